@@ -1,0 +1,55 @@
+#include "core/CuadrosMensaje.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+#include "core/CatalogoMensajes.h"
+#include "platform/base/messagebox.h"
+
+namespace {
+
+std::mutex g_mutexTitulo;
+std::string g_titulo = "OrvZQ";
+
+int Mostrar(const char* texto, UINT tipo) {
+  std::string titulo = ObtenerTituloAplicacion();
+  return MessageBox(nullptr, texto ? texto : "", titulo.c_str(), tipo);
+}
+
+}  // namespace
+
+void FijarTituloAplicacion(const char* titulo) {
+  std::lock_guard<std::mutex> lock(g_mutexTitulo);
+  g_titulo = titulo ? titulo : "";
+}
+
+const char* ObtenerTituloAplicacion() {
+  // Kept per thread so that a caller on another thread never sees a text being replaced.
+  thread_local std::string copia;
+  std::lock_guard<std::mutex> lock(g_mutexTitulo);
+  copia = g_titulo;
+  return copia.c_str();
+}
+
+int MostrarPregunta(const char* texto) {
+  return Mostrar(texto, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+}
+
+void MostrarMensajeError(const char* texto) { Mostrar(texto, MB_OK | MB_ICONHAND); }
+
+void MostrarAviso(const char* texto) { Mostrar(texto, MB_OK | MB_ICONEXCLAMATION); }
+
+void MostrarInformacion(const char* texto) { Mostrar(texto, MB_OK | MB_ICONASTERISK); }
+
+void MostrarCuadroSimple(const char* texto) { Mostrar(texto, MB_OK); }
+
+void* ReservarMemoria(int cuenta, int tamano) {
+  void* bloque = nullptr;
+  if (cuenta >= 0 && tamano >= 0) bloque = std::calloc(cuenta > 0 ? cuenta : 1, tamano > 0 ? tamano : 1);
+  if (!bloque) MostrarMensajeError(ObtenerMensaje(2, 8, 94));
+  return bloque;
+}
+
+void LiberarMemoria(void* bloque) { std::free(bloque); }

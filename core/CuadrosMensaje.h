@@ -1,0 +1,23 @@
+// The program's message boxes and the zero-filled allocation that reports failure.
+// Every box is captioned with the application's title and waits for the user.
+#pragma once
+
+// The caption of every box ("OrvZQ" until the application sets its own).
+void FijarTituloAplicacion(const char* titulo);
+const char* ObtenerTituloAplicacion();
+
+// Yes and No with the question icon: 1 when the user answers Yes, else 0.
+int MostrarPregunta(const char* texto);
+// OK with the stop icon.
+void MostrarMensajeError(const char* texto);
+// OK with the exclamation icon.
+void MostrarAviso(const char* texto);
+// OK with the information icon.
+void MostrarInformacion(const char* texto);
+// OK without icon: the catalogue's and the fatal boxes.
+void MostrarCuadroSimple(const char* texto);
+
+// cuenta x tamano bytes, all zero; on failure message (2,8,94) as an error and null.
+// The caller frees the block with LiberarMemoria.
+void* ReservarMemoria(int cuenta, int tamano);
+void LiberarMemoria(void* bloque);

@@ -1,0 +1,18 @@
+// Small text helpers on 8-bit (UTF-8) texts.
+#pragma once
+
+// Removes trailing white space (blank, tab, LF, CR, VT, FF) in place.
+void RecortarBlancosFinales(char* texto);
+// Removes leading white space in place; a text of white space only is left as it is.
+void RecortarBlancosIniciales(char* texto);
+// Removes every white-space character in place.
+void QuitarBlancos(char* texto);
+// 1 when the two texts are equal without regard to case, else 0.
+int TextosIguales(const char* a, const char* b);
+// The text from character `posicion` (from 1) on, cut to `longitud` characters, in a
+// buffer of this thread that the next call overwrites.
+char* ExtraerSubcadena(const char* texto, int posicion, int longitud);
+// Does nothing with the text; 0.
+int DescartarAviso(const char* texto);
+// The text unchanged.
+const char* DescartarMensaje(const char* texto);

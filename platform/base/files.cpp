@@ -1,0 +1,323 @@
+#include "platform/base/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/base/settings.h"
+
+namespace platform {
+
+const char* const kProgramFolderDevicePath = "\\Program Files\\OrvZQ\\";
+const char* const kStorageCardDevicePath = "\\Storage Card";
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+std::vector<std::string> SplitComponents(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string current;
+  for (char c : path) {
+    if (IsSeparator(c)) {
+      if (!current.empty()) parts.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) parts.push_back(current);
+  return parts;
+}
+
+bool Exists(const std::string& native) {
+  struct stat info;
+  return ::lstat(native.c_str(), &info) == 0;
+}
+
+// The name of the entry of `folder` that matches `name` without case, or `name` itself.
+std::string MatchEntry(const std::string& folder, const std::string& name) {
+  if (name == "." || name == "..") return name;
+  if (Exists(folder + "/" + name)) return name;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return name;
+  std::vector<std::string> matches;
+  while (dirent* entry = ::readdir(dir)) {
+    if (EqualNoCase(entry->d_name, name)) matches.push_back(entry->d_name);
+  }
+  ::closedir(dir);
+  if (matches.empty()) return name;
+  std::sort(matches.begin(), matches.end());  // "the first entry" in a stable order
+  return matches.front();
+}
+
+// Resolves the components below a native base folder without case.
+std::string Resolve(std::string base, const std::vector<std::string>& parts, size_t first) {
+  for (size_t i = first; i < parts.size(); ++i) {
+    base += "/" + MatchEntry(base, parts[i]);
+  }
+  return base;
+}
+
+// Number of leading components of `parts` that spell the mount `mount` without case.
+size_t MountLength(const std::vector<std::string>& parts, const char* mount) {
+  std::vector<std::string> mountParts = SplitComponents(mount);
+  if (parts.size() < mountParts.size()) return 0;
+  for (size_t i = 0; i < mountParts.size(); ++i)
+    if (!EqualNoCase(parts[i], mountParts[i])) return 0;
+  return mountParts.size();
+}
+
+bool WildcardMatch(const char* pattern, const char* text) {
+  // Iterative match with one back-tracking point for the last "*".
+  const char* star = nullptr;
+  const char* resume = nullptr;
+  while (*text) {
+    if (*pattern == '*') {
+      star = pattern++;
+      resume = text;
+    } else if (*pattern == '?' || (*pattern && Lower(*pattern) == Lower(*text))) {
+      ++pattern;
+      ++text;
+    } else if (star) {
+      pattern = star + 1;
+      text = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (*pattern == '*') ++pattern;
+  return *pattern == '\0';
+}
+
+std::string NativeMode(const char* mode) {
+  std::string result;
+  for (const char* c = mode; c && *c; ++c)
+    if (*c != 't') result += *c;
+  return result;
+}
+
+}  // namespace
+
+std::string NativePath(const char* devicePath) {
+  std::string path = devicePath ? devicePath : "";
+  std::vector<std::string> parts = SplitComponents(path);
+  if (size_t n = MountLength(parts, kProgramFolderDevicePath))
+    return Resolve(ProgramFolderNative(), parts, n);
+  if (size_t n = MountLength(parts, kStorageCardDevicePath))
+    return Resolve(StorageCardNative(), parts, n);
+  return Resolve(DeviceRootNative(), parts, 0);
+}
+
+FILE* OpenFile(const char* devicePath, const char* mode) {
+  if (!devicePath || !*devicePath) return nullptr;
+  std::string native = NativePath(devicePath);
+  struct stat info;
+  if (::stat(native.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return nullptr;
+  return std::fopen(native.c_str(), NativeMode(mode).c_str());
+}
+
+bool FileExists(const char* devicePath) {
+  if (!devicePath || !*devicePath) return false;
+  struct stat info;
+  return ::stat(NativePath(devicePath).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FolderExists(const char* devicePath) {
+  if (!devicePath || !*devicePath) return false;
+  struct stat info;
+  return ::stat(NativePath(devicePath).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool GetFreeSpace(const char* deviceFolder, std::uint64_t* bytes) {
+  struct statvfs info;
+  if (::statvfs(NativePath(deviceFolder).c_str(), &info) != 0) return false;
+  *bytes = static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+  return true;
+}
+
+std::vector<FoundFile> FindFiles(const char* devicePattern) {
+  std::vector<FoundFile> found;
+  std::string path = devicePattern ? devicePattern : "";
+  size_t cut = path.find_last_of("\\/");
+  std::string folder = cut == std::string::npos ? "" : path.substr(0, cut + 1);
+  std::string pattern = cut == std::string::npos ? path : path.substr(cut + 1);
+  if (pattern.empty()) return found;
+  std::string nativeFolder = NativePath(folder.empty() ? "\\" : folder.c_str());
+  DIR* dir = ::opendir(nativeFolder.c_str());
+  if (!dir) return found;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (!WildcardMatch(pattern.c_str(), name.c_str())) continue;
+    struct stat info;
+    if (::stat((nativeFolder + "/" + name).c_str(), &info) != 0) continue;
+    found.push_back({name, S_ISDIR(info.st_mode), static_cast<std::uint64_t>(info.st_size)});
+  }
+  ::closedir(dir);
+  std::sort(found.begin(), found.end(),
+            [](const FoundFile& a, const FoundFile& b) { return a.name < b.name; });
+  return found;
+}
+
+int LineReader::Next() {
+  int c = std::fgetc(file_);
+  if (c == '\r') {
+    int following = std::fgetc(file_);
+    if (following == '\n') return '\n';
+    if (following != EOF) std::ungetc(following, file_);
+  }
+  return c;
+}
+
+bool LineReader::ReadLine(char* buffer, int size) {
+  if (!file_ || !buffer || size < 2) return false;
+  int length = 0;
+  while (length < size - 1) {
+    int c = Next();
+    if (c == EOF) break;
+    buffer[length++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  buffer[length] = '\0';
+  return length > 0;
+}
+
+bool LineReader::ReadLine(std::string* line, bool* ended) {
+  line->clear();
+  if (ended) *ended = false;
+  if (!file_) return false;
+  int c;
+  bool any = false;
+  while ((c = Next()) != EOF) {
+    any = true;
+    if (c == '\n') {
+      if (ended) *ended = true;
+      return true;
+    }
+    *line += static_cast<char>(c);
+  }
+  return any;
+}
+
+AtomicFile::~AtomicFile() { Abort(); }
+
+FILE* AtomicFile::Open(const char* devicePath, const char* mode) {
+  Abort();
+  if (!devicePath || !*devicePath) return nullptr;
+  target_ = NativePath(devicePath);
+  temporary_ = target_ + ".tmp-XXXXXX";
+  std::vector<char> name(temporary_.begin(), temporary_.end());
+  name.push_back('\0');
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) {
+    temporary_.clear();
+    return nullptr;
+  }
+  temporary_ = name.data();
+  // Keep the original's permissions where there is one.
+  struct stat info;
+  ::fchmod(fd, ::stat(target_.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644);
+  file_ = ::fdopen(fd, NativeMode(mode).find('b') != std::string::npos ? "wb" : "w");
+  if (!file_) {
+    ::close(fd);
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+  }
+  return file_;
+}
+
+int AtomicFile::Commit() {
+  if (!file_) return 0;
+  bool ok = std::fflush(file_) == 0 && !std::ferror(file_) && ::fsync(::fileno(file_)) == 0;
+  ok = std::fclose(file_) == 0 && ok;
+  file_ = nullptr;
+  if (ok) ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+    return 0;
+  }
+  temporary_.clear();
+  return 1;
+}
+
+void AtomicFile::Abort() {
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  if (!temporary_.empty()) {
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+  }
+}
+
+int ReplaceFileContents(const char* devicePath, const std::string& contents) {
+  AtomicFile file;
+  FILE* out = file.Open(devicePath, "wb");
+  if (!out) return 0;
+  if (!contents.empty() && std::fwrite(contents.data(), 1, contents.size(), out) != contents.size())
+    return 0;
+  return file.Commit();
+}
+
+bool ReadFileContents(const char* devicePath, std::string* contents) {
+  FILE* in = OpenFile(devicePath, "rb");
+  if (!in) return false;
+  contents->clear();
+  char chunk[4096];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) contents->append(chunk, n);
+  std::fclose(in);
+  return true;
+}
+
+}  // namespace platform
+
+BOOL DeleteFile(const char* devicePath) {
+  if (!devicePath || !*devicePath) return FALSE;
+  return ::unlink(platform::NativePath(devicePath).c_str()) == 0;
+}
+
+BOOL MoveFile(const char* fromDevicePath, const char* toDevicePath) {
+  if (!fromDevicePath || !toDevicePath) return FALSE;
+  std::string from = platform::NativePath(fromDevicePath);
+  std::string to = platform::NativePath(toDevicePath);
+  // As on the handheld, a move never replaces an existing file; link then unlink
+  // keeps that check and the move atomic on one file system.
+  if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0;
+  if (platform::FileExists(toDevicePath) || platform::FolderExists(toDevicePath)) return FALSE;
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+BOOL CopyFile(const char* fromDevicePath, const char* toDevicePath, BOOL failIfExists) {
+  if (failIfExists && platform::FileExists(toDevicePath)) return FALSE;
+  std::string contents;
+  if (!platform::ReadFileContents(fromDevicePath, &contents)) return FALSE;
+  return platform::ReplaceFileContents(toDevicePath, contents);
+}
+
+BOOL CreateDirectory(const char* devicePath) {
+  if (!devicePath || !*devicePath) return FALSE;
+  return ::mkdir(platform::NativePath(devicePath).c_str(), 0755) == 0;
+}
+
+BOOL RemoveDirectory(const char* devicePath) {
+  if (!devicePath || !*devicePath) return FALSE;
+  return ::rmdir(platform::NativePath(devicePath).c_str()) == 0;
+}
