@@ -23,10 +23,11 @@ function(orvzq_library folder)
   endif()
 endfunction()
 
-# orvzq_test(<folder> LABEL <label> DEPENDS libs...): one GoogleTest executable
-# test_<folder> made of every .cpp in tests/<folder>, registered with CTest.
+# orvzq_test(<folder> LABEL <label> DEPENDS libs... [OWN_MAIN]): one GoogleTest
+# executable test_<folder> made of every .cpp in tests/<folder>, registered with
+# CTest. GoogleTest's own main is linked unless the folder brings its own (OWN_MAIN).
 function(orvzq_test folder)
-  cmake_parse_arguments(ARG "" "LABEL;NAME" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "LABEL;NAME" "DEPENDS" ${ARGN})
   if(ARG_NAME)
     set(name ${ARG_NAME})
   else()
@@ -42,6 +43,9 @@ function(orvzq_test folder)
   add_executable(test_${name} ${sources})
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPENDS} orvzq_test_support GTest::gtest GTest::gmock)
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(test_${name} PRIVATE GTest::gtest_main)
+  endif()
   target_compile_definitions(test_${name} PRIVATE
     ORVZQ_BIN_DIR="${ORVZQ_BIN_DIR}" ORVZQ_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
   add_dependencies(test_${name} orvzq_resources)
