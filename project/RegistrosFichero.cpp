@@ -1,0 +1,376 @@
+#include "project/RegistrosFichero.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "alignment/RegistroElementoEje.h"
+#include "core/Rutas.h"
+#include "core/Textos.h"
+#include "core/VectorBloques.h"
+#include "platform/base/files.h"
+#include "project/RegistroLectura.h"
+#include "project/RegistrosPorPk.h"
+#include "project/RegistrosPuntos.h"
+#include "roadmodel/ConjuntoTransversales.h"
+
+namespace {
+
+// The lines of a text file as the record rules see them: pieces of at most 255
+// characters, each with its line end when it has one.
+class LectorLineas {
+ public:
+  explicit LectorLineas(const char* ruta)
+      : fichero(platform::OpenFile(ruta, "r")), lector(fichero) {}
+  ~LectorLineas() {
+    if (fichero) std::fclose(fichero);
+  }
+  LectorLineas(const LectorLineas&) = delete;
+  LectorLineas& operator=(const LectorLineas&) = delete;
+
+  bool Abierto() const { return fichero != nullptr; }
+  bool Siguiente() { return lector.ReadLine(linea, sizeof linea); }
+
+ private:
+  FILE* fichero;
+  platform::LineReader lector;
+
+ public:
+  char linea[TAM_LINEA_REGISTRO];
+};
+
+// Files with the extension "prn" or "csv" hold points in the prn/csv form.
+bool EsFicheroPrnCsv(const char* fichero) {
+  std::vector<char> extension(std::strlen(fichero) + 1);
+  ObtenerExtension(extension.data(), fichero);
+  return TextosIguales(extension.data(), "prn") || TextosIguales(extension.data(), "csv");
+}
+
+bool TieneFormato(int tipo) {
+  return (tipo >= TIPO_FICHERO_BASES && tipo <= TIPO_FICHERO_TRANSVERSALES) ||
+         tipo == TIPO_FICHERO_LECTURAS || tipo == TIPO_FICHERO_LONGITUDINAL;
+}
+
+// Parses a record line (modified in place) with the parser of its kind. A kind
+// without a parser leaves the record untouched and gives 1.
+int ParsearLinea(int tipo, char* linea, void* registro, bool prnCsv) {
+  switch (tipo) {
+    case TIPO_FICHERO_BASES:
+      return LeerLineaBase(linea, static_cast<RegBase*>(registro));
+    case TIPO_FICHERO_EJE:
+      return LeerLineaElementoEje(static_cast<RegElementoEje*>(registro), linea);
+    case TIPO_FICHERO_RASANTE:
+      return LeerLineaVerticeRasante(static_cast<RegVerticeRasante*>(registro), linea);
+    case TIPO_FICHERO_PERALTES:
+      return LeerLineaPeralte(static_cast<RegPeralte*>(registro), linea);
+    case TIPO_FICHERO_PUNTOS:
+      return prnCsv ? LeerLineaPuntoPrnCsv(static_cast<RegPunto*>(registro), linea)
+                    : LeerLineaPunto(static_cast<RegPunto*>(registro), linea);
+    case TIPO_FICHERO_TRANSVERSALES:
+      return LeerLineaPuntoTransversal(static_cast<RegPuntoTransversal*>(registro), linea);
+    case TIPO_FICHERO_LECTURAS:
+      return LeerLineaLectura(static_cast<RegLectura*>(registro), linea);
+    case TIPO_FICHERO_LONGITUDINAL:
+      return LeerLineaPkValor(static_cast<RegPkValor*>(registro), linea);
+  }
+  return 1;
+}
+
+// The record's text by the formatter of its kind (TAM_LINEA_FORMATEADA bytes); an
+// empty text for a kind without one.
+void FormatearRegistro(int tipo, char* linea, const void* registro) {
+  linea[0] = '\0';
+  switch (tipo) {
+    case TIPO_FICHERO_BASES:
+      FormatearBase(static_cast<const RegBase*>(registro), linea);
+      break;
+    case TIPO_FICHERO_EJE:
+      FormatearLineaElementoEje(linea, static_cast<const RegElementoEje*>(registro));
+      break;
+    case TIPO_FICHERO_RASANTE:
+      FormatearVerticeRasante(linea, static_cast<const RegVerticeRasante*>(registro));
+      break;
+    case TIPO_FICHERO_PERALTES:
+      FormatearPeralte(linea, static_cast<const RegPeralte*>(registro));
+      break;
+    case TIPO_FICHERO_PUNTOS:
+      FormatearPunto(linea, static_cast<const RegPunto*>(registro));
+      break;
+    case TIPO_FICHERO_TRANSVERSALES:
+      FormatearPuntoTransversal(linea, static_cast<const RegPuntoTransversal*>(registro));
+      break;
+    case TIPO_FICHERO_LECTURAS:
+      FormatearLectura(linea, static_cast<const RegLectura*>(registro));
+      break;
+    case TIPO_FICHERO_LONGITUDINAL:
+      FormatearPkValor(linea, static_cast<const RegPkValor*>(registro));
+      break;
+  }
+}
+
+// Appends one record of the kind for every record line its parser accepts, in file
+// order. With todosValidos a line the parser rejects fails the whole read (the
+// readers that go record by record). 0 when the file cannot be opened.
+template <typename T>
+int LeerTabla(const char* fichero, int tipo, CVectorBloques<T>* tabla, bool todosValidos) {
+  LectorLineas lector(fichero);
+  if (!lector.Abierto()) return 0;
+  const bool prnCsv = tipo == TIPO_FICHERO_PUNTOS && EsFicheroPrnCsv(fichero);
+  while (lector.Siguiente()) {
+    if (!EsLineaRegistro(lector.linea)) continue;
+    T registro{};
+    if (!ParsearLinea(tipo, lector.linea, &registro, prnCsv)) {
+      if (todosValidos) return 0;
+      continue;
+    }
+    if (tabla->Anadir(registro) < 0) return 0;
+  }
+  return 1;
+}
+
+// Replaces the file with one formatted line per record, in table order.
+template <typename T>
+int GrabarTabla(const char* fichero, int tipo, CVectorBloques<T>* tabla) {
+  platform::AtomicFile destino;
+  FILE* f = destino.Open(fichero, "w");
+  if (!f) return 0;
+  char linea[TAM_LINEA_FORMATEADA];
+  for (int i = 0; i < tabla->ObtenerNumElementos(); ++i) {
+    FormatearRegistro(tipo, linea, tabla->ObtenerElemento(i));
+    if (!EscribirTextoRegistro(f, linea)) return 0;
+  }
+  return destino.Commit();
+}
+
+template <typename T>
+int InsertarEnTabla(const char* fichero, int tipo, int tamano, const void* registro,
+                    int (*comparar)(const void*, const void*), bool ordenar) {
+  if (tamano != static_cast<int>(sizeof(T)) || (ordenar && !comparar)) return 0;
+  CVectorBloques<T> tabla(128);
+  if (!LeerTabla(fichero, tipo, &tabla, false)) return 0;
+  if (tabla.Anadir(*static_cast<const T*>(registro)) < 0) return 0;
+  if (ordenar) {
+    T* datos = tabla.ObtenerDatosContiguos();
+    if (!datos) return 0;
+    std::qsort(datos, tabla.ObtenerNumElementos(), sizeof(T), comparar);
+  }
+  return GrabarTabla(fichero, tipo, &tabla);
+}
+
+int InsertarTransversal(const char* fichero, int tamano, const void* registro,
+                        int (*comparar)(const void*, const void*)) {
+  if (tamano != static_cast<int>(sizeof(RegPuntoTransversal)) || !comparar) return 0;
+  CConjuntoTransversales conjunto;
+  if (conjunto.Leer(fichero) == 0) return 0;
+  if (conjunto.vertices.Anadir(*static_cast<const RegPuntoTransversal*>(registro)) < 0) return 0;
+  RegPuntoTransversal* datos = conjunto.vertices.ObtenerDatosContiguos();
+  if (!datos) return 0;
+  std::qsort(datos, conjunto.vertices.ObtenerNumElementos(), sizeof(RegPuntoTransversal), comparar);
+  return conjunto.Grabar(fichero);
+}
+
+template <typename T, typename MismaClave>
+int BuscarClave(const char* fichero, int tipo, const void* registro, bool todosValidos,
+                MismaClave mismaClave) {
+  CVectorBloques<T> tabla(128);
+  if (!LeerTabla(fichero, tipo, &tabla, todosValidos)) return 0;
+  const T& buscado = *static_cast<const T*>(registro);
+  for (int i = 0; i < tabla.ObtenerNumElementos(); ++i)
+    if (mismaClave(*tabla.ObtenerElemento(i), buscado)) return 1;
+  return 0;
+}
+
+template <typename T>
+bool MismoNombre(const T& a, const T& b) {
+  return TextosIguales(a.nombre, b.nombre) == 1;
+}
+
+template <typename T>
+bool MismoPk(const T& a, const T& b) {
+  return a.pk == b.pk;
+}
+
+// Copies origen to destino (replaced whole) leaving out the counted line n: in modo
+// TIPO_FICHERO_TEXTO the record lines, in TIPO_FICHERO_LECTURAS the record lines the
+// field-book parser accepts. Every other line is copied as read.
+int CopiarOmitiendo(const char* origen, const char* destino, int n, int modo, bool* omitida) {
+  *omitida = false;
+  if (modo != TIPO_FICHERO_TEXTO && modo != TIPO_FICHERO_LECTURAS) return 0;
+  LectorLineas lector(origen);
+  if (!lector.Abierto()) return 0;
+  platform::AtomicFile copia;
+  FILE* f = copia.Open(destino, "w");
+  if (!f) return 0;
+  int contadas = 0;
+  while (lector.Siguiente()) {
+    bool cuenta = EsLineaRegistro(lector.linea);
+    if (cuenta && modo == TIPO_FICHERO_LECTURAS) {
+      char prueba[TAM_LINEA_REGISTRO];
+      std::memcpy(prueba, lector.linea, sizeof prueba);
+      RegLectura lectura;
+      cuenta = LeerLineaLectura(&lectura, prueba) == 1;
+    }
+    if (cuenta && contadas++ == n) {
+      *omitida = true;
+      continue;
+    }
+    size_t largo = std::strlen(lector.linea);
+    if (std::fwrite(lector.linea, 1, largo, f) != largo) return 0;
+  }
+  return copia.Commit();
+}
+
+// The scratch file of a deletion: "$$$" in the folder of the file it replaces.
+std::string RutaTemporalJunto(const char* fichero) {
+  std::string ruta = fichero;
+  size_t barra = ruta.find_last_of("\\/");
+  return (barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1)) + "$$$";
+}
+
+}  // namespace
+
+int EsLineaRegistro(const char* linea) {
+  size_t largo = std::strlen(linea);
+  if (largo > 0 && linea[largo - 1] == '\n') --largo;
+  return largo >= 5 && linea[0] != '*' ? 1 : 0;
+}
+
+int ContarRegistros(const char* fichero) {
+  LectorLineas lector(fichero);
+  if (!lector.Abierto()) return -1;
+  int cuenta = 0;
+  while (lector.Siguiente())
+    if (EsLineaRegistro(lector.linea)) ++cuenta;
+  return cuenta;
+}
+
+int LeerLineaRegistro(char* linea, const char* fichero, int n) {
+  if (n < 0) return 0;
+  LectorLineas lector(fichero);
+  if (!lector.Abierto()) return 0;
+  int indice = 0;
+  while (lector.Siguiente()) {
+    if (!EsLineaRegistro(lector.linea)) continue;
+    if (indice++ == n) {
+      std::memcpy(linea, lector.linea, std::strlen(lector.linea) + 1);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int LeerRegistro(const char* fichero, int tipo, void* registro, int n) {
+  if (n < 0 || !registro) return 0;
+  if (tipo == TIPO_FICHERO_LECTURAS) {
+    LectorLineas lector(fichero);
+    if (!lector.Abierto()) return 0;
+    int aceptadas = 0;
+    while (lector.Siguiente()) {
+      if (!EsLineaRegistro(lector.linea)) continue;
+      RegLectura lectura;
+      if (!LeerLineaLectura(&lectura, lector.linea)) continue;
+      if (aceptadas++ == n) {
+        std::memcpy(registro, &lectura, sizeof lectura);
+        return 1;
+      }
+    }
+    return 0;
+  }
+  char linea[TAM_LINEA_REGISTRO];
+  if (!LeerLineaRegistro(linea, fichero, n)) return 0;
+  const bool prnCsv = tipo == TIPO_FICHERO_PUNTOS && EsFicheroPrnCsv(fichero);
+  return ParsearLinea(tipo, linea, registro, prnCsv);
+}
+
+int AnadirRegistro(const char* fichero, int tipo, const void* registro) {
+  if (!TieneFormato(tipo) || !registro) return 0;
+  char texto[TAM_LINEA_FORMATEADA];
+  FormatearRegistro(tipo, texto, registro);
+  if (!texto[0] || !ComprobarLargoRegistro(texto)) return 0;
+  FILE* f = platform::OpenFile(fichero, "a+");
+  if (!f) return 0;
+  bool escrito = true;
+  // A last line without a line end is ended first, so the record starts a line of its own.
+  if (std::fseek(f, -1, SEEK_END) == 0) {
+    int ultimo = std::fgetc(f);
+    std::fseek(f, 0, SEEK_END);
+    if (ultimo != EOF && ultimo != '\n') escrito = std::fputc('\n', f) != EOF;
+  }
+  std::fseek(f, 0, SEEK_END);
+  size_t largo = std::strlen(texto);
+  escrito = escrito && std::fwrite(texto, 1, largo, f) == largo;
+  escrito = std::fclose(f) == 0 && escrito;
+  return escrito ? 1 : 0;
+}
+
+int InsertarRegistro(const char* fichero, int tipo, int tamano, const void* registro,
+                     int (*comparar)(const void*, const void*)) {
+  if (!registro) return 0;
+  if (!ExisteFichero(fichero)) return AnadirRegistro(fichero, tipo, registro);
+  switch (tipo) {
+    case TIPO_FICHERO_BASES:
+      return InsertarEnTabla<RegBase>(fichero, tipo, tamano, registro, comparar, true);
+    case TIPO_FICHERO_EJE:
+      return InsertarEnTabla<RegElementoEje>(fichero, tipo, tamano, registro, comparar, true);
+    case TIPO_FICHERO_RASANTE:
+      return InsertarEnTabla<RegVerticeRasante>(fichero, tipo, tamano, registro, comparar, true);
+    case TIPO_FICHERO_PERALTES:
+      return InsertarEnTabla<RegPeralte>(fichero, tipo, tamano, registro, comparar, true);
+    case TIPO_FICHERO_PUNTOS:
+      // Points keep the file's order: the new point goes last.
+      return InsertarEnTabla<RegPunto>(fichero, tipo, tamano, registro, comparar, false);
+    case TIPO_FICHERO_TRANSVERSALES:
+      return InsertarTransversal(fichero, tamano, registro, comparar);
+    case TIPO_FICHERO_LONGITUDINAL:
+      return InsertarEnTabla<RegPkValor>(fichero, tipo, tamano, registro, comparar, true);
+  }
+  return 0;
+}
+
+int CopiarSinRegistro(const char* origen, const char* destino, int n, int modo) {
+  bool omitida;
+  return CopiarOmitiendo(origen, destino, n, modo, &omitida);
+}
+
+int BorrarRegistro(const char* fichero, int n, int modo) {
+  if (n < 0 || !fichero || !*fichero) return 0;
+  std::string temporal = RutaTemporalJunto(fichero);
+  bool omitida = false;
+  if (!CopiarOmitiendo(fichero, temporal.c_str(), n, modo, &omitida)) return 0;
+  if (!omitida) {
+    BorrarFichero(temporal.c_str());
+    return 0;
+  }
+  // The copy takes the file's place in one step: the file is never missing.
+  if (std::rename(platform::NativePath(temporal.c_str()).c_str(),
+                  platform::NativePath(fichero).c_str()) != 0) {
+    BorrarFichero(temporal.c_str());
+    return 0;
+  }
+  return 1;
+}
+
+int ExisteRegistroConClave(const char* fichero, int tipo, int, const void* registro) {
+  if (!registro || !ExisteFichero(fichero)) return 0;
+  switch (tipo) {
+    case TIPO_FICHERO_BASES:
+      return BuscarClave<RegBase>(fichero, tipo, registro, false, MismoNombre<RegBase>);
+    case TIPO_FICHERO_EJE:
+      return BuscarClave<RegElementoEje>(fichero, tipo, registro, false, MismoPk<RegElementoEje>);
+    case TIPO_FICHERO_RASANTE:
+      return BuscarClave<RegVerticeRasante>(fichero, tipo, registro, false,
+                                            MismoPk<RegVerticeRasante>);
+    case TIPO_FICHERO_PERALTES:
+      // Read record by record: one unreadable record fails the search.
+      return BuscarClave<RegPeralte>(fichero, tipo, registro, true, MismoPk<RegPeralte>);
+    case TIPO_FICHERO_PUNTOS:
+      return BuscarClave<RegPunto>(fichero, tipo, registro, false, MismoNombre<RegPunto>);
+    case TIPO_FICHERO_LECTURAS:
+      return BuscarClave<RegLectura>(fichero, tipo, registro, false, MismoNombre<RegLectura>);
+    case TIPO_FICHERO_LONGITUDINAL:
+      return BuscarClave<RegPkValor>(fichero, tipo, registro, true, MismoPk<RegPkValor>);
+  }
+  return 0;
+}

@@ -1,0 +1,73 @@
+// Record text files: the one access layer to the component files of a project
+// that hold one record per line (bases, points, alignment, vertical alignment,
+// superelevation, cross sections, field book, chainage values).
+//
+// Record lines. Files are read 255 characters at a time, so a longer line arrives
+// in pieces and each piece counts as a line. A line is a record line when it holds
+// at least 5 characters before its line end and does not begin with "*" (a
+// comment). A last line without a line end is a record line like any other, for
+// every reader and writer. Record n is the n-th record line from 0; every call
+// reopens the file and counts from its first line.
+//
+// Writing. A record is formatted by its kind's formatter and written as it stands;
+// a formatted line longer than 255 characters is refused (error box (2,8,4)) since
+// it would read back as two records. Insertion and deletion rewrite the file whole
+// and replace it atomically: a failed step returns 0 and leaves the file as it was.
+//
+// Results are 1 for success and 0 for failure unless stated. The small file
+// operations and the binary records are in core/AccesoFicheros.h.
+#pragma once
+
+#include "core/AccesoFicheros.h"
+
+// Record kinds.
+constexpr int TIPO_FICHERO_TEXTO = -1;         // any line; deletion only
+constexpr int TIPO_FICHERO_BASES = 0;          // RegBase
+constexpr int TIPO_FICHERO_EJE = 1;            // RegElementoEje
+constexpr int TIPO_FICHERO_RASANTE = 2;        // RegVerticeRasante
+constexpr int TIPO_FICHERO_PERALTES = 3;       // RegPeralte
+constexpr int TIPO_FICHERO_PUNTOS = 4;         // RegPunto
+constexpr int TIPO_FICHERO_TRANSVERSALES = 5;  // RegPuntoTransversal
+constexpr int TIPO_FICHERO_LECTURAS = 7;       // RegLectura
+constexpr int TIPO_FICHERO_LONGITUDINAL = 8;   // RegPkValor
+
+// Bytes of the buffer a record line is read into (255 characters and the zero).
+constexpr int TAM_LINEA_REGISTRO = MAX_CARACTERES_LINEA_REGISTRO + 1;
+
+// 1 when a line as read (at most 255 characters, with or without its line end) is a
+// record line.
+int EsLineaRegistro(const char* linea);
+
+// The number of record lines; -1 when the file cannot be opened.
+int ContarRegistros(const char* fichero);
+// Record line n, with its line end when it has one, into linea (TAM_LINEA_REGISTRO
+// bytes); 0 when the file has fewer record lines or cannot be opened.
+int LeerLineaRegistro(char* linea, const char* fichero, int n);
+// Reads record n into the caller's record of that kind. Points files with the
+// extension "prn" or "csv" (any case) are parsed with LeerLineaPuntoPrnCsv. For the
+// field book, record n is the (n + 1)-th record line its parser accepts. A kind
+// outside the table leaves the record untouched and gives 1 once line n exists.
+int LeerRegistro(const char* fichero, int tipo, void* registro, int n);
+
+// Appends the formatted record (a missing file is created; a last line without a
+// line end is ended first). Kinds 0 to 5, 7 and 8.
+int AnadirRegistro(const char* fichero, int tipo, const void* registro);
+// Inserts a record keeping the file in the order of `comparar` (points keep the
+// file's order and the new point goes last); `tamano` is the size of the kind's
+// record. A missing file is created with the one record. Kinds 0 to 5 and 8.
+int InsertarRegistro(const char* fichero, int tipo, int tamano, const void* registro,
+                     int (*comparar)(const void*, const void*));
+// Deletes record n (modo TIPO_FICHERO_TEXTO: record n as LeerRegistro counts record
+// lines; TIPO_FICHERO_LECTURAS: record n as LeerRegistro counts field-book records).
+// Every other line stays. The copy goes to the scratch file "$$$" beside the file,
+// which then replaces it. 0 when there is no record n; the file is then untouched.
+int BorrarRegistro(const char* fichero, int n, int modo);
+// The copy step of BorrarRegistro: origen into destino (replaced whole) without
+// record n. 1 at the end of origen, also when it had no record n.
+int CopiarSinRegistro(const char* origen, const char* destino, int n, int modo);
+
+// 1 when the file holds a record with the key of `registro`: the name, without
+// regard to case, for bases, points and the field book; the chainage, compared
+// exactly, for alignment elements, vertices, superelevation and chainage values.
+// `tamano` is not used. Any other kind gives 0.
+int ExisteRegistroConClave(const char* fichero, int tipo, int tamano, const void* registro);
