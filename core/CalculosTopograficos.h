@@ -1,0 +1,141 @@
+// Survey arithmetic in gons: angles brought into range, azimuths, the reduction of a
+// total-station observation to coordinates and its inverse for stake-out, points
+// along and beside a line, the pole heights file and the current station.
+//
+// Angles are gons (400 to a full turn); an azimuth is measured from north (+Y)
+// clockwise; X is east, Y north, Z height, metres. Zenith angles are 0 straight up,
+// 100 level, 200 straight down; a face-two reading lies between 200 and 400.
+#pragma once
+
+#include "core/EstacionLecturas.h"
+#include "core/RegPunto3D.h"
+#include "core/VectorBloques.h"
+
+constexpr double GON_POR_RADIAN = 63.66197723675813;     // 200 / pi
+constexpr double RADIAN_POR_GON = 0.015707963267948967;  // pi / 200
+constexpr double RADIO_TIERRA = 6370000.0;               // mean earth radius, metres
+
+// ---------------------------------------------------------------------------
+// The current station. Set by the station set-up screens and when a project is
+// opened; the computations here only read them.
+
+extern char g_NombreEstacion[TAM_NOMBRE_ESTACION];  // empty when no station is set
+extern RegPunto3D g_CoordenadasEstacion;
+extern double g_AlturaInstrumento;  // metres
+extern double g_AlturaPrisma;       // target height, metres
+// Orientation correction in gons: the set-up stores azimuth minus circle reading of
+// the backsight, so azimuth = circle reading + correction.
+extern double g_CorreccionOrientacion;
+extern double g_FactorEscala;  // scale factor of the set-up (1.0 at start)
+extern int g_ModoManual;       // 1 when readings are typed in
+
+// ---------------------------------------------------------------------------
+// Angles and directions
+
+// The angle brought into [0, 400) by a remainder; a result above 399.99995 becomes 0.
+// A value that is not finite gives 0 and, when valido is given, *valido = 0 (else 1).
+double NormalizarAngulo(double gons, int* valido = nullptr);
+// Azimuth in gons from desde to hasta (heights ignored); 0 for points within 0.0001
+// in X and Y; 100 or 300 when only Y is within 0.0001.
+double CalcularAzimut(const RegPunto3D& desde, const RegPunto3D& hasta);
+// -1 below -0.0001, +1 above 0.0001, else 0.
+int Signo(double x);
+// -1 below -0.0001, +1 from 0 on, else 0.
+int SignoNoNegativo(double x);
+// One step into [0, 2 pi]: 2 pi subtracted when r > 2 pi, added when r < 0.
+double NormalizarRadianes(double r);
+// The mathematical angle in radians (from +X, anticlockwise) of an azimuth in gons.
+double AzimutAAnguloTrigonometrico(double azimut);
+// The horizontal circle reading and the grid distance from a station p1 to a point p2:
+// *azimut = NormalizarAngulo(CalcularAzimut(p1, p2) - correccion), the reading that
+// points at p2 on an instrument oriented with the correction `correccion` (azimuth =
+// reading + correction); *distancia = plane distance p1-p2 / divisor. With correccion 0
+// the result is the azimuth itself.
+void CalcularAzimutDistancia(double* azimut, double* distancia, const RegPunto3D& p1,
+                             const RegPunto3D& p2, double divisor, double correccion);
+// |distancia x sin(|angulo1 - angulo2|)|: the offset from a line of a point seen at
+// that distance along a direction differing from the line's by the angle difference.
+double DistanciaPerpendicular(double distancia, double angulo1, double angulo2);
+
+// ---------------------------------------------------------------------------
+// Points along a line
+
+// The point at plane distance d from a towards b (d may be negative or beyond b); Z
+// interpolated along a-b (the mean of both heights when a and b coincide in plan).
+void PuntoSobreRecta(const RegPunto3D& a, const RegPunto3D& b, double d, RegPunto3D* resultado);
+// The point at d along a-b moved |desplazamiento| at right angles: to the right of a->b
+// for a positive offset, to the left for a negative one; an offset within 0.0001 of 0
+// moves it |desplazamiento| along the line instead. Z as PuntoSobreRecta.
+void PuntoDesplazadoRecta(const RegPunto3D& a, const RegPunto3D& b, double d, double desplazamiento,
+                          RegPunto3D* resultado);
+
+// ---------------------------------------------------------------------------
+// Reduction of observations
+
+// Curvature and refraction (coefficient 0.16): 0.42 (D sin V)^2 / 6370000, metres.
+double CorreccionCurvaturaRefraccion(double distancia, double cenital);
+// Height difference from the instrument axis to the target for a horizontal distance
+// and a zenith angle (face two taken as 400 - V); a level sight (V exactly 100 or 300)
+// is nudged by 0.000001 gon.
+double CalcularDesnivel(double distancia, double cenital);
+// The sea-level reduction to add to a horizontal distance: 0 when the configuration's
+// reduccionNivelMar is off or the scale factor is exactly 1.0; otherwise
+// -D Hm / R + D Hm^2 / R^2 with Hm = cotaEstacion + desnivel / 2.
+double CorreccionNivelMar(double cotaEstacion, double desnivel, double distancia,
+                          double factorEscala);
+// Coordinates of an observed point from the horizontal distance, the circle reading
+// hz, the zenith angle, the station, the instrument and target heights, the
+// orientation correction and the scale factor; obeys the configuration's conPrisma,
+// correccionEsfericidad and reduccionNivelMar. Always 1.
+int CalcularPuntoRadiado(RegPunto3D* resultado, double distancia, double hz, double cenital,
+                         const RegPunto3D& estacion, double alturaInstrumento, double alturaPrisma,
+                         double correccion, double factorEscala);
+// Grid distance, horizontal circle reading and zenith angle from the station to a
+// design point, for an instrument oriented with g_CorreccionOrientacion and standing
+// g_AlturaInstrumento above the station: the reading is the azimuth minus the
+// correction, so that CalcularPuntoRadiado of these values gives the point back.
+void CalcularReplanteo(double* distancia, double* hz, double* cenital, const RegPunto3D& destino,
+                       const RegPunto3D& estacion, double factorEscala);
+
+// Intersects the line through p1 with azimuth az1 and the line through p2 with azimuth
+// az2 + 100 (lado 1) or az2 - 100 (otherwise); parallel lines show message (2,8,95)
+// and give 0; else *resultado = plane distance p1 to the crossing minus resta, 1.
+int IntersectarDirecciones(const RegPunto3D& p1, double az1, int lado, const RegPunto3D& p2,
+                           double az2, double resta, double* resultado);
+
+// ---------------------------------------------------------------------------
+// The station and the instrument
+
+// The instrument operations the station functions call, registered by the instrument
+// layer when it loads a driver. A null entry stands for an operation the instrument
+// lacks: no remote-control mode, nothing to send, a circle that is not set, no angles
+// read back.
+struct RegOperacionesEquipo {
+  int (*soportaRC2)() = nullptr;                              // EquipoSoportaRC2
+  int (*enviarAlturaAparato)(double altura) = nullptr;        // EnviarAlturaAparato
+  int (*orientarEquipo)(double hz) = nullptr;                 // OrientarEquipo
+  int (*leerAngulosEquipo)(double* hz, double* v) = nullptr;  // LeerAngulosEquipo
+};
+void FijarOperacionesEquipo(const RegOperacionesEquipo& operaciones);
+
+// 1 when a station is set (g_NombreEstacion not empty).
+int HayEstacion();
+// The value of g_ModoManual.
+int ModoManualActivo();
+// 0 in remote-control mode or when readings are typed in; else 1.
+int PuedeLeerAparato();
+// The station line that MostrarDatosEstacion shows: message (2,10,9) filled with the
+// station name, instrument height and target height. The catalogue text is used as the
+// format only when its conversions are exactly one text and two reals; otherwise a
+// fixed format is used. Returns texto.
+char* TextoDatosEstacion(char* texto, int tamano);
+// Sets the instrument's horizontal circle to hz and checks it by reading it back: a
+// difference d = NormalizarAngulo(hz - reading) with 0.001 < d < 399.999 is stored in
+// *diferencia (else 0) and shown with message (2,9,32) in the display unit. Waits one
+// second before and after setting the circle. Always 1.
+int OrientarAparatoYComprobar(double* diferencia, double alturaInstrumento, double hz);
+
+// Appends the pole heights of "jalon.dat" in the program folder (one decimal number a
+// line) to the list; 1 when the list then holds a value, 0 when it is empty or the
+// file cannot be opened.
+int LeerAlturasJalon(CVectorBloques<double>& lista);

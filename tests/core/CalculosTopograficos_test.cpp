@@ -1,0 +1,582 @@
+// Survey computations in gons: angles, azimuths, radiated points, stake-out, points
+// along lines, the station functions and the pole heights file. The radiated-point
+// and stake-out values come from tests/fixtures/calculos_topograficos_ref.py, which
+// states the formulas from first principles.
+#include "core/CalculosTopograficos.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/CatalogoMensajes.h"
+#include "core/Configuracion.h"
+#include "core/Rutas.h"
+#include "core/Unidades.h"
+#include "tests/support/device_fixture.h"
+
+namespace {
+
+constexpr double PI = std::numbers::pi;
+
+RegPunto3D P(double x, double y, double z = 0.0) {
+  return RegPunto3D{x, y, z};
+}
+
+// The three settings the reduction obeys, in the program's configuration record.
+void FijarOpciones(int esfericidad, int nivelMar, int conPrisma) {
+  RegConfiguracion c = g_Configuracion.Copia();
+  c.correccionEsfericidad = esfericidad;
+  c.reduccionNivelMar = nivelMar;
+  c.conPrisma = conPrisma;
+  g_Configuracion.Fijar(c);
+}
+
+// Leaves the settings and station globals as a fresh start has them.
+void ReiniciarGlobales() {
+  FijarOpciones(0, 0, 1);
+  g_NombreEstacion[0] = '\0';
+  g_CoordenadasEstacion = P(0, 0, 0);
+  g_AlturaInstrumento = 0.0;
+  g_AlturaPrisma = 0.0;
+  g_CorreccionOrientacion = 0.0;
+  g_FactorEscala = 1.0;
+  g_ModoManual = 0;
+  g_UnidadAngular = UNIDAD_GONS;
+  FijarOperacionesEquipo(RegOperacionesEquipo{});
+}
+
+class Calculos : public testsupport::DeviceTest {
+ protected:
+  void SetUp() override {
+    DeviceTest::SetUp();
+    std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
+    ReiniciarGlobales();
+  }
+  void TearDown() override {
+    ReiniciarGlobales();
+    for (int f = 0; f < NUM_FICHEROS_MENSAJES; ++f) LiberarFicheroMensajes(f);
+    DeviceTest::TearDown();
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Angles
+
+TEST(NormalizarAngulo, BringsAnglesIntoOneTurn) {
+  const struct {
+    double entrada, esperado;
+  } casos[] = {
+      {-50, 350},
+      {850, 50},
+      {400, 0},
+      {399.99996, 0},
+      {399.9999, 399.9999},
+      {0, 0},
+      {-400, 0},
+      {800, 0},
+      {123.4567, 123.4567},
+      {-1e-12, 0},
+      {-0.0001, 399.9999},
+      {4000000.5, 0.5},
+      {-799.75, 0.25},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    int valido = -1;
+    const double r = NormalizarAngulo(c.entrada, &valido);
+    EXPECT_NEAR(r, c.esperado, 1e-9);
+    EXPECT_EQ(valido, 1);
+    EXPECT_FALSE(std::signbit(r));  // never -0
+  }
+}
+
+// Adding or subtracting 400 one turn at a time never ends for a huge value (400 is
+// below the spacing of doubles there) and never ends for a value that is not a number.
+TEST(NormalizarAngulo, EndsForAnyInputAndRefusesNonFiniteValues) {
+  for (double a : {1e300, -1e300, 1e17, -3.5e20, std::numeric_limits<double>::max()}) {
+    SCOPED_TRACE(a);
+    int valido = 0;
+    const double r = NormalizarAngulo(a, &valido);
+    EXPECT_EQ(valido, 1);
+    EXPECT_GE(r, 0.0);
+    EXPECT_LT(r, 400.0);
+  }
+  for (double a :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(a);
+    int valido = 1;
+    EXPECT_EQ(NormalizarAngulo(a, &valido), 0.0);
+    EXPECT_EQ(valido, 0);
+    EXPECT_EQ(NormalizarAngulo(a), 0.0);  // the flag is optional
+  }
+}
+
+TEST(CalcularAzimut, QuadrantsAxesAndTolerances) {
+  const struct {
+    double dx, dy, esperado;
+  } casos[] = {
+      {10, 0, 100},
+      {0, -10, 200},
+      {-10, 0, 300},
+      {0, 10, 0},
+      {0.00005, 0.00005, 0},
+      {10, 10, 50},
+      {10, -10, 150},
+      {-10, -10, 250},
+      {-10, 10, 350},
+      {10, 0.00005, 100},
+      {-10, -0.00009, 300},
+      // Just west of north: stays below 400 until it rounds to 0.
+      {-0.01, 1000, 399.99936338},
+      {-0.0005, 1000, 0},
+      // An east component of exactly 0.0001 on a southward line is still south-east.
+      {0.0001, -10, 199.99936338},
+      {-0.0001, -10, 200.00063662},
+      {3, 4, 40.96655294},
+      {3, -4, 159.03344706},
+      {-3, -4, 240.96655294},
+      {-3, 4, 359.03344706},
+  };
+  const RegPunto3D origen = P(1000, 2000, 55);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.dx << " " << c.dy);
+    EXPECT_NEAR(CalcularAzimut(origen, P(1000 + c.dx, 2000 + c.dy, -7)), c.esperado, 1e-7);
+  }
+}
+
+TEST(Signo, DeadBandOfATenthOfAMillimetre) {
+  const struct {
+    double x;
+    int signo, noNegativo;
+  } casos[] = {{0.00011, 1, 1}, {0.0001, 0, 1},     {0.0, 0, 1},  {-0.00005, 0, 0},
+               {-0.0001, 0, 0}, {-0.00011, -1, -1}, {-5, -1, -1}, {7, 1, 1}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(Signo(c.x), c.signo);
+    EXPECT_EQ(SignoNoNegativo(c.x), c.noNegativo);
+  }
+}
+
+TEST(NormalizarRadianes, TakesOneStepOnly) {
+  EXPECT_NEAR(NormalizarRadianes(-0.1), 2 * PI - 0.1, 1e-15);
+  EXPECT_NEAR(NormalizarRadianes(7.0), 7.0 - 2 * PI, 1e-15);
+  EXPECT_NEAR(NormalizarRadianes(20.0), 20.0 - 2 * PI, 1e-15);  // still out of range
+  EXPECT_EQ(NormalizarRadianes(2 * PI), 2 * PI);
+  EXPECT_NEAR(AzimutAAnguloTrigonometrico(0), PI / 2, 1e-15);
+  EXPECT_NEAR(AzimutAAnguloTrigonometrico(100), 0, 1e-15);
+  EXPECT_NEAR(AzimutAAnguloTrigonometrico(200), 3 * PI / 2, 1e-15);
+  EXPECT_NEAR(AzimutAAnguloTrigonometrico(300), PI, 1e-15);
+  EXPECT_NEAR(AzimutAAnguloTrigonometrico(50), PI / 4, 1e-15);
+}
+
+TEST(DistanciaPerpendicular, SineOfTheAngleDifference) {
+  EXPECT_NEAR(DistanciaPerpendicular(10, 100, 0), 10, 1e-12);
+  EXPECT_NEAR(DistanciaPerpendicular(10, 50, 350), 10, 1e-12);  // 300 apart: sin is -1
+  EXPECT_NEAR(DistanciaPerpendicular(-10, 0, 50), 10 * std::sqrt(0.5), 1e-12);
+  EXPECT_NEAR(DistanciaPerpendicular(10, 200, 0), 0, 1e-12);
+}
+
+// ---------------------------------------------------------------------------
+// Points along a line
+
+TEST(PuntosSobreRecta, AlongAndBesideALine) {
+  const RegPunto3D a = P(0, 0, 0), b = P(0, 10, 10);
+  RegPunto3D r;
+  PuntoDesplazadoRecta(a, b, 5, 2, &r);
+  EXPECT_NEAR(r.X, 2, 1e-12);
+  EXPECT_NEAR(r.Y, 5, 1e-12);
+  EXPECT_NEAR(r.Z, 5, 1e-12);
+  PuntoDesplazadoRecta(a, b, 5, -2, &r);
+  EXPECT_NEAR(r.X, -2, 1e-12);
+  EXPECT_NEAR(r.Y, 5, 1e-12);
+  EXPECT_NEAR(r.Z, 5, 1e-12);
+  // An offset inside the dead band moves along the line.
+  PuntoDesplazadoRecta(a, b, 5, -0.00008, &r);
+  EXPECT_NEAR(r.X, 0, 1e-12);
+  EXPECT_NEAR(r.Y, 5.00008, 1e-12);
+  // Beyond the end and behind the start the line goes on, and so does the grade.
+  PuntoSobreRecta(a, b, 15, &r);
+  EXPECT_NEAR(r.Y, 15, 1e-12);
+  EXPECT_NEAR(r.Z, 15, 1e-12);
+  PuntoSobreRecta(a, b, -3, &r);
+  EXPECT_NEAR(r.Y, -3, 1e-12);
+  EXPECT_NEAR(r.Z, -3, 1e-12);
+  // A south-west line: right of the direction is north-west.
+  const RegPunto3D c = P(10, 10, 100), d = P(4, 2, 90);  // 10 m long, azimuth 240.97
+  PuntoDesplazadoRecta(c, d, 5, 1, &r);
+  EXPECT_NEAR(r.X, 7 - 0.8, 1e-12);
+  EXPECT_NEAR(r.Y, 6 + 0.6, 1e-12);
+  EXPECT_NEAR(r.Z, 95, 1e-12);
+  // A line of no length: azimuth 0 and the mean height.
+  PuntoSobreRecta(P(1, 1, 10), P(1, 1, 20), 2, &r);
+  EXPECT_NEAR(r.X, 1, 1e-12);
+  EXPECT_NEAR(r.Y, 3, 1e-12);
+  EXPECT_NEAR(r.Z, 15, 1e-12);
+}
+
+// ---------------------------------------------------------------------------
+// Reduction of observations
+
+TEST(Reduccion, HeightDifferenceOnBothFaces) {
+  EXPECT_NEAR(CalcularDesnivel(100, 100), -100 * std::tan(0.000001 * PI / 200), 1e-12);
+  EXPECT_NEAR(CalcularDesnivel(100, 100), -0.0000016, 1e-7);
+  EXPECT_NEAR(CalcularDesnivel(100, 300), 0.0000016, 1e-7);
+  EXPECT_NEAR(CalcularDesnivel(100, 50), 100, 1e-9);
+  EXPECT_NEAR(CalcularDesnivel(100, 350), 100, 1e-9);
+  EXPECT_NEAR(CalcularDesnivel(100, 150), -100, 1e-9);
+  EXPECT_NEAR(CalcularDesnivel(100, 250), -100, 1e-9);
+}
+
+TEST(Reduccion, CurvatureAndRefraction) {
+  EXPECT_NEAR(CorreccionCurvaturaRefraccion(1000, 100), 0.42 * 1e6 / 6370000, 1e-12);
+  EXPECT_NEAR(CorreccionCurvaturaRefraccion(1000, 300), 0.42 * 1e6 / 6370000, 1e-12);
+  EXPECT_NEAR(CorreccionCurvaturaRefraccion(1000, 50), 0.42 * 0.5e6 / 6370000, 1e-12);
+  EXPECT_EQ(CorreccionCurvaturaRefraccion(0, 80), 0.0);
+}
+
+TEST(Reduccion, SeaLevelOnlyWithTheOptionAndAFactorOtherThanOne) {
+  ReiniciarGlobales();
+  EXPECT_EQ(CorreccionNivelMar(700, 0, 1000, 0.9996), 0.0);
+  FijarOpciones(0, 1, 1);
+  EXPECT_EQ(CorreccionNivelMar(700, 0, 1000, 1.0), 0.0);
+  const double r = 6370000.0;
+  EXPECT_NEAR(CorreccionNivelMar(700, 0, 1000, 0.9996),
+              -1000 * 700 / r + 1000 * 700.0 * 700 / (r * r), 1e-12);
+  EXPECT_NEAR(CorreccionNivelMar(700, 0, 1000, 0.9996), -0.10988, 1e-5);
+  // The mean height of the line counts half the height difference.
+  EXPECT_NEAR(CorreccionNivelMar(650, 100, 1000, 0.9996), CorreccionNivelMar(700, 0, 1000, 0.9996),
+              1e-12);
+  ReiniciarGlobales();
+}
+
+TEST(Radiacion, WorkedExampleWithAndWithoutPrism) {
+  ReiniciarGlobales();
+  RegPunto3D r;
+  EXPECT_EQ(CalcularPuntoRadiado(&r, 100, 50, 100, P(1000, 2000, 100), 1.5, 1.5, 0, 1), 1);
+  EXPECT_NEAR(r.X, 1070.711, 0.0005);
+  EXPECT_NEAR(r.Y, 2070.711, 0.0005);
+  EXPECT_NEAR(r.Z, 100.0, 1e-5);
+  FijarOpciones(0, 0, 0);
+  EXPECT_EQ(CalcularPuntoRadiado(&r, 100, 50, 100, P(1000, 2000, 100), 1.5, 1.5, 0, 1), 1);
+  EXPECT_NEAR(r.Z, 101.5, 1e-5);
+  ReiniciarGlobales();
+}
+
+// One line of the reference table.
+struct Referencia {
+  char tipo = 0;
+  std::vector<double> v;
+};
+
+std::vector<Referencia> LeerReferencias() {
+  std::vector<Referencia> filas;
+  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/calculos_topograficos_ref.txt");
+  std::string linea;
+  while (std::getline(f, linea)) {
+    if (linea.empty() || linea[0] == '#') continue;
+    std::istringstream in(linea);
+    Referencia fila;
+    in >> fila.tipo;
+    double x;
+    while (in >> x) fila.v.push_back(x);
+    filas.push_back(fila);
+  }
+  return filas;
+}
+
+TEST(Radiacion, MatchesTheReferenceTable) {
+  int radiados = 0;
+  for (const Referencia& f : LeerReferencias()) {
+    if (f.tipo != 'R') continue;
+    ASSERT_EQ(f.v.size(), 16u);
+    const double* v = f.v.data();
+    SCOPED_TRACE(::testing::Message() << "D " << v[3] << " Hz " << v[4] << " V " << v[5] << " c "
+                                      << v[8] << " k " << v[9]);
+    FijarOpciones(static_cast<int>(v[10]), static_cast<int>(v[11]), static_cast<int>(v[12]));
+    RegPunto3D r;
+    CalcularPuntoRadiado(&r, v[3], v[4], v[5], P(v[0], v[1], v[2]), v[6], v[7], v[8], v[9]);
+    EXPECT_NEAR(r.X, v[13], 1e-6);
+    EXPECT_NEAR(r.Y, v[14], 1e-6);
+    EXPECT_NEAR(r.Z, v[15], 1e-6);
+    ++radiados;
+  }
+  EXPECT_EQ(radiados, 39);  // every row of the table was read
+  ReiniciarGlobales();
+}
+
+TEST(Replanteo, MatchesTheReferenceTable) {
+  int casos = 0;
+  for (const Referencia& f : LeerReferencias()) {
+    if (f.tipo != 'S') continue;
+    ASSERT_EQ(f.v.size(), 12u);
+    const double* v = f.v.data();
+    SCOPED_TRACE(::testing::Message() << "c " << v[4] << " k " << v[5] << " target " << v[6] << " "
+                                      << v[7] << " " << v[8]);
+    g_AlturaInstrumento = v[3];
+    g_CorreccionOrientacion = v[4];
+    double distancia, hz, cenital;
+    CalcularReplanteo(&distancia, &hz, &cenital, P(v[6], v[7], v[8]), P(v[0], v[1], v[2]), v[5]);
+    EXPECT_NEAR(distancia, v[9], 1e-6);
+    EXPECT_NEAR(hz, v[10], 1e-7);
+    EXPECT_NEAR(cenital, v[11], 1e-7);
+    ++casos;
+  }
+  EXPECT_EQ(casos, 66);
+  ReiniciarGlobales();
+}
+
+TEST(Replanteo, LevelTargetIsAtZenith100) {
+  ReiniciarGlobales();
+  g_AlturaInstrumento = 1.5;
+  double distancia, hz, cenital;
+  CalcularReplanteo(&distancia, &hz, &cenital, P(10, 20, 51.5), P(0, 0, 50), 1.0);
+  EXPECT_EQ(cenital, 100.0);
+  ReiniciarGlobales();
+}
+
+// The set-up stores correction = azimuth - circle reading. Backsight at azimuth 50
+// read at 20: correction 30. A design point at azimuth 80 must be turned to at reading
+// 50; adding the correction would send the instrument to 110, twice the correction off.
+TEST(Replanteo, TheReadingToTurnToIsTheAzimuthLessTheCorrection) {
+  ReiniciarGlobales();
+  const RegPunto3D estacion = P(500, 500, 10);
+  const double az = 80.0 * PI / 200;
+  const RegPunto3D diseno = P(500 + 40 * std::sin(az), 500 + 40 * std::cos(az), 12);
+  g_CorreccionOrientacion = 30.0;
+  g_AlturaInstrumento = 1.6;
+  double distancia, hz, cenital;
+  CalcularReplanteo(&distancia, &hz, &cenital, diseno, estacion, 1.0);
+  EXPECT_NEAR(hz, 50.0, 1e-9);
+  double lectura, plana;
+  CalcularAzimutDistancia(&lectura, &plana, estacion, diseno, 1.0, g_CorreccionOrientacion);
+  EXPECT_NEAR(lectura, 50.0, 1e-9);
+  EXPECT_NEAR(plana, 40.0, 1e-9);
+  CalcularAzimutDistancia(&lectura, &plana, estacion, diseno, 0.9996, 0.0);
+  EXPECT_NEAR(lectura, 80.0, 1e-9);  // no correction: the azimuth itself
+  EXPECT_NEAR(plana, 40.0 / 0.9996, 1e-9);
+  // A correction larger than the azimuth wraps through 400.
+  g_CorreccionOrientacion = 95.0;
+  CalcularReplanteo(&distancia, &hz, &cenital, diseno, estacion, 1.0);
+  EXPECT_NEAR(hz, 385.0, 1e-9);
+
+  // Measuring the design point at the reading and zenith angle given gives it back.
+  for (double c : {0.0, 30.0, 95.0, 371.25}) {
+    SCOPED_TRACE(c);
+    g_CorreccionOrientacion = c;
+    CalcularReplanteo(&distancia, &hz, &cenital, diseno, estacion, 1.0);
+    RegPunto3D medido;
+    CalcularPuntoRadiado(&medido, distancia, hz, cenital, estacion, g_AlturaInstrumento, 0.0, c,
+                         1.0);
+    EXPECT_NEAR(medido.X, diseno.X, 1e-9);
+    EXPECT_NEAR(medido.Y, diseno.Y, 1e-9);
+    EXPECT_NEAR(medido.Z, diseno.Z, 1e-9);
+  }
+  ReiniciarGlobales();
+}
+
+TEST_F(Calculos, IntersectingTwoDirections) {
+  double r = 0;
+  // North from the origin; east (0 + 100) through (10, 5): they meet at (0, 5).
+  EXPECT_EQ(IntersectarDirecciones(P(0, 0), 0, 1, P(10, 5), 0, 1.5, &r), 1);
+  EXPECT_NEAR(r, 3.5, 1e-9);
+  // 100 - 100 = 0: north through (10, 5) never meets north through the origin.
+  r = -1;
+  EXPECT_EQ(IntersectarDirecciones(P(0, 0), 0, 0, P(10, 5), 100, 0, &r), 0);
+  EXPECT_EQ(r, -1);
+  auto boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, ObtenerMensaje(2, 8, 95));
+  EXPECT_EQ(boxes[0].type & MB_ICONMASK, MB_ICONERROR);
+  // az2 - 100 = 250: the line through (10, 0) towards the south-west meets north at y -10.
+  EXPECT_EQ(IntersectarDirecciones(P(0, 0), 0, 0, P(10, 0), 350, 0, &r), 1);
+  EXPECT_NEAR(r, 10, 1e-9);
+}
+
+// ---------------------------------------------------------------------------
+// The station and the instrument
+
+struct EquipoSimulado {
+  static inline int remoto = 0;
+  static inline double lectura = 0;  // the circle reading read back
+  static inline int lee = 1;
+  static inline std::vector<std::string> llamadas;
+  static int SoportaRC2() { return remoto; }
+  static int EnviarAltura(double) {
+    llamadas.push_back("altura");
+    return 1;
+  }
+  static int Orientar(double hz) {
+    llamadas.push_back("orientar " + std::to_string(hz));
+    return 1;
+  }
+  static int LeerAngulos(double* hz, double* v) {
+    llamadas.push_back("leer");
+    *hz = lectura;
+    *v = 100;
+    return lee;
+  }
+  static void Instalar() {
+    RegOperacionesEquipo op;
+    op.soportaRC2 = &SoportaRC2;
+    op.enviarAlturaAparato = &EnviarAltura;
+    op.orientarEquipo = &Orientar;
+    op.leerAngulosEquipo = &LeerAngulos;
+    FijarOperacionesEquipo(op);
+    llamadas.clear();
+  }
+};
+
+TEST_F(Calculos, StationState) {
+  EXPECT_EQ(HayEstacion(), 0);
+  std::strcpy(g_NombreEstacion, "E1");
+  EXPECT_EQ(HayEstacion(), 1);
+  EXPECT_EQ(PuedeLeerAparato(), 1);  // no remote control registered, readings measured
+  g_ModoManual = 1;
+  EXPECT_EQ(ModoManualActivo(), 1);
+  EXPECT_EQ(PuedeLeerAparato(), 0);
+  g_ModoManual = 0;
+  EquipoSimulado::remoto = 1;
+  EquipoSimulado::Instalar();
+  EXPECT_EQ(PuedeLeerAparato(), 0);
+  EquipoSimulado::remoto = 0;
+  EXPECT_EQ(PuedeLeerAparato(), 1);
+}
+
+TEST_F(Calculos, OrientingReportsACircleThatDidNotTake) {
+  // The instrument reads back 1 gon less than it was set to: shown in the display unit
+  // (1 gon = 0.9 deg = 0 deg 54').
+  g_UnidadAngular = UNIDAD_SEXAGESIMAL;
+  EquipoSimulado::remoto = 0;
+  EquipoSimulado::lee = 1;
+  EquipoSimulado::lectura = 99.0;
+  EquipoSimulado::Instalar();
+  double diferencia = -1;
+  EXPECT_EQ(OrientarAparatoYComprobar(&diferencia, 1.65, 100.0), 1);
+  EXPECT_NEAR(diferencia, 1.0, 1e-9);
+  EXPECT_EQ(EquipoSimulado::llamadas,
+            (std::vector<std::string>{"altura", "orientar 100.000000", "leer"}));
+  auto boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, std::string(ObtenerMensaje(2, 9, 32)) + "0.5400");
+  EXPECT_EQ(boxes[0].type & MB_ICONMASK, MB_ICONINFORMATION);
+
+  // Read back 0.0008 gon off on the other side of zero: within the check, no box.
+  EquipoSimulado::lectura = 399.9995;
+  EquipoSimulado::Instalar();
+  EXPECT_EQ(OrientarAparatoYComprobar(&diferencia, 1.65, 0.0003), 1);
+  EXPECT_EQ(diferencia, 0.0);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(Calculos, OrientingInRemoteControlModeOnlySetsTheCircle) {
+  EquipoSimulado::remoto = 1;
+  EquipoSimulado::lectura = 50.0;
+  EquipoSimulado::Instalar();
+  double diferencia = -1;
+  EXPECT_EQ(OrientarAparatoYComprobar(&diferencia, 1.65, 250.0), 1);
+  EXPECT_EQ(diferencia, 0.0);
+  EXPECT_EQ(EquipoSimulado::llamadas, (std::vector<std::string>{"orientar 250.000000"}));
+  EXPECT_TRUE(TakeBoxes().empty());
+  EquipoSimulado::remoto = 0;
+}
+
+TEST_F(Calculos, StationLineFromTheCatalogue) {
+  std::strcpy(g_NombreEstacion, "BASE7");
+  g_AlturaInstrumento = 1.5;
+  g_AlturaPrisma = 2.125;
+  char texto[256];
+  char esperado[256];
+  std::snprintf(esperado, sizeof esperado, ObtenerMensaje(2, 10, 9), "BASE7", 1.5, 2.125);
+  EXPECT_STREQ(TextoDatosEstacion(texto, sizeof texto), esperado);
+  EXPECT_NE(std::strstr(texto, "BASE7"), nullptr);
+  EXPECT_NE(std::strstr(texto, "2.125"), nullptr);
+}
+
+// The catalogue is a file on the device: a text whose conversions do not match the
+// three values is never handed to the formatter.
+TEST_F(Calculos, StationLineRefusesACatalogueTextThatIsNotItsFormat) {
+  std::strcpy(g_CarpetaMensajes, "\\msg\\");
+  std::strcpy(g_NombreEstacion, "E2");
+  g_AlturaInstrumento = 1.5;
+  g_AlturaPrisma = 1.75;
+  const char* malos[] = {"%s %n %lf",   "%d %lf %lf", "%s %lf",     "%s %lf %lf %s",
+                         "%s %*lf %lf", "%s %Lf %lf", "%ls %lf %lf"};
+  for (const char* malo : malos) {
+    SCOPED_TRACE(malo);
+    std::string est;
+    for (int i = 1; i <= 8; ++i) est += "10," + std::to_string(i) + ",\"(sin uso)\"\r\n";
+    est += std::string("10,9,\"") + malo + "\"\r\n";
+    WriteDeviceFile("\\msg\\EST.MSG", est);
+    LiberarFicheroMensajes(2);
+    ASSERT_EQ(CargarFicheroMensajesPorIndice(2), 1);
+    char texto[256];
+    EXPECT_STREQ(TextoDatosEstacion(texto, sizeof texto), "E2 1.500 1.750");
+  }
+  // Flags, widths, precisions and a percent sign are a format all the same.
+  WriteDeviceFile("\\msg\\EST.MSG",
+                  "10,1,\"a\"\r\n10,2,\"a\"\r\n10,3,\"a\"\r\n10,4,\"a\"\r\n"
+                  "10,5,\"a\"\r\n10,6,\"a\"\r\n10,7,\"a\"\r\n10,8,\"a\"\r\n"
+                  "10,9,\"%-4s|%6.2lf|%+.1f 100%%\"\r\n");
+  LiberarFicheroMensajes(2);
+  ASSERT_EQ(CargarFicheroMensajesPorIndice(2), 1);
+  char texto[256];
+  EXPECT_STREQ(TextoDatosEstacion(texto, sizeof texto), "E2  |  1.50|+1.8 100%");
+}
+
+// ---------------------------------------------------------------------------
+// Pole heights
+
+class Jalon : public Calculos {
+ protected:
+  void SetUp() override {
+    Calculos::SetUp();
+    std::strcpy(guardada_, g_CarpetaPrograma);
+    std::strcpy(g_CarpetaPrograma, "\\prog\\");
+  }
+  void TearDown() override {
+    std::strcpy(g_CarpetaPrograma, guardada_);
+    Calculos::TearDown();
+  }
+  std::vector<double> Leer(int* resultado) {
+    CVectorBloques<double> lista;
+    lista.Anadir(9.0);  // heights are appended to what the list holds
+    *resultado = LeerAlturasJalon(lista);
+    std::vector<double> v;
+    for (int i = 0; i < lista.ObtenerNumElementos(); ++i) v.push_back(*lista.ObtenerElemento(i));
+    return v;
+  }
+  char guardada_[TAM_RUTA];
+};
+
+TEST_F(Jalon, OneHeightALine) {
+  const char* contenidos[] = {"1.5\n2.0\n2.5\n", "1.5\r\n2.0\r\n2.5", "1.5\n2\n  2.500 m\n"};
+  for (const char* contenido : contenidos) {
+    SCOPED_TRACE(contenido);
+    WriteDeviceFile("\\prog\\jalon.dat", contenido);
+    int resultado = 0;
+    EXPECT_EQ(Leer(&resultado), (std::vector<double>{9.0, 1.5, 2.0, 2.5}));
+    EXPECT_EQ(resultado, 1);
+  }
+  WriteDeviceFile("\\prog\\jalon.dat", "1.8\n\nx\n");  // empty and non-numeric lines give 0
+  int resultado = 0;
+  EXPECT_EQ(Leer(&resultado), (std::vector<double>{9.0, 1.8, 0.0, 0.0}));
+}
+
+TEST_F(Jalon, MissingOrEmptyFile) {
+  CVectorBloques<double> lista;
+  EXPECT_EQ(LeerAlturasJalon(lista), 0);
+  WriteDeviceFile("\\prog\\jalon.dat", "");
+  EXPECT_EQ(LeerAlturasJalon(lista), 0);
+  EXPECT_EQ(lista.ObtenerNumElementos(), 0);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+}  // namespace
