@@ -1,0 +1,628 @@
+#include "geodesy/Proyeccion.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793238;
+constexpr double kDosPi = 2.0 * kPi;
+constexpr double kMedioPi = 0.5 * kPi;
+constexpr double kGradoEnRadianes = 0.01745329251994328;
+constexpr double kSegundoEnRadianes = 4.848136811095359e-6;
+constexpr double kRadioEsfera = 6370997.0;  // radius of the GCTP reference sphere, metres
+constexpr double kFactorUtm = 0.9996;       // UTM scale on the central meridian
+constexpr double kRadianesAGon = 200.0 / kPi;
+// Whole-turn multipliers of the longitude reduction for huge inputs.
+constexpr double kMaxEntero32 = 2147483647.0;
+constexpr double kDosA62 = 4611686018427387904.0;
+
+// Factor from the row's unit to the column's unit; 0 = pair not supported.
+constexpr double kFactoresUnidad[6][6] = {
+    {1.0, 0.0, 0.0, 206264.8062470963, 57.29577951308231, 0.0},
+    {0.0, 1.0, 0.3048006096012192, 0.0, 0.0, 1.000002000004},
+    {0.0, 3.280833333333333, 1.0, 0.0, 0.0, 3.280839895013124},
+    {4.84813681109536e-06, 0.0, 0.0, 1.0, 0.00027777777777778, 0.0},
+    {0.0174532925199433, 0.0, 0.0, 3600.0, 1.0, 0.0},
+    {0.0, 0.999998, 0.3048, 0.0, 0.0, 1.0},
+};
+
+// Semi-major and semi-minor axes of spheroid codes 0..19, metres.
+constexpr double kEsferoides[20][2] = {
+    {6378206.4, 6356583.8},        // Clarke 1866
+    {6378249.145, 6356514.86955},  // Clarke 1880
+    {6377397.155, 6356078.96284},  // Bessel
+    {6378157.5, 6356772.2},        // International 1967
+    {6378388.0, 6356911.94613},    // International 1909
+    {6378135.0, 6356750.519915},   // WGS 72
+    {6377276.3452, 6356075.4133},  // Everest
+    {6378145.0, 6356759.769356},   // WGS 66
+    {6378137.0, 6356752.31414},    // GRS 1980
+    {6377563.396, 6356256.91},     // Airy
+    {6377304.063, 6356103.039},    // Modified Everest
+    {6377340.189, 6356034.448},    // Modified Airy
+    {6378137.0, 6356752.314245},   // WGS 84
+    {6378155.0, 6356773.3205},     // Southeast Asia
+    {6378160.0, 6356774.719},      // Australian National
+    {6378245.0, 6356863.0188},     // Krassovsky
+    {6378270.0, 6356794.343479},   // Hough
+    {6378166.0, 6356784.283666},   // Mercury 1960
+    {6378150.0, 6356768.337303},   // Modified Mercury 1968
+    {6370997.0, 6370997.0},        // Sphere
+};
+
+// Constants of one direction (forward or inverse) of the Transverse Mercator.
+struct ConstantesTm {
+  double a = 0.0, b = 0.0;        // semi-axes, metres
+  double k0 = 1.0;                // scale on the central meridian
+  double lon0 = 0.0, lat0 = 0.0;  // central meridian and latitude of origin, radians
+  double fe = 0.0, fn = 0.0;      // false easting and northing, metres
+  double es = 0.0, e = 0.0;       // squared eccentricity and eccentricity
+  double e0 = 0.0, e1 = 0.0, e2 = 0.0, e3 = 0.0;  // meridian-arc coefficients
+  double ml0 = 0.0;                               // meridian arc to the latitude of origin, metres
+  double esp = 0.0;                               // second eccentricity squared
+  bool esfera = false;                            // e² < 1e-5: the sphere forms are used
+};
+
+// What the dispatcher remembers of a direction's last initialisation.
+struct MemoriaDireccion {
+  bool valida = false;  // false until an initialisation succeeded
+  int codigo = 0, huso = 0, esferoide = 0;
+  double parametros[NUM_PARAMETROS_PROYECCION] = {};
+};
+
+struct EstadoProyeccion {
+  ConstantesTm directa, inversa;
+  MemoriaDireccion memoriaDirecta, memoriaInversa;
+};
+
+// One state per thread: two threads converting at once cannot mix their constants.
+EstadoProyeccion& Estado() {
+  thread_local EstadoProyeccion estado;
+  return estado;
+}
+
+double Signo(double x) {
+  return x < 0.0 ? -1.0 : 1.0;
+}
+
+// Fills the series constants of an already stored a, b, k0, λ0, φ0, FE, FN.
+void CompletarConstantes(ConstantesTm* t) {
+  const double r = t->b / t->a;
+  t->es = 1.0 - r * r;
+  t->e = std::sqrt(t->es);
+  t->e0 = CoeficienteE0(t->es);
+  t->e1 = CoeficienteE1(t->es);
+  t->e2 = CoeficienteE2(t->es);
+  t->e3 = CoeficienteE3(t->es);
+  t->ml0 = t->a * LongitudArcoMeridiano(t->e0, t->e1, t->e2, t->e3, t->lat0);
+  t->esp = t->es / (1.0 - t->es);
+  t->esfera = t->es < 0.00001;
+}
+
+void IniciarTm(ConstantesTm* t, double a, double b, double k0, double lon0, double lat0, double fe,
+               double fn) {
+  t->a = a;
+  t->b = b;
+  t->k0 = k0;
+  t->lon0 = lon0;
+  t->lat0 = lat0;
+  t->fe = fe;
+  t->fn = fn;
+  CompletarConstantes(t);
+}
+
+int IniciarUtm(ConstantesTm* t, double a, double b, double k0, int huso) {
+  if (std::abs(huso) < 1 || std::abs(huso) > 60) return ERROR_HUSO_UTM;
+  const double lon0 = (6.0 * std::abs(huso) - 183.0) * kGradoEnRadianes;
+  IniciarTm(t, a, b, k0, lon0, 0.0, 500000.0, huso < 0 ? 10000000.0 : 0.0);
+  return 0;
+}
+
+// Point scale factor and convergence (gons, negative east of the central
+// meridian in the north) from L = Δλ·cos φ, tan φ, c = e'²cos²φ and T = tan²φ.
+void FactorYConvergencia(const ConstantesTm& t, double L, double tanPhi, double c, double T,
+                         double* factor, double* convergencia) {
+  const double L2 = L * L;
+  *convergencia = -tanPhi * L *
+                  (1.0 + L2 * ((1.0 + 3.0 * c + 2.0 * c * c) / 3.0 + (2.0 - T) / 15.0 * L2)) *
+                  kRadianesAGon;
+  *factor = t.k0 * (1.0 + (1.0 + c) / 2.0 * L2 *
+                              (1.0 + (5.0 - 4.0 * T + c * (9.0 - 24.0 * T)) / 12.0 * L2));
+}
+
+// The exact spherical forms of the two extra outputs: k = k0 / √(1 − B²) with
+// B = cos φ · sin Δλ, and tan γ = sin φ · tan Δλ (sign of this system).
+void FactorYConvergenciaEsfera(const ConstantesTm& t, double lon, double lat, double* factor,
+                               double* convergencia) {
+  const double dlon = AjustarLongitud(lon - t.lon0);
+  const double b = std::cos(lat) * std::sin(dlon);
+  *factor = t.k0 / std::sqrt(1.0 - b * b);
+  *convergencia = -std::atan2(std::sin(lat) * std::sin(dlon), std::cos(dlon)) * kRadianesAGon;
+}
+
+// Geographic (radians) to grid (metres), with scale factor and convergence.
+int ProyectarTm(const ConstantesTm& t, double lon, double lat, double* x, double* y, double* factor,
+                double* convergencia) {
+  const double dlon = AjustarLongitud(lon - t.lon0);
+  const double sinPhi = std::sin(lat);
+  const double cosPhi = std::cos(lat);
+  if (t.esfera) {
+    const double b = cosPhi * std::sin(dlon);
+    if (std::abs(std::abs(b) - 1.0) < 1e-10) return ERROR_PUNTO_INFINITO;
+    *x = 0.5 * t.a * t.k0 * std::log((1.0 + b) / (1.0 - b)) + t.fe;
+    // The angle whose cosine is cos φ·cos Δλ / √(1 − b²), with the sign of φ,
+    // taken through atan2: the arc cosine loses half the digits near the
+    // equator (a rounding of 1e-16 in its argument moves y by 10 cm there).
+    double con = std::atan2(std::abs(sinPhi), cosPhi * std::cos(dlon));
+    if (lat < 0.0) con = -con;
+    *y = t.a * t.k0 * (con - t.lat0) + t.fn;
+    FactorYConvergenciaEsfera(t, lon, lat, factor, convergencia);
+    return 0;
+  }
+  const double A = cosPhi * dlon;
+  const double A2 = A * A;
+  const double c = t.esp * cosPhi * cosPhi;
+  const double tq = std::tan(lat);
+  const double tt = tq * tq;
+  const double con = 1.0 - t.es * sinPhi * sinPhi;
+  const double n = t.a / std::sqrt(con);
+  const double ml = t.a * LongitudArcoMeridiano(t.e0, t.e1, t.e2, t.e3, lat);
+  *x = t.k0 * n * A *
+           (1.0 + A2 / 6.0 *
+                      (1.0 - tt + c +
+                       A2 / 20.0 * (5.0 - 18.0 * tt + tt * tt + 72.0 * c - 58.0 * t.esp))) +
+       t.fe;
+  *y = t.k0 *
+           (ml - t.ml0 +
+            n * tq *
+                (A2 * (0.5 + A2 / 24.0 *
+                                 (5.0 - tt + 9.0 * c + 4.0 * c * c +
+                                  A2 / 30.0 *
+                                      (61.0 - 58.0 * tt + tt * tt + 600.0 * c - 330.0 * t.esp))))) +
+       t.fn;
+  FactorYConvergencia(t, A, tq, c, tt, factor, convergencia);
+  return 0;
+}
+
+// Grid (metres) to geographic (radians), with scale factor and convergence.
+int InvertirTm(const ConstantesTm& t, double x, double y, double* lon, double* lat, double* factor,
+               double* convergencia) {
+  if (t.esfera) {
+    const double f = std::exp((x - t.fe) / (t.a * t.k0));
+    const double g = 0.5 * (f - 1.0 / f);
+    const double theta = t.lat0 + (y - t.fn) / (t.a * t.k0);
+    const double h = std::cos(theta);
+    // φ = arcsin √((1 − h²) / (1 + g²)), taken as atan2(|sin θ|, √(g² + h²)):
+    // 1 − h² cancels near the equator (centimetres of error) and the arc
+    // sine loses digits near the poles.
+    *lat = std::atan2(std::abs(std::sin(theta)), std::hypot(g, h));
+    if (theta < 0.0) *lat = -*lat;
+    if (g == 0.0 && h == 0.0) {
+      *lon = t.lon0;
+    } else {
+      *lon = AjustarLongitud(std::atan2(g, h) + t.lon0);
+    }
+    FactorYConvergenciaEsfera(t, *lon, *lat, factor, convergencia);
+    return 0;
+  }
+  const double xp = x - t.fe;
+  const double yp = y - t.fn;
+  const double m = (t.ml0 + yp / t.k0) / t.a;
+  double phi1 = m;
+  // Footpoint latitude: at most seven corrections.
+  for (int i = 0;; ++i) {
+    const double delta = (m + t.e1 * std::sin(2.0 * phi1) - t.e2 * std::sin(4.0 * phi1) +
+                          t.e3 * std::sin(6.0 * phi1)) /
+                             t.e0 -
+                         phi1;
+    phi1 += delta;
+    if (std::abs(delta) <= 1e-10) break;
+    if (i >= 6) return ERROR_LATITUD_PIE;
+  }
+  if (!(std::abs(phi1) < kMedioPi)) {
+    // At a pole the longitude is undefined: the central meridian, L = 0.
+    *lat = yp < 0.0 ? -kMedioPi : kMedioPi;
+    *lon = t.lon0;
+    *factor = t.k0;
+    *convergencia = 0.0;
+    return 0;
+  }
+  const double s = std::sin(phi1);
+  const double co = std::cos(phi1);
+  const double tp = std::tan(phi1);
+  const double c = t.esp * co * co;
+  const double c2 = c * c;
+  const double tt = tp * tp;
+  const double t2 = tt * tt;
+  const double con = 1.0 - t.es * s * s;
+  const double n = t.a / std::sqrt(con);
+  const double r = n * (1.0 - t.es) / con;
+  const double d = xp / (n * t.k0);
+  const double D = d * d;
+  *lat = phi1 - (n * tp * D / r) * (0.5 - D / 24.0 *
+                                              (5.0 + 3.0 * tt + 10.0 * c - 4.0 * c2 - 9.0 * t.esp -
+                                               D / 30.0 *
+                                                   (61.0 + 90.0 * tt + 298.0 * c + 45.0 * t2 -
+                                                    252.0 * t.esp - 3.0 * c2)));
+  *lon = AjustarLongitud(
+      t.lon0 +
+      d *
+          (1.0 -
+           D / 6.0 *
+               (1.0 + 2.0 * tt + c -
+                D / 20.0 * (5.0 - 2.0 * c + 28.0 * tt - 3.0 * c2 + 8.0 * t.esp + 24.0 * t2))) /
+          co);
+  const double L = AjustarLongitud(*lon - t.lon0) * std::cos(*lat);
+  FactorYConvergencia(t, L, std::tan(*lat), c, tt, factor, convergencia);
+  return 0;
+}
+
+// Initialises one direction for projection `codigo`; 0 or an error flag.
+int IniciarProyeccion(ConstantesTm* t, int codigo, int huso, const double* p, int esferoide) {
+  double a, b, radio;
+  ObtenerEsferoide(esferoide, p, &a, &b, &radio);
+  if (codigo == PROYECCION_UTM) {
+    if (huso == 0) {
+      int error = 0;
+      const double lon = DmsEmpaquetadoAGrados(p[0], &error);
+      const double lat = DmsEmpaquetadoAGrados(p[1], &error);
+      if (error != 0) return error;
+      huso = CalcularHusoUtm(lon);
+      if (lat < 0.0) huso = -huso;
+    }
+    return IniciarUtm(t, a, b, kFactorUtm, huso);
+  }
+  if (codigo == PROYECCION_TM) {
+    int error = 0;
+    const double lon0 = DmsEmpaquetadoAGrados(p[4], &error) * 3600.0 * kSegundoEnRadianes;
+    const double lat0 = DmsEmpaquetadoAGrados(p[5], &error) * 3600.0 * kSegundoEnRadianes;
+    if (error != 0) return error;
+    IniciarTm(t, a, b, p[2], lon0, lat0, p[6], p[7]);
+    return 0;
+  }
+  return -1;  // not reached: the dispatcher lets only codes 0, 1 and 9 through
+}
+
+bool MemoriaIgual(const MemoriaDireccion& m, int codigo, int huso, int esferoide, const double* p) {
+  if (!m.valida || m.codigo != codigo || m.huso != huso || m.esferoide != esferoide) return false;
+  for (int i = 0; i < 13; ++i) {  // p13 and p14 are never read by an initialisation
+    if (m.parametros[i] != p[i]) return false;
+  }
+  return true;
+}
+
+void Recordar(MemoriaDireccion* m, int codigo, int huso, int esferoide, const double* p) {
+  m->valida = true;
+  m->codigo = codigo;
+  m->huso = huso;
+  m->esferoide = esferoide;
+  std::memcpy(m->parametros, p, sizeof(m->parametros));
+}
+
+bool CodigoConTransformacion(int codigo) {
+  return codigo == PROYECCION_GEOGRAFICA || codigo == PROYECCION_UTM || codigo == PROYECCION_TM;
+}
+
+}  // namespace
+
+int TransformarCoordenadas(const double origen[2], int codigoOrigen, int husoOrigen,
+                           const double parametrosOrigen[NUM_PARAMETROS_PROYECCION],
+                           int unidadOrigen, int esferoide, double destino[2], int codigoDestino,
+                           int husoDestino,
+                           const double parametrosDestino[NUM_PARAMETROS_PROYECCION],
+                           int unidadDestino, int* error, double* factorEscala,
+                           double* convergencia) {
+  EstadoProyeccion& estado = Estado();
+  *error = 0;
+  // Codes 2..8 and 10..30 are valid slots of the GCTP tables but have no
+  // transformation here: they are refused like codes outside the tables.
+  if (codigoOrigen < 0 || codigoOrigen > MAX_CODIGO_PROYECCION ||
+      !CodigoConTransformacion(codigoOrigen)) {
+    *error = ERROR_PROYECCION_ORIGEN;
+    return 0;
+  }
+  if (codigoDestino < 0 || codigoDestino > MAX_CODIGO_PROYECCION ||
+      !CodigoConTransformacion(codigoDestino)) {
+    *error = ERROR_PROYECCION_DESTINO;
+    return 0;
+  }
+
+  double factor;
+  *error = FactorConversionUnidades(
+      unidadOrigen, codigoOrigen == PROYECCION_GEOGRAFICA ? UNIDAD_RADIANES : UNIDAD_METROS,
+      &factor);
+  if (*error != 0) return 0;
+  double u = origen[0] * factor;
+  double v = origen[1] * factor;
+
+  // Source side: grid to longitude and latitude.
+  double lon = u, lat = v;
+  if (codigoOrigen != PROYECCION_GEOGRAFICA) {
+    if (!MemoriaIgual(estado.memoriaInversa, codigoOrigen, husoOrigen, esferoide,
+                      parametrosOrigen)) {
+      double p[NUM_PARAMETROS_PROYECCION];
+      std::memcpy(p, parametrosOrigen, sizeof(p));
+      if (codigoOrigen == PROYECCION_UTM && (husoOrigen != 0 || p[0] == 0.0)) {
+        p[0] = (6.0 * husoOrigen - 183.0) * 1000000.0;
+        p[1] = husoOrigen < 0 ? -40000000.0 : 40000000.0;  // packed 40°
+      }
+      *error = IniciarProyeccion(&estado.inversa, codigoOrigen, husoOrigen, p, esferoide);
+      // A failed initialisation is not remembered: the next call tries again
+      // rather than using the constants of an earlier system.
+      estado.memoriaInversa.valida = false;
+      if (*error != 0) return 0;
+      Recordar(&estado.memoriaInversa, codigoOrigen, husoOrigen, esferoide, parametrosOrigen);
+    }
+    *error = InvertirTm(estado.inversa, u, v, &lon, &lat, factorEscala, convergencia);
+    if (*error != 0) return 0;
+  }
+
+  // Target side: longitude and latitude to grid.
+  double x = lon, y = lat;
+  if (codigoDestino != PROYECCION_GEOGRAFICA) {
+    if (!MemoriaIgual(estado.memoriaDirecta, codigoDestino, husoDestino, esferoide,
+                      parametrosDestino)) {
+      double p[NUM_PARAMETROS_PROYECCION];
+      std::memcpy(p, parametrosDestino, sizeof(p));
+      if (codigoDestino == PROYECCION_UTM && p[0] == 0.0) {
+        // Zone 0 takes its zone from the first point converted.
+        p[0] = RadianesADmsEmpaquetado(lon);
+        p[1] = RadianesADmsEmpaquetado(lat);
+      }
+      *error = IniciarProyeccion(&estado.directa, codigoDestino, husoDestino, p, esferoide);
+      estado.memoriaDirecta.valida = false;
+      if (*error != 0) return 0;
+      Recordar(&estado.memoriaDirecta, codigoDestino, husoDestino, esferoide, parametrosDestino);
+    }
+    *error = ProyectarTm(estado.directa, lon, lat, &x, &y, factorEscala, convergencia);
+    if (*error != 0) return 0;
+  }
+
+  factor = 0.0;  // a target unit outside the table leaves no factor behind
+  *error = FactorConversionUnidades(
+      codigoDestino == PROYECCION_GEOGRAFICA ? UNIDAD_RADIANES : UNIDAD_METROS, unidadDestino,
+      &factor);
+  destino[0] = x * factor;
+  destino[1] = y * factor;
+  return *error == 0 ? 1 : 0;
+}
+
+int ConvertirUtmAGeograficas(double x, double y, int huso, int esferoide, double* longitud,
+                             double* latitud, double* factorEscala, double* convergencia) {
+  const double ceros[NUM_PARAMETROS_PROYECCION] = {};
+  const double origen[2] = {x, y};
+  double destino[2] = {0.0, 0.0};
+  double factor = 0.0, conv = 0.0;
+  int error = 0;
+  if (!TransformarCoordenadas(origen, PROYECCION_UTM, huso, ceros, UNIDAD_METROS, esferoide,
+                              destino, PROYECCION_GEOGRAFICA, huso, ceros, UNIDAD_GRADOS, &error,
+                              &factor, &conv)) {
+    *longitud = *latitud = *factorEscala = *convergencia = 0.0;
+    return 0;
+  }
+  *longitud = destino[0];
+  *latitud = destino[1];
+  *factorEscala = factor;
+  *convergencia = conv;
+  return 1;
+}
+
+int ConvertirGeograficasAUtm(double longitud, double latitud, int huso, int esferoide, double* x,
+                             double* y, double* factorEscala, double* convergencia) {
+  const double ceros[NUM_PARAMETROS_PROYECCION] = {};
+  const double origen[2] = {longitud, latitud};
+  double destino[2] = {0.0, 0.0};
+  double factor = 0.0, conv = 0.0;
+  int error = 0;
+  if (!TransformarCoordenadas(origen, PROYECCION_GEOGRAFICA, huso, ceros, UNIDAD_GRADOS, esferoide,
+                              destino, PROYECCION_UTM, huso, ceros, UNIDAD_METROS, &error, &factor,
+                              &conv)) {
+    *x = *y = *factorEscala = *convergencia = 0.0;
+    return 0;
+  }
+  *x = destino[0];
+  *y = destino[1];
+  *factorEscala = factor;
+  *convergencia = conv;
+  return 1;
+}
+
+int FactorConversionUnidades(int desde, int hasta, double* factor) {
+  if (desde < 0 || desde > 5 || hasta < 0 || hasta > 5) return ERROR_CODIGO_UNIDAD;
+  *factor = kFactoresUnidad[desde][hasta];
+  return *factor == 0.0 ? ERROR_CONVERSION_UNIDADES : 0;
+}
+
+int ObtenerEsferoide(int codigo, const double parametros[NUM_PARAMETROS_PROYECCION], double* a,
+                     double* b, double* radio) {
+  *radio = kRadioEsfera;
+  if (codigo < 0) {
+    const double p0 = std::abs(parametros[0]);
+    const double p1 = std::abs(parametros[1]);
+    if (p0 > 0.0 && p1 > 1.0) {
+      *a = p0;
+      *b = p1;
+    } else if (p0 > 0.0 && p1 > 0.0) {
+      *a = p0;  // p1 is the squared eccentricity
+      *b = p0 * std::sqrt(1.0 - p1);
+    } else if (p0 > 0.0) {
+      *a = *b = p0;  // a sphere of radius p0
+    } else if (p1 > 0.0) {
+      *a = kEsferoides[0][0];
+      *b = kEsferoides[0][1];
+    } else {
+      *a = *b = kRadioEsfera;
+    }
+    return 0;
+  }
+  const int fila = codigo > 19 ? 0 : codigo;
+  *a = kEsferoides[fila][0];
+  *b = kEsferoides[fila][1];
+  return 0;
+}
+
+double DmsEmpaquetadoAGrados(double empaquetado, int* error) {
+  const double signo = empaquetado < 0.0 ? -1.0 : 1.0;
+  const double valor = std::abs(empaquetado);
+  const double grados = std::trunc(valor / 1000000.0);
+  const double resto = valor - grados * 1000000.0;
+  const double minutos = std::trunc(resto / 1000.0);
+  const double segundos = resto - minutos * 1000.0;
+  if (!(grados <= 360.0 && minutos <= 60.0 && segundos <= 60.0)) {
+    if (error != nullptr) *error = ERROR_DMS_EMPAQUETADO;
+    return -1.0;
+  }
+  return signo * (grados * 3600.0 + minutos * 60.0 + segundos) / 3600.0;
+}
+
+double RadianesADmsEmpaquetado(double radianes) {
+  const double signo = radianes < 0.0 ? -1.0 : 1.0;
+  const double grados = std::abs(radianes) * 57.2957795131;
+  const double d = std::trunc(grados);
+  const double minutosDecimales = (grados - d) * 60.0;
+  const double m = std::trunc(minutosDecimales);
+  const double s = (minutosDecimales - m) * 60.0;
+  return signo * (d * 1000000.0 + m * 1000.0 + s);
+}
+
+double DmsADmsEmpaquetado(double dms) {
+  const double signo = dms < 0.0 ? -1.0 : 1.0;
+  const double valor = std::abs(dms);
+  const double d = std::trunc(valor / 10000.0 + 0.001);
+  const double resto = valor - d * 10000.0;
+  const double m = std::trunc(resto / 100.0 + 0.001);
+  const double s = resto - m * 100.0;
+  return signo * (d * 1000000.0 + m * 1000.0 + s);
+}
+
+double AjustarLongitud(double x) {
+  for (int pasada = 0; pasada < 5; ++pasada) {
+    if (std::abs(x) <= kPi) break;
+    if (std::trunc(std::abs(x / kPi)) < 2.0) {
+      x -= Signo(x) * kDosPi;
+    } else if (std::trunc(std::abs(x / kDosPi)) < kMaxEntero32) {
+      x -= std::trunc(x / kDosPi) * kDosPi;
+    } else if (std::trunc(std::abs(x / (kMaxEntero32 * kDosPi))) < kMaxEntero32) {
+      x -= std::trunc(x / (kMaxEntero32 * kDosPi)) * (kDosPi * kMaxEntero32);
+    } else if (std::trunc(std::abs(x / (kDosA62 * kDosPi))) < kMaxEntero32) {
+      x -= std::trunc(x / (kDosA62 * kDosPi)) * (kDosPi * kDosA62);
+    } else {
+      x -= Signo(x) * kDosPi;
+    }
+  }
+  return x;
+}
+
+int CalcularHusoUtm(double longitudGrados) {
+  return static_cast<int>(std::trunc((longitudGrados + 180.0) / 6.0 + 1.0));
+}
+
+double CoeficienteE0(double x) {
+  return 1.0 - 0.25 * x * (1.0 + x / 16.0 * (3.0 + 1.25 * x));
+}
+double CoeficienteE1(double x) {
+  return 0.375 * x * (1.0 + 0.25 * x * (1.0 + 0.46875 * x));
+}
+double CoeficienteE2(double x) {
+  return 0.05859375 * x * x * (1.0 + 0.75 * x);
+}
+double CoeficienteE3(double x) {
+  return x * x * x * (35.0 / 3072.0);
+}
+double CoeficienteE4(double x) {
+  return std::sqrt(std::pow(1.0 + x, 1.0 + x) * std::pow(1.0 - x, 1.0 - x));
+}
+
+double LongitudArcoMeridiano(double e0, double e1, double e2, double e3, double phi) {
+  return e0 * phi - e1 * std::sin(2.0 * phi) + e2 * std::sin(4.0 * phi) - e3 * std::sin(6.0 * phi);
+}
+
+double FactorM(double e, double senoPhi, double cosenoPhi) {
+  const double con = e * senoPhi;
+  return cosenoPhi / std::sqrt(1.0 - con * con);
+}
+
+double FactorQ(double e, double senoPhi, double cosenoPhi) {
+  (void)cosenoPhi;  // kept for the GCTP argument order
+  if (e <= 1.0e-7) return 2.0 * senoPhi;
+  const double con = e * senoPhi;
+  return (1.0 - e * e) *
+         (senoPhi / (1.0 - con * con) - (0.5 / e) * std::log((1.0 - con) / (1.0 + con)));
+}
+
+double FactorT(double e, double phi, double senoPhi) {
+  const double con = e * senoPhi;
+  return std::tan(0.5 * (kMedioPi - phi)) / std::pow((1.0 - con) / (1.0 + con), 0.5 * e);
+}
+
+double LatitudDesdeQ(double e, double q, int* error) {
+  double phi = std::asin(0.5 * q);
+  if (e < 1.0e-10) return phi;
+  const double es = e * e;
+  for (int i = 1; i <= 25; ++i) {
+    const double s = std::sin(phi);
+    const double c = std::cos(phi);
+    const double con = e * s;
+    const double com = 1.0 - con * con;
+    const double delta = 0.5 * com * com / c *
+                         (q / (1.0 - es) - s / com + 0.5 / e * std::log((1.0 - con) / (1.0 + con)));
+    phi += delta;
+    if (std::abs(delta) <= 1e-7) return phi;
+  }
+  if (error != nullptr) *error = 1;
+  return -1.0;
+}
+
+double LatitudDesdeT(double e, double t, int* error) {
+  const double medioE = 0.5 * e;
+  double phi = kMedioPi - 2.0 * std::atan(t);
+  for (int i = 0; i <= 15; ++i) {
+    const double con = e * std::sin(phi);
+    const double delta =
+        kMedioPi - 2.0 * std::atan(t * std::pow((1.0 - con) / (1.0 + con), medioE)) - phi;
+    phi += delta;
+    if (std::abs(delta) <= 1e-10) return phi;
+  }
+  if (error != nullptr) *error = 2;
+  return 2.0;
+}
+
+double LatitudDesdeArco(double ml, double e0, double e1, double e2, double e3, int* error) {
+  double phi = ml;
+  for (int i = 0; i < 15; ++i) {
+    const double delta =
+        (ml + e1 * std::sin(2.0 * phi) - e2 * std::sin(4.0 * phi) + e3 * std::sin(6.0 * phi)) / e0 -
+        phi;
+    phi += delta;
+    if (std::abs(delta) <= 1e-10) {
+      if (error != nullptr) *error = 0;
+      return phi;
+    }
+  }
+  if (error != nullptr) *error = 3;
+  return 3.0;
+}
+
+int LatitudPoliconica(double es, double e0, double e1, double e2, double e3, double a, double b,
+                      double* c, double* phi) {
+  *phi = a;
+  for (int i = 0; i < 15; ++i) {
+    const double s = std::sin(*phi);
+    const double tanPhi = std::tan(*phi);
+    *c = tanPhi * std::sqrt(1.0 - es * s * s);
+    const double s2 = std::sin(2.0 * *phi);
+    const double c2 = std::cos(2.0 * *phi);
+    const double c4 = std::cos(4.0 * *phi);
+    const double c6 = std::cos(6.0 * *phi);
+    const double ml = LongitudArcoMeridiano(e0, e1, e2, e3, *phi);
+    const double mlp = e0 - 2.0 * e1 * c2 + 4.0 * e2 * c4 - 6.0 * e3 * c6;
+    const double con1 = 2.0 * ml + *c * (ml * ml + b) - 2.0 * a * (*c * ml + 1.0);
+    const double con2 = es * s2 * (ml * ml + b - 2.0 * a * ml) / (2.0 * *c);
+    const double con3 = 2.0 * (a - ml) * (*c * mlp - 2.0 / s2) - 2.0 * mlp;
+    const double delta = con1 / (con2 + con3);
+    *phi += delta;
+    if (std::abs(delta) <= 1e-10) return 0;
+  }
+  return 4;
+}
