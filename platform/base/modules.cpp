@@ -1,0 +1,100 @@
+#include "platform/base/modules.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/base/errors.h"
+#include "platform/base/settings.h"
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The native path of the module file in the program folder: the exact name first, else
+// the first file whose name matches without case. "" when there is none.
+std::string FindInProgramFolder(const std::string& name) {
+  namespace fs = std::filesystem;
+  fs::path folder = platform::ProgramFolderNative();
+  std::error_code error;
+  fs::path exact = folder / name;
+  if (fs::is_regular_file(exact, error)) return exact.string();
+  std::string wanted = Lower(name);
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    std::error_code statusError;
+    if (Lower(entry.path().filename().string()) == wanted && entry.is_regular_file(statusError))
+      return entry.path().string();
+  }
+  return "";
+}
+
+}  // namespace
+
+HMODULE LoadLibrary(const char* fileName) {
+  if (!fileName || !*fileName || std::strchr(fileName, '/') || std::strchr(fileName, '\\')) {
+    SetLastError(ERROR_INVALID_NAME);
+    return nullptr;
+  }
+  std::string name(fileName);
+  if (EndsWith(Lower(name), ".dll")) name = name.substr(0, name.size() - 4) + ".so";
+  std::string path = FindInProgramFolder(name);
+  if (path.empty()) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
+  // The path holds a slash, so dlopen takes the file itself and searches nowhere.
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    SetLastError(ERROR_BAD_EXE_FORMAT);
+    return nullptr;
+  }
+  SetLastError(ERROR_SUCCESS);
+  return static_cast<HMODULE>(handle);
+}
+
+FARPROC GetProcAddress(HMODULE module, const char* name) {
+  if (!module) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  if (!name || !*name) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return nullptr;
+  }
+  dlerror();
+  void* symbol = dlsym(module, name);
+  // dlsym also searches the libraries the module depends on; only the module's own
+  // entries count.
+  link_map* own = nullptr;
+  Dl_info info;
+  link_map* found = nullptr;
+  if (!symbol || dlinfo(module, RTLD_DI_LINKMAP, &own) != 0 ||
+      !dladdr1(symbol, &info, reinterpret_cast<void**>(&found), RTLD_DL_LINKMAP) || found != own) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return nullptr;
+  }
+  return reinterpret_cast<FARPROC>(symbol);
+}
+
+BOOL FreeLibrary(HMODULE module) {
+  if (!module) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  if (dlclose(module) != 0) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  return TRUE;
+}
