@@ -1,0 +1,49 @@
+// Clothoid geometry of an alignment held as element records (layout A): the point,
+// tangent azimuth and radius at a chainage of a clothoid element, with the series and
+// the radius operations that go with it.
+//
+// On a clothoid of parameter A (metres) the radius at distance l from its origin (the
+// point of infinite radius) is A^2 / l, and the tangent there has turned by
+// tau = l^2 / (2 A^2) = A^2 / (2 R^2) radians. The local frame has its origin there, x
+// along the tangent and y towards the side of the turn. Radii are signed (positive
+// turns right, the azimuth growing along the element); 0 stands for an infinite
+// radius, and where a radius is divided by, 0 counts as RADIO_INFINITO.
+#pragma once
+
+#include "alignment/RegistroElementoEje.h"
+#include "core/RegPunto3D.h"
+
+constexpr double RADIO_INFINITO = 9e9;  // metres: the stand-in for an infinite radius
+
+// Orders two radii by magnitude, an infinite radius (0) being the larger of all; equal
+// magnitudes make r1 the smaller.
+void OrdenarRadios(double r1, double r2, double* menor, double* mayor);
+
+// The tangent angle tau (radians) and the local coordinates of the point of radius
+// `radio` on the clothoid of parameter `parametro`, from the five-term Fresnel series;
+// returns y. A radius of 0 gives the origin. The series keeps 1 mm up to the length
+// the tests state for each parameter (about tau = 1.6 for A = 2000, 2.4 for A = 20).
+double CalcularCoordenadasClotoide(double radio, double parametro, double* tau, double* x,
+                                   double* y);
+
+// The radius of the curve parallel to one of radius `radio` at the offset
+// `desplazamiento` (positive to the right): a right-hand curve offset to the right gets
+// a smaller radius. A radius within 0.0001 of 0 gives 0.
+double CalcularRadioDesplazado(double radio, double desplazamiento);
+
+// The point of the clothoid piece that starts at (xInicial, yInicial) with azimuth
+// azimutInicial (gons) and radius radioInicial, where the radius reaches radioPunto,
+// and the tangent azimuth there (gons, in [0, 400)). radioFinal, the element's end
+// radius, gives the side of the turn.
+void CalcularPuntoClotoideEntreRadios(double radioInicial, double radioPunto, double radioFinal,
+                                      double parametro, double azimutInicial, double xInicial,
+                                      double yInicial, double* azimut, double* x, double* y);
+
+// X and Y of the point at chainage pk of clothoid element `indice` of the records (the
+// element ends at the next record's chainage; it starts at the radius of the record
+// before it, infinite for the first record), the tangent azimuth there and the radius
+// of the curve at the offset `desplazamiento`. The point itself is not moved by the
+// offset and its height is left to the caller.
+void CalcularPuntoEnClotoide(const RegElementoEje* registros, int indice, double pk,
+                             RegPunto3D* punto, double desplazamiento, double* azimut,
+                             double* radio);

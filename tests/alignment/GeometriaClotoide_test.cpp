@@ -1,0 +1,171 @@
+// The clothoid geometry of alignment records: the series, the radius helpers and the
+// point at a chainage, against the worked examples and the Fresnel reference table.
+#include "alignment/GeometriaClotoide.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/alignment/ReferenciaClotoides.h"
+
+namespace {
+
+// The length (metres from the spiral's origin) up to which the five-term series keeps
+// a clothoid point within 1 mm of the exact one, for each parameter A. Beyond it the
+// error grows fast (about as the 23rd power of the length): 3 % further it is past
+// 1 mm. Elements of these lengths turn their tangent by 2.4 rad (A = 20) down to
+// 1.65 rad (A = 2000) from the origin. (With the last denominator of x ten times too
+// small, 7620480 for (4n + 1)(2n)! = 76204800, the point at A = 20 would be 3.6 cm off.)
+constexpr struct {
+  double parametro;
+  double longitudMaxima;
+} kLimiteSerie[] = {{20, 44},   {50, 106},    {100, 207},  {200, 402},
+                    {500, 966}, {1000, 1874}, {2000, 3638}};
+
+TEST(GeometriaClotoide, TheSeriesHoldsOneMillimetreUpToTheStatedLength) {
+  const referencia::Tabla tabla = referencia::LeerTabla();
+  ASSERT_EQ(tabla.limites.size(), std::size(kLimiteSerie));
+  for (size_t i = 0; i < tabla.limites.size(); ++i) {
+    const referencia::Limite& l = tabla.limites[i];
+    SCOPED_TRACE(::testing::Message() << "A " << l.a);
+    EXPECT_EQ(l.a, kLimiteSerie[i].parametro);
+    EXPECT_EQ(l.lmax, kLimiteSerie[i].longitudMaxima) << "the reference table moved";
+    double tau, x, y;
+    CalcularCoordenadasClotoide(l.a * l.a / l.lmax, l.a, &tau, &x, &y);
+    EXPECT_NEAR(tau, l.lmax * l.lmax / (2 * l.a * l.a), 1e-12);
+    EXPECT_LE(std::hypot(x - l.xl, y - l.yl), 0.001);
+    CalcularCoordenadasClotoide(l.a * l.a / l.lfuera, l.a, &tau, &x, &y);
+    EXPECT_GT(std::hypot(x - l.xf, y - l.yf), 0.001);
+  }
+}
+
+TEST(GeometriaClotoide, LocalCoordinatesOfTheWorkedExamples) {
+  double tau, x, y;
+  EXPECT_NEAR(CalcularCoordenadasClotoide(200, 100, &tau, &x, &y), 2.0810, 5e-5);
+  EXPECT_NEAR(tau, 0.125, 1e-12);
+  EXPECT_NEAR(x, 49.9219, 5e-5);
+  CalcularCoordenadasClotoide(100, 100, &tau, &x, &y);
+  EXPECT_NEAR(tau, 0.5, 1e-12);
+  EXPECT_NEAR(x, 97.5288, 5e-5);
+  EXPECT_NEAR(y, 16.3714, 5e-5);
+  // A left-hand radius gives the same local point: y counts towards the turn.
+  CalcularCoordenadasClotoide(-100, 100, &tau, &x, &y);
+  EXPECT_NEAR(x, 97.5288, 5e-5);
+  EXPECT_NEAR(y, 16.3714, 5e-5);
+  EXPECT_EQ(CalcularCoordenadasClotoide(0, 100, &tau, &x, &y), 0.0);
+  EXPECT_EQ(tau, 0.0);
+  EXPECT_EQ(x, 0.0);
+}
+
+TEST(GeometriaClotoide, RadiiOrderedByMagnitudeWithInfiniteTheLargest) {
+  const struct {
+    double r1, r2, menor, mayor;
+  } casos[] = {
+      {0, 300, 300, 0},       {300, 0, 300, 0},       {-150, 100, 100, -150},
+      {100, -100, 100, -100}, {-100, 100, -100, 100}, {0, 0, 0, 0},
+  };
+  for (const auto& c : casos) {
+    double menor = -1, mayor = -1;
+    OrdenarRadios(c.r1, c.r2, &menor, &mayor);
+    EXPECT_EQ(menor, c.menor) << c.r1 << " " << c.r2;
+    EXPECT_EQ(mayor, c.mayor) << c.r1 << " " << c.r2;
+  }
+}
+
+TEST(GeometriaClotoide, OffsetRadiusShrinksTowardsTheCentre) {
+  const struct {
+    double r, d, esperado;
+  } casos[] = {
+      {200, 5, 195}, {200, -5, 205},  {-200, 5, -205}, {-200, -5, -195},
+      {200, 0, 200}, {-200, 0, -200}, {0.00005, 5, 0}, {0, 5, 0},
+  };
+  for (const auto& c : casos)
+    EXPECT_DOUBLE_EQ(CalcularRadioDesplazado(c.r, c.d), c.esperado) << c.r << " " << c.d;
+}
+
+// Records of an element i = 1 between a record ending with radius ri and the end record.
+struct Registros {
+  RegElementoEje r[3];
+  Registros(double ri, double a, double rf, double largo, double x0, double y0, double az0) {
+    r[0] = RegElementoEje{
+        ri == 0 ? TIPO_REGISTRO_RECTA : TIPO_REGISTRO_ARCO, 900, 0, 0, 0, 0, 0, ri, 100};
+    r[1] = RegElementoEje{TIPO_REGISTRO_CLOTOIDE, 1000, x0, y0, 0, az0, a, rf, largo};
+    r[2] = RegElementoEje{TIPO_REGISTRO_RECTA, 1000 + largo, 0, 0, 0, 0, 0, 0, 0};
+  }
+};
+
+TEST(GeometriaClotoide, WorkedExamplesOfThePointAtAChainage) {
+  const struct {
+    double ri, rf, pk, x, y, az, radio;
+  } casos[] = {
+      {0, 100, 1050, 2.081, 49.922, 7.9577, 200},  // entry spiral, right
+      {0, 100, 1100, 16.371, 97.529, 31.8310, 100},
+      {0, -100, 1050, -2.081, 49.922, 392.0423, -200},  // entry spiral, left
+      {100, 0, 1050, 10.283, 48.630, 23.8732, 200},     // exit spiral from an arc
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.ri << " " << c.rf << " " << c.pk);
+    Registros e(c.ri, 100, c.rf, 100, 0, 0, 0);
+    RegPunto3D p{0, 0, 7};
+    double az, radio;
+    CalcularPuntoEnClotoide(e.r, 1, c.pk, &p, 0, &az, &radio);
+    EXPECT_NEAR(p.X, c.x, 5e-4);
+    EXPECT_NEAR(p.Y, c.y, 5e-4);
+    EXPECT_EQ(p.Z, 7) << "the height is the caller's";
+    EXPECT_NEAR(az, c.az, 5e-5);
+    // A^2 / s with s counted from an infinite radius taken as 9e9 m.
+    EXPECT_NEAR(radio, c.radio, 0.001);
+  }
+  // The radius at an offset of 5 m to the right of the entry spiral, at chainage 50.
+  Registros e(0, 100, 100, 100, 0, 0, 0);
+  RegPunto3D p;
+  double az, radio;
+  CalcularPuntoEnClotoide(e.r, 1, 1050, &p, 5, &az, &radio);
+  EXPECT_NEAR(radio, 195, 0.001);
+  EXPECT_NEAR(p.X, 2.081, 5e-4) << "the offset does not move the point";
+}
+
+TEST(GeometriaClotoide, TheFirstRecordStartsAtAnInfiniteRadius) {
+  Registros e(300, 100, 100, 100, 0, 0, 0);
+  RegPunto3D p;
+  double az, radio;
+  CalcularPuntoEnClotoide(&e.r[1], 0, 1050, &p, 0, &az, &radio);
+  EXPECT_NEAR(p.X, 2.081, 5e-4);
+  EXPECT_NEAR(p.Y, 49.922, 5e-4);
+}
+
+TEST(GeometriaClotoide, ARecordAsLongAsAWholeSpiralStartsAtAnInfiniteRadius) {
+  // After an arc of 300 m a record of A = 100, end radius 100 and length 100 (the whole
+  // spiral from a straight, not the 66.667 m between the two radii) starts straight.
+  Registros e(300, 100, 100, 100, 0, 0, 0);
+  RegPunto3D p;
+  double az, radio;
+  CalcularPuntoEnClotoide(e.r, 1, 1050, &p, 0, &az, &radio);
+  EXPECT_NEAR(p.X, 2.081, 5e-4);
+  EXPECT_NEAR(az, 7.9577, 5e-5);
+  // With the length between the radii it starts at 300 m.
+  Registros f(300, 100, 100, 100.0 - 100.0 / 3.0, 0, 0, 0);
+  CalcularPuntoEnClotoide(f.r, 1, 1000, &p, 0, &az, &radio);
+  EXPECT_NEAR(p.X, 0, 1e-9);
+  EXPECT_NEAR(radio, 300, 1e-6);
+}
+
+TEST(GeometriaClotoide, PointsAgreeWithTheFresnelIntegrals) {
+  const referencia::Tabla tabla = referencia::LeerTabla();
+  ASSERT_GT(tabla.puntos.size(), 600u);
+  int dentroDeUnaDecima = 0;
+  for (const referencia::Punto& c : tabla.puntos) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.clase << " A " << c.a << " Ri " << c.ri << " Rf " << c.rf << " s " << c.s);
+    Registros e(c.ri, c.a, c.rf, c.largo, c.x0, c.y0, c.az0);
+    RegPunto3D p;
+    double az, radio;
+    CalcularPuntoEnClotoide(e.r, 1, 1000 + c.s, &p, 0, &az, &radio);
+    EXPECT_LE(std::hypot(p.X - c.x, p.Y - c.y), c.tol);
+    EXPECT_NEAR(referencia::DiferenciaAzimut(az, c.az), 0, 1e-4);
+    if (c.tol <= 0.0001) ++dentroDeUnaDecima;
+  }
+  EXPECT_GT(dentroDeUnaDecima, 350);
+}
+
+}  // namespace
