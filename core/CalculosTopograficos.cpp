@@ -23,6 +23,7 @@ double g_AlturaInstrumento = 0.0;
 double g_AlturaPrisma = 0.0;
 double g_CorreccionOrientacion = 0.0;
 double g_FactorEscala = 1.0;
+int g_EstacionOrientada = 0;
 int g_ModoManual = 0;
 
 namespace {

@@ -27,6 +27,9 @@ extern double g_AlturaPrisma;       // target height, metres
 // the backsight, so azimuth = circle reading + correction.
 extern double g_CorreccionOrientacion;
 extern double g_FactorEscala;  // scale factor of the set-up (1.0 at start)
+// 1 when the station has coordinates from the bases file (set by the set-ups and when a
+// project is opened).
+extern int g_EstacionOrientada;
 extern int g_ModoManual;       // 1 when readings are typed in
 
 // ---------------------------------------------------------------------------

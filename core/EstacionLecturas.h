@@ -11,5 +11,6 @@ extern RegPunto3D g_CoordenadasEstacionLecturas;
 extern double g_AlturaInstrumentoLecturas;      // metres
 extern double g_CorreccionOrientacionLecturas;  // gons
 extern int g_EstacionLecturasValida;            // 1 when the copy holds a station with coordinates
+extern int g_EstacionEstablecida;  // 1 after any set-up or registration of a station
 // "lecturas": the scratch readings file is "%s%s.$$$" with the program folder and this name.
 extern char g_NombreTemporalLecturas[32];

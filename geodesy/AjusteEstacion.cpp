@@ -5,6 +5,7 @@
 
 #include "core/CalculosTopograficos.h"
 #include "core/CuadrosMensaje.h"
+#include "project/RegistrosPuntos.h"
 
 namespace {
 

@@ -25,7 +25,8 @@
 #include "core/VectorBloques.h"
 #include "geodesy/Matriz.h"
 #include "geodesy/ObservacionesAjuste.h"
-#include "geodesy/RegistrosProyecto.h"
+#include "project/RegistroLectura.h"
+#include "project/RegistrosPuntos.h"
 
 constexpr int MODO_AJUSTE_PLANIMETRICO = 0;  // plan only
 constexpr int MODO_AJUSTE_ALTIMETRICO = 1;   // heights only

@@ -5,6 +5,7 @@
 
 #include "core/CalculosTopograficos.h"
 #include "core/Textos.h"
+#include "project/RegistrosPuntos.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
 #include "geodesy/Matriz.h"
-#include "geodesy/RegistrosProyecto.h"
+#include "project/CalculosLecturas.h"
 
 // Ten-thousandths of a gon per radian (2 000 000 / π).
 constexpr double RHO_DIEZMILESIMAS = 636619.7723678;

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/AccesoFicheros.h"
+#include "core/CatalogoMensajes.h"
+#include "project/RegistrosFichero.h"
 
 namespace {
 
@@ -27,9 +29,13 @@ bool LeerAngulo(char** resto, double* destino) {
 
 }  // namespace
 
-int LeerLineaLectura(RegLectura* lectura, char* linea) {
+void LimpiarLectura(RegLectura* lectura) {
   std::memset(lectura, 0, sizeof *lectura);
   lectura->indiceBase = -1;
+}
+
+int LeerLineaLectura(RegLectura* lectura, char* linea) {
+  LimpiarLectura(lectura);
   char* resto = nullptr;
   char* campo = strtok_r(linea, SEPARADORES, &resto);
   if (!campo) return 0;
@@ -69,7 +75,9 @@ int LeerLineaLectura(RegLectura* lectura, char* linea) {
 int FormatearLectura(char* linea, const RegLectura* l) {
   switch (l->tipo) {
     case TIPO_LECTURA_ESTACION:
-      std::snprintf(linea, TAM_LINEA_FORMATEADA, "\nS %s %0.3lf %0.3lf\n", l->nombre, l->hz, l->v);
+      // Four decimals of the orientation correction, as the set-up writes it: a rewrite
+      // must not move the orientation of every point read from this station.
+      std::snprintf(linea, TAM_LINEA_FORMATEADA, "\nS %s %0.3lf %0.4lf\n", l->nombre, l->hz, l->v);
       break;
     case TIPO_LECTURA_REFERENCIA:
       if (l->distancia == 0.0)
@@ -86,5 +94,41 @@ int FormatearLectura(char* linea, const RegLectura* l) {
     default:
       linea[0] = '\0';
   }
+  return 1;
+}
+
+void TitulosCeldasLectura(std::string* celdas, int tipo) {
+  for (int i = 0; i < NUM_CELDAS_LECTURA; ++i) celdas[i].clear();
+  celdas[0] = ObtenerMensaje(0, 9, 114);
+  switch (tipo) {
+    case TIPO_LECTURA_ESTACION:
+      celdas[1] = ObtenerMensaje(2, 2, 81);
+      celdas[2] = ObtenerMensaje(2, 2, 8);
+      celdas[3] = ObtenerMensaje(2, 10, 38);
+      break;
+    case TIPO_LECTURA_REFERENCIA:
+    case TIPO_LECTURA_PUNTO:
+      celdas[1] = tipo == TIPO_LECTURA_PUNTO ? ObtenerMensaje(2, 1, 93) : ObtenerMensaje(2, 2, 81);
+      celdas[2] = ObtenerMensaje(2, 2, 82);
+      celdas[3] = ObtenerMensaje(2, 2, 83);
+      celdas[4] = ObtenerMensaje(2, 2, 84);
+      celdas[5] = ObtenerMensaje(2, 1, 82);
+      celdas[6] = ObtenerMensaje(2, 2, 86);
+      break;
+  }
+}
+
+int LlenarCeldasLectura(std::string* celdas, const char* fichero, int n) {
+  RegLectura l;
+  if (!LeerRegistro(fichero, TIPO_FICHERO_LECTURAS, &l, n)) return 0;
+  char texto[64];
+  celdas[0] = std::to_string(l.tipo);
+  celdas[1] = std::string(l.nombre, strnlen(l.nombre, 32));
+  const double valores[4] = {l.hz, l.v, l.distancia, l.alturaPrisma};
+  for (int i = 0; i < 4; ++i) {
+    std::snprintf(texto, sizeof texto, "%0.4lf", valores[i]);
+    celdas[2 + i] = texto;
+  }
+  celdas[6] = l.codigo;
   return 1;
 }

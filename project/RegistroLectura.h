@@ -1,8 +1,16 @@
 // The field-book record: one line of the field book (extension "lea"), a station
-// set-up (S), an observation to a base (E) or a point reading (P).
+// set-up (S), an observation to a base (E) or a point reading (P), and the texts of
+// one record as the field-book table shows them.
+//
+// Line forms (printf notation): S "\nS %s %0.3lf %0.4lf\n" (name, instrument height,
+// orientation correction; a blank line before it), E "E %s %0.4lf %0.4lf %0.3lf %0.3lf
+// %s\n" (base, Hz, V, horizontal distance, prism height, code; a missing distance is
+// written "-"), P the same as E with "P" and the point's name. Angles are gons,
+// lengths metres. The code is the rest of the line up to a tab, so it may hold blanks.
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 constexpr int TIPO_LECTURA_ESTACION = 0;    // S
 constexpr int TIPO_LECTURA_REFERENCIA = 1;  // E
@@ -36,11 +44,26 @@ static_assert(offsetof(RegLectura, indiceBase) == 876);
 static_assert(offsetof(RegLectura, marcaPar) == 884);
 static_assert(offsetof(RegLectura, alturaInstrumento) == 888);
 
-// Parses a field-book line in place into a cleared record (texts empty, numbers 0,
-// indiceBase -1). 1 when it is a valid S, E or P record ("s", "e", "p" too), else 0.
+// The number of texts of one record in the field-book table.
+constexpr int NUM_CELDAS_LECTURA = 7;
+
+// A cleared record: texts empty, numbers 0, indiceBase -1.
+void LimpiarLectura(RegLectura* lectura);
+
+// Parses a field-book line in place into a cleared record. 1 when it is a valid S, E or
+// P record ("s", "e", "p" too): kind letter, name, then two angles (a missing field or
+// "-" rejects the line); E and P go on with the distance ("-" is 0) and the prism
+// height, both required, and the code. Else 0.
 int LeerLineaLectura(RegLectura* lectura, char* linea);
-// The record's line (room for TAM_LINEA_FORMATEADA bytes): S "\nS %s %0.3lf %0.3lf\n"
-// (a blank line before it), E "E %s %0.4lf %0.4lf %0.3lf %0.3lf %s\n" (the distance
-// written "-" when it is 0), P "P %s %0.4lf %0.4lf %0.3lf %0.3lf %s\n"; an empty text
-// for any other kind. 1.
+// The record's line (room for TAM_LINEA_FORMATEADA bytes) in the forms above; an empty
+// text for any other kind. 1.
 int FormatearLectura(char* linea, const RegLectura* lectura);
+
+// The seven column titles (celdas[0..6]) of a record of that kind: cell 0 (0,9,114); S: (2,2,81),
+// (2,2,8), (2,10,38); E: (2,2,81), (2,2,82), (2,2,83), (2,2,84), (2,1,82), (2,2,86); P the same
+// with (2,1,93) for the name. Cells without a title are empty.
+void TitulosCeldasLectura(std::string* celdas, int tipo);
+// The seven texts of field-book record n (counted as LeerRegistro counts them): the kind
+// "%d", the name (at most 32 characters), Hz, V, distance and prism height "%0.4lf",
+// the code. 0 when record n cannot be read (the cells are then untouched).
+int LlenarCeldasLectura(std::string* celdas, const char* fichero, int n);

@@ -1,11 +1,21 @@
 #include "project/RegistrosPuntos.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "core/AccesoFicheros.h"
+#include "core/CatalogoMensajes.h"
+#include "core/CuadrosMensaje.h"
+#include "core/Rutas.h"
 #include "core/Textos.h"
+#include "core/ValidacionValores.h"
+#include "platform/base/files.h"
+#include "project/RegistrosFichero.h"
 
 namespace {
 
@@ -19,6 +29,91 @@ void CopiarCampo(char* destino, std::size_t tamano, const char* origen, std::siz
   if (largo > maximo) largo = maximo;
   if (largo) std::memmove(destino, origen, largo);
   destino[largo] = '\0';
+}
+
+// The record lines of a text file, read as every record file is read: pieces of at most
+// 255 characters, comments and short lines left out. The table readers count exactly the
+// lines ContarRegistros counts, so a table sized by it is never overrun.
+class LectorRegistros {
+ public:
+  explicit LectorRegistros(const char* ruta)
+      : fichero(ruta && *ruta ? platform::OpenFile(ruta, "r") : nullptr), lector(fichero) {}
+  ~LectorRegistros() {
+    if (fichero) std::fclose(fichero);
+  }
+  LectorRegistros(const LectorRegistros&) = delete;
+  LectorRegistros& operator=(const LectorRegistros&) = delete;
+
+  bool Abierto() const { return fichero != nullptr; }
+  // The next record line into linea; false at the end of the file.
+  bool Siguiente() {
+    while (lector.ReadLine(linea, sizeof linea)) {
+      if (EsLineaRegistro(linea)) return true;
+    }
+    return false;
+  }
+
+ private:
+  FILE* fichero;
+  platform::LineReader lector;
+
+ public:
+  char linea[TAM_LINEA_REGISTRO];
+};
+
+// The points parser of the file: "prn" and "csv" files (any case) hold the prn/csv form.
+using ParserPunto = int (*)(RegPunto*, char*);
+ParserPunto ParserDeFichero(const char* fichero) {
+  std::vector<char> extension(std::strlen(fichero) + 1);
+  ObtenerExtension(extension.data(), fichero);
+  if (TextosIguales(extension.data(), "prn") || TextosIguales(extension.data(), "csv"))
+    return LeerLineaPuntoPrnCsv;
+  return LeerLineaPunto;
+}
+
+// The whole-number value of a name as the point numbering takes it: its leading number,
+// 0 for text that is not a number.
+long long ValorNombre(const char* nombre) {
+  return std::strtoll(nombre, nullptr, 10);
+}
+
+// Replaces the file with the formatted lines of n records, atomically.
+template <typename T, typename Obtener>
+int GrabarRegistros(const char* fichero, int n, Obtener obtener,
+                    int (*formatear)(char*, const T*)) {
+  if (!fichero || !*fichero) return 0;
+  platform::AtomicFile destino;
+  FILE* f = destino.Open(fichero, "w");
+  if (!f) return 0;
+  std::vector<char> linea(TAM_LINEA_FORMATEADA);
+  for (int i = 0; i < n; ++i) {
+    formatear(linea.data(), obtener(i));
+    if (!EscribirTextoRegistro(f, linea.data())) return 0;
+  }
+  return destino.Commit();
+}
+
+int FormatearBaseEnLinea(char* linea, const RegBase* base) {
+  return FormatearBase(base, linea);
+}
+
+// A name folded to lower case (ASCII, as the name comparisons fold it), for the index of
+// the points rewrite.
+std::string ClaveNombre(const char* nombre) {
+  std::string clave = nombre;
+  for (char& c : clave) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return clave;
+}
+
+// 0 and one warning box when the text holds one of the characters.
+int ValidarSinCaracteres(const char* texto, const char* prohibidos, int indiceMensaje) {
+  if (texto && std::strpbrk(texto, prohibidos)) {
+    MostrarAviso(ObtenerMensaje(0, 5, indiceMensaje));
+    return 0;
+  }
+  return 1;
 }
 
 }  // namespace
@@ -112,7 +207,421 @@ int LeerLineaPuntoPrnCsv(RegPunto* punto, char* linea) {
 }
 
 int FormatearPunto(char* linea, const RegPunto* punto) {
-  std::snprintf(linea, TAM_LINEA_FORMATEADA, "%s %0.3lf %0.3lf %0.3lf %s %s\n", punto->nombre,
-                punto->x, punto->y, punto->z, punto->codigo, punto->descripcion);
+  if (!punto->descripcion[0]) {
+    // No description: the line the program has always written.
+    std::snprintf(linea, TAM_LINEA_FORMATEADA, "%s %0.3lf %0.3lf %0.3lf %s \n", punto->nombre,
+                  punto->x, punto->y, punto->z, punto->codigo);
+    return 1;
+  }
+  // The reader takes the code up to a tab, so the description follows one. An empty code
+  // is written as a blank: the reader would skip a tab right after the height and take the
+  // description for the code.
+  std::snprintf(linea, TAM_LINEA_FORMATEADA, "%s %0.3lf %0.3lf %0.3lf %s\t%s\n", punto->nombre,
+                punto->x, punto->y, punto->z, punto->codigo[0] ? punto->codigo : " ",
+                punto->descripcion);
   return 1;
+}
+
+int CompararNombresBase(const void* a, const void* b) {
+  return CompararSinMayusculas(static_cast<const RegBase*>(a)->nombre,
+                               static_cast<const RegBase*>(b)->nombre);
+}
+
+int CompararNombresNumericos(const void* a, const void* b) {
+  const long long x = ValorNombre(static_cast<const RegPunto*>(a)->nombre);
+  const long long y = ValorNombre(static_cast<const RegPunto*>(b)->nombre);
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Names and codes as entered
+
+int ValidarNombreIntroducido(const char* nombre) {
+  // The separators that end a name field when any of the files is read.
+  return ValidarSinCaracteres(nombre, " ,\t\r\n", 106);
+}
+
+int ValidarCodigoIntroducido(const char* codigo) {
+  // A point code may hold blanks and commas; it ends at a tab or the line end.
+  return ValidarSinCaracteres(codigo, "\t\r\n", 107);
+}
+
+// ---------------------------------------------------------------------------------------
+// Bases
+
+void InicializarRegBase(RegBase* base) {
+  base->nombre[0] = '\0';
+  base->x = COORDENADA_SIN_VALOR;
+  base->y = COORDENADA_SIN_VALOR;
+  base->z = COORDENADA_SIN_VALOR;
+  base->factorEscala = 1.0;
+  base->descripcion[0] = '\0';
+  base->atributo1[0] = '\0';
+  base->atributo2[0] = '\0';
+}
+
+int BuscarIndiceBase(const char* nombre, const char* fichero, int* indice) {
+  *indice = INDICE_NO_ENCONTRADO;
+  LectorRegistros lector(fichero);
+  if (!lector.Abierto()) return 0;
+  for (int n = 0; lector.Siguiente(); ++n) {
+    RegBase base;
+    if (!LeerLineaBase(lector.linea, &base)) return 0;  // record n cannot be read: stop
+    if (TextosIguales(base.nombre, nombre)) {
+      *indice = n;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int LeerBasePorNombre(RegBase* base, const char* fichero, const char* nombre, int silencioso) {
+  int indice;
+  if (BuscarIndiceBase(nombre, fichero, &indice) &&
+      LeerRegistro(fichero, TIPO_FICHERO_BASES, base, indice)) {
+    return 1;
+  }
+  if (!silencioso) {
+    char texto[TAM_BUFFER_MENSAJE + sizeof base->nombre + 8];
+    std::snprintf(texto, sizeof texto, "%s : %s", ObtenerMensaje(0, 4, 86), nombre);
+    MostrarMensajeError(texto);
+  }
+  return 0;
+}
+
+int LeerBasePorIndice(const char* fichero, int n, RegBase* base) {
+  return LeerRegistro(fichero, TIPO_FICHERO_BASES, base, n);
+}
+
+int LeerNombreBase(const char* fichero, int n, char* nombre) {
+  RegBase base;
+  if (!LeerBasePorIndice(fichero, n, &base)) return 0;
+  std::memcpy(nombre, base.nombre, std::strlen(base.nombre) + 1);
+  return 1;
+}
+
+int InsertarBase(const char* fichero, const RegBase* base) {
+  return InsertarRegistro(fichero, TIPO_FICHERO_BASES, sizeof(RegBase), base, CompararNombresBase);
+}
+
+int LeerBasesEnTabla(RegBase* tabla, const char* fichero) {
+  LectorRegistros lector(fichero);
+  if (!lector.Abierto()) return 0;
+  int n = 0;
+  while (lector.Siguiente()) {
+    RegBase base{};
+    if (LeerLineaBase(lector.linea, &base)) tabla[n++] = base;
+  }
+  return 1;
+}
+
+int LeerTodasLasBases(RegBase* tabla, const char* fichero) {
+  LectorRegistros lector(fichero);
+  if (!lector.Abierto()) return 0;
+  for (int n = 0; lector.Siguiente(); ++n) {
+    if (!LeerLineaBase(lector.linea, &tabla[n])) return 0;
+  }
+  return 1;
+}
+
+int LeerListaBases(CVectorBloques<RegBase>* lista, const char* fichero) {
+  LectorRegistros lector(fichero);
+  if (!lector.Abierto()) return 0;
+  while (lector.Siguiente()) {
+    RegBase base{};
+    if (LeerLineaBase(lector.linea, &base) && lista->Anadir(base) < 0) return 0;
+  }
+  return 1;
+}
+
+int GrabarTablaBases(const char* fichero, const RegBase* tabla, int n) {
+  return GrabarRegistros<RegBase>(
+      fichero, n, [tabla](int i) { return &tabla[i]; }, FormatearBaseEnLinea);
+}
+
+int GrabarListaBases(const char* fichero, const CVectorBloques<RegBase>* lista) {
+  return GrabarRegistros<RegBase>(
+      fichero, lista->ObtenerNumElementos(),
+      [lista](int i) { return lista->ConsultarElementoExistente(i); }, FormatearBaseEnLinea);
+}
+
+int BuscarIndiceBaseEnFichero(const char* nombre, const char* fichero, int* indice) {
+  CVectorBloques<RegBase> lista(128);
+  if (!LeerListaBases(&lista, fichero)) return 0;
+  for (int i = lista.ObtenerNumElementos() - 1; i >= 0; --i) {
+    if (TextosIguales(lista.ConsultarElementoExistente(i)->nombre, nombre)) {
+      *indice = i;
+      return 1;
+    }
+  }
+  *indice = INDICE_NO_ENCONTRADO;
+  return 0;
+}
+
+int BuscarBaseEnLista(const char* nombre, const CVectorBloques<RegBase>* lista, int* indice) {
+  const int n = lista->ObtenerNumElementos();
+  for (int i = 0; i < n; ++i) {
+    if (TextosIguales(lista->ConsultarElementoExistente(i)->nombre, nombre)) {
+      *indice = i;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+void BorrarBaseDeLista(const char* nombre, CVectorBloques<RegBase>* lista) {
+  int indice;
+  if (BuscarBaseEnLista(nombre, lista, &indice)) lista->EliminarElementos(indice, 1);
+}
+
+int LlenarCeldasBase(std::string* celdas, const char* fichero, int n) {
+  RegBase base;
+  if (!LeerBasePorIndice(fichero, n, &base)) return 0;
+  char numero[400];  // the widest "%0.3lf" of a double
+  celdas[0] = base.nombre;
+  const double valores[3] = {base.x, base.y, base.z};
+  for (int i = 0; i < 3; ++i) {
+    std::snprintf(numero, sizeof numero, "%0.3lf", valores[i]);
+    celdas[1 + i] = numero;
+  }
+  std::snprintf(numero, sizeof numero, "%0.7lf", base.factorEscala);
+  celdas[4] = numero;
+  celdas[5] = base.descripcion;
+  return 1;
+}
+
+// ---------------------------------------------------------------------------------------
+// Points
+
+int SiguienteNombrePunto(RegPunto* nuevo, const char* fichero) {
+  std::snprintf(nuevo->nombre, sizeof nuevo->nombre, "1");
+  CVectorBloques<RegPunto> lista(128);
+  if (LeerListaPuntos(&lista, fichero)) {
+    long long maximo = -10000;
+    for (int i = lista.ObtenerNumElementos() - 1; i >= 0; --i) {
+      const long long valor = ValorNombre(lista.ConsultarElementoExistente(i)->nombre);
+      if (valor > maximo) {
+        maximo = valor;
+        // The largest representable name has no successor; it is given again.
+        const long long siguiente = valor < LLONG_MAX ? valor + 1 : valor;
+        std::snprintf(nuevo->nombre, sizeof nuevo->nombre, "%lld", siguiente);
+      }
+    }
+  }
+  nuevo->x = COORDENADA_SIN_VALOR;
+  nuevo->y = COORDENADA_SIN_VALOR;
+  nuevo->z = COORDENADA_SIN_VALOR;
+  nuevo->codigo[0] = '\0';
+  nuevo->descripcion[0] = '\0';
+  return 1;
+}
+
+int AnadirPunto(const char* fichero, const RegPunto* punto) {
+  if (InsertarRegistro(fichero, TIPO_FICHERO_PUNTOS, sizeof(RegPunto), punto,
+                       CompararNombresNumericos)) {
+    return 1;
+  }
+  MostrarMensajeError(ObtenerMensaje(0, 5, 58));
+  return 0;
+}
+
+int LeerPuntoPorIndice(const char* fichero, int n, RegPunto* punto) {
+  return LeerRegistro(fichero, TIPO_FICHERO_PUNTOS, punto, n);
+}
+
+int LeerNombrePunto(const char* fichero, int n, char* nombre) {
+  RegPunto punto;
+  if (!LeerPuntoPorIndice(fichero, n, &punto)) return 0;
+  std::memcpy(nombre, punto.nombre, std::strlen(punto.nombre) + 1);
+  return 1;
+}
+
+int LeerCoordenadasPunto(const char* fichero, int n, RegPunto3D* xyz) {
+  RegPunto punto;
+  if (!LeerPuntoPorIndice(fichero, n, &punto)) return 0;
+  xyz->X = punto.x;
+  xyz->Y = punto.y;
+  xyz->Z = punto.z;
+  return 1;
+}
+
+int LeerTablaPuntos(RegPunto* tabla, const char* fichero) {
+  LectorRegistros lector(fichero);
+  if (!lector.Abierto()) return 0;
+  const ParserPunto parser = ParserDeFichero(fichero);
+  int n = 0;
+  while (lector.Siguiente()) {
+    RegPunto punto{};
+    if (parser(&punto, lector.linea)) tabla[n++] = punto;
+  }
+  return 1;
+}
+
+int LeerListaPuntos(CVectorBloques<RegPunto>* lista, const char* fichero) {
+  LectorRegistros lector(fichero);
+  if (!lector.Abierto()) return 0;
+  const ParserPunto parser = ParserDeFichero(fichero);
+  RegPunto punto{};
+  while (lector.Siguiente()) {
+    if (parser(&punto, lector.linea) && lista->Anadir(punto) < 0) return 0;
+  }
+  return 1;
+}
+
+int GrabarTablaPuntos(const char* fichero, const RegPunto* tabla, int n) {
+  return GrabarRegistros<RegPunto>(
+      fichero, n, [tabla](int i) { return &tabla[i]; }, FormatearPunto);
+}
+
+int GrabarListaPuntos(const char* fichero, const CVectorBloques<RegPunto>* lista) {
+  return GrabarRegistros<RegPunto>(
+      fichero, lista->ObtenerNumElementos(),
+      [lista](int i) { return lista->ConsultarElementoExistente(i); }, FormatearPunto);
+}
+
+int BuscarPuntoPorNombreEnFichero(const char* nombre, const char* fichero, int* indice) {
+  if (!ExisteFichero(fichero)) {
+    *indice = INDICE_NO_ENCONTRADO;
+    return 0;
+  }
+  CVectorBloques<RegPunto> lista(128);
+  if (!LeerListaPuntos(&lista, fichero)) return 0;
+  return BuscarPuntoPorNombreEnLista(nombre, &lista, indice);
+}
+
+int BuscarPuntoPorNombreEnLista(const char* nombre, const CVectorBloques<RegPunto>* lista,
+                                int* indice) {
+  for (int i = lista->ObtenerNumElementos() - 1; i >= 0; --i) {
+    if (TextosIguales(lista->ConsultarElementoExistente(i)->nombre, nombre)) {
+      *indice = i;
+      return 1;
+    }
+  }
+  *indice = INDICE_NO_ENCONTRADO;
+  return 0;
+}
+
+int BuscarPuntoPorNombreYCodigo(const char* nombre, const char* codigo, const char* fichero,
+                                int* indice) {
+  CVectorBloques<RegPunto> lista(128);
+  if (!LeerListaPuntos(&lista, fichero)) return 0;
+  const bool conCodigo = codigo && codigo[0];
+  const bool conNombre = nombre && nombre[0];
+  for (int i = lista.ObtenerNumElementos() - 1; i >= 0; --i) {
+    const RegPunto* punto = lista.ConsultarElementoExistente(i);
+    bool coincide;
+    if (!conCodigo) {
+      coincide = TextosIguales(punto->nombre, nombre ? nombre : "");
+    } else if (conNombre) {
+      coincide = TextosIguales(punto->nombre, nombre) && TextosIguales(punto->codigo, codigo);
+    } else {
+      coincide = TextosIguales(punto->codigo, codigo);
+    }
+    if (coincide) {
+      *indice = i;
+      return 1;
+    }
+  }
+  *indice = INDICE_NO_ENCONTRADO;
+  return 0;
+}
+
+int BuscarPuntoPorCoordenadas(const char* fichero, const RegPunto3D* xyz, int* indice) {
+  *indice = INDICE_NO_ENCONTRADO;
+  CVectorBloques<RegPunto> lista(128);
+  if (!LeerListaPuntos(&lista, fichero)) return 0;
+  for (int i = lista.ObtenerNumElementos() - 1; i >= 0; --i) {
+    const RegPunto* punto = lista.ConsultarElementoExistente(i);
+    const RegPunto3D p{punto->x, punto->y, punto->z};
+    if (MismasCoordenadas(&p, xyz)) {
+      *indice = i;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int BuscarIndiceEnTablaPuntos(const char* nombre, const RegPunto* tabla, int n, int* indice) {
+  *indice = -1;
+  for (int i = 0; i < n; ++i) {
+    if (TextosIguales(tabla[i].nombre, nombre)) {
+      *indice = i;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int BuscarIndiceEnListaPuntos(const char* nombre, const CVectorBloques<RegPunto>* lista,
+                              int* indice) {
+  *indice = -1;
+  for (int i = 0; i < lista->ObtenerNumElementos(); ++i) {
+    if (TextosIguales(lista->ConsultarElementoExistente(i)->nombre, nombre)) {
+      *indice = i;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int BuscarCoordenadasEnTablaPuntos(const char* nombre, const RegPunto* tabla, int n,
+                                   RegPunto3D* xyz) {
+  int indice;
+  if (!BuscarIndiceEnTablaPuntos(nombre, tabla, n, &indice)) return 0;
+  xyz->X = tabla[indice].x;
+  xyz->Y = tabla[indice].y;
+  xyz->Z = tabla[indice].z;
+  return 1;
+}
+
+int ReemplazarPuntoPorNombre(CVectorBloques<RegPunto>* lista, const RegPunto* punto) {
+  int indice;
+  if (!BuscarIndiceEnListaPuntos(punto->nombre, lista, &indice)) return 0;
+  *lista->ObtenerElemento(indice) = *punto;
+  return 1;
+}
+
+void ActualizarPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto>* nuevos) {
+  CVectorBloques<RegPunto> lista(128);
+  if (!LeerListaPuntos(&lista, fichero)) lista.FijarNumElementos(0);
+  // The first point of each name, as ReemplazarPuntoPorNombre finds it, without a search
+  // of the whole list for every new point.
+  std::unordered_map<std::string, int> primero;
+  primero.reserve(static_cast<std::size_t>(lista.ObtenerNumElementos()) * 2);
+  for (int i = 0; i < lista.ObtenerNumElementos(); ++i)
+    primero.emplace(ClaveNombre(lista.ConsultarElementoExistente(i)->nombre), i);
+  for (int j = 0; j < nuevos->ObtenerNumElementos(); ++j) {
+    const RegPunto* punto = nuevos->ConsultarElementoExistente(j);
+    auto [posicion, nuevo] =
+        primero.emplace(ClaveNombre(punto->nombre), lista.ObtenerNumElementos());
+    if (!nuevo) {
+      *lista.ObtenerElemento(posicion->second) = *punto;
+    } else if (lista.Anadir(*punto) < 0) {
+      primero.erase(posicion);
+    }
+  }
+  if (!GrabarListaPuntos(fichero, &lista)) MostrarMensajeError(ObtenerMensaje(0, 5, 59));
+}
+
+int LlenarCeldasPunto(std::string* celdas, const char* fichero, int n) {
+  RegPunto punto;
+  if (!LeerPuntoPorIndice(fichero, n, &punto)) return 0;
+  char numero[400];  // the widest "%0.3lf" of a double
+  celdas[0] = punto.nombre;
+  const double valores[3] = {punto.x, punto.y, punto.z};
+  for (int i = 0; i < 3; ++i) {
+    std::snprintf(numero, sizeof numero, "%0.3lf", valores[i]);
+    celdas[1 + i] = numero;
+  }
+  celdas[4] = punto.codigo;
+  celdas[5] = punto.descripcion;
+  return 1;
+}
+
+int MismasCoordenadas(const RegPunto3D* a, const RegPunto3D* b) {
+  constexpr double TOLERANCIA = 0.0001;  // metres
+  return std::fabs(a->X - b->X) < TOLERANCIA && std::fabs(a->Y - b->Y) < TOLERANCIA &&
+                 std::fabs(a->Z - b->Z) < TOLERANCIA
+             ? 1
+             : 0;
 }

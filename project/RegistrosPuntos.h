@@ -1,9 +1,30 @@
 // The records of the bases file (known control stations, extension "bse") and of
 // the points file (surveyed and design points, extension "pun"; "prn" and "csv"
 // files are read as points files too), and their text lines.
+//
+// Lines (the record-line rules of the record files apply: "*" starts a comment, a line
+// of fewer than 5 characters before its line end is no record, at most 255 characters):
+//   bases  "%s %0.3lf %0.3lf %0.3lf %0.8lf %s\n"  name, x, y, z, scale factor, description
+//   points "%s %0.3lf %0.3lf %0.3lf %s\t%s\n"   name, x, y, z, code, description
+// The points reader takes the code up to a tab, so the description follows a tab. A point
+// without a description is written as before, "%s %0.3lf %0.3lf %0.3lf %s \n", and files
+// written with a blank before the description read as they always did (the description
+// then belongs to the code).
+//
+// Names compare without regard to case. A lookup that finds nothing stores
+// INDICE_NO_ENCONTRADO where it stores an index and gives 0.
 #pragma once
 
 #include <cstddef>
+#include <string>
+
+#include "core/RegPunto3D.h"
+#include "core/VectorBloques.h"
+
+// The index a failed lookup stores.
+constexpr int INDICE_NO_ENCONTRADO = -10;
+// The coordinates of a new base or point before they are set.
+constexpr double COORDENADA_SIN_VALOR = -99999999.0;
 
 // A base: a control station.
 struct RegBase {
@@ -58,10 +79,123 @@ int LeerLineaPunto(RegPunto* punto, char* linea);
 // Parses a line of a "prn" or "csv" file: name, x, y required; the third field is z
 // only when it passes EsNumeroConPunto, otherwise it is the code and z is 0.
 int LeerLineaPuntoPrnCsv(RegPunto* punto, char* linea);
-// "%s %0.3lf %0.3lf %0.3lf %s %s\n" into linea (room for TAM_LINEA_FORMATEADA); 1.
+// The points line into linea (room for TAM_LINEA_FORMATEADA): a tab before a description,
+// and a blank standing for an empty code in front of it; 1.
 int FormatearPunto(char* linea, const RegPunto* punto);
 
 // 1 when the text converts to a number other than 0 and holds a ".".
 int EsNumeroConPunto(const char* texto);
 // 1 when the text holds a ".".
 int ContienePunto(const char* texto);
+
+// The order of two bases by name without regard to case (for InsertarRegistro).
+int CompararNombresBase(const void* a, const void* b);
+// -1, 0 or 1 by the integer value of the two point names (text that is not a number is 0).
+int CompararNombresNumericos(const void* a, const void* b);
+
+// ---------------------------------------------------------------------------------------
+// Names and codes as the user enters them. A name (of a base, a point or a station) ends at
+// a blank, a comma or a tab when a line is read, and a point code ends at a tab: a text that
+// holds one would break the line of every file it is written to. Each check shows a warning
+// box and gives 0 for such a text; 1 otherwise.
+
+int ValidarNombreIntroducido(const char* nombre);
+int ValidarCodigoIntroducido(const char* codigo);
+
+// ---------------------------------------------------------------------------------------
+// Bases
+
+// A new base: empty name and description, x, y, z COORDENADA_SIN_VALOR, scale factor 1.0.
+void InicializarRegBase(RegBase* base);
+// The record number of the first base named nombre; a file that cannot be read, a record
+// line that is not a base before it, or no such base: *indice INDICE_NO_ENCONTRADO and 0.
+int BuscarIndiceBase(const char* nombre, const char* fichero, int* indice);
+// The base named nombre; when there is none and silencioso is 0, error box "%s : %s" with
+// (0,4,86) and the name. 0 when not found.
+int LeerBasePorNombre(RegBase* base, const char* fichero, const char* nombre, int silencioso);
+// Record n of the bases file.
+int LeerBasePorIndice(const char* fichero, int n, RegBase* base);
+// The name of base n into nombre (room for the record's 72 bytes).
+int LeerNombreBase(const char* fichero, int n, char* nombre);
+// Inserts the base keeping the file sorted by name.
+int InsertarBase(const char* fichero, const RegBase* base);
+// Every record line that parses as a base, in order, into consecutive elements of the
+// caller's table (sized ContarRegistros + 1: never more records than ContarRegistros counts
+// are stored). 0 only when the file cannot be opened.
+int LeerBasesEnTabla(RegBase* tabla, const char* fichero);
+// Record n into tabla[n] for every record line; 0 as soon as one is not a base.
+int LeerTodasLasBases(RegBase* tabla, const char* fichero);
+// As LeerBasesEnTabla, appending to the list (which is not emptied first).
+int LeerListaBases(CVectorBloques<RegBase>* lista, const char* fichero);
+// Replaces the file with one line per base (atomically); 0 when it cannot be written or a
+// line would pass 255 characters (the file then stays as it was). No bases: an empty file.
+int GrabarTablaBases(const char* fichero, const RegBase* tabla, int n);
+int GrabarListaBases(const char* fichero, const CVectorBloques<RegBase>* lista);
+// The list index of the last base named nombre; INDICE_NO_ENCONTRADO and 0 when none; 0
+// with *indice untouched when the file cannot be read.
+int BuscarIndiceBaseEnFichero(const char* nombre, const char* fichero, int* indice);
+// The first base of the list named nombre; 0 with *indice untouched when none.
+int BuscarBaseEnLista(const char* nombre, const CVectorBloques<RegBase>* lista, int* indice);
+// Removes the first base named nombre; nothing when none.
+void BorrarBaseDeLista(const char* nombre, CVectorBloques<RegBase>* lista);
+// The six display texts of base n: name, x, y, z ("%0.3lf"), scale factor ("%0.7lf"),
+// description. 0 when the record cannot be read.
+int LlenarCeldasBase(std::string* celdas, const char* fichero, int n);
+
+// ---------------------------------------------------------------------------------------
+// Points
+
+// A new point: the name after the highest whole-number name of the file ("1" when none is
+// above 0 or the file cannot be read), x, y, z COORDENADA_SIN_VALOR, empty code and
+// description. Always 1.
+int SiguienteNombrePunto(RegPunto* nuevo, const char* fichero);
+// Appends the point to the file (rewritten whole, atomically); error box (0,5,58) and 0
+// when it cannot.
+int AnadirPunto(const char* fichero, const RegPunto* punto);
+// Record n of the points file.
+int LeerPuntoPorIndice(const char* fichero, int n, RegPunto* punto);
+// The name of point n into nombre (room for the record's 64 bytes).
+int LeerNombrePunto(const char* fichero, int n, char* nombre);
+// x, y and z of record n.
+int LeerCoordenadasPunto(const char* fichero, int n, RegPunto3D* xyz);
+// Every record line the parser of the file's kind accepts ("prn" and "csv" files: the
+// prn/csv parser), in order, into consecutive elements of the caller's table (sized
+// ContarRegistros + 1). 0 only when the file cannot be opened.
+int LeerTablaPuntos(RegPunto* tabla, const char* fichero);
+// As LeerTablaPuntos, appending to the list (which is not emptied first).
+int LeerListaPuntos(CVectorBloques<RegPunto>* lista, const char* fichero);
+// Replace the file with one line per point (atomically); 0 when it cannot be written or a
+// line would pass 255 characters (the file then stays as it was). No points: an empty file.
+int GrabarTablaPuntos(const char* fichero, const RegPunto* tabla, int n);
+int GrabarListaPuntos(const char* fichero, const CVectorBloques<RegPunto>* lista);
+// The list index of the last point named nombre: a missing file or no such point gives
+// INDICE_NO_ENCONTRADO and 0; a file that cannot be read 0 with *indice untouched.
+int BuscarPuntoPorNombreEnFichero(const char* nombre, const char* fichero, int* indice);
+// The last point of the list named nombre; INDICE_NO_ENCONTRADO and 0 when none.
+int BuscarPuntoPorNombreEnLista(const char* nombre, const CVectorBloques<RegPunto>* lista,
+                                int* indice);
+// The last point of the file whose name and code match (a non-empty code and name), whose
+// code matches (a non-empty code, an empty name) or whose name matches (an empty or absent
+// code). INDICE_NO_ENCONTRADO and 0 when none; 0 with *indice untouched when the file cannot
+// be read.
+int BuscarPuntoPorNombreYCodigo(const char* nombre, const char* codigo, const char* fichero,
+                                int* indice);
+// The last point of the file within 0.0001 m of xyz in x, y and z.
+int BuscarPuntoPorCoordenadas(const char* fichero, const RegPunto3D* xyz, int* indice);
+// The first point of a table of n points or of a list named nombre; *indice is -1 first.
+int BuscarIndiceEnTablaPuntos(const char* nombre, const RegPunto* tabla, int n, int* indice);
+int BuscarIndiceEnListaPuntos(const char* nombre, const CVectorBloques<RegPunto>* lista,
+                              int* indice);
+// The coordinates of the first point of the table named nombre.
+int BuscarCoordenadasEnTablaPuntos(const char* nombre, const RegPunto* tabla, int n,
+                                   RegPunto3D* xyz);
+// Overwrites the first point of the list with the new point's name; 0 when none.
+int ReemplazarPuntoPorNombre(CVectorBloques<RegPunto>* lista, const RegPunto* punto);
+// Each new point in order replaces the file's first point of its name or is appended; the
+// file (a missing one is created) is then rewritten. Error box (0,5,59) when that fails.
+void ActualizarPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto>* nuevos);
+// The six display texts of point n: name, x, y, z ("%0.3lf"), code, description. 0 when
+// the record cannot be read.
+int LlenarCeldasPunto(std::string* celdas, const char* fichero, int n);
+// 1 when x, y and z each differ by less than 0.0001 m.
+int MismasCoordenadas(const RegPunto3D* a, const RegPunto3D* b);

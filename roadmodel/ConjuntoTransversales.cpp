@@ -1,20 +1,130 @@
 #include "roadmodel/ConjuntoTransversales.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/AccesoFicheros.h"
+#include "core/CatalogoMensajes.h"
+#include "core/CuadrosMensaje.h"
+#include "core/Rutas.h"
+#include "core/Textos.h"
 #include "platform/base/files.h"
+
+namespace {
+
+// Room for the part of a line that the readers look at: 255 characters and the zero.
+constexpr int TAM_LINEA = MAX_CARACTERES_LINEA_REGISTRO + 1;
+constexpr char kSeparadores[] = " \t\r\n";
+
+// The physical lines of a cross-section file, each cut to its first 255 characters.
+class LectorLineas {
+ public:
+  explicit LectorLineas(FILE* f) : f_(f), lector_(f) {}
+
+  // The next line into linea (TAM_LINEA bytes); *posicion, when asked, is the byte
+  // position of its start. false at the end of the file or on a read error.
+  bool Siguiente(char* linea, long* posicion) {
+    if (posicion) *posicion = std::ftell(f_);
+    std::string texto;
+    if (!lector_.ReadLine(&texto)) return false;
+    const size_t largo = std::min(texto.size(), static_cast<size_t>(TAM_LINEA - 1));
+    std::memcpy(linea, texto.data(), largo);
+    linea[largo] = '\0';
+    return true;
+  }
+  bool Error() const { return std::ferror(f_) != 0; }
+
+ private:
+  FILE* f_;
+  platform::LineReader lector_;
+};
+
+// 1 and the value of the line's first field; 0 for a line without fields.
+int PrimerCampo(const char* linea, double* valor) {
+  const char* c = linea + std::strspn(linea, kSeparadores);
+  if (*c == '\0') return 0;
+  *valor = std::strtod(c, nullptr);
+  return 1;
+}
+
+// Reads every vertex of the file into destino (emptied first). 1 read; 0 no file at
+// that path; -1 a file (or folder) that cannot be read, or a read that failed part-way.
+int LeerFicheroTransversales(const char* fichero, CVectorBloques<RegPuntoTransversal>* destino) {
+  destino->Vaciar();
+  FILE* f = platform::OpenFile(fichero, "r");
+  if (!f) {
+    const bool existe = platform::FileExists(fichero) || platform::FolderExists(fichero);
+    return existe ? -1 : 0;
+  }
+  LectorLineas lector(f);
+  char linea[TAM_LINEA];
+  int resultado = 1;
+  while (lector.Siguiente(linea, nullptr)) {
+    RegPuntoTransversal punto{};
+    if (!LeerLineaPuntoTransversal(&punto, linea)) continue;
+    if (destino->Anadir(punto) < 0) {
+      resultado = -1;
+      break;
+    }
+  }
+  if (lector.Error()) resultado = -1;
+  std::fclose(f);
+  if (resultado < 0) destino->Vaciar();
+  return resultado;
+}
+
+// -1, 0 or 1, exact; a NaN (a field such as "nan") sorts after every number and equal to
+// another NaN, so that the sorts always see a consistent order.
+int CompararValores(double a, double b) {
+  const bool na = std::isnan(a), nb = std::isnan(b);
+  if (na || nb) return na == nb ? 0 : (na ? 1 : -1);
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+void EscribirEntero32(unsigned char* destino, std::int32_t valor) {
+  const auto v = static_cast<std::uint32_t>(valor);
+  for (int i = 0; i < 4; ++i) destino[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+std::int32_t LeerEntero32(const unsigned char* origen) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(origen[i]) << (8 * i);
+  return static_cast<std::int32_t>(v);
+}
+
+void CodificarEntrada(unsigned char* bytes, const RegIndiceSeccion& entrada) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &entrada.pk, sizeof bits);
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+  EscribirEntero32(bytes + 8, entrada.posicion);
+  EscribirEntero32(bytes + 12, entrada.lineas);
+}
+
+RegIndiceSeccion DecodificarEntrada(const unsigned char* bytes) {
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+  RegIndiceSeccion entrada{};
+  std::memcpy(&entrada.pk, &bits, sizeof bits);
+  entrada.posicion = LeerEntero32(bytes + 8);
+  entrada.lineas = LeerEntero32(bytes + 12);
+  return entrada;
+}
+
+}  // namespace
 
 int LeerLineaPuntoTransversal(RegPuntoTransversal* punto, char* linea) {
   char* resto = nullptr;
   double* numeros[3] = {&punto->pk, &punto->desplazamiento, &punto->cota};
-  char* campo = strtok_r(linea, " \t\r\n", &resto);
+  char* campo = strtok_r(linea, kSeparadores, &resto);
   for (double* destino : numeros) {
     if (!campo) return 0;
     *destino = std::strtod(campo, nullptr);
-    campo = strtok_r(nullptr, " \t\r\n", &resto);
+    campo = strtok_r(nullptr, kSeparadores, &resto);
   }
   std::snprintf(punto->codigo, sizeof punto->codigo, "%s", campo ? campo : "");
   return 1;
@@ -26,18 +136,83 @@ int FormatearPuntoTransversal(char* linea, const RegPuntoTransversal* punto) {
   return 1;
 }
 
-int CConjuntoTransversales::Leer(const char* fichero) {
-  vertices.Vaciar();
-  FILE* f = platform::OpenFile(fichero, "r");
-  if (!f) return 0;
-  platform::LineReader lector(f);
-  char linea[MAX_CARACTERES_LINEA_REGISTRO + 1];
-  while (lector.ReadLine(linea, sizeof linea)) {
-    RegPuntoTransversal punto{};
-    if (!LeerLineaPuntoTransversal(&punto, linea)) continue;
-    if (vertices.Anadir(punto) < 0) break;
+int CompararPuntosTransversales(const void* a, const void* b) {
+  const auto* x = static_cast<const RegPuntoTransversal*>(a);
+  const auto* y = static_cast<const RegPuntoTransversal*>(b);
+  const int porPk = CompararValores(x->pk, y->pk);
+  return porPk != 0 ? porPk : CompararValores(x->desplazamiento, y->desplazamiento);
+}
+
+void OrdenarPuntosTransversalesEstable(RegPuntoTransversal* tabla, int n) {
+  if (!tabla || n < 2) return;
+  auto* trabajo = static_cast<RegPuntoTransversal*>(
+      ReservarMemoria(n + 1, static_cast<int>(sizeof(RegPuntoTransversal))));
+  if (!trabajo) return;
+  for (int i = 0; i < n; ++i) {
+    trabajo[i].pk = tabla[i].pk;
+    trabajo[i].desplazamiento = tabla[i].desplazamiento;
+    trabajo[i].cota = tabla[i].cota;
+    std::memcpy(trabajo[i].codigo, tabla[i].codigo, sizeof trabajo[i].codigo);
+    trabajo[i].orden = i;
   }
-  std::fclose(f);
+  // The input position breaks every tie, so the order is the stable one.
+  std::sort(trabajo, trabajo + n, [](const RegPuntoTransversal& a, const RegPuntoTransversal& b) {
+    const int orden = CompararPuntosTransversales(&a, &b);
+    return orden != 0 ? orden < 0 : a.orden < b.orden;
+  });
+  for (int i = 0; i < n; ++i) {
+    tabla[i].pk = trabajo[i].pk;
+    tabla[i].desplazamiento = trabajo[i].desplazamiento;
+    tabla[i].cota = trabajo[i].cota;
+    std::memcpy(tabla[i].codigo, trabajo[i].codigo, sizeof tabla[i].codigo);
+  }
+  LiberarMemoria(trabajo);
+}
+
+int ObtenerRutaIndiceTransversales(char* ruta, const char* fichero) {
+  if (!ruta || !fichero || !*fichero) return 0;
+  std::string indice(fichero);
+  const size_t separador = indice.find_last_of("\\/");
+  const size_t punto = indice.rfind('.');
+  if (punto != std::string::npos && (separador == std::string::npos || punto > separador)) {
+    indice.resize(punto);
+  }
+  indice += ".bin";
+  // A text file named "*.bin" would have its index written over itself.
+  if (indice.size() >= static_cast<size_t>(TAM_RUTA) || TextosIguales(indice.c_str(), fichero)) {
+    return 0;
+  }
+  std::memcpy(ruta, indice.c_str(), indice.size() + 1);
+  return 1;
+}
+
+int TitulosColumnasTransversales(char (*titulos)[256]) {
+  const int mensajes[4] = {126, 183, 184, 139};
+  for (int i = 0; i < 7; ++i) {
+    std::snprintf(titulos[i], sizeof titulos[i], "%s",
+                  i < 4 ? ObtenerMensaje(0, 6, mensajes[i]) : "");
+  }
+  return 1;
+}
+
+int LeerLimitesPk(const char* fichero, double* primero, double* ultimo) {
+  CConjuntoTransversales conjunto;
+  if (conjunto.Leer(fichero) == 0) return 0;
+  *primero = conjunto.vertices.ObtenerElemento(0)->pk;
+  *ultimo = conjunto.vertices.ObtenerUltimoElemento()->pk;
+  return 1;
+}
+
+void CopiarMensajesTransversales(char* corto, char* largo, int n) {
+  if (corto) std::snprintf(corto, TAM_TEXTO_TRANSVERSAL, "%s", ObtenerMensaje(2, 9, n));
+  if (largo) std::snprintf(largo, TAM_TEXTO_TRANSVERSAL, "%s", ObtenerMensaje(2, 9, n + 1));
+}
+
+// ---------------------------------------------------------------------------
+// The file
+
+int CConjuntoTransversales::Leer(const char* fichero) {
+  if (LeerFicheroTransversales(fichero, &vertices) <= 0) return 0;
   return vertices.ObtenerNumElementos();
 }
 
@@ -51,4 +226,243 @@ int CConjuntoTransversales::Grabar(const char* fichero) {
     if (!EscribirTextoRegistro(f, linea)) return 0;
   }
   return destino.Commit();
+}
+
+void CConjuntoTransversales::Ordenar() {
+  RegPuntoTransversal* datos = vertices.ObtenerDatosContiguos();
+  if (!datos) return;
+  std::qsort(datos, vertices.ObtenerNumElementos(), sizeof(RegPuntoTransversal),
+             CompararPuntosTransversales);
+}
+
+int CConjuntoTransversales::EliminarPunto(int i) {
+  vertices.EliminarElementos(i, 1);
+  return 1;
+}
+
+int CConjuntoTransversales::CopiarSeccion(double pk, CConjuntoTransversales* destino) {
+  if (!destino) return 0;
+  CVectorBloques<RegPuntoTransversal> seccion(128);
+  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
+    if (Vertice(i).pk == pk && seccion.Anadir(Vertice(i)) < 0) break;
+  }
+  destino->vertices.FijarNumElementos(0);
+  for (int i = 0; i < seccion.ObtenerNumElementos(); ++i) {
+    if (destino->vertices.Anadir(*seccion.ObtenerElemento(i)) < 0) break;
+  }
+  return destino->vertices.ObtenerNumElementos() > 0 ? 1 : 0;
+}
+
+int CConjuntoTransversales::CopiarPuntosATabla(double (*tabla)[3], int capacidad) {
+  const int n = std::min(capacidad, vertices.ObtenerNumElementos());
+  for (int i = 0; i < n; ++i) {
+    tabla[i][0] = Vertice(i).pk;
+    tabla[i][1] = Vertice(i).desplazamiento;
+    tabla[i][2] = Vertice(i).cota;
+  }
+  return std::max(n, 0);
+}
+
+int CConjuntoTransversales::TextoPunto(char* pk, char* desplazamiento, char* cota, char* codigo,
+                                       int i) {
+  if (i < 0 || i >= vertices.ObtenerNumElementos()) return 0;
+  const RegPuntoTransversal& p = Vertice(i);
+  std::snprintf(pk, TAM_TEXTO_TRANSVERSAL, "%0.3lf", p.pk);
+  std::snprintf(desplazamiento, TAM_TEXTO_TRANSVERSAL, "%0.3lf", p.desplazamiento);
+  std::snprintf(cota, TAM_TEXTO_TRANSVERSAL, "%0.3lf", p.cota);
+  std::snprintf(codigo, TAM_TEXTO_TRANSVERSAL, "%s", p.codigo);
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// The index
+
+int CConjuntoTransversales::CrearIndice(const char* fichero) {
+  char rutaIndice[TAM_RUTA];
+  if (!ObtenerRutaIndiceTransversales(rutaIndice, fichero)) return 0;
+  FILE* f = platform::OpenFile(fichero, "r");
+  if (!f) return 0;
+
+  // A section is a run of consecutive lines with one first field (compared exactly);
+  // lines without fields are passed over and not counted.
+  CVectorBloques<RegIndiceSeccion> nuevo(128);
+  LectorLineas lector(f);
+  char linea[TAM_LINEA];
+  long posicion = 0;
+  RegIndiceSeccion actual{};
+  bool abierta = false;
+  bool correcto = true;
+  while (lector.Siguiente(linea, &posicion)) {
+    double pk;
+    if (!PrimerCampo(linea, &pk)) continue;
+    if (abierta && pk == actual.pk) {
+      ++actual.lineas;
+      continue;
+    }
+    // Positions are stored as 32-bit integers: a larger file cannot be indexed.
+    if ((abierta && nuevo.Anadir(actual) < 0) || posicion < 0 || posicion > INT32_MAX) {
+      correcto = false;
+      break;
+    }
+    actual = RegIndiceSeccion{pk, static_cast<int>(posicion), 1};
+    abierta = true;
+  }
+  if (correcto && abierta && nuevo.Anadir(actual) < 0) correcto = false;
+  if (lector.Error()) correcto = false;
+  std::fclose(f);
+  if (!correcto) return 0;
+  indice = nuevo;
+
+  platform::AtomicFile destino;
+  FILE* salida = destino.Open(rutaIndice, "wb");
+  if (!salida) return 0;
+  for (int i = 0; i < indice.ObtenerNumElementos(); ++i) {
+    unsigned char bytes[TAM_ENTRADA_INDICE_SECCION];
+    CodificarEntrada(bytes, *indice.ObtenerElemento(i));
+    if (std::fwrite(bytes, 1, sizeof bytes, salida) != sizeof bytes) return 0;
+  }
+  return destino.Commit();
+}
+
+int CConjuntoTransversales::LeerIndice(const char* fichero) {
+  indice.Vaciar();
+  char rutaIndice[TAM_RUTA];
+  if (!ObtenerRutaIndiceTransversales(rutaIndice, fichero)) return 0;
+  FILE* f = platform::OpenFile(rutaIndice, "rb");
+  if (!f) return 0;
+  unsigned char bytes[TAM_ENTRADA_INDICE_SECCION];
+  int correcto = 1;
+  while (std::fread(bytes, 1, sizeof bytes, f) == sizeof bytes) {
+    if (indice.Anadir(DecodificarEntrada(bytes)) < 0) {
+      correcto = 0;
+      break;
+    }
+  }
+  if (std::ferror(f)) correcto = 0;
+  std::fclose(f);
+  if (!correcto) indice.Vaciar();
+  return correcto;
+}
+
+int CConjuntoTransversales::LeerSeccionDeEntrada(CVectorBloques<RegPuntoTransversal>& lista,
+                                                 const char* fichero,
+                                                 const RegIndiceSeccion& entrada) {
+  if (entrada.posicion < 0 || entrada.lineas < 1) return 0;
+  FILE* f = platform::OpenFile(fichero, "r");
+  if (!f) return 0;
+  // The entry must still describe the file: its position starts a line, the lines it
+  // counts hold its chainage, and the line after them (if any) another one.
+  bool correcto = true;
+  if (entrada.posicion > 0) {
+    correcto = std::fseek(f, entrada.posicion - 1, SEEK_SET) == 0 && std::fgetc(f) == '\n';
+  }
+  correcto = correcto && std::fseek(f, entrada.posicion, SEEK_SET) == 0;
+  CVectorBloques<RegPuntoTransversal> seccion(128);
+  if (correcto) {
+    LectorLineas lector(f);
+    char linea[TAM_LINEA];
+    int contadas = 0;
+    while (correcto && contadas < entrada.lineas && lector.Siguiente(linea, nullptr)) {
+      double pk;
+      if (!PrimerCampo(linea, &pk)) continue;
+      if (pk != entrada.pk) {
+        correcto = false;
+        break;
+      }
+      ++contadas;
+      RegPuntoTransversal punto{};
+      if (LeerLineaPuntoTransversal(&punto, linea) && seccion.Anadir(punto) < 0) correcto = false;
+    }
+    if (contadas < entrada.lineas) correcto = false;
+    while (correcto && lector.Siguiente(linea, nullptr)) {
+      double pk;
+      if (!PrimerCampo(linea, &pk)) continue;
+      if (pk == entrada.pk) correcto = false;
+      break;
+    }
+    if (lector.Error()) correcto = false;
+  }
+  std::fclose(f);
+  if (!correcto) return 0;
+  for (int i = 0; i < seccion.ObtenerNumElementos(); ++i) {
+    if (lista.Anadir(*seccion.ObtenerElemento(i)) < 0) return 0;
+  }
+  return 1;
+}
+
+int CConjuntoTransversales::LeerSeccion(CVectorBloques<RegPuntoTransversal>& lista,
+                                        const char* fichero, double pk) {
+  for (int i = 0; i < indice.ObtenerNumElementos(); ++i) {
+    const RegIndiceSeccion entrada = *indice.ObtenerElemento(i);
+    if (entrada.pk == pk) return LeerSeccionDeEntrada(lista, fichero, entrada);
+  }
+  return 0;
+}
+
+int CConjuntoTransversales::LeerSeccionCercana(CVectorBloques<RegPuntoTransversal>& lista,
+                                               const char* fichero, double pk) {
+  const int n = indice.ObtenerNumElementos();
+  if (n == 0) return 0;
+  int elegida = n - 1;
+  if (pk < indice.ObtenerElemento(0)->pk) {
+    elegida = 0;
+  } else if (pk <= indice.ObtenerElemento(n - 1)->pk) {
+    for (int i = 0; i < n; ++i) {
+      const double pki = indice.ObtenerElemento(i)->pk;
+      if (pki == pk) {
+        elegida = i;
+        break;
+      }
+      if (pki > pk) {
+        // The earlier section wins a tie.
+        elegida = i;
+        if (i > 0 && pk - indice.ObtenerElemento(i - 1)->pk <= pki - pk) elegida = i - 1;
+        break;
+      }
+    }
+  }
+  return LeerSeccionDeEntrada(lista, fichero, *indice.ObtenerElemento(elegida));
+}
+
+double CConjuntoTransversales::PkDeIndice(int i) {
+  if (indice.ObtenerNumElementos() == 0) return 0.0;
+  return indice.ObtenerElemento(i)->pk;
+}
+
+// ---------------------------------------------------------------------------
+// Replacing a section
+
+int CConjuntoTransversales::ReemplazarSeccion(CVectorBloques<RegPuntoTransversal>& nuevos,
+                                              double pk, const char* fichero) {
+  char rutaIndice[TAM_RUTA];
+  if (!ObtenerRutaIndiceTransversales(rutaIndice, fichero)) return 0;
+  // The new vertices may be this set's own list: take a copy before reloading it.
+  CVectorBloques<RegPuntoTransversal> copia(nuevos);
+  if (copia.ObtenerNumElementos() != nuevos.ObtenerNumElementos()) return 0;
+  CVectorBloques<RegPuntoTransversal> leidos(128);
+  // A missing file is a new one; an existing file that cannot be read must not be
+  // replaced by the new section alone.
+  if (LeerFicheroTransversales(fichero, &leidos) < 0) return 0;
+
+  if (copia.ObtenerNumElementos() > 0) pk = copia.ObtenerElemento(0)->pk;
+  CVectorBloques<RegPuntoTransversal> resultado(128);
+  for (int i = 0; i < leidos.ObtenerNumElementos(); ++i) {
+    const RegPuntoTransversal& punto = *leidos.ObtenerElemento(i);
+    if (std::fabs(punto.pk - pk) < TOLERANCIA_REEMPLAZO_SECCION) continue;
+    if (resultado.Anadir(punto) < 0) return 0;
+  }
+  for (int i = 0; i < copia.ObtenerNumElementos(); ++i) {
+    if (resultado.Anadir(*copia.ObtenerElemento(i)) < 0) return 0;
+  }
+  vertices = resultado;
+  if (vertices.ObtenerNumElementos() != resultado.ObtenerNumElementos()) return 0;
+  Ordenar();
+  if (!Grabar(fichero)) return 0;
+  return CrearIndice(fichero);
+}
+
+int CConjuntoTransversales::ReemplazarSeccionDeLista(CVectorBloques<RegPuntoTransversal>& nuevos,
+                                                     const char* fichero) {
+  if (nuevos.ObtenerNumElementos() == 0) return 1;
+  return ReemplazarSeccion(nuevos, nuevos.ObtenerElemento(0)->pk, fichero);
 }

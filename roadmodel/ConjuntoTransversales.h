@@ -1,13 +1,35 @@
-// Cross sections: the vertex record of a cross-section file, its text line, and
-// the cross-section set that reads and writes a whole file.
+// Cross sections of a road: the vertex record of a cross-section file, its text line,
+// the binary section index beside the file, and the cross-section set with its queries.
 //
-// A cross-section file holds one vertex per line: chainage, offset (negative left
-// of the axis, positive right) and elevation in metres, and a point code of one
-// word, written "%8.3lf %8.3lf %8.3lf %s\n".
+// A cross-section file holds one vertex per line: chainage, offset (negative left of
+// the axis, positive right, 0 the axis vertex) and elevation in metres, and a point code
+// of one word, written "%8.3lf %8.3lf %8.3lf %s\n". A section is a run of consecutive
+// vertices with one chainage; the writers keep the file sorted by chainage, then offset.
+//
+// Lines. Every reader here takes a physical line (CR LF or LF; a last line without a
+// line end included) and looks at its first 255 characters. A line without any field
+// (blank) belongs to no section and is never counted; a line with fewer than three
+// numbers is no vertex but still counts as a line of the section its first field names.
+// The index and the one-section reads count lines by that one rule.
+//
+// Index file: the text file's name with its extension replaced by "bin" (".bin" added
+// when it has none), 16 bytes a section in file order: chainage (IEEE double), byte
+// position of the section's first line and its number of lines (signed 32-bit), all
+// little-endian. A text file whose index name would be its own name has no index.
+//
+// Queries: chainages and offsets match within TOLERANCIA_TRANSVERSAL unless a query
+// says it compares them exactly. A side flag of 0 is the left side, any other value
+// the right side; a side code is 0 left, 1 right, 2 either. Slopes are percentages,
+// positive rising outward from the axis. The queries that take a short and a long text
+// buffer (at least 256 bytes each) copy the catalogue pair (2,9,n) / (2,9,n + 1) into
+// them on failure and leave them untouched on success; they show no message box.
+// Results are 1 for success and 0 for failure unless stated.
 #pragma once
 
 #include <cstddef>
 
+#include "core/RegCadena.h"
+#include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
 
 struct RegPuntoTransversal {
@@ -32,6 +54,16 @@ struct RegIndiceSeccion {
 
 static_assert(sizeof(RegIndiceSeccion) == 16);
 
+constexpr int TAM_ENTRADA_INDICE_SECCION = 16;   // bytes of one index entry on file
+constexpr double TOLERANCIA_TRANSVERSAL = 1e-4;  // metres, chainages and offsets
+// Sections replaced by ReemplazarSeccion: chainages within a millimetre.
+constexpr double TOLERANCIA_REEMPLAZO_SECCION = 0.001;
+constexpr double TALUD_INFINITO = 9e9;                 // slope of a vertical segment, per cent
+constexpr double COTA_RASANTE_NULA = -99999999;        // "the road has no vertical alignment"
+constexpr double TALUD_MINIMO_INTERPOLADO = 0.1;       // per cent
+constexpr double LONGITUD_PROLONGACION_TALUD = 100.0;  // metres of run of a slope line
+constexpr int TAM_TEXTO_TRANSVERSAL = 256;             // bytes of the callers' text buffers
+
 // Splits the line in place: chainage, offset and elevation (each ended by a blank or
 // a tab), then the code, the next word, cut to 255 characters, empty when missing.
 // 0 when one of the three numbers is missing, else 1.
@@ -39,20 +71,250 @@ int LeerLineaPuntoTransversal(RegPuntoTransversal* punto, char* linea);
 // "%8.3lf %8.3lf %8.3lf %s\n" into linea (room for TAM_LINEA_FORMATEADA bytes); 1.
 int FormatearPuntoTransversal(char* linea, const RegPuntoTransversal* punto);
 
+// Order of the cross-section files: -1, 0 or 1 by chainage, then offset (exact).
+int CompararPuntosTransversales(const void* a, const void* b);
+// Sorts by chainage, then offset; vertices with equal keys keep their order. The work
+// array comes from ReservarMemoria (a failure is reported there and nothing is sorted).
+void OrdenarPuntosTransversalesEstable(RegPuntoTransversal* tabla, int n);
+
+// The index file's path (TAM_RUTA bytes) of a cross-section file: its extension (the
+// text after the last "." of the name) replaced by "bin", or ".bin" added. 0 when the
+// result would not fit or would name the text file itself (compared without case).
+int ObtenerRutaIndiceTransversales(char* ruta, const char* fichero);
+
+// Column captions of the cross-section table: (0,6,126), (0,6,183), (0,6,184),
+// (0,6,139) and three empty texts, into seven buffers of 256 bytes. 1.
+int TitulosColumnasTransversales(char (*titulos)[256]);
+// The chainages of the first and last vertices of the file; 0 when it holds none.
+int LeerLimitesPk(const char* fichero, double* primero, double* ultimo);
+
+// 1 when the vertex's chainage is within TOLERANCIA_TRANSVERSAL of pk.
+int PuntoEnPk(double pk, RegPuntoTransversal punto);
+// 1 when the vertex at *indice, or one reached from it by walking through its section
+// toward the offset, matches chainage and offset; *indice then addresses it. n is the
+// list's count.
+int PuntoEnPkDesplazamiento(double pk, double desplazamiento,
+                            CVectorBloques<RegPuntoTransversal>& lista, int* indice, int n);
+
 // The cross sections of one cross-section file.
 class CConjuntoTransversales {
  public:
   CConjuntoTransversales() : indice(128), vertices(128) {}
+  CConjuntoTransversales(const CConjuntoTransversales& otro) = default;
+  CConjuntoTransversales& operator=(const CConjuntoTransversales& otro) = default;
   virtual ~CConjuntoTransversales() = default;
 
+  // ---- The file, the sort and the index
+
   // Replaces the vertices with those of the file, in file order (a line without the
-  // three numbers is skipped; a last line without a line end is read). The number of
-  // vertices read: 0 for an empty file or one that cannot be opened.
+  // three numbers is skipped). The number of vertices read; 0, with no vertices, for an
+  // empty file, one that cannot be opened and one whose reading fails part-way.
   int Leer(const char* fichero);
   // Writes every vertex, one line each, in list order; the file is replaced whole.
   // 1 when all were written (an empty list gives an empty file).
   int Grabar(const char* fichero);
+  // Sorts the vertices with CompararPuntosTransversales (equal keys in any order).
+  void Ordenar();
+  // Removes vertex i; 1.
+  int EliminarPunto(int i);
+  // Empties the destination's vertices and appends every vertex whose chainage equals
+  // pk exactly, in list order; 1 when any was copied.
+  int CopiarSeccion(double pk, CConjuntoTransversales* destino);
+  // Copies the first vertices (chainage, offset, elevation) into the table, at most
+  // `capacidad`; the number copied.
+  int CopiarPuntosATabla(double (*tabla)[3], int capacidad);
+  // Chainage, offset and elevation as "%0.3lf" and the code of vertex i into four
+  // buffers of 256 bytes; 0 for an index outside the list.
+  int TextoPunto(char* pk, char* desplazamiento, char* cota, char* codigo, int i);
+
+  // Builds the index by scanning the text file and writes the index file. 0 with the
+  // index unchanged when the text file cannot be read or has no index path; 0 with the
+  // index built when the index file cannot be written.
+  int CrearIndice(const char* fichero);
+  // Replaces the index with the entries of the file's index file (a trailing partial
+  // entry is dropped); 0 with an empty index when it cannot be read.
+  int LeerIndice(const char* fichero);
+  // Appends to the list the section whose index chainage equals pk exactly, reading
+  // only its lines. 0, appending nothing, when there is no such entry or the file no
+  // longer holds that section where the index says (a stale index).
+  int LeerSeccion(CVectorBloques<RegPuntoTransversal>& lista, const char* fichero, double pk);
+  // The same for the indexed section nearest pk (the earlier one on a tie).
+  int LeerSeccionCercana(CVectorBloques<RegPuntoTransversal>& lista, const char* fichero,
+                         double pk);
+  int NumSecciones() { return indice.ObtenerNumElementos(); }
+  // Chainage of index entry i; 0.0 when the index is empty.
+  double PkDeIndice(int i);
+  // Replaces the section at the chainage of the first new vertex (at pk when the list is
+  // empty, which deletes that section) in the file: every vertex within
+  // TOLERANCIA_REEMPLAZO_SECCION of it goes, the new ones come in, the set is sorted
+  // and written, and the index rebuilt. A missing file is created; a file that exists
+  // but cannot be read, or has no index path, is refused with nothing written.
+  int ReemplazarSeccion(CVectorBloques<RegPuntoTransversal>& nuevos, double pk,
+                        const char* fichero);
+  // The same at the chainage of the first new vertex; 1 at once for an empty list.
+  int ReemplazarSeccionDeLista(CVectorBloques<RegPuntoTransversal>& nuevos, const char* fichero);
+
+  // ---- Navigation between sections
+
+  // 1 when an index entry or a vertex has a chainage within the tolerance of pk.
+  int PkEnSeccion(double pk);
+  // Chainage of the first / last index entry, else of the first / last vertex; -1.0
+  // when both lists are empty.
+  double PrimerPk();
+  double UltimoPk();
+  // The previous / next section's chainage. At the first / last section found among the
+  // vertices, that section's own chainage.
+  int PkAnterior(double pk, double* anterior);
+  int PkSiguiente(double pk, double* siguiente);
+  // As above, matching index entries within the tolerance; texts (2,9,230) / (2,9,232).
+  int PkAnteriorConMensaje(double pk, double* anterior, char* corto, char* largo);
+  int PkSiguienteConMensaje(double pk, double* siguiente, char* corto, char* largo);
+  // pk at a section, else the previous section's, else the next one's, else PrimerPk.
+  double PkSeccionMasCercana(double pk);
+  // pk at a section, else the nearer of previous and next (the previous on a tie), else
+  // the one that exists, else pk.
+  double PkSeccionMenorDistancia(double pk);
+  // CopiarSeccion at PkSeccionMasCercana.
+  int CopiarSeccionMasCercana(double pk, CConjuntoTransversales* destino);
+
+  // ---- Vertex lookups
+
+  // The first index from `primero` to `ultimo` (both included) whose vertex matches pk.
+  int BuscarPuntoTransversalConPk(double pk, CVectorBloques<RegPuntoTransversal>& lista,
+                                  int* indice, int primero, int ultimo);
+  // A vertex matching chainage and offset, trying PuntoEnPkDesplazamiento from each
+  // start index of the range.
+  int BuscarPuntoEnRango(double pk, double desplazamiento, int* indice, int primero, int ultimo);
+  // The first vertex at pk whose code equals `codigo` without case on the side code's
+  // side (0 offset below 0, 1 above 0, 2 any).
+  int BuscarPuntoPorCodigo(int* indice, double pk, const char* codigo, int lado);
+  // Outermost vertex of a side: right the last vertex at pk with offset >= 0, left the
+  // first with offset <= 0 (the axis vertex belongs to both sides).
+  int BuscarPuntoExtremo(int* indice, double pk, int lado);
+  // Index of the first vertex at exactly pk with offset >= 0; -1 when none.
+  int IndicePuntoEje(double pk);
+  // Code of the vertex at exactly pk, on the offset's side, whose offset magnitude is
+  // nearest that of `desplazamiento` ("0" when none); `noUsado` is ignored. 1.
+  int CodigoMasCercano(double desplazamiento, double noUsado, double pk, char* codigo);
+  // Elevation of a vertex at exactly pk with the code on the side code's side (0 or 1);
+  // -1.0 when none. *desplazamiento takes the offset of every vertex with the code.
+  double CotaCodigoEnSeccion(double pk, const char* codigo, double* desplazamiento, int lado);
+  // Mean elevation of the vertices at exactly pk; 0.0 when none.
+  double CotaMediaEnPk(double pk);
+  // (offset, elevation) of the vertices at exactly pk; their number, 0 when more than
+  // `capacidad`.
+  int ObtenerPerfilEnTabla(double (*tabla)[2], int capacidad, double pk);
+
+  // ---- Profiles (appended to the lists; nothing is emptied first)
+
+  int ObtenerPerfilSeccion(CVectorBloques<double>& desplazamientos, CVectorBloques<double>& cotas,
+                           double pk);
+  int ObtenerPerfilSeccionConCodigos(CVectorBloques<double>& desplazamientos,
+                                     CVectorBloques<double>& cotas,
+                                     CVectorBloques<RegCadena>& codigos, double pk);
+  int ObtenerPerfilSeccionCercana(CVectorBloques<double>& desplazamientos,
+                                  CVectorBloques<double>& cotas, double pk);
+  int ObtenerPerfilSeccionCercanaConCodigos(CVectorBloques<double>& desplazamientos,
+                                            CVectorBloques<double>& cotas,
+                                            CVectorBloques<RegCadena>& codigos, double pk);
+
+  // ---- Elevations and slopes
+
+  // Elevation of the section at pk at an offset: 1, 0 (no section: (2,9,234); no vertex
+  // or segment holds it: (2,9,238)) or -1 (outside the section: (2,9,236)).
+  int CotaEnSeccion(double* cota, double pk, double desplazamiento, char* corto, char* largo);
+  // The same at any chainage, interpolated between sections (*interpolado 1).
+  int CotaEnPkDesplazamiento(double* cota, double pk, double desplazamiento, int* interpolado,
+                             char* corto, char* largo);
+  // Elevation at offset 0; between sections also the neighbours' chainages and axis
+  // elevations. Every elevation output starts at 0.
+  int CotaEjeEnPk(double* cota, double* cotaAnterior, double* cotaSiguiente, double* pkAnterior,
+                  double* pkSiguiente, int* interpolado, double pk, char* corto, char* largo);
+  // Elevation of the coded vertex on the side code's side, interpolated between the
+  // previous and next sections when pk holds none; failures shown in an error box
+  // ((0,5,82) to (0,5,85)).
+  int CotaPorCodigoEnPk(double* cota, const char* codigo, double pk, int lado, int* interpolado);
+  int CotaPorCodigo(double* cota, const char* codigo, double pk, int lado);
+  // Slope of the outermost segment of a side (9e9 when vertical). Both vertices must lie
+  // in the section at pk on that side; else (2,9,240).
+  int TaludEnSeccion(double* talud, double pk, int lado, char* corto, char* largo);
+  // The same at any chainage; between sections refused with (2,9,243) when the slopes
+  // have opposite signs or the interpolated one is below 0.1 % in magnitude (the
+  // interpolated slope is written all the same).
+  int TaludEnPk(double* talud, double pk, int lado, int* interpolado, char* corto, char* largo);
+
+  // ---- Side and slope geometry (points of the section plane: X offset, Y elevation)
+
+  // First and last vertex index of a side: left from its outermost vertex to the axis
+  // vertex, right from the axis vertex to its outermost vertex. Without an axis vertex
+  // the left side ends at its last vertex (a single left vertex reaches over to the first
+  // right one) and the right side starts at its first. 0 when the ends coincide.
+  int RangoLadoSeccion(int* primero, int* ultimo, double pk, int lado);
+  // Platform edge of a side: the inner vertex of its outermost segment, with its height
+  // above the innermost vertex of the side; (2,9,240) when the side has no such segment.
+  int BordeSeccion(double* altura, double* cota, double* desplazamiento, double pk, int lado,
+                   char* corto, char* largo);
+  int BordeEnPk(double* altura, double* cota, double* desplazamiento, double pk, int lado,
+                int* interpolado, char* corto, char* largo);
+  // The segment of the side that holds offset x: its slope (rising outward), a reference
+  // vertex (elevation, offset: the inner end, or the outer end when x lies on it) and
+  // that vertex's height above the innermost vertex of the side. The design elevation at
+  // x is cota + ||desplazamiento| - |x|| * talud / 100.
+  int TramoEnDesplazamiento(double* altura, double* talud, double* cota, double* desplazamiento,
+                            double pk, double x, char* corto, char* largo);
+  int TramoEnPkDesplazamiento(double* altura, double* talud, double* cota, double* desplazamiento,
+                              double pk, double x, int* interpolado, char* corto, char* largo);
+  // The same at the offset of the coded vertex of each section.
+  int TramoEnPkCodigo(double* altura, double* talud, double* cota, double* desplazamiento,
+                      double pk, const char* codigo, int lado, int* interpolado, char* corto,
+                      char* largo);
+  // The first segment of the side, from the outside in, that reaches elevation z (the
+  // outermost one prolonged 100 m of run outward).
+  int BuscarTramoConCota(int* interior, int* exterior, double pk, double z, int lado, char* corto,
+                         char* largo);
+  // That segment as its inner vertex and the point 100 m of run outward on its slope.
+  int TramoConCota(RegPunto3D* p1, RegPunto3D* p2, double pk, double z, int lado, char* corto,
+                   char* largo);
+  // The same between the sections at pkAnterior and pkSiguiente: the inner vertices'
+  // offsets, heights above the axis and segment slopes interpolated, the elevation
+  // referred to the axis elevation at pk or, given the vertical-alignment heights at the
+  // three chainages (COTA_RASANTE_NULA: none), to the alignment.
+  int TramoConCotaEnPk(RegPunto3D* p1, RegPunto3D* p2, double pk, double pkAnterior,
+                       double pkSiguiente, double rasante, double rasanteAnterior,
+                       double rasanteSiguiente, double z, int lado, char* corto, char* largo);
+  // The line through the vertices of the side coded codigo1 and codigo2: the first one
+  // and the point 100 m of run outward; *pendiente is the plain ratio rise / run.
+  int LineaTaludPorCodigos(RegPunto3D* p1, RegPunto3D* p2, int* indice1, int* indice2,
+                           double* pendiente, const char* codigo1, const char* codigo2, double pk,
+                           int lado, char* corto, char* largo);
+  int LineaTaludPorCodigosEnPk(RegPunto3D* p1, RegPunto3D* p2, const char* codigo1,
+                               const char* codigo2, double pk, double pkAnterior,
+                               double pkSiguiente, double rasante, double rasanteAnterior,
+                               double rasanteSiguiente, int lado, char* corto, char* largo);
+  // Offset and elevation of the outermost vertex of each side (-99999999 when none). 1.
+  int PuntosExtremos(double* desplazamientoIzquierdo, double* cotaIzquierda,
+                     double* desplazamientoDerecho, double* cotaDerecha, double pk);
+  // Offsets of the first and last vertex of the section, interpolated between sections.
+  int LimitesSeccionEnPk(double* izquierdo, double* derecho, double pk);
 
   CVectorBloques<RegIndiceSeccion> indice;
   CVectorBloques<RegPuntoTransversal> vertices;
+
+ private:
+  int LeerSeccionDeEntrada(CVectorBloques<RegPuntoTransversal>& lista, const char* fichero,
+                           const RegIndiceSeccion& entrada);
+  int PkAnteriorInterno(double pk, double* anterior, double toleranciaIndice);
+  int PkSiguienteInterno(double pk, double* siguiente, double toleranciaIndice);
+  int PerfilSeccion(CVectorBloques<double>& desplazamientos, CVectorBloques<double>& cotas,
+                    CVectorBloques<RegCadena>* codigos, double pk);
+  int PerfilSeccionCercana(CVectorBloques<double>& desplazamientos, CVectorBloques<double>& cotas,
+                           CVectorBloques<RegCadena>* codigos, double pk);
+  int ElevacionTramoInterpolado(double* cota, double pk, double pkAnterior, double pkSiguiente,
+                                double rasante, double rasanteAnterior, double rasanteSiguiente,
+                                double altura, char* corto, char* largo);
+  RegPuntoTransversal& Vertice(int i) { return *vertices.ObtenerElemento(i); }
 };
+
+// Copies the catalogue pair (2,9,n) / (2,9,n + 1) into the two buffers (either may be
+// null).
+void CopiarMensajesTransversales(char* corto, char* largo, int n);

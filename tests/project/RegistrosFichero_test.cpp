@@ -26,7 +26,7 @@ int CompararBases(const void* a, const void* b) {
   return strcasecmp(static_cast<const RegBase*>(a)->nombre, static_cast<const RegBase*>(b)->nombre);
 }
 
-int CompararPkValor(const void* a, const void* b) {
+int OrdenPkValor(const void* a, const void* b) {
   auto* x = static_cast<const RegPkValor*>(a);
   auto* y = static_cast<const RegPkValor*>(b);
   if (x->pk != y->pk) return x->pk < y->pk ? -1 : 1;
@@ -197,7 +197,7 @@ TEST_F(RegistrosFichero, AppendingEndsAnUnterminatedLastLineFirst) {
   std::strcpy(estacion.nombre, "E1");
   estacion.hz = 1.55;
   ASSERT_EQ(AnadirRegistro("\\nueva.lea", TIPO_FICHERO_LECTURAS, &estacion), 1);
-  EXPECT_EQ(ReadDeviceFile("\\nueva.lea"), "\nS E1 1.550 0.000\n") << "a missing file is created";
+  EXPECT_EQ(ReadDeviceFile("\\nueva.lea"), "\nS E1 1.550 0.0000\n") << "a missing file is created";
   EXPECT_EQ(AnadirRegistro("\\nueva.lea", 6, &estacion), 0);
   EXPECT_EQ(AnadirRegistro("\\nueva.lea", TIPO_FICHERO_TEXTO, &estacion), 0);
 }
@@ -228,7 +228,7 @@ TEST_F(RegistrosFichero, InsertingKeepsTheOrderAndPutsNewPointsLast) {
   WriteDeviceFile("\\l.lon", "100.000 5.000 a\n200.000 1.000 b\n");
   RegPkValor valor{100.0, 2.0, "n"};
   ASSERT_EQ(
-      InsertarRegistro("\\l.lon", TIPO_FICHERO_LONGITUDINAL, sizeof valor, &valor, CompararPkValor),
+      InsertarRegistro("\\l.lon", TIPO_FICHERO_LONGITUDINAL, sizeof valor, &valor, OrdenPkValor),
       1);
   EXPECT_EQ(ReadDeviceFile("\\l.lon"), "100.000 2.000 n\n100.000 5.000 a\n200.000 1.000 b\n");
 

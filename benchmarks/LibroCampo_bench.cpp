@@ -1,0 +1,67 @@
+// The field book of a long survey day: reading it into a list (face pairs marked,
+// stations completed) and replacing its last record, on a book of n readings.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/base/files.h"
+#include "platform/base/settings.h"
+#include "project/FicheroLecturas.h"
+
+namespace {
+
+void PrepararDispositivo() {
+  static bool hecho = false;
+  if (hecho) return;
+  std::string raiz = (std::filesystem::temp_directory_path() / "orvzq-bench-lecturas").string();
+  std::filesystem::create_directories(raiz);
+  platform::SetSetting("DeviceRoot", raiz);
+  hecho = true;
+}
+
+// A set-up every 100 readings, each with a face pair to a base, then point readings.
+void EscribirLibro(const char* ruta, int n) {
+  std::string texto;
+  char linea[160];
+  for (int i = 0; i < n; ++i) {
+    if (i % 100 == 0) {
+      std::snprintf(linea, sizeof linea,
+                    "\nS E%d 1.550 %0.4lf\nE B%d 12.3456 99.5000 80.000 1.800\n"
+                    "E B%d 212.3470 300.5000 80.002 1.800\n",
+                    i / 100, 0.01 * i, i, i);
+      texto += linea;
+    }
+    std::snprintf(linea, sizeof linea, "P %d %0.4lf 98.5000 %0.3lf 1.800 MURO\n", i + 1,
+                  (i * 7.3) - 400.0 * static_cast<int>(i * 7.3 / 400.0), 10.0 + i % 50);
+    texto += linea;
+  }
+  platform::ReplaceFileContents(ruta, texto);
+}
+
+void BM_LeerListaLecturas(benchmark::State& state) {
+  PrepararDispositivo();
+  EscribirLibro("\\libro.lea", static_cast<int>(state.range(0)));
+  CVectorBloques<RegLectura> lista(128);
+  for (auto _ : state) benchmark::DoNotOptimize(LeerListaLecturas(&lista, "\\libro.lea"));
+  state.SetItemsProcessed(state.iterations() * lista.ObtenerNumElementos());
+}
+BENCHMARK(BM_LeerListaLecturas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_ReemplazarUltimaLectura(benchmark::State& state) {
+  PrepararDispositivo();
+  const int n = static_cast<int>(state.range(0));
+  EscribirLibro("\\libro.lea", n);
+  RegLectura ultima;
+  LimpiarLectura(&ultima);
+  ultima.tipo = TIPO_LECTURA_PUNTO;
+  std::snprintf(ultima.nombre, sizeof ultima.nombre, "%d", n);
+  ultima.v = 100.0;
+  const int registros = n + 3 * ((n + 99) / 100);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ReemplazarLectura("\\libro.lea", registros - 1, &ultima));
+}
+BENCHMARK(BM_ReemplazarUltimaLectura)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "core/FicherosCartografia.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/Rutas.h"
+
+int EsFicheroDibujo(const char* ruta) {
+  char nombre[TAM_RUTA];
+  char extension[TAM_RUTA];
+  std::snprintf(nombre, sizeof nombre, "%s", ruta ? ruta : "");
+  ObtenerExtension(extension, nombre);
+  return strcasecmp(extension, "dxf") == 0 || strcasecmp(extension, "flx") == 0 ||
+         strcasecmp(extension, "dwg") == 0;
+}
+
+void SepararFicherosCartografia(const char* lista, char* dibujo, int* hayDibujo,
+                                CVectorBloques<RegCadena>* ficheros) {
+  if (!lista) return;
+  const char* separadores = ",\r\n";
+  bool primera = true;
+  const char* p = lista;
+  while (*p) {
+    p += std::strspn(p, separadores);
+    size_t largo = std::strcspn(p, separadores);
+    if (largo == 0) break;
+    char entrada[TAM_RUTA];
+    std::snprintf(entrada, sizeof entrada, "%.*s", static_cast<int>(largo), p);
+    p += largo;
+    if (primera && EsFicheroDibujo(entrada)) {
+      std::snprintf(dibujo, TAM_RUTA, "%s", entrada);
+      *hayDibujo = 1;
+    } else {
+      ficheros->Anadir(RegCadena(entrada));
+    }
+    primera = false;
+  }
+}

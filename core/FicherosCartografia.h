@@ -1,0 +1,15 @@
+// The project's cartography entry: a list of file paths separated by commas or line
+// feeds, whose first entry is the drawing when it is a dxf, flx or dwg file.
+#pragma once
+
+#include "core/RegCadena.h"
+#include "core/VectorBloques.h"
+
+// Splits lista at commas and line ends (empty parts skipped). When the first entry's
+// extension is dxf, flx or dwg (any case): dibujo (256 bytes) = that entry and
+// *hayDibujo = 1; otherwise the first entry is appended to ficheros and dibujo and
+// *hayDibujo stay as they were. Every later entry is appended, whatever its extension.
+void SepararFicherosCartografia(const char* lista, char* dibujo, int* hayDibujo,
+                                CVectorBloques<RegCadena>* ficheros);
+// 1 when the path's extension is dxf, flx or dwg, compared without case.
+int EsFicheroDibujo(const char* ruta);

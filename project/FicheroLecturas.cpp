@@ -1,0 +1,292 @@
+#include "project/FicheroLecturas.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/AccesoFicheros.h"
+#include "core/CalculosTopograficos.h"
+#include "core/CatalogoMensajes.h"
+#include "core/CuadrosMensaje.h"
+#include "core/Rutas.h"
+#include "core/Sonidos.h"
+#include "core/Textos.h"
+#include "platform/base/files.h"
+#include "project/ListasLecturas.h"
+#include "project/Proyecto.h"
+#include "project/RegistrosFichero.h"
+
+namespace {
+
+// Calls tomar(record, position) for every record of the field book, in file order, by
+// the counting rule of the header. 0 when the file cannot be opened.
+template <typename Tomar>
+int RecorrerLecturas(const char* fichero, Tomar tomar) {
+  if (!fichero || !*fichero) return 0;
+  FILE* f = platform::OpenFile(fichero, "r");
+  if (!f) return 0;
+  platform::LineReader lector(f);
+  char linea[TAM_LINEA_REGISTRO];
+  int n = 0;
+  bool seguir = true;
+  while (seguir && lector.ReadLine(linea, sizeof linea)) {
+    if (!EsLineaRegistro(linea)) continue;
+    RegLectura lectura;
+    if (!LeerLineaLectura(&lectura, linea)) continue;
+    seguir = tomar(lectura, n++);
+  }
+  std::fclose(f);
+  return 1;
+}
+
+// The last E record to the base in the set-ups of the station that is not the second
+// face of a pair; -1 when there is none.
+int BuscarUltimaReferencia(CVectorBloques<RegLectura>* lista, const char* estacion,
+                           const char* base) {
+  int hallada = -1;
+  bool dentro = false;
+  for (int i = 0; i < lista->ObtenerNumElementos(); ++i) {
+    const RegLectura* l = lista->ObtenerElemento(i);
+    if (l->tipo == TIPO_LECTURA_ESTACION) {
+      dentro = TextosIguales(l->nombre, estacion);
+    } else if (dentro && l->tipo == TIPO_LECTURA_REFERENCIA && TextosIguales(l->nombre, base) &&
+               !EsSegundaCaraDePar(lista, i)) {
+      hallada = i;
+    }
+  }
+  return hallada;
+}
+
+// Copies the field book line by line into a file opened by `destino`, writing the
+// formatted record in place of record n. *reemplazada tells whether record n was met.
+int CopiarConReemplazo(const char* origen, platform::AtomicFile* destino, const char* rutaDestino,
+                       int n, const RegLectura* lectura, bool* reemplazada) {
+  *reemplazada = false;
+  if (!origen || !*origen || !rutaDestino || !*rutaDestino) return 0;
+  FILE* entrada = platform::OpenFile(origen, "r");
+  if (!entrada) return 0;
+  FILE* salida = destino->Open(rutaDestino, "w");
+  if (!salida) {
+    std::fclose(entrada);
+    return 0;
+  }
+  char texto[TAM_LINEA_FORMATEADA];
+  FormatearLectura(texto, lectura);
+  platform::LineReader lector(entrada);
+  char linea[TAM_LINEA_REGISTRO];
+  int contadas = 0;
+  bool correcto = true;
+  while (correcto && lector.ReadLine(linea, sizeof linea)) {
+    bool esRegistro = false;
+    if (EsLineaRegistro(linea)) {
+      char prueba[TAM_LINEA_REGISTRO];
+      std::memcpy(prueba, linea, sizeof prueba);
+      RegLectura leida;
+      esRegistro = LeerLineaLectura(&leida, prueba) == 1;
+    }
+    if (esRegistro && contadas++ == n) {
+      *reemplazada = true;
+      correcto = EscribirTextoRegistro(salida, texto) == 1;
+    } else {
+      size_t largo = std::strlen(linea);
+      correcto = std::fwrite(linea, 1, largo, salida) == largo;
+    }
+  }
+  std::fclose(entrada);
+  return correcto ? 1 : 0;
+}
+
+}  // namespace
+
+int LeerListaLecturas(CVectorBloques<RegLectura>* lista, const char* fichero) {
+  if (!ExisteFichero(fichero)) return 0;
+  lista->Vaciar();
+  RegLectura anterior;
+  RecorrerLecturas(fichero, [&](RegLectura& lectura, int n) {
+    // The pair test needs only the record before: the list is not made contiguous at
+    // every record, which would copy a long field book over and over.
+    if (n >= 2 && FormanParDeCirculos(&anterior, &lectura))
+      lista->ObtenerElemento(n - 1)->marcaPar = 1;
+    anterior = lectura;
+    return lista->Anadir(lectura) >= 0;
+  });
+  CompletarDatosEstaciones(lista);
+  return lista->ObtenerNumElementos() > 0 ? 1 : 0;
+}
+
+int LeerTablaLecturas(RegLectura* tabla, const char* fichero) {
+  return RecorrerLecturas(fichero, [tabla](RegLectura& lectura, int n) {
+    lectura.numeroRegistro = n;
+    tabla[n] = lectura;
+    MarcarParDeCirculos(tabla, n);
+    return true;
+  });
+}
+
+int LeerUltimaEstacion(const char* fichero, RegLectura* estacion) {
+  bool hallada = false;
+  RecorrerLecturas(fichero, [&](RegLectura& lectura, int) {
+    if (lectura.tipo == TIPO_LECTURA_ESTACION) {
+      *estacion = lectura;
+      hallada = true;
+    }
+    return true;
+  });
+  return hallada ? 1 : 0;
+}
+
+int EsUltimaEstacion(const char* fichero, const char* nombre) {
+  RegLectura estacion;
+  if (!LeerUltimaEstacion(fichero, &estacion)) return 0;
+  return TextosIguales(estacion.nombre, nombre ? nombre : "");
+}
+
+int LeerUltimaEstacionYComparar(RegLectura* estacion, const char* fichero, const char* nombre) {
+  RegLectura ultima;
+  bool hallada = false;
+  int abierto = RecorrerLecturas(fichero, [&](RegLectura& lectura, int) {
+    if (lectura.tipo == TIPO_LECTURA_ESTACION) {
+      ultima = lectura;
+      hallada = true;
+    }
+    return true;
+  });
+  if (!abierto) {
+    MostrarMensajeError(ObtenerMensaje(2, 8, 99));
+    return 0;
+  }
+  if (!hallada) return 0;
+  *estacion = ultima;
+  return TextosIguales(ultima.nombre, nombre ? nombre : "");
+}
+
+int BuscarIndiceLecturaEnFichero(const char* nombre, const char* fichero, int* indice) {
+  if (!ExisteFichero(fichero)) {
+    *indice = -10;
+    return 0;
+  }
+  return BuscarIndiceLectura(nombre, fichero, indice);
+}
+
+int BuscarIndiceLectura(const char* nombre, const char* fichero, int* indice) {
+  if (!nombre || !*nombre) return 0;
+  int hallado = -10;
+  RecorrerLecturas(fichero, [&](RegLectura& lectura, int n) {
+    if (!TextosIguales(lectura.nombre, nombre)) return true;
+    hallado = n;
+    return false;
+  });
+  *indice = hallado;
+  return hallado >= 0 ? 1 : 0;
+}
+
+double LeerAnguloReferencia(const char* estacion, const char* base, const char* fichero,
+                            int* encontrado) {
+  double hz = 0.0, v, distancia, alturaPrisma;
+  int hallado =
+      LeerLecturaReferencia(estacion, fichero, base, &hz, &v, &distancia, &alturaPrisma) == 1;
+  if (encontrado) *encontrado = hallado;
+  return hallado ? hz : 0.0;
+}
+
+int ExisteObservacionReciproca(const char* a, const char* b, const char* fichero) {
+  int ab = 0, ba = 0;
+  LeerAnguloReferencia(a, b, fichero, &ab);
+  LeerAnguloReferencia(b, a, fichero, &ba);
+  return ab && ba ? 1 : 0;
+}
+
+int LeerLecturaReferencia(const char* estacion, const char* fichero, const char* base, double* hz,
+                          double* v, double* distancia, double* alturaPrisma) {
+  CVectorBloques<RegLectura> lista(128);
+  if (!LeerListaLecturas(&lista, fichero)) return -1;
+  int i = BuscarUltimaReferencia(&lista, estacion, base);
+  if (i < 0) return -1;
+  const RegLectura* l = lista.ObtenerElemento(i);
+  *hz = l->hz;
+  *v = l->v;
+  *distancia = l->distancia;
+  *alturaPrisma = l->alturaPrisma;
+  return 1;
+}
+
+int GrabarTablaLecturas(const char* fichero, const RegLectura* tabla, int n) {
+  if (!fichero || !*fichero || n < 0 || (n > 0 && !tabla)) return 0;
+  platform::AtomicFile destino;
+  FILE* f = destino.Open(fichero, "w");
+  if (!f) return 0;
+  char linea[TAM_LINEA_FORMATEADA];
+  for (int i = 0; i < n; ++i) {
+    FormatearLectura(linea, &tabla[i]);
+    if (!EscribirTextoRegistro(f, linea)) return 0;
+  }
+  return destino.Commit();
+}
+
+int AnadirLectura(const char* fichero, const RegLectura* lectura) {
+  if (!AnadirRegistro(fichero, TIPO_FICHERO_LECTURAS, lectura)) {
+    MostrarMensajeError(ObtenerMensaje(2, 8, 98));
+    return 0;
+  }
+  PitidoAviso(PITIDO_PREGUNTA);
+  return 1;
+}
+
+int ReemplazarLectura(const char* fichero, int n, const RegLectura* lectura) {
+  if (n < 0 || !lectura) return 0;
+  platform::AtomicFile destino;
+  bool reemplazada = false;
+  if (!CopiarConReemplazo(fichero, &destino, fichero, n, lectura, &reemplazada)) return 0;
+  if (!reemplazada) return 0;  // no record n: the file is left as it was
+  return destino.Commit();
+}
+
+int CopiarReemplazandoLectura(const char* origen, const char* destino, int n,
+                              const RegLectura* lectura) {
+  if (!lectura) return 0;
+  platform::AtomicFile copia;
+  bool reemplazada = false;
+  if (!CopiarConReemplazo(origen, &copia, destino, n, lectura, &reemplazada)) return 0;
+  return copia.Commit();
+}
+
+int AnotarLecturaReplanteo(const char* punto, double distancia, double hz, double v,
+                           double alturaPrisma) {
+  char fichero[TAM_RUTA];
+  if (ObtenerComponenteProyecto(fichero, COMPONENTE_LECTURAS, g_RutaProyecto) != 1) return 0;
+  RegLectura ultima;
+  bool conEstacion = LeerUltimaEstacion(fichero, &ultima) == 1 &&
+                     TextosIguales(ultima.nombre, g_NombreEstacion) == 1;
+  std::string texto;
+  char linea[TAM_LINEA_FORMATEADA];
+  if (!conEstacion) {
+    // The station as it is set up now, with its real orientation correction, so that the
+    // reading can be reduced again from the field book alone.
+    std::snprintf(linea, sizeof linea, "S %s %0.3lf %0.4lf\n", g_NombreEstacion,
+                  g_AlturaInstrumento, g_CorreccionOrientacion);
+    texto += linea;
+  }
+  std::snprintf(linea, sizeof linea, "P REP%s %0.4lf %0.4lf %0.3lf %0.3lf %s\n", punto ? punto : "",
+                hz, v, distancia, alturaPrisma, "REP");
+  texto += linea;
+  bool escrito = false;
+  if (ComprobarLargoRegistro(texto.c_str())) {
+    FILE* f = platform::OpenFile(fichero, "a+");
+    if (f) {
+      escrito = true;
+      // A last line without a line end is ended first, so that the reading starts a line.
+      if (std::fseek(f, -1, SEEK_END) == 0) {
+        int ultimo = std::fgetc(f);
+        if (ultimo != EOF && ultimo != '\n') texto = "\n" + texto;
+      }
+      std::fseek(f, 0, SEEK_END);
+      escrito = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
+      escrito = std::fclose(f) == 0 && escrito;
+    }
+  }
+  if (!escrito) {
+    MostrarMensajeError(ObtenerMensaje(2, 8, 98));
+    return 0;
+  }
+  return 1;
+}

@@ -1,0 +1,23 @@
+// The vertical alignment read from its file (project component RAS): height, grade
+// and first and last chainage at one call, and the table reader and writer that the
+// insertion of a vertex uses. Each call reads the file afresh.
+#pragma once
+
+#include "project/RegistrosPorPk.h"
+
+// The design height at pk (CalcularCotaRasanteEnPk on the file's vertices). When the
+// file cannot be read or gives no height there: 0, with error box (0,5,61) when
+// avisar is not 0.
+int ObtenerCotaRasanteEnPk(const char* ruta, double pk, double* cota, int avisar);
+// The grade at pk (CalcularPendienteRasanteEnPk on the file's vertices). A file or a
+// vertex that cannot be read: error box (0,5,62) and 0; outside the alignment 0.
+int CalcularPendienteRasanteEnPkFichero(double* pendiente, const char* ruta, double pk);
+// The chainages of the first and the last vertex; 0 for a file without vertices or
+// one that cannot be read.
+int LeerPrimerYUltimoVerticeRasante(const char* ruta, double* pkInicial, double* pkFinal);
+// The file's vertices into the caller's table (ContarRegistros vertices), as
+// LeerTablaVerticesRasante; 0 when the file cannot be opened.
+int LeerTablaVerticesRasanteInsercion(RegVerticeRasante* tabla, const char* ruta);
+// Replaces the file with n vertices; 0 when it cannot be written (the file is then as
+// it was).
+int GrabarTablaVerticesRasante(const char* ruta, const RegVerticeRasante* tabla, int n);

@@ -1,0 +1,372 @@
+// The cross-section set and its files: lines, sorting, the section index, one-section
+// reads and the replacement of a section.
+#include "roadmodel/ConjuntoTransversales.h"
+
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "core/RegCadena.h"
+#include "platform/base/files.h"
+#include "tests/roadmodel/transversales_fixture.h"
+
+namespace {
+
+using transversales_prueba::LeerFixture;
+using transversales_prueba::PruebaTransversales;
+using transversales_prueba::Punto;
+
+class ConjuntoTransversales : public PruebaTransversales {};
+
+// The vertices of a list as "pk/offset/elevation/code" lines, for whole-list comparisons.
+std::string Describir(CVectorBloques<RegPuntoTransversal>& lista) {
+  std::string texto;
+  char linea[400];
+  for (int i = 0; i < lista.ObtenerNumElementos(); ++i) {
+    const RegPuntoTransversal* p = lista.ObtenerElemento(i);
+    std::snprintf(linea, sizeof linea, "%g/%g/%g/%s\n", p->pk, p->desplazamiento, p->cota,
+                  p->codigo);
+    texto += linea;
+  }
+  return texto;
+}
+
+TEST_F(ConjuntoTransversales, LinesAreReadFieldByFieldAndWrittenInTheFixedFormat) {
+  WriteDeviceFile("\\s.tra",
+                  "100 -5 10 B1\n"
+                  "100\t0\t10.2\n"             // tabs, no code
+                  "100 5 10.5 DOS PALABRAS\n"  // a code is one word
+                  "100 7\n"                    // two numbers: no vertex
+                  "\n"
+                  "120 0 11 0");  // last line without a line end
+  CConjuntoTransversales conjunto;
+  ASSERT_EQ(conjunto.Leer("\\s.tra"), 4);
+  EXPECT_EQ(Describir(conjunto.vertices),
+            "100/-5/10/B1\n100/0/10.2/\n100/5/10.5/DOS\n120/0/11/0\n");
+  ASSERT_EQ(conjunto.Grabar("\\t.tra"), 1);
+  EXPECT_EQ(ReadDeviceFile("\\t.tra"),
+            " 100.000   -5.000   10.000 B1\n"
+            " 100.000    0.000   10.200 \n"
+            " 100.000    5.000   10.500 DOS\n"
+            " 120.000    0.000   11.000 0\n");
+  CConjuntoTransversales otra;
+  ASSERT_EQ(otra.Leer("\\t.tra"), 4);
+  EXPECT_EQ(Describir(otra.vertices), Describir(conjunto.vertices));
+
+  EXPECT_EQ(conjunto.Leer("\\no_existe.tra"), 0);
+  EXPECT_EQ(conjunto.vertices.ObtenerNumElementos(), 0);
+  conjunto.vertices.Vaciar();
+  ASSERT_EQ(conjunto.Grabar("\\vacio.tra"), 1);
+  EXPECT_EQ(ReadDeviceFile("\\vacio.tra"), "");
+}
+
+TEST_F(ConjuntoTransversales, SortingByChainageThenOffset) {
+  const RegPuntoTransversal a = Punto(100, -1, 0), b = Punto(100, 2, 0), c = Punto(90, 5, 0);
+  struct Caso {
+    RegPuntoTransversal x, y;
+    int esperado;
+  } casos[] = {{a, b, -1}, {b, a, 1}, {a, a, 0}, {c, a, -1}, {a, c, 1}};
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(CompararPuntosTransversales(&caso.x, &caso.y), caso.esperado);
+  }
+
+  // The stable sort keeps equal keys in their input order; the codes tell them apart.
+  RegPuntoTransversal tabla[] = {Punto(20, 1, 5, "a"), Punto(10, 3, 1, "b"), Punto(20, 1, 6, "c"),
+                                 Punto(10, -3, 2, "d"), Punto(20, 1, 7, "e")};
+  OrdenarPuntosTransversalesEstable(tabla, 5);
+  std::string orden;
+  for (const RegPuntoTransversal& p : tabla) orden += p.codigo;
+  EXPECT_EQ(orden, "dbace");
+
+  CConjuntoTransversales conjunto;
+  for (const RegPuntoTransversal& p :
+       {Punto(20, 4, 0), Punto(10, 9, 0), Punto(20, -4, 0), Punto(10, -9, 0)}) {
+    conjunto.vertices.Anadir(p);
+  }
+  conjunto.Ordenar();
+  EXPECT_EQ(Describir(conjunto.vertices), "10/-9/0/\n10/9/0/\n20/-4/0/\n20/4/0/\n");
+}
+
+TEST_F(ConjuntoTransversales, TheIndexFileMatchesTheReferenceBytes) {
+  WriteDeviceFile("\\obra\\secciones.tra", LeerFixture("indice_secciones.tra"));
+  CConjuntoTransversales conjunto;
+  ASSERT_EQ(conjunto.CrearIndice("\\obra\\secciones.tra"), 1);
+  const std::string esperado = LeerFixture("indice_secciones.bin");
+  ASSERT_EQ(esperado.size(), 64u);
+  EXPECT_EQ(ReadDeviceFile("\\obra\\secciones.bin"), esperado);
+  ASSERT_EQ(conjunto.NumSecciones(), 4);
+  EXPECT_EQ(conjunto.PkDeIndice(1), 20.0);
+
+  // Read back; a trailing partial entry is dropped.
+  WriteDeviceFile("\\obra\\secciones.bin", esperado + std::string(7, '\x01'));
+  CConjuntoTransversales leido;
+  ASSERT_EQ(leido.LeerIndice("\\obra\\secciones.tra"), 1);
+  ASSERT_EQ(leido.NumSecciones(), 4);
+  for (int i = 0; i < 4; ++i) {
+    const RegIndiceSeccion* a = conjunto.indice.ObtenerElemento(i);
+    const RegIndiceSeccion* b = leido.indice.ObtenerElemento(i);
+    EXPECT_EQ(a->pk, b->pk);
+    EXPECT_EQ(a->posicion, b->posicion);
+    EXPECT_EQ(a->lineas, b->lineas);
+  }
+  EXPECT_EQ(leido.LeerIndice("\\obra\\otro.tra"), 0);
+  EXPECT_EQ(leido.NumSecciones(), 0);
+  EXPECT_EQ(leido.PkDeIndice(0), 0.0);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(ConjuntoTransversales, TheIndexPathReplacesTheExtension) {
+  struct Caso {
+    const char* fichero;
+    const char* indice;  // null: refused
+  } casos[] = {
+      {"\\obra\\eje1.tra", "\\obra\\eje1.bin"},
+      {"\\obra\\eje1.tr", "\\obra\\eje1.bin"},
+      {"\\obra\\eje1", "\\obra\\eje1.bin"},
+      {"\\obra.v2\\eje1", "\\obra.v2\\eje1.bin"},
+      {"\\obra\\eje1.seccion", "\\obra\\eje1.bin"},
+      {"\\obra\\eje1.bin", nullptr},
+      {"\\obra\\EJE1.BIN", nullptr},
+      {"", nullptr},
+  };
+  for (const Caso& caso : casos) {
+    char ruta[TAM_RUTA] = "sin tocar";
+    const int r = ObtenerRutaIndiceTransversales(ruta, caso.fichero);
+    if (caso.indice) {
+      EXPECT_EQ(r, 1) << caso.fichero;
+      EXPECT_STREQ(ruta, caso.indice);
+    } else {
+      EXPECT_EQ(r, 0) << caso.fichero;
+    }
+  }
+}
+
+TEST_F(ConjuntoTransversales, AFileNamedBinNeverHasItsIndexWrittenOverItself) {
+  const std::string texto = " 100.000    0.000   10.000 0\n";
+  WriteDeviceFile("\\s.bin", texto);
+  CConjuntoTransversales conjunto;
+  EXPECT_EQ(conjunto.CrearIndice("\\s.bin"), 0);
+  EXPECT_EQ(conjunto.LeerIndice("\\s.bin"), 0);
+  CVectorBloques<RegPuntoTransversal> nuevos(128);
+  nuevos.Anadir(Punto(110, 0, 11, "0"));
+  EXPECT_EQ(conjunto.ReemplazarSeccion(nuevos, 110, "\\s.bin"), 0);
+  EXPECT_EQ(ReadDeviceFile("\\s.bin"), texto);
+}
+
+TEST_F(ConjuntoTransversales, OneSectionIsReadThroughTheIndex) {
+  WriteDeviceFile("\\s.tra", LeerFixture("indice_secciones.tra"));
+  CConjuntoTransversales conjunto;
+  ASSERT_EQ(conjunto.CrearIndice("\\s.tra"), 1);
+  CVectorBloques<RegPuntoTransversal> lista(128);
+  // The blank line inside the first section is not one of its lines: all three vertices.
+  ASSERT_EQ(conjunto.LeerSeccion(lista, "\\s.tra", 10.0), 1);
+  EXPECT_EQ(Describir(lista), "10/-5/100/B1\n10/0/100.2/0\n10/5/100.1/B2\n");
+  // The line with two numbers is one of the section's lines but no vertex; the list
+  // is appended to, not emptied.
+  ASSERT_EQ(conjunto.LeerSeccion(lista, "\\s.tra", 20.0), 1);
+  EXPECT_EQ(lista.ObtenerNumElementos(), 5);
+  EXPECT_EQ(Describir(lista).substr(Describir(lista).find("20/")), "20/-4/101/\n20/0/101.3/0\n");
+  // The last line has no line end and is a section of its own.
+  lista.Vaciar();
+  ASSERT_EQ(conjunto.LeerSeccion(lista, "\\s.tra", 30.0), 1);
+  EXPECT_EQ(Describir(lista), "30/0/102/0\n");
+  EXPECT_EQ(conjunto.LeerSeccion(lista, "\\s.tra", 25.0), 0);
+  EXPECT_EQ(conjunto.LeerSeccion(lista, "\\s.tra", 20.0005), 0);
+  EXPECT_EQ(lista.ObtenerNumElementos(), 1);
+
+  // Nearest indexed section, scanning the entries in file order (runs 10, 20, 10, 30):
+  // at the first entry above the chainage, the one before it wins a tie.
+  struct Caso {
+    double pk;
+    const char* primero;
+  } casos[] = {{-5, "10/-5"},   {14.9, "10/-5"}, {15, "10/-5"},
+               {15.1, "20/-4"}, {25, "30/0"},    {99, "30/0"}};
+  for (const Caso& caso : casos) {
+    lista.Vaciar();
+    ASSERT_EQ(conjunto.LeerSeccionCercana(lista, "\\s.tra", caso.pk), 1) << caso.pk;
+    EXPECT_EQ(Describir(lista).rfind(caso.primero, 0), 0u) << caso.pk << ": " << Describir(lista);
+  }
+  CConjuntoTransversales sinIndice;
+  EXPECT_EQ(sinIndice.LeerSeccionCercana(lista, "\\s.tra", 10), 0);
+  EXPECT_EQ(sinIndice.LeerSeccion(lista, "\\s.tra", 10), 0);
+}
+
+TEST_F(ConjuntoTransversales, AStaleIndexIsRefusedInsteadOfReadingOtherLines) {
+  const std::string original =
+      " 100.000   -5.000   10.000 1\n 100.000    5.000   10.500 1\n"
+      " 120.000   -5.000   11.000 1\n 120.000    5.000   11.500 1\n";
+  WriteDeviceFile("\\s.tra", original);
+  CConjuntoTransversales conjunto;
+  ASSERT_EQ(conjunto.CrearIndice("\\s.tra"), 1);
+  CVectorBloques<RegPuntoTransversal> lista(128);
+
+  struct Caso {
+    const char* nombre;
+    std::string texto;
+    bool lee120;
+  } casos[] = {
+      {"unchanged", original, true},
+      {"a section moved down", " 090.000    0.000    9.000 0\n" + original, false},
+      {"the section grew", original + " 120.000    9.000   12.000 2\n", false},
+      {"the section shrank", original.substr(0, original.size() - 29), false},
+      {"the file was cut", original.substr(0, 40), false},
+      {"blank lines added", "\n\n" + original, false},
+      {"the chainage changed in place",
+       original.substr(0, 58) + " 125.000   -5.000   11.000 1\n 125.000    5.000   11.500 1\n",
+       false},
+  };
+  for (const Caso& caso : casos) {
+    WriteDeviceFile("\\s.tra", caso.texto);
+    lista.Vaciar();
+    lista.Anadir(Punto(1, 2, 3, "previo"));
+    EXPECT_EQ(conjunto.LeerSeccion(lista, "\\s.tra", 120.0), caso.lee120 ? 1 : 0) << caso.nombre;
+    EXPECT_EQ(lista.ObtenerNumElementos(), caso.lee120 ? 3 : 1) << caso.nombre;
+  }
+}
+
+TEST_F(ConjuntoTransversales, ReplacingASectionRewritesTheFileSortedWithAMatchingIndex) {
+  WriteDeviceFile("\\s.tra",
+                  " 100.000   -5.000   10.000 1\n 100.000    5.000   10.500 1\n"
+                  " 120.000   -5.000   11.000 1\n 120.000    5.000   11.500 1\n"
+                  " 140.000    0.000   12.000 0\n");
+  CConjuntoTransversales conjunto;
+  CVectorBloques<RegPuntoTransversal> nuevos(128);
+  nuevos.Anadir(Punto(120.0004, 6, 11.6, "B"));
+  nuevos.Anadir(Punto(120.0004, -6, 11.1, "A"));
+  ASSERT_EQ(conjunto.ReemplazarSeccion(nuevos, 0.0, "\\s.tra"), 1);
+  EXPECT_EQ(ReadDeviceFile("\\s.tra"),
+            " 100.000   -5.000   10.000 1\n 100.000    5.000   10.500 1\n"
+            " 120.000   -6.000   11.100 A\n 120.000    6.000   11.600 B\n"
+            " 140.000    0.000   12.000 0\n");
+  // The object holds the new vertices and the index of the new file, and the index
+  // file on disk reads each section back.
+  EXPECT_EQ(conjunto.vertices.ObtenerNumElementos(), 5);
+  CConjuntoTransversales otro;
+  ASSERT_EQ(otro.LeerIndice("\\s.tra"), 1);
+  ASSERT_EQ(otro.NumSecciones(), 3);
+  CVectorBloques<RegPuntoTransversal> lista(128);
+  ASSERT_EQ(otro.LeerSeccion(lista, "\\s.tra", otro.PkDeIndice(1)), 1);
+  EXPECT_EQ(Describir(lista), "120/-6/11.1/A\n120/6/11.6/B\n");
+
+  // An empty list deletes the section at the chainage given.
+  nuevos.Vaciar();
+  ASSERT_EQ(conjunto.ReemplazarSeccion(nuevos, 100.0, "\\s.tra"), 1);
+  EXPECT_EQ(ReadDeviceFile("\\s.tra"),
+            " 120.000   -6.000   11.100 A\n 120.000    6.000   11.600 B\n"
+            " 140.000    0.000   12.000 0\n");
+  ASSERT_EQ(otro.LeerIndice("\\s.tra"), 1);
+  EXPECT_EQ(otro.NumSecciones(), 2);
+  EXPECT_EQ(conjunto.ReemplazarSeccionDeLista(nuevos, "\\s.tra"), 1);
+
+  // A missing file is a new one.
+  nuevos.Anadir(Punto(50, 0, 9, "0"));
+  ASSERT_EQ(conjunto.ReemplazarSeccionDeLista(nuevos, "\\nuevo.tra"), 1);
+  EXPECT_EQ(ReadDeviceFile("\\nuevo.tra"), "  50.000    0.000    9.000 0\n");
+  EXPECT_EQ(ReadDeviceFile("\\nuevo.bin").size(), 16u);
+}
+
+// Drops, for the calling thread only, the capabilities that let root read any file, so
+// that a file without read permission is unreadable for it as for any user.
+bool QuitarLecturaDeAdministrador() {
+  __user_cap_header_struct cabecera{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct datos[2] = {};
+  if (syscall(SYS_capget, &cabecera, datos) != 0) return false;
+  for (int c : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+    datos[c / 32].effective &= ~(1u << (c % 32));
+  }
+  return syscall(SYS_capset, &cabecera, datos) == 0;
+}
+
+TEST_F(ConjuntoTransversales, AnExistingFileThatCannotBeReadIsNotReplacedByTheNewSection) {
+  const std::string texto =
+      " 100.000   -5.000   10.000 1\n 100.000    5.000   10.500 1\n"
+      " 120.000    0.000   11.000 0\n";
+  WriteDeviceFile("\\s.tra", texto);
+  ASSERT_EQ(::chmod(platform::NativePath("\\s.tra").c_str(), 0), 0);
+  CVectorBloques<RegPuntoTransversal> nuevos(128);
+  nuevos.Anadir(Punto(120, 0, 12, "0"));
+  int resultado = -1;
+  bool sinPermiso = false;
+  std::thread hilo([&] {
+    sinPermiso = QuitarLecturaDeAdministrador();
+    CConjuntoTransversales conjunto;
+    resultado = conjunto.ReemplazarSeccion(nuevos, 0, "\\s.tra");
+  });
+  hilo.join();
+  ASSERT_TRUE(sinPermiso);
+  ::chmod(platform::NativePath("\\s.tra").c_str(), 0644);
+  EXPECT_EQ(resultado, 0);
+  EXPECT_EQ(ReadDeviceFile("\\s.tra"), texto);
+  EXPECT_FALSE(platform::FileExists("\\s.bin"));
+
+  // A folder where the file should be cannot be read either.
+  ASSERT_TRUE(CreateDirectory("\\carpeta.tra"));
+  CConjuntoTransversales conjunto;
+  EXPECT_EQ(conjunto.ReemplazarSeccion(nuevos, 0, "\\carpeta.tra"), 0);
+  EXPECT_TRUE(platform::FolderExists("\\carpeta.tra"));
+}
+
+TEST_F(ConjuntoTransversales, SectionCopiesTablesAndTexts) {
+  CConjuntoTransversales conjunto;
+  for (const RegPuntoTransversal& p : {Punto(100, -5, 10, "A"), Punto(100, 5, 10.5, "B"),
+                                       Punto(100.00001, 0, 10.2, "C"), Punto(120, 0, 11, "0")}) {
+    conjunto.vertices.Anadir(p);
+  }
+  CConjuntoTransversales destino;
+  destino.vertices.Anadir(Punto(1, 1, 1, "viejo"));
+  // The chainage is compared exactly.
+  ASSERT_EQ(conjunto.CopiarSeccion(100.0, &destino), 1);
+  EXPECT_EQ(Describir(destino.vertices), "100/-5/10/A\n100/5/10.5/B\n");
+  EXPECT_EQ(conjunto.CopiarSeccion(110.0, &destino), 0);
+  EXPECT_EQ(destino.vertices.ObtenerNumElementos(), 0);
+  ASSERT_EQ(conjunto.CopiarSeccion(120.0, &conjunto), 1);
+  EXPECT_EQ(Describir(conjunto.vertices), "120/0/11/0\n");
+
+  conjunto.vertices.Anadir(Punto(130, -2.5, 12.25, "X"));
+  double tabla[3][3] = {};
+  EXPECT_EQ(conjunto.CopiarPuntosATabla(tabla, 1), 1);
+  EXPECT_EQ(conjunto.CopiarPuntosATabla(tabla, 3), 2);
+  EXPECT_EQ(tabla[1][0], 130.0);
+  EXPECT_EQ(tabla[1][1], -2.5);
+  EXPECT_EQ(tabla[1][2], 12.25);
+
+  char pk[256], d[256], z[256], c[256];
+  ASSERT_EQ(conjunto.TextoPunto(pk, d, z, c, 1), 1);
+  EXPECT_EQ(std::string(pk) + " " + d + " " + z + " " + c, "130.000 -2.500 12.250 X");
+  EXPECT_EQ(conjunto.TextoPunto(pk, d, z, c, 2), 0);
+  ASSERT_EQ(conjunto.EliminarPunto(0), 1);
+  EXPECT_EQ(Describir(conjunto.vertices), "130/-2.5/12.25/X\n");
+
+  CConjuntoTransversales copia(conjunto);
+  CConjuntoTransversales asignada;
+  asignada = conjunto;
+  conjunto.vertices.Vaciar();
+  EXPECT_EQ(Describir(copia.vertices), "130/-2.5/12.25/X\n");
+  EXPECT_EQ(Describir(asignada.vertices), "130/-2.5/12.25/X\n");
+
+  char titulos[7][256];
+  ASSERT_EQ(TitulosColumnasTransversales(titulos), 1);
+  EXPECT_STREQ(titulos[0], ObtenerMensaje(0, 6, 126));
+  EXPECT_STREQ(titulos[1], ObtenerMensaje(0, 6, 183));
+  EXPECT_STREQ(titulos[2], ObtenerMensaje(0, 6, 184));
+  EXPECT_STREQ(titulos[3], ObtenerMensaje(0, 6, 139));
+  EXPECT_STREQ(titulos[6], "");
+  EXPECT_STRNE(titulos[3], "(sin uso)");
+
+  WriteDeviceFile("\\s.tra", " 90.000 0 1 0\n 95.000 0 1 0\n 110.500 -3 1 0\n");
+  double primero = 0, ultimo = 0;
+  ASSERT_EQ(LeerLimitesPk("\\s.tra", &primero, &ultimo), 1);
+  EXPECT_EQ(primero, 90.0);
+  EXPECT_EQ(ultimo, 110.5);
+  WriteDeviceFile("\\vacio.tra", "\n");
+  EXPECT_EQ(LeerLimitesPk("\\vacio.tra", &primero, &ultimo), 0);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+}  // namespace
