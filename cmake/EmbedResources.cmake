@@ -1,0 +1,42 @@
+# orvzq_embed_resources(<target> SET <name> SCRIPTS <file>...): embeds the
+# resource scripts (dialog templates) and the bitmaps they name with
+# "<id> BITMAP "<file>"" lines (paths relative to the script) into <target> as
+# one resource set, registered when the target is loaded.
+function(orvzq_embed_resources target)
+  cmake_parse_arguments(ARG "" "SET" "SCRIPTS" ${ARGN})
+  if(NOT ARG_SET)
+    set(ARG_SET ${target})
+  endif()
+  set(bitmaps)
+  foreach(script IN LISTS ARG_SCRIPTS)
+    get_filename_component(folder ${script} DIRECTORY)
+    file(STRINGS ${script} lines REGEX "^[ \t]*[0-9]+[ \t]+BITMAP")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "\"([^\"]+)\"")
+        string(REPLACE "\\" "/" relative "${CMAKE_MATCH_1}")
+        list(APPEND bitmaps ${folder}/${relative})
+      endif()
+    endforeach()
+  endforeach()
+  # The scripts decide which bitmaps are embedded: configure again when they change.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_SCRIPTS})
+  set(generator ${CMAKE_SOURCE_DIR}/cmake/EmbedResourcesScript.cmake)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
+  string(REPLACE ";" "|" scripts_arg "${ARG_SCRIPTS}")
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} -DSET_NAME=${ARG_SET} "-DSCRIPTS=${scripts_arg}"
+            -P ${generator}
+    DEPENDS ${ARG_SCRIPTS} ${bitmaps} ${generator}
+    COMMENT "Embedding the resource set ${ARG_SET} into ${target}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()
+
+# orvzq_embed_program_resources(<target> [EXTRA <script>...]): the program's own
+# set, every script under resources/dialogos, plus any extra scripts (a test's own templates).
+function(orvzq_embed_program_resources target)
+  cmake_parse_arguments(ARG "" "" "EXTRA" ${ARGN})
+  file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/dialogos/*.rc)
+  orvzq_embed_resources(${target} SET OrvZQ SCRIPTS ${scripts} ${ARG_EXTRA})
+endfunction()

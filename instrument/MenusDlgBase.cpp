@@ -1,0 +1,101 @@
+// Popup menus of the base dialog: a definition of entries, the menus built
+// from it (the top-level one and its submenus) and the command chosen.
+#include "instrument/ConfiguracionVentana.h"
+#include "instrument/DlgBase.h"
+
+void CDlgBase::VaciarMenu() {
+  // Submenus attached to another menu go with it; deleting them again is harmless.
+  for (int i = 0; i < numMenus; ++i) {
+    delete menus[i];
+    menus[i] = nullptr;
+  }
+  numMenus = 0;
+  entradasMenu.Vaciar();
+  siguienteIdComando = PRIMER_ID_COMANDO_MENU;
+}
+
+void CDlgBase::AnadirEntradaMenu(int tipo, const char* texto, CallbackMenu callback, void* contexto,
+                                 void* parametro) {
+  if (numMenus > 0) return;  // a menu built from the definition is still there
+  RegEntradaMenu entrada(tipo, texto, callback, contexto, parametro);
+  if (tipo == ENTRADA_COMANDO) entrada.id = siguienteIdComando++;
+  entradasMenu.Anadir(entrada);
+}
+
+bool CDlgBase::DefinicionMenuValida() {
+  int construidos = 1;  // the top-level menu
+  int profundidad = 1;
+  for (int i = 0; i < entradasMenu.ObtenerNumElementos(); ++i) {
+    const int tipo = entradasMenu.ObtenerElemento(i)->tipo;
+    if (tipo == ENTRADA_INICIO_SUBMENU) {
+      if (++construidos > MAX_MENUS) return false;
+      ++profundidad;
+    } else if (tipo == ENTRADA_FIN_SUBMENU) {
+      // An end at the top level has no enclosing menu to attach its submenu to.
+      if (profundidad <= 1) return false;
+      --profundidad;
+    }
+  }
+  return true;
+}
+
+void CDlgBase::ConstruirSubmenu(int* posicion, CVectorBloques<int>* pila) {
+  const int indice = numMenus++;
+  menus[indice] = new CMenuEmergente(g_ColorLetraPopup, g_ColorFondoPopup, g_ColorBarraTitulo,
+                                     g_ColorLetraBarraTitulo, g_TipoLetraPopup, g_TamanoLetraPopup);
+  pila->Anadir(indice);
+  const int n = entradasMenu.ObtenerNumElementos();
+  while (*posicion < n) {
+    RegEntradaMenu* entrada = entradasMenu.ObtenerElemento(*posicion);
+    switch (entrada->tipo) {
+      case ENTRADA_COMANDO:
+        menus[indice]->AnadirEntradaAMenu(static_cast<UINT>(entrada->id), entrada->texto);
+        ++*posicion;
+        break;
+      case ENTRADA_SEPARADOR:
+        menus[indice]->AppendMenu(MF_SEPARATOR, ID_SEPARADOR_MENU, "");
+        ++*posicion;
+        break;
+      case ENTRADA_INICIO_SUBMENU:
+        ++*posicion;
+        ConstruirSubmenu(posicion, pila);
+        ++*posicion;  // past the submenu's end entry
+        break;
+      case ENTRADA_FIN_SUBMENU: {
+        const int altura = pila->ObtenerNumElementos();
+        const int debajo = *pila->ObtenerElemento(altura - 2);
+        menus[debajo]->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(menus[indice]->m_hMenu),
+                                  entrada->texto);
+        pila->FijarNumElementos(altura - 1);
+        return;
+      }
+      default:  // a title, or an unknown kind: nothing in the menu
+        ++*posicion;
+        break;
+    }
+  }
+}
+
+void CDlgBase::MostrarMenu() {
+  if (numMenus > 0 || entradasMenu.ObtenerNumElementos() == 0) return;
+  // A definition that would overflow the table of 25 menus, or that closes a
+  // submenu it never opened, is refused: nothing is built or shown.
+  if (!DefinicionMenuValida()) return;
+  int posicion = 0;
+  CVectorBloques<int> pila(128);
+  ConstruirSubmenu(&posicion, &pila);
+  CPoint punto = ultimoPunto;
+  ClientToScreen(&punto);
+  menus[0]->TrackPopupMenu(TPM_CENTERALIGN, punto.x, punto.y, this);
+  menuMostrado = true;
+}
+
+void CDlgBase::EjecutarEntradaMenu(int idComando) {
+  for (int i = 0; i < entradasMenu.ObtenerNumElementos(); ++i) {
+    RegEntradaMenu* entrada = entradasMenu.ObtenerElemento(i);
+    if (entrada->tipo != ENTRADA_COMANDO || entrada->id != idComando) continue;
+    if (entrada->callback) entrada->callback(entrada->contexto, entrada->parametro, entrada);
+    menuMostrado = false;
+    return;
+  }
+}

@@ -1,0 +1,29 @@
+// What a scripted user needs to see of the user interface: the windows shown,
+// the modal loops running, the queue, and a picture of the display.
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/wintypes.h"
+
+namespace platform::ui {
+
+// Posted messages not yet dispatched (timers not counted).
+int PendingPostedMessages();
+// The visible top-level windows, bottom to top.
+std::vector<HWND> TopLevelWindows();
+// The window of the innermost running modal loop (a dialog or a message box); null when none.
+HWND InnermostModalWindow();
+int ModalDepth();
+// The template a dialog was built from; 0 for other windows.
+int WindowTemplateId(HWND hwnd);
+bool IsMessageBoxWindow(HWND hwnd);
+// Ends every running modal loop with that result, innermost first (a script that
+// failed leaves nothing waiting).
+void EndAllModalLoops(int result);
+// Saves the display, with any open popup menu or drop-down list, as PNG (native path).
+bool SaveDisplayImage(const char* nativePath);
+// The display window's toolkit widget (a QWidget*), for test support built on the toolkit.
+void* DisplayWidget();
+
+}  // namespace platform::ui

@@ -1,0 +1,219 @@
+// Private to the user-interface layer: the window records behind the handles,
+// the toolkit widgets that show them, and the helpers the layer's sources share.
+// Only .cpp files of platform/ui include this header.
+#pragma once
+
+#include <QColor>
+#include <QEventLoop>
+#include <QFont>
+#include <QImage>
+#include <QMargins>
+#include <QRegion>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/ui/display.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/wingdi.h"
+#include "platform/ui/winuser.h"
+
+class CWnd;
+
+namespace platform::ui::internal {
+
+enum class Kind {
+  Plain,
+  Dialog,
+  Button,
+  Static,
+  Edit,
+  ComboBox,
+  ListBox,
+  ListView,
+  TreeView,
+  Progress
+};
+
+struct TimerEntry {
+  QTimer* timer = nullptr;
+  TIMERPROC proc = nullptr;
+  bool pending = false;  // a WM_TIMER of this timer waits in the queue
+};
+
+// One window. Handles are serial numbers, never addresses, so a stale handle
+// finds nothing instead of a newer window.
+struct Window {
+  HWND handle = nullptr;
+  Kind kind = Kind::Plain;
+  int id = 0;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  HWND parent = nullptr;  // the parent of a child window, the owner of a top-level one
+  bool child = false;
+  std::vector<HWND> children;  // in creation order, which is the tab order
+  QWidget* frame = nullptr;  // what is placed and shown: a top-level window's frame, or the control
+  QWidget* widget = nullptr;  // the client area, or the control
+  CWnd* object = nullptr;     // the permanent object
+  CWnd* wrapper = nullptr;    // the temporary object of CWnd::FromHandle
+  WNDPROC classProc = nullptr;
+  // Windows of the layer itself (message boxes) handle messages here first.
+  std::function<bool(UINT, WPARAM, LPARAM, LRESULT*)> handler;
+  std::string text;
+  LONG_PTR userData = 0;
+  LONG_PTR dialogUser = 0;
+  LONG_PTR messageResult = 0;
+  HFONT font = nullptr;
+  HFONT ownedFont = nullptr;    // a dialog's template font, deleted with the window
+  HWND pendingFocus = nullptr;  // focus asked for before this top-level window was shown
+  // Plain windows and dialogs keep their client area as a picture; WM_PAINT
+  // draws the invalid part of it, and the picture is what the display shows.
+  QImage surface;
+  QRegion invalid;
+  bool erasePending = false;
+  std::map<UINT_PTR, TimerEntry> timers;
+  // Dialogs.
+  bool dialog = false;
+  bool messageBox = false;
+  int templateId = 0;
+  int defaultId = IDOK;
+  bool modal = false;
+  bool ended = false;
+  int result = 0;
+  QEventLoop* loop = nullptr;
+  // Controls.
+  int silent = 0;            // a change made by a message is under way: no notifications
+  HBITMAP image = nullptr;   // picture of a BS_BITMAP button or SS_BITMAP static
+  bool highlighted = false;  // BM_SETSTATE
+  bool destroying = false;
+};
+
+Window* Find(HWND hwnd);
+// The window of a widget or of its nearest ancestor that has one.
+Window* FromWidget(const QObject* object);
+HWND HandleOf(const QObject* object);
+void MapWidget(QObject* widget, HWND hwnd);
+void UnmapWidget(QObject* widget);
+QWidget* DisplayHost();
+Window* TopLevelOf(Window* window);
+
+// The window's procedure: its internal handler, its object, or its class.
+LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Creates a window record and its widgets; no message is sent.
+HWND CreateWindowRecord(Kind kind, DWORD exStyle, const char* text, DWORD style, int x, int y,
+                        int width, int height, HWND parent, int id);
+QMargins NonClientMargins(DWORD style);
+
+// The pre-translation of a queued message: TRUE when a window consumed it.
+bool PreTranslate(MSG* message);
+// A message taken from the queue: pre-translated, then dispatched.
+void RouteQueued(MSG message);
+MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// WM_COMMAND with the control's id and the code to its parent.
+void Notify(Window* control, int code);
+// WM_NOTIFY to the parent; the header's fields are filled in.
+LRESULT NotifyParent(Window* control, NMHDR* header, int code);
+
+// Control classes.
+QWidget* CreateControlWidget(Window* window, QWidget* parent);
+WNDPROC ClassProcFor(Kind kind);
+bool KindFromClassName(const char* className, Kind* kind);
+void ApplyFontToWidget(Window* window);
+// Re-reads the window's text and style into its widget.
+void RefreshControl(Window* window);
+LRESULT CommonControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* CreateCommonControlWidget(Window* window, QWidget* parent);
+
+// Texts.
+inline QString ToQ(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+inline QString ToQ(const char* text) {
+  return QString::fromUtf8(text ? text : "");
+}
+inline std::string FromQ(const QString& text) {
+  return text.toUtf8().toStdString();
+}
+// Copies into a WM_GETTEXT-style buffer of `size` bytes, cutting at a character
+// boundary; the number of bytes copied without the NUL.
+int CopyText(const std::string& text, char* buffer, int size);
+// "&&" becomes "&", a single "&" (a mnemonic mark) is dropped.
+QString StripMnemonics(const QString& text);
+
+// Drawing.
+QColor ToQColor(COLORREF color);
+COLORREF FromQColor(const QColor& color);
+QFont FontFromHandle(HFONT font);  // the default dialog font when null or not a font
+QFont FontFromLogFont(const LOGFONT& font);
+const QImage* BitmapImage(HBITMAP bitmap);  // null when not a bitmap
+// A device context that draws into an image the caller owns (owner drawing).
+HDC CreateImageDC(QImage* image);
+void DeleteImageDC(HDC dc);
+// A window device context with its clip set to the region (BeginPaint).
+HDC CreateWindowDC(Window* window, const QRegion* clip);
+// The default font of dialogs (the template's font, or 8 points).
+QFont DialogFont(int pointSize, const std::string& face);
+// The window's font, or the dialog font.
+QFont WindowFont(Window* window);
+// Bitmap resources.
+QImage LoadBitmapResource(int id);
+bool StoreBitmapResource(int id, const QImage& image);
+
+// Dialogs.
+HWND CreateDialogWindow(const DialogTemplate& dialogTemplate, HWND owner, CWnd* object);
+// Shows the dialog, runs its loop until EndDialog, destroys it; the result.
+int RunModalLoop(HWND dialog);
+// Ends a dialog's modal loop with the result (the user-interface thread's EndDialog).
+void EndModalLoopNow(HWND dialog, int result);
+void NoteModalStart(HWND dialog);
+void NoteModalEnd(HWND dialog);
+const std::vector<HWND>& ModalStack();
+// Fills the client area's invalid part: WM_ERASEBKGND and WM_PAINT.
+void PaintWindow(Window* window);
+void ResizeSurface(Window* window, int width, int height);
+// The pixels of a client area with the default background.
+COLORREF WindowBackground(Window* window);
+
+// Threads.
+void NoteWorkerTouch(HWND hwnd);
+void RegisterWorkerThread();
+void UnregisterWorkerThread();
+// Waits, processing messages, until no running worker has touched these windows.
+void WaitForWorkersOf(const std::vector<HWND>& windows);
+void CountPostedMessage(int delta);
+int PostedCount();
+
+// A call that reads or changes a window: run at once on the user-interface
+// thread, else run there while the worker waits.
+template <typename F>
+auto OnUi(HWND hwnd, F&& call) -> decltype(call()) {
+  using Result = decltype(call());
+  if (!IsInitialized() || IsUiThread()) return call();
+  NoteWorkerTouch(hwnd);
+  if constexpr (std::is_void_v<Result>) {
+    RunOnUiThread(call);
+  } else {
+    Result result{};
+    RunOnUiThread([&] { result = call(); });
+    return result;
+  }
+}
+
+// A call that only changes a window: run at once on the user-interface thread,
+// else queued there (the worker goes on).
+void Queue(HWND hwnd, std::function<void()> call);
+
+// Keys.
+UINT VirtualKeyFor(int qtKey, int modifiers);
+bool HardwareKeysOpen();
+// The window that holds the focus (the one WM_SETFOCUS last went to); null when none.
+HWND CurrentFocus();
+void SetTrackedFocus(HWND hwnd);
+
+}  // namespace platform::ui::internal

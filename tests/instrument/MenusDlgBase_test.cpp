@@ -1,0 +1,250 @@
+// Popup menus of the base dialog: definitions, the menus built from them, the
+// command that comes back, and the definitions refused for overflowing the table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "instrument/ConfiguracionVentana.h"
+#include "instrument/DlgBase.h"
+#include "tests/instrument/PantallasPrueba.h"
+#include "tests/support/ui/ScriptedUser.h"
+
+namespace {
+
+using pruebas::Pantalla;
+using testsupport::ScriptedUser;
+
+class MenusTest : public testsupport::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    RestablecerConfiguracionVentana();
+    pruebas::RegistrarBotones();
+  }
+};
+
+// Builds the definition the extra title button opens.
+struct Definicion {
+  std::vector<std::pair<int, const char*>> entradas;
+};
+
+void AbrirMenu(void* contexto, void* parametro, RegElementoVentana*) {
+  auto* pantalla = static_cast<Pantalla*>(contexto);
+  auto* definicion = static_cast<Definicion*>(parametro);
+  pantalla->VaciarMenu();
+  for (const auto& [tipo, texto] : definicion->entradas) {
+    pantalla->AnadirEntradaMenu(tipo, texto, &Pantalla::AnotarMenu, pantalla,
+                                const_cast<char*>("menu"));
+  }
+  pantalla->MostrarMenu();
+  // Added after the menu was shown: ignored, and so is a second showing.
+  const int antes = pantalla->entradasMenu.ObtenerNumElementos();
+  pantalla->AnadirEntradaMenu(ENTRADA_COMANDO, "tarde", nullptr, nullptr, nullptr);
+  pantalla->MostrarMenu();
+  pantalla->registro.push_back(
+      "entradas:" + std::to_string(pantalla->entradasMenu.ObtenerNumElementos() - antes));
+}
+
+TEST_F(MenusTest, CommandIdsRestartWithEveryDefinition) {
+  Pantalla pantalla;
+  ASSERT_TRUE(pantalla.Create(pruebas::kPlantilla));
+  pantalla.VaciarMenu();
+  pantalla.AnadirEntradaMenu(ENTRADA_TITULO, "Herramientas", nullptr, nullptr, nullptr);
+  pantalla.AnadirEntradaMenu(ENTRADA_COMANDO, "Medir", nullptr, nullptr, nullptr);
+  pantalla.AnadirEntradaMenu(ENTRADA_SEPARADOR, "", nullptr, nullptr, nullptr);
+  pantalla.AnadirEntradaMenu(ENTRADA_INICIO_SUBMENU, "Más", nullptr, nullptr, nullptr);
+  pantalla.AnadirEntradaMenu(ENTRADA_COMANDO, std::string(70, 'x').c_str(), nullptr, nullptr,
+                             nullptr);
+  pantalla.AnadirEntradaMenu(ENTRADA_FIN_SUBMENU, "Más", nullptr, nullptr, nullptr);
+  std::vector<int> ids;
+  for (int i = 0; i < pantalla.entradasMenu.ObtenerNumElementos(); ++i) {
+    ids.push_back(pantalla.entradasMenu.ObtenerElemento(i)->id);
+  }
+  EXPECT_EQ(ids, (std::vector<int>{0, 10000, 0, 0, 10001, 0}));
+  EXPECT_EQ(std::string(pantalla.entradasMenu.ObtenerElemento(4)->texto), std::string(64, 'x'));
+  pantalla.VaciarMenu();
+  EXPECT_EQ(pantalla.entradasMenu.ObtenerNumElementos(), 0);
+  pantalla.AnadirEntradaMenu(ENTRADA_COMANDO, "Otra", nullptr, nullptr, nullptr);
+  EXPECT_EQ(pantalla.entradasMenu.ObtenerElemento(0)->id, PRIMER_ID_COMANDO_MENU);
+  // A command id that no entry has runs nothing and leaves the flag.
+  pantalla.menuMostrado = true;
+  pantalla.EjecutarEntradaMenu(10007);
+  EXPECT_TRUE(pantalla.menuMostrado);
+  pantalla.DestroyWindow();
+}
+
+// A definition with more than 25 menus, or an end without its start, is refused:
+// nothing is built or shown.
+TEST_F(MenusTest, DefinitionsThatOverflowTheMenuTableAreRefused) {
+  struct Case {
+    const char* nombre;
+    std::vector<int> tipos;
+  } cases[] = {
+      {"26 menus", std::vector<int>(25, ENTRADA_INICIO_SUBMENU)},
+      {"26 menus seguidos",
+       [] {
+         std::vector<int> t;
+         for (int i = 0; i < 25; ++i) {
+           t.push_back(ENTRADA_INICIO_SUBMENU);
+           t.push_back(ENTRADA_COMANDO);
+           t.push_back(ENTRADA_FIN_SUBMENU);
+         }
+         return t;
+       }()},
+      {"fin sin inicio", {ENTRADA_COMANDO, ENTRADA_FIN_SUBMENU, ENTRADA_COMANDO}},
+      {"fin de mas",
+       {ENTRADA_INICIO_SUBMENU, ENTRADA_COMANDO, ENTRADA_FIN_SUBMENU, ENTRADA_FIN_SUBMENU}},
+  };
+  for (const Case& c : cases) {
+    Pantalla pantalla;
+    ASSERT_TRUE(pantalla.Create(pruebas::kPlantilla));
+    // Should a menu come up all the same, the guard closes it and fails the test.
+    ScriptedUser guardia;
+    guardia.Start([](ScriptedUser& u) {
+      if (u.Eventually([] { return ScriptedUser::MenuOpenNow(); }, 300)) {
+        u.DismissMenu();
+        u.Fail("a refused definition showed a menu");
+      }
+    });
+    pantalla.VaciarMenu();
+    for (int tipo : c.tipos) pantalla.AnadirEntradaMenu(tipo, "e", nullptr, nullptr, nullptr);
+    pantalla.MostrarMenu();
+    EXPECT_EQ(pantalla.numMenus, 0) << c.nombre;
+    EXPECT_FALSE(pantalla.menuMostrado) << c.nombre;
+    EXPECT_TRUE(guardia.Finish()) << c.nombre;
+    pantalla.DestroyWindow();
+  }
+}
+
+TEST_F(MenusTest, NoEntriesShowNothingAndLeaveTheFlag) {
+  Pantalla pantalla;
+  ASSERT_TRUE(pantalla.Create(pruebas::kPlantilla));
+  pantalla.VaciarMenu();
+  pantalla.menuMostrado = true;
+  pantalla.MostrarMenu();
+  EXPECT_TRUE(pantalla.menuMostrado);
+  EXPECT_EQ(pantalla.numMenus, 0);
+  pantalla.DestroyWindow();
+}
+
+TEST_F(MenusTest, TheChosenEntryArrivesAsItsCommand) {
+  Definicion definicion{{{ENTRADA_TITULO, "Herramientas"},
+                         {ENTRADA_COMANDO, "Medir"},
+                         {ENTRADA_SEPARADOR, "no se ve"},
+                         {ENTRADA_INICIO_SUBMENU, "Más"},
+                         {ENTRADA_COMANDO, "Replanteo"},
+                         {ENTRADA_FIN_SUBMENU, "Más"},
+                         {ENTRADA_COMANDO, "Salir"}}};
+  Pantalla pantalla;
+  pantalla.preparar = [&](Pantalla& p) {
+    p.AnadirBotonCancelar();
+    p.AnadirBotonTitulo(&AbrirMenu, &p, &definicion);
+    p.AnadirBotonAceptar();
+  };
+  ScriptedUser user;
+  std::vector<std::string> entradas, subentradas;
+  RECT menu{};
+  int menus = 0;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(pruebas::kPlantilla);
+    u.TapAt(39 + 18, 10);  // the extra button, right of Cancel
+    entradas = u.MenuEntries();
+    menu = u.MenuRect();
+    u.OnUi([&] { menus = pantalla.numMenus; });
+    u.ChooseMenuEntry("Más");
+    subentradas = u.MenuEntries();
+    u.ChooseMenuEntry("Replanteo");
+    u.WaitFor([&] { return !pantalla.menuMostrado && pantalla.registro.size() >= 2; },
+              "the command");
+    u.TapAt(240 - 18, 10);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  // Titles and separators show no text; the submenu hangs from its caption.
+  EXPECT_EQ(entradas, (std::vector<std::string>{"Medir", "Más", "Salir"}));
+  EXPECT_EQ(subentradas, (std::vector<std::string>{"Replanteo"}));
+  EXPECT_EQ(menus, 2);
+  // Centred on the centre of the button pressed, as far as the display's left edge allows.
+  const int ancho = menu.right - menu.left;
+  EXPECT_NEAR(menu.left, std::max(0, 39 + 18 - ancho / 2), 1);
+  EXPECT_EQ(menu.top, 10);
+  EXPECT_EQ(pantalla.registro, (std::vector<std::string>{"entradas:0", "menu:10001"}));
+}
+
+TEST_F(MenusTest, TheTapThatClosesAMenuPressesNothing) {
+  Definicion definicion{{{ENTRADA_COMANDO, "Medir"}}};
+  Pantalla pantalla;
+  pantalla.preparar = [&](Pantalla& p) {
+    p.AnadirBotonTitulo(&AbrirMenu, &p, &definicion);
+    p.AnadirBotonAceptar();
+    p.AnadirBoton(pruebas::kBotonNormal, pruebas::kBotonPulsado, pruebas::kBotonFoco,
+                  &Pantalla::Anotar, &p, const_cast<char*>("boton"));
+  };
+  ScriptedUser user;
+  std::vector<std::string> trasCerrar;
+  bool mostradoTrasCerrar = false;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(pruebas::kPlantilla);
+    u.TapAt(3 + 18, 10);
+    u.MenuEntries();
+    u.DismissMenu();
+    u.WaitFor([&] { return !ScriptedUser::MenuOpenNow(); }, "the menu to close");
+    u.OnUi([&] { mostradoTrasCerrar = pantalla.menuMostrado; });
+    u.TapAt(120, 160);  // on the button: only clears the flag
+    u.OnUi([&] { trasCerrar = pantalla.registro; });
+    u.TapAt(120, 160);  // now it runs
+    u.TapAt(240 - 18, 10);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_TRUE(mostradoTrasCerrar);
+  EXPECT_EQ(trasCerrar, (std::vector<std::string>{"entradas:0"}));
+  EXPECT_EQ(pantalla.registro, (std::vector<std::string>{"entradas:0", "boton"}));
+}
+
+TEST_F(MenusTest, ASubmenuWithoutItsEndTakesTheRestAndIsNotShown) {
+  Definicion sinFin{
+      {{ENTRADA_COMANDO, "Antes"}, {ENTRADA_INICIO_SUBMENU, "Sub"}, {ENTRADA_COMANDO, "Dentro"}}};
+  // Twenty-four submenus and the top-level menu: the table's 25 exactly.
+  Definicion lleno;
+  lleno.entradas.push_back({ENTRADA_COMANDO, "Primero"});
+  for (int i = 0; i < 24; ++i) {
+    lleno.entradas.push_back({ENTRADA_INICIO_SUBMENU, "S"});
+    lleno.entradas.push_back({ENTRADA_COMANDO, "c"});
+    lleno.entradas.push_back({ENTRADA_FIN_SUBMENU, "S"});
+  }
+  Pantalla pantalla;
+  pantalla.preparar = [&](Pantalla& p) {
+    p.AnadirBotonCancelar();
+    p.AnadirBotonTitulo(&AbrirMenu, &p, &sinFin);
+  };
+  ScriptedUser user;
+  std::vector<std::string> entradas, todas;
+  int menus = 0;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(pruebas::kPlantilla);
+    u.TapAt(39 + 18, 10);
+    entradas = u.MenuEntries();
+    u.DismissMenu();
+    u.WaitFor([&] { return !ScriptedUser::MenuOpenNow(); }, "the menu to close");
+    u.TapAt(200, 200);  // clears the flag left by the dismissed menu
+    u.OnUi([&] { pantalla.elementos.ObtenerElemento(1)->parametro = &lleno; });
+    u.TapAt(39 + 18, 10);
+    todas = u.MenuEntries();
+    u.OnUi([&] { menus = pantalla.numMenus; });
+    u.DismissMenu();
+    u.WaitFor([&] { return !ScriptedUser::MenuOpenNow(); }, "the menu to close");
+    u.TapAt(200, 200);
+    u.TapAt(18, 10);  // Cancel
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(entradas, (std::vector<std::string>{"Antes"}));
+  EXPECT_EQ(menus, 25);
+  ASSERT_EQ(todas.size(), 25u);
+  EXPECT_EQ(todas.front(), "Primero");
+  EXPECT_EQ(todas.back(), "S");
+}
+
+}  // namespace

@@ -1,0 +1,545 @@
+#include "tests/support/ui/ScriptedUser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMenu>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "platform/base/messagebox.h"
+#include "platform/ui/automation.h"
+#include "platform/ui/display.h"
+#include "platform/ui/resources.h"
+
+namespace testsupport {
+namespace {
+
+class CallEvent : public QEvent {
+ public:
+  explicit CallEvent(std::function<void()> call) : QEvent(Type()), call(std::move(call)) {}
+  static QEvent::Type Type() {
+    static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+  }
+  std::function<void()> call;
+};
+
+// Lives on the user-interface thread and runs the script's calls there.
+class Receiver : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() != CallEvent::Type()) return QObject::event(event);
+    static_cast<CallEvent*>(event)->call();
+    return true;
+  }
+};
+
+Receiver* TheReceiver() {
+  static Receiver* receiver = new Receiver;
+  return receiver;
+}
+
+QWidget* Display() {
+  return static_cast<QWidget*>(platform::ui::DisplayWidget());
+}
+
+// The toolkit window under a display point, and the point in it.
+QWindow* WindowAt(int x, int y, QPoint* local) {
+  QWidget* display = Display();
+  const QPoint global = display->mapToGlobal(QPoint(x, y));
+  if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->isVisible()) {
+    *local = popup->mapFromGlobal(global);
+    return popup->windowHandle();
+  }
+  *local = QPoint(x, y);
+  return display->windowHandle();
+}
+
+Qt::Key KeyFor(UINT vk) {
+  if (vk >= 'A' && vk <= 'Z') return static_cast<Qt::Key>(Qt::Key_A + (vk - 'A'));
+  if (vk >= '0' && vk <= '9') return static_cast<Qt::Key>(Qt::Key_0 + (vk - '0'));
+  if (vk >= VK_F1 && vk <= VK_F12) return static_cast<Qt::Key>(Qt::Key_F1 + (vk - VK_F1));
+  // The application keys come from F1 to F6 with the default keyboard map.
+  if (vk >= VK_APP1 && vk <= VK_APP6) return static_cast<Qt::Key>(Qt::Key_F1 + (vk - VK_APP1));
+  switch (vk) {
+    case VK_RETURN:
+      return Qt::Key_Return;
+    case VK_ESCAPE:
+      return Qt::Key_Escape;
+    case VK_TAB:
+      return Qt::Key_Tab;
+    case VK_BACK:
+      return Qt::Key_Backspace;
+    case VK_SPACE:
+      return Qt::Key_Space;
+    case VK_LEFT:
+      return Qt::Key_Left;
+    case VK_UP:
+      return Qt::Key_Up;
+    case VK_RIGHT:
+      return Qt::Key_Right;
+    case VK_DOWN:
+      return Qt::Key_Down;
+    case VK_PRIOR:
+      return Qt::Key_PageUp;
+    case VK_NEXT:
+      return Qt::Key_PageDown;
+    case VK_HOME:
+      return Qt::Key_Home;
+    case VK_END:
+      return Qt::Key_End;
+    case VK_DELETE:
+      return Qt::Key_Delete;
+    default:
+      return Qt::Key_unknown;
+  }
+}
+
+std::string WindowText(HWND hwnd) {
+  char text[1024];
+  GetWindowText(hwnd, text, sizeof text);
+  return text;
+}
+
+QMenu* OpenMenu() {
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void Sleep(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace
+
+struct ScriptedUser::State {
+  std::thread thread;
+  std::atomic<bool> finished{false};
+  std::atomic<bool> aborted{false};
+  std::atomic<bool> failed{false};
+  int baseDepth = 0;
+};
+
+ScriptedUser::ScriptedUser() : state_(std::make_shared<State>()) {
+  TheReceiver();
+}
+
+ScriptedUser::~ScriptedUser() {
+  if (state_->thread.joinable()) Finish();
+}
+
+void ScriptedUser::Start(Script script) {
+  state_->baseDepth = platform::ui::ModalDepth();
+  state_->thread = std::thread([this, script] {
+    script(*this);
+    // The screens the script opened must be closed by now; whatever is left is ended.
+    bool left = true;
+    for (int i = 0; i < 300 && left; ++i) {
+      left = platform::ui::ModalDepth() > state_->baseDepth;
+      if (left) Sleep(10);
+    }
+    if (left) {
+      Fail("the script ended with a screen still open");
+      platform::ui::EndAllModalLoops(IDCANCEL);
+    }
+    state_->finished = true;
+  });
+}
+
+bool ScriptedUser::Finish(int timeoutMs) {
+  if (!state_->thread.joinable()) return !Failed();
+  QElapsedTimer timer;
+  timer.start();
+  while (!state_->finished && timer.elapsed() < timeoutMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    Sleep(1);
+  }
+  if (!state_->finished) {
+    Fail("the script did not end in time");
+    platform::ui::EndAllModalLoops(IDCANCEL);
+    while (!state_->finished) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      Sleep(1);
+    }
+  }
+  state_->thread.join();
+  return !Failed();
+}
+
+void ScriptedUser::Fail(const std::string& message) {
+  ADD_FAILURE() << "scripted user: " << message;
+  state_->failed = true;
+  state_->aborted = true;
+}
+
+bool ScriptedUser::Failed() const {
+  return state_->failed;
+}
+bool ScriptedUser::Aborted() const {
+  return state_->aborted;
+}
+
+void ScriptedUser::Post(std::function<void()> call) {
+  QCoreApplication::postEvent(TheReceiver(), new CallEvent(std::move(call)));
+}
+
+void ScriptedUser::OnUi(const std::function<void()>& call) {
+  if (Aborted()) return;
+  platform::ui::RunOnUiThread(call);
+}
+
+void ScriptedUser::Settle() {
+  // A call of low priority runs after every message queued before it.
+  auto drain = [] {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool ran = false;
+    QCoreApplication::postEvent(TheReceiver(), new CallEvent([&] {
+                                  std::lock_guard<std::mutex> lock(mutex);
+                                  ran = true;
+                                  done.notify_all();
+                                }),
+                                Qt::LowEventPriority);
+    std::unique_lock<std::mutex> lock(mutex);
+    done.wait(lock, [&] { return ran; });
+  };
+  for (int round = 0; round < 100; ++round) {
+    drain();
+    Sleep(5);  // timers of zero delay fire too
+    drain();
+    if (platform::ui::PendingPostedMessages() == 0) return;
+  }
+}
+
+bool ScriptedUser::Eventually(const std::function<bool()>& condition, int timeoutMs) {
+  if (Aborted()) return false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    bool holds = false;
+    platform::ui::RunOnUiThread([&] { holds = condition(); });
+    if (holds) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    Sleep(10);
+  }
+}
+
+bool ScriptedUser::WaitFor(const std::function<bool()>& condition, const std::string& what,
+                           int timeoutMs) {
+  if (Aborted()) return false;
+  if (Eventually(condition, timeoutMs)) return true;
+  Fail("timed out waiting for " + what);
+  return false;
+}
+
+HWND ScriptedUser::WaitForWindow(const std::string& caption, int timeoutMs) {
+  HWND found = nullptr;
+  WaitFor(
+      [&] {
+        for (HWND hwnd : platform::ui::TopLevelWindows()) {
+          if (WindowText(hwnd) == caption) found = hwnd;
+        }
+        return found != nullptr;
+      },
+      "the window \"" + caption + "\"", timeoutMs);
+  return found;
+}
+
+HWND ScriptedUser::WaitForTemplate(int templateId, int timeoutMs) {
+  HWND found = nullptr;
+  WaitFor(
+      [&] {
+        for (HWND hwnd : platform::ui::TopLevelWindows()) {
+          if (platform::ui::WindowTemplateId(hwnd) == templateId) found = hwnd;
+        }
+        return found != nullptr;
+      },
+      "the screen of template " + std::to_string(templateId), timeoutMs);
+  return found;
+}
+
+HWND ScriptedUser::WaitForMessageBox(int timeoutMs) {
+  HWND found = nullptr;
+  WaitFor(
+      [&] {
+        HWND modal = platform::ui::InnermostModalWindow();
+        if (modal && platform::ui::IsMessageBoxWindow(modal) && IsWindowVisible(modal))
+          found = modal;
+        return found != nullptr;
+      },
+      "a message box", timeoutMs);
+  return found;
+}
+
+HWND ScriptedUser::ActiveWindow() {
+  HWND active = nullptr;
+  platform::ui::RunOnUiThread([&] {
+    active = platform::ui::InnermostModalWindow();
+    if (!active) {
+      std::vector<HWND> windows = platform::ui::TopLevelWindows();
+      if (!windows.empty()) active = windows.back();
+    }
+  });
+  return active;
+}
+
+HWND ScriptedUser::Control(int id) {
+  if (Aborted()) return nullptr;
+  HWND control = GetDlgItem(ActiveWindow(), id);
+  if (!control) Fail("the active window has no control " + std::to_string(id));
+  return control;
+}
+
+void ScriptedUser::PenDown(int x, int y) {
+  if (Aborted()) return;
+  Post([x, y] {
+    QPoint local;
+    QWindow* window = WindowAt(x, y, &local);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, local);
+  });
+}
+
+void ScriptedUser::PenMove(int x, int y) {
+  if (Aborted()) return;
+  Post([x, y] {
+    QPoint local;
+    QWindow* window = WindowAt(x, y, &local);
+    QTest::mouseMove(window, local);
+  });
+  Settle();
+}
+
+void ScriptedUser::PenUp(int x, int y) {
+  if (Aborted()) return;
+  Post([x, y] {
+    QPoint local;
+    QWindow* window = WindowAt(x, y, &local);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, local);
+  });
+  Settle();
+}
+
+void ScriptedUser::TapAt(int x, int y) {
+  PenDown(x, y);
+  PenUp(x, y);
+}
+
+void ScriptedUser::Tap(HWND window) {
+  if (Aborted()) return;
+  RECT rect{};
+  if (!GetWindowRect(window, &rect)) {
+    Fail("tap on a window that does not exist");
+    return;
+  }
+  TapAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+void ScriptedUser::TapControl(int id) {
+  if (HWND control = Control(id)) Tap(control);
+}
+
+void ScriptedUser::TapClient(HWND window, int x, int y) {
+  if (Aborted()) return;
+  POINT p{x, y};
+  if (!ClientToScreen(window, &p)) {
+    Fail("tap in a window that does not exist");
+    return;
+  }
+  TapAt(p.x, p.y);
+}
+
+void ScriptedUser::DoubleTap(HWND window) {
+  if (Aborted()) return;
+  RECT rect{};
+  if (!GetWindowRect(window, &rect)) {
+    Fail("double tap on a window that does not exist");
+    return;
+  }
+  DoubleTapAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+void ScriptedUser::DoubleTapAt(int x, int y) {
+  if (Aborted()) return;
+  Post([x, y] {
+    QPoint local;
+    QWindow* target = WindowAt(x, y, &local);
+    QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
+  });
+  Settle();
+}
+
+void ScriptedUser::Type(const std::string& text) {
+  if (Aborted()) return;
+  Post([text] {
+    if (QWidget* focused = QApplication::focusWidget())
+      QTest::keyClicks(focused, QString::fromUtf8(text.c_str()));
+  });
+  Settle();
+}
+
+void ScriptedUser::PressKey(UINT virtualKey, bool shift) {
+  if (Aborted()) return;
+  const Qt::Key key = KeyFor(virtualKey);
+  if (key == Qt::Key_unknown) {
+    Fail("no keyboard key for virtual key " + std::to_string(virtualKey));
+    return;
+  }
+  Post([key, shift] {
+    QWidget* popup = QApplication::activePopupWidget();
+    QWindow* window = popup ? popup->windowHandle() : Display()->windowHandle();
+    const Qt::Key sent = shift && key == Qt::Key_Tab ? Qt::Key_Backtab : key;
+    QTest::keyClick(window, sent, shift ? Qt::ShiftModifier : Qt::NoModifier);
+  });
+  Settle();
+}
+
+std::string ScriptedUser::Text(HWND window) {
+  return Aborted() ? std::string() : WindowText(window);
+}
+
+std::string ScriptedUser::Text(int id) {
+  HWND control = Control(id);
+  return control ? WindowText(control) : std::string();
+}
+
+UINT ScriptedUser::Check(int id) {
+  HWND control = Control(id);
+  return control ? static_cast<UINT>(SendMessage(control, BM_GETCHECK, 0, 0)) : 0;
+}
+
+std::string ScriptedUser::AnswerBox(int reply, int timeoutMs) {
+  HWND box = WaitForMessageBox(timeoutMs);
+  if (!box) return std::string();
+  std::string text;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (GetDlgCtrlID(child) == IDC_STATIC && text.empty()) text = WindowText(child);
+  }
+  lastBoxCaption_ = WindowText(box);
+  HWND button = GetDlgItem(box, reply);
+  if (!button) {
+    Fail("the message box \"" + text + "\" has no button " + std::to_string(reply));
+    return text;
+  }
+  Tap(button);
+  return text;
+}
+
+bool ScriptedUser::MenuOpen() {
+  bool open = false;
+  platform::ui::RunOnUiThread([&] { open = OpenMenu() != nullptr; });
+  return open;
+}
+
+RECT ScriptedUser::MenuRect() {
+  RECT rect{0, 0, 0, 0};
+  platform::ui::RunOnUiThread([&] {
+    if (QMenu* menu = OpenMenu()) {
+      const QPoint topLeft = Display()->mapFromGlobal(menu->mapToGlobal(QPoint(0, 0)));
+      rect =
+          RECT{topLeft.x(), topLeft.y(), topLeft.x() + menu->width(), topLeft.y() + menu->height()};
+    }
+  });
+  return rect;
+}
+
+bool ScriptedUser::MenuOpenNow() {
+  return OpenMenu() != nullptr;
+}
+
+std::vector<std::string> ScriptedUser::MenuEntries(int timeoutMs) {
+  std::vector<std::string> entries;
+  if (!WaitFor([] { return OpenMenu() != nullptr; }, "a popup menu", timeoutMs)) return entries;
+  platform::ui::RunOnUiThread([&] {
+    if (QMenu* menu = OpenMenu()) {
+      for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) entries.push_back(action->text().toStdString());
+      }
+    }
+  });
+  return entries;
+}
+
+void ScriptedUser::ChooseMenuEntry(const std::string& text, int timeoutMs) {
+  if (!WaitFor([] { return OpenMenu() != nullptr; }, "a popup menu", timeoutMs)) return;
+  QPoint at;
+  bool found = false;
+  platform::ui::RunOnUiThread([&] {
+    QMenu* menu = OpenMenu();
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator() || action->text().toStdString() != text) continue;
+      at = menu->mapToGlobal(menu->actionGeometry(action).center());
+      found = true;
+      break;
+    }
+    if (found) at = Display()->mapFromGlobal(at);
+  });
+  if (!found) {
+    Fail("the popup menu has no entry \"" + text + "\"");
+    return;
+  }
+  TapAt(at.x(), at.y());
+}
+
+void ScriptedUser::DismissMenu() {
+  PressKey(VK_ESCAPE);
+}
+
+std::string ScriptedUser::SavePng(const std::string& name) {
+  if (Aborted()) return std::string();
+  Settle();
+  const std::string path = TestOutputFolder() + "/" + name;
+  if (!platform::ui::SaveDisplayImage(path.c_str())) {
+    Fail("could not save " + path);
+    return std::string();
+  }
+  return path;
+}
+
+void ScreenTest::SetUp() {
+  DeviceTest::SetUp();
+  // Headless unless the environment chose a display.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ASSERT_TRUE(platform::ui::Initialize());
+  platform::ui::InstallMessageBoxHandler();
+}
+
+void ScreenTest::TearDown() {
+  platform::ui::EndAllModalLoops(IDCANCEL);
+  for (HWND hwnd : platform::ui::TopLevelWindows()) DestroyWindow(hwnd);
+  platform::SetMessageBoxHandler(nullptr);
+  DeviceTest::TearDown();
+}
+
+void ScreenTest::Pump(int milliseconds) {
+  platform::ui::PumpMessages(static_cast<DWORD>(milliseconds));
+}
+
+std::string TestOutputFolder() {
+  std::error_code error;
+  std::filesystem::create_directories(ORVZQ_TEST_OUTPUT_DIR, error);
+  return ORVZQ_TEST_OUTPUT_DIR;
+}
+
+::testing::AssertionResult TemplateHasControls(int templateId, std::initializer_list<int> ids) {
+  const platform::ui::DialogTemplate* dialog = platform::ui::FindDialogTemplate(templateId);
+  if (!dialog) return ::testing::AssertionFailure() << "no template " << templateId;
+  std::string missing;
+  for (int id : ids) {
+    if (!dialog->FindItem(id)) missing += " " + std::to_string(id);
+  }
+  if (!missing.empty()) {
+    return ::testing::AssertionFailure()
+           << "template " << templateId << " lacks the controls" << missing;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace testsupport
