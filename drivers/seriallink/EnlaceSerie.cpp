@@ -20,6 +20,15 @@ std::atomic<int> g_SolicitudBluetooth{0};
 
 namespace {
 
+std::atomic<AccionTrasApertura> g_accionTrasApertura{nullptr};
+
+// The port is open and set up: the library's own step, then AbreCom returns 1.
+int32_t TerminarApertura(HSERIALPORT abierto) {
+  g_Puerto.store(abierto);
+  if (AccionTrasApertura accion = g_accionTrasApertura.load()) accion();
+  return 1;
+}
+
 // The link's texts: catalogue EST.MSG, group 80.
 constexpr int kFicheroMensajes = 2;
 constexpr int kGrupoMensajesEnlace = 80;
@@ -115,10 +124,7 @@ int32_t AbreCom(const char16_t* puerto, uint32_t baudios, uint8_t bitsDatos, uin
   ModoBluetooth modo = ModoBluetooth::kSinEfecto;
   if (g_SolicitudBluetooth.load() && configuracion.bluetooth != ModoBluetooth::kSinEntrada)
     modo = configuracion.bluetooth;
-  if (modo == ModoBluetooth::kSoloAbrir) {
-    g_Puerto.store(abierto);
-    return 1;
-  }
+  if (modo == ModoBluetooth::kSoloAbrir) return TerminarApertura(abierto);
 
   COMMTIMEOUTS tiempos;  // writes without time-out
   bool vaciar = true;
@@ -150,8 +156,11 @@ int32_t AbreCom(const char16_t* puerto, uint32_t baudios, uint8_t bitsDatos, uin
   }
   if (!SetCommTimeouts(abierto, &tiempos)) return FallarApertura(abierto, GetLastError());
   if (vaciar) DrenarEntrada(abierto);
-  g_Puerto.store(abierto);
-  return 1;
+  return TerminarApertura(abierto);
+}
+
+void FijarAccionTrasApertura(AccionTrasApertura accion) {
+  g_accionTrasApertura.store(accion);
 }
 
 int32_t CierraCom(void) {
@@ -234,12 +243,22 @@ int VaciarPuerto() {
 }
 
 double ConvertirNumero(const char* texto) {
-  if (!texto) return 0.0;
+  double valor = 0.0;
+  LeerNumero(texto, &valor);
+  return valor;
+}
+
+int LeerNumero(const char* texto, double* valor) {
+  if (!texto || !valor) return 0;
   char copia[kLargoMaximoNumero + 1];
   size_t largo = strnlen(texto, kLargoMaximoNumero);
   std::memcpy(copia, texto, largo);
   copia[largo] = '\0';
   // The replies write the decimal point as '.', whatever the program's locale says.
   static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return c ? strtod_l(copia, nullptr, c) : strtod(copia, nullptr);
+  char* fin = nullptr;
+  double leido = c ? strtod_l(copia, &fin, c) : strtod(copia, &fin);
+  if (fin == copia) return 0;
+  *valor = leido;
+  return 1;
 }

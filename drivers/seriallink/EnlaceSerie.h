@@ -16,6 +16,12 @@ extern std::atomic<HSERIALPORT> g_Puerto;
 // opens a Bluetooth serial port. Kept for the life of the loaded library.
 extern std::atomic<int> g_SolicitudBluetooth;
 
+// What a library does right after AbreCom has opened and set up the port, before AbreCom
+// returns 1 (the Zeiss-protocol libraries set the instrument's units there); its result
+// is not used. Null, the default, does nothing. A library sets it once, when it is loaded.
+using AccionTrasApertura = void (*)();
+void FijarAccionTrasApertura(AccionTrasApertura accion);
+
 // The body of the entry ConexionBluetooth, for the libraries that export it: stores the
 // request; returns 1.
 int ConexionBluetoothEnlace(int activar);
@@ -63,3 +69,6 @@ int VaciarPuerto();
 // sign, digits, point, exponent), reading at most the first 128 characters; 0 when the
 // text does not begin with a number. The decimal point is always '.'.
 double ConvertirNumero(const char* texto);
+// The same, telling apart a text that does not begin with a number: 1 with the number in
+// *valor, 0 (and *valor untouched) when there is none.
+int LeerNumero(const char* texto, double* valor);
