@@ -4,6 +4,7 @@
 #include <new>
 #include <numbers>
 
+#include "alignment/Arco.h"
 #include "alignment/GeometriaClotoide.h"
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
@@ -301,6 +302,24 @@ void CClotoide::FijarPuntoYAzimut(const RegPunto3D& p, double az) {
   azimut = az;
 }
 
+void CClotoide::DefinirDesdeArco(double a, const CArco& arco) {
+  DefinirAuxiliar(arco.ObtenerRadio(), a);
+}
+
+void CClotoide::DefinirDesdeArcoInverso(const CArco& arco, double a) {
+  DefinirAuxiliar(arco.ObtenerRadioRegistro(), a);
+}
+
+void CClotoide::DefinirAuxiliar(double rFinal, double a) {
+  inicio = RegPunto3D{0.0, 0.0, 0.0};
+  azimut = 0.0;
+  radioInicial = 0.0;
+  radioFinal = rFinal;
+  parametro = a;
+  longitud = CalcularLongitud();
+  reservado = 0.0;
+}
+
 // ---- Operations of every element ------------------------------------------------------
 
 void CClotoide::FijarAzimut(double az) {
@@ -453,11 +472,10 @@ int CClotoide::ContinuidadConClotoideAnterior(const CClotoide* anterior) const {
   return std::fabs(anterior->radioFinal - radioInicial) < ToleranciaRadios() ? 1 : 0;
 }
 
-int CClotoide::ContinuidadConArcoAnterior(const CArco* /*anterior*/) const {
+int CClotoide::ContinuidadConArcoAnterior(const CArco* anterior) const {
   if (radioInicial == 0.0) return 1;
-  // The arc's radius (in the record sense) is compared once the arc class is part of
-  // the program; until then no arc can reach this.
-  return 0;
+  // A clothoid keeps its radii in the record sense, as the arc's record radius is.
+  return std::fabs(anterior->ObtenerRadioRegistro() - radioInicial) < ToleranciaRadios() ? 1 : 0;
 }
 
 int CClotoide::ContinuidadConRectaAnterior(const CRecta* /*anterior*/) const {
@@ -473,9 +491,9 @@ int CClotoide::ContinuidadConClotoideSiguiente(const CClotoide* siguiente) const
   return std::fabs(radioFinal - siguiente->radioInicial) < ToleranciaRadios() ? 1 : 0;
 }
 
-int CClotoide::ContinuidadConArcoSiguiente(const CArco* /*siguiente*/) const {
+int CClotoide::ContinuidadConArcoSiguiente(const CArco* siguiente) const {
   if (radioFinal == 0.0) return 1;
-  return 0;  // as ContinuidadConArcoAnterior
+  return std::fabs(radioFinal - siguiente->ObtenerRadioRegistro()) < ToleranciaRadios() ? 1 : 0;
 }
 
 int CClotoide::ContinuidadConRectaSiguiente(const CRecta* /*siguiente*/) const {

@@ -97,6 +97,12 @@ class CClotoide : public CElementoEje {
   // radius reached at that length.
   void FijarLongitudPorRadio(double l);
   void FijarPuntoYAzimut(const RegPunto3D& p, double az);
+  // The auxiliary clothoid of parameter a (from the origin, azimuth 0, an infinite start
+  // radius) that ends at the arc's radius: its object radius (positive turns left), or
+  // for the reversed form its record radius (positive turns right). The length follows;
+  // the valid flag is untouched.
+  void DefinirDesdeArco(double a, const CArco& arco);
+  void DefinirDesdeArcoInverso(const CArco& arco, double a);
 
   double ObtenerRadioInicial() const { return radioInicial; }
   double ObtenerRadioFinal() const { return radioFinal; }
@@ -162,6 +168,8 @@ class CClotoide : public CElementoEje {
   void DefinirDesdeFinal(const RegPunto3D& p, double az);
 
  private:
+  // Start (0, 0, 0), azimuth 0, from an infinite radius to rFinal with parameter a.
+  void DefinirAuxiliar(double rFinal, double a);
   // The deflection (gons) of the tangent at origin distance l from that at the origin.
   double Deflexion(double l) const;
   // tau and the local coordinates at origin distance l.

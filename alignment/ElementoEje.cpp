@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "alignment/Arco.h"
 #include "alignment/Clotoide.h"
 #include "alignment/Recta.h"
 #include "core/CalculosTopograficos.h"
@@ -137,8 +138,9 @@ CElementoEje* CrearElementoEje(const RegElementoEjeEdicion& registro, double rad
       if (clotoide != nullptr && radioInicial != 0.0) clotoide->FijarRadioInicial(radioInicial);
       return clotoide;
     }
+    case TIPO_REGISTRO_ARCO:
+      return new (std::nothrow) CArco(registro);
     default:
-      // Arcs (TIPO_REGISTRO_ARCO) are made here once their class exists.
       return nullptr;
   }
 }

@@ -171,8 +171,7 @@ class CElementoEje {
   CEjeElementos* eje;   // the alignment that holds the element; null when free
 };
 
-// A new element from a layout-B record: type 0 a straight, 2 a clothoid, which then
-// starts at radioInicial when that is not 0 (else at an infinite radius). Null for any
-// other type (arcs, type 1, among them while their class is not part of the program)
-// or when memory runs out. The caller deletes the element.
+// A new element from a layout-B record: type 0 a straight, 1 an arc, 2 a clothoid,
+// which then starts at radioInicial when that is not 0 (else at an infinite radius).
+// Null for any other type or when memory runs out. The caller deletes the element.
 CElementoEje* CrearElementoEje(const RegElementoEjeEdicion& registro, double radioInicial);

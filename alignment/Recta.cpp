@@ -4,6 +4,7 @@
 #include <new>
 #include <numbers>
 
+#include "alignment/Arco.h"
 #include "alignment/Clotoide.h"
 #include "alignment/GeometriaPlanaGons.h"
 #include "alignment/RectasAngulos.h"
@@ -168,11 +169,8 @@ int CRecta::IntersectarConClotoide(const CClotoide* otra,
   return otra->IntersectarConRecta(this, puntos);
 }
 
-int CRecta::IntersectarConArco(const CArco* /*otro*/, CVectorBloques<RegPunto3D>* puntos) const {
-  // Answered by the arc (its IntersectarConRecta), which forwards here once its class
-  // is part of the program; until then no arc can reach this.
-  puntos->Vaciar();
-  return 0;
+int CRecta::IntersectarConArco(const CArco* otro, CVectorBloques<RegPunto3D>* puntos) const {
+  return otro->IntersectarConRecta(this, puntos);
 }
 
 int CRecta::IntersectarConRecta(const CRecta* otra, CVectorBloques<RegPunto3D>* puntos) const {
