@@ -1,4 +1,6 @@
-// ZQ_Zeiss: Zeiss Elta total stations over the record protocol.
+// The entries of the libraries that speak the Zeiss (Elta) record protocol: ZQ_Zeiss
+// and ZQ_Trimble3300 are built from this file, each with its own row of the link's
+// table (LIBRERIA_ENLACE).
 #include "drivers/InterfazDriver.h"
 #include "drivers/seriallink/ConfiguracionEnlace.h"
 #include "drivers/seriallink/EnlaceSerie.h"
@@ -10,7 +12,7 @@ namespace {
 // instrument's units up after every successful AbreCom.
 struct Carga {
   Carga() {
-    SeleccionarLibreriaEnlace(kLibreriaZeiss);
+    SeleccionarLibreriaEnlace(LIBRERIA_ENLACE);
     FijarAccionTrasApertura(&IniciarZeiss);
   }
 } g_carga;
