@@ -1,0 +1,284 @@
+#include "instrument/ControladorEquipo.h"
+
+#include <strings.h>
+
+#include <cstring>
+
+#include "core/Configuracion.h"
+#include "core/CuadrosMensaje.h"
+#include "core/Rutas.h"
+#include "core/ValidacionValores.h"
+#include "instrument/AperturaEquipo.h"
+#include "instrument/CanalAuxiliar.h"
+#include "platform/base/files.h"
+
+CControladorEquipo g_ControladorEquipo;
+
+namespace {
+
+// The binding's list of names and the driver's table name the same entries in the same order.
+#define ORVZQ_CONTAR(nombre) +1
+static_assert(0 ORVZQ_NOMBRES_ENTRADAS_EQUIPO(ORVZQ_CONTAR) == NUM_ENTRADAS_BUSCADAS);
+#undef ORVZQ_CONTAR
+
+// The port that the configuration never lets the binding close through the driver.
+constexpr int PUERTO_SIN_CIERRE = 3;
+
+// 1 when `carpeta` (ending with a backslash) is the program folder, without regard to case.
+bool EsCarpetaPrograma(const char* carpeta) {
+  if (g_CarpetaPrograma[0] && CompararSinMayusculas(carpeta, g_CarpetaPrograma) == 0) return true;
+  return CompararSinMayusculas(carpeta, platform::kProgramFolderDevicePath) == 0;
+}
+
+// The file name of a driver library path: a plain name, or one after the program folder,
+// of the form "ZQ_" + letters, digits and "_" + ".dll" or ".so" (without regard to case).
+// Any other path names no driver library: false. A stored setting can then never load
+// anything but a driver library of the program folder.
+bool NombreLibreriaDriver(const char* ruta, char* nombre, size_t tamano) {
+  if (!ruta || std::strlen(ruta) >= TAM_RUTA) return false;
+  char carpeta[TAM_RUTA];
+  char fichero[TAM_RUTA];
+  SepararRuta(carpeta, fichero, ruta);
+  if (carpeta[0] && !EsCarpetaPrograma(carpeta)) return false;
+  if (std::strchr(fichero, '/') || strncasecmp(fichero, "ZQ_", 3) != 0) return false;
+  const char* punto = std::strrchr(fichero, '.');
+  if (!punto || (strcasecmp(punto, ".dll") != 0 && strcasecmp(punto, ".so") != 0)) return false;
+  const char* modelo = fichero + 3;
+  if (modelo == punto) return false;
+  for (const char* c = modelo; c < punto; ++c) {
+    const bool valido = (*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') ||
+                        (*c >= '0' && *c <= '9') || *c == '_';
+    if (!valido) return false;
+  }
+  if (std::strlen(fichero) >= tamano) return false;
+  std::strcpy(nombre, fichero);
+  return true;
+}
+
+// The number n of a port name "COMn:"; 0 for any other name.
+int NumeroPuerto(const char16_t* puerto) {
+  if (!puerto || puerto[0] != u'C' || puerto[1] != u'O' || puerto[2] != u'M') return 0;
+  int numero = 0;
+  for (const char16_t* c = puerto + 3; *c >= u'0' && *c <= u'9' && numero < 1000; ++c)
+    numero = numero * 10 + (*c - u'0');
+  return numero;
+}
+
+}  // namespace
+
+CControladorEquipo::CControladorEquipo() : modulo(nullptr), entradas{}, puertoAbierto(0) {}
+
+// At the program's end the configuration record may already be gone (the order in which
+// globals are destroyed is not fixed), so the port opened is judged by its own number.
+CControladorEquipo::~CControladorEquipo() {
+  Liberar(numeroPuertoAbierto != PUERTO_SIN_CIERRE);
+}
+
+int CControladorEquipo::Cargar(const char* ruta) {
+  Descargar();
+  char nombre[TAM_RUTA];
+  HMODULE cargado = nullptr;
+  if (NombreLibreriaDriver(ruta, nombre, sizeof nombre)) cargado = LoadLibrary(nombre);
+  if (!cargado) {
+    MostrarMensajeError("No se carga la DLL");
+    return 0;
+  }
+  modulo = cargado;
+  for (int i = 0; i < NUM_ENTRADAS_BUSCADAS; ++i)
+    entradas[i] = GetProcAddress(modulo, g_EntradasDriver[i].nombre);
+  return 1;
+}
+
+int CControladorEquipo::Descargar() {
+  return Liberar(g_Configuracion->puerto != PUERTO_SIN_CIERRE);
+}
+
+int CControladorEquipo::Liberar(bool cerrarPuerto) {
+  if (!modulo) return 1;
+  if (puertoAbierto.load()) {
+    if (cerrarPuerto) CierraCom();
+    if (TieneSoportaRC2() && g_PuertoRadioRC > 0) CerrarCanalAuxiliar();
+  }
+  if (!FreeLibrary(modulo)) return 0;
+  modulo = nullptr;
+  for (FARPROC& entrada : entradas) entrada = nullptr;
+  return 1;
+}
+
+int CControladorEquipo::EstaCargado() const {
+  for (FARPROC entrada : entradas)
+    if (entrada) return 1;
+  return 0;
+}
+
+int CControladorEquipo::AbreCom(const char16_t* puerto, int baudios, int bitsDatos, int bitsParada,
+                                int paridad, int controlFlujo) {
+  if (puertoAbierto.load()) return 1;
+  auto funcion = reinterpret_cast<FuncionAbreCom>(entradas[kEntradaAbreCom]);
+  if (!funcion) return 0;
+  const int resultado =
+      funcion(puerto, static_cast<uint32_t>(baudios), static_cast<uint8_t>(bitsDatos),
+              static_cast<uint8_t>(bitsParada), static_cast<uint8_t>(paridad), controlFlujo);
+  puertoAbierto.store(resultado);
+  if (resultado) numeroPuertoAbierto = NumeroPuerto(puerto);
+  return resultado;
+}
+
+int CControladorEquipo::CierraCom() {
+  if (!puertoAbierto.load()) return 1;
+  auto funcion = reinterpret_cast<FuncionSinArgumentos>(entradas[kEntradaCierraCom]);
+  if (!funcion) return 0;
+  if (!funcion()) return 0;
+  puertoAbierto.store(0);
+  return 1;
+}
+
+int CControladorEquipo::BusquedaPrisma(double rangoHz, double rangoV) {
+  auto funcion = reinterpret_cast<FuncionDosPunterosReales>(entradas[kEntradaBusquedaPrisma]);
+  return funcion ? funcion(&rangoHz, &rangoV) : 0;
+}
+
+int CControladorEquipo::ConsultaModoPrisma() {
+  auto funcion = reinterpret_cast<FuncionSinArgumentos>(entradas[kEntradaConsultaModoPrisma]);
+  if (funcion) return funcion();
+  return g_Configuracion->conPrisma == 1 ? 1 : 0;
+}
+
+int CControladorEquipo::EstadoCompensador(int activar) {
+  auto funcion = reinterpret_cast<FuncionEntero>(entradas[kEntradaEstadoCompensador]);
+  return funcion ? funcion(activar) : 0;
+}
+
+int CControladorEquipo::LeerEstadoCompensador() {
+  auto funcion =
+      reinterpret_cast<FuncionLeerEstadoCompensador>(entradas[kEntradaEstadoCompensador]);
+  return funcion ? funcion() : 0;
+}
+
+// ---- The Equipo family ----
+
+int EquipoSoportaRC2() {
+  return g_ControladorEquipo.TieneSoportaRC2();
+}
+int EquipoTieneActivaTracking() {
+  return g_ControladorEquipo.TieneActivaTracking();
+}
+int EquipoTieneLocalizarPrismaTracking() {
+  return g_ControladorEquipo.TieneLocalizarPrismaTracking();
+}
+int EquipoTienePrecisionGiro() {
+  return g_ControladorEquipo.TienePrecisionGiro();
+}
+int EquipoTieneDirectReflect() {
+  return g_ControladorEquipo.TieneDirectReflect();
+}
+int EquipoTienePunteroLaser() {
+  return g_ControladorEquipo.TienePunteroLaser();
+}
+int EquipoTieneAltaPrecision() {
+  return g_ControladorEquipo.TieneAltaPrecision();
+}
+int EquipoTieneBateria() {
+  return g_ControladorEquipo.TieneBateria();
+}
+int EquipoTieneConfEquipo() {
+  return g_ControladorEquipo.TieneConfEquipo();
+}
+int EquipoTieneActivaRadioFC200() {
+  return g_ControladorEquipo.TieneActivaRadioFC200();
+}
+int EquipoSoportaBusquedaAutomatica() {
+  return g_ControladorEquipo.TieneSoportaBusquedaAutomatica();
+}
+int EquipoSoportaPrismaLejano() {
+  return g_ControladorEquipo.TieneSoportaPrismaLejano();
+}
+int EquipoSoportaAzimutReplanteo() {
+  return g_ControladorEquipo.TieneSoportaAzimutReplanteo();
+}
+int EquipoSoportaTilt() {
+  return g_ControladorEquipo.TieneSoportaTilt();
+}
+int EquipoSoportaConsultas() {
+  return g_ControladorEquipo.TieneSoportaConsultas();
+}
+int EquipoSoportaBusquedaPrisma() {
+  return g_ControladorEquipo.TieneSoportaBusquedaPrisma();
+}
+
+int EquipoEsRobotizada() {
+  return g_ControladorEquipo.EsRobotizada();
+}
+int EquipoAltaPrecision(int modo) {
+  return g_ControladorEquipo.AltaPrecision(modo);
+}
+int EquipoDetieneTracking() {
+  return g_ControladorEquipo.DetieneTracking();
+}
+int EquipoCambioCanalRadioFC200() {
+  return g_ControladorEquipo.CambioCanalRadioFC200();
+}
+int EquipoDetieneLectura() {
+  return g_ControladorEquipo.DetieneLectura();
+}
+int EquipoEjecutaLectura() {
+  return g_ControladorEquipo.EjecutaLectura();
+}
+int EquipoBusquedaPrisma(double rangoHz, double rangoV) {
+  return g_ControladorEquipo.BusquedaPrisma(rangoHz, rangoV);
+}
+int EquipoLecturaTracking(double* distancia, double* hz, double* v) {
+  return g_ControladorEquipo.LecturaTracking(distancia, hz, v);
+}
+int EquipoLocalizarPrismaTracking() {
+  return g_ControladorEquipo.LocalizarPrismaTracking();
+}
+int EquipoEstadoEstacion(int estado) {
+  return g_ControladorEquipo.EstadoEstacion(estado);
+}
+int EquipoPrecisionGiro(int precision) {
+  return g_ControladorEquipo.PrecisionGiro(precision);
+}
+int EquipoTiempoMaximoLectura(int segundos) {
+  return g_ControladorEquipo.TiempoMaximoLectura(segundos);
+}
+int EquipoBusquedaAutomatica(int activar, int segundos) {
+  return g_ControladorEquipo.BusquedaAutomatica(activar, segundos);
+}
+int ConsultarModoPrisma() {
+  return g_ControladorEquipo.ConsultaModoPrisma();
+}
+
+int EquipoActivaTracking() {
+  return g_ControladorEquipo.ActivaTracking() ? 1 : 0;
+}
+int EquipoBateria(int* nivel) {
+  return g_ControladorEquipo.Bateria(nivel) ? 1 : 0;
+}
+int EquipoEnviar(const char* texto) {
+  return g_ControladorEquipo.Enviar(texto) ? 1 : 0;
+}
+int EquipoRecibir(char* buffer) {
+  return g_ControladorEquipo.Recibir(buffer) ? 1 : 0;
+}
+int EquipoAzimutReplanteo(double hz) {
+  return g_ControladorEquipo.AzimutReplanteo(hz) ? 1 : 0;
+}
+int EquipoNivelElectronico(double* inclinacion1, double* inclinacion2, double* valor3,
+                           double* valor4, int modo) {
+  return g_ControladorEquipo.NivelElectronico(inclinacion1, inclinacion2, valor3, valor4, modo) ? 1
+                                                                                                : 0;
+}
+
+int EquipoObtenerError(int* codigo) {
+  if (!g_ControladorEquipo.TieneObtenerError()) return 0;
+  return g_ControladorEquipo.ObtenerError(codigo);
+}
+
+void EquipoLeerConfiguracion(const char* fichero) {
+  if (g_ControladorEquipo.TieneLeerConfiguracion()) g_ControladorEquipo.LeerConfiguracion(fichero);
+}
+
+void EquipoConfEquipo() {
+  if (g_ControladorEquipo.TieneConfEquipo()) g_ControladorEquipo.ConfEquipo();
+}

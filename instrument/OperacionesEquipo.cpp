@@ -1,0 +1,440 @@
+#include "instrument/OperacionesEquipo.h"
+
+#include <atomic>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "core/CalculosTopograficos.h"
+#include "core/CatalogoMensajes.h"
+#include "core/Configuracion.h"
+#include "core/CuadrosMensaje.h"
+#include "core/Unidades.h"
+#include "core/ValidacionValores.h"
+#include "instrument/AperturaEquipo.h"
+#include "instrument/CanalAuxiliar.h"
+#include "instrument/ControladorEquipo.h"
+#include "platform/base/system.h"
+
+namespace {
+
+std::atomic<PantallaLecturaManual> g_PantallaLecturaManual{nullptr};
+
+// A full reading of this distance or less is no reading (the instrument saw no prism).
+constexpr double DISTANCIA_MINIMA = 0.1;
+// Allowance for binary rounding at the minimum distance, relative.
+constexpr double HOLGURA_REDONDEO = 1e-9;
+// Seconds a reflectorless long-range reading may take.
+constexpr int SEGUNDOS_LARGO_ALCANCE = 60;
+// The manual reading screen's result when accepted.
+constexpr int LECTURA_MANUAL_ACEPTADA = 1;
+// Readings per averaged series: fewer than this.
+constexpr int MAXIMO_LECTURAS_PROMEDIO = 6;
+// Waits around the face changes and after each good reading of a series.
+constexpr DWORD ESPERA_CAMBIO_CARA_MS = 500;
+constexpr DWORD ESPERA_LECTURA_SERIE_MS = 1000;
+
+// The remote prism search commands of the radio: start and stop (STX, then the command).
+constexpr const char* ORDEN_INICIO_BUSQUEDA = "\x02Kt93";
+constexpr const char* ORDEN_FIN_BUSQUEDA = "\x02Ki82";
+
+// The drivers whose instrument cannot have its circle set by the program.
+constexpr const char* DRIVERS_SIN_ORIENTACION[] = {
+    "ZQ_Sokkia3100.dll", "ZQ_Manual.dll",  "ZQ_PentaxPTSII.dll", "ZQ_Geodimeter400.dll",
+    "ZQ_LeicaT1000.dll", "ZQ_GTS302R.dll", "ZQ_Sokkia3B2.dll",   "ZQ_SokkiaSet4.dll"};
+// The driver whose port is reopened after a failed full reading.
+constexpr const char* DRIVER_REAPERTURA = "ZQ_PentaxPTSII.dll";
+
+int DriverEs(const char* nombre) {
+  return CompararSinMayusculas(g_Configuracion->libreriaEquipo, nombre) == 0;
+}
+
+// Catalogue text (2, grupo, indice), with the driver's code as "%s (%d)" when it gives
+// one; true when it did.
+bool TextoErrorEquipo(char* texto, size_t tamano, int grupo, int indice) {
+  const char* base = ObtenerMensaje(2, grupo, indice);
+  int codigo = 0;
+  if (EquipoObtenerError(&codigo)) {
+    std::snprintf(texto, tamano, "%s (%d)", base, codigo);
+    return true;
+  }
+  std::snprintf(texto, tamano, "%s", base);
+  return false;
+}
+
+void MostrarErrorEquipo(int grupo, int indice) {
+  char texto[TAM_BUFFER_MENSAJE + 16];
+  TextoErrorEquipo(texto, sizeof texto, grupo, indice);
+  MostrarMensajeError(texto);
+}
+
+// A typed number: blanks around it allowed, an optional minus sign, digits with at most
+// one decimal point, and at least one digit. An empty or untyped field is no number.
+bool LeerNumeroTecleado(const char* texto, double* valor) {
+  char limpio[64];
+  std::snprintf(limpio, sizeof limpio, "%s", texto);
+  char* inicio = limpio;
+  while (std::isspace(static_cast<unsigned char>(*inicio))) ++inicio;
+  char* fin = inicio + std::strlen(inicio);
+  while (fin > inicio && std::isspace(static_cast<unsigned char>(fin[-1]))) *--fin = '\0';
+  if (!std::strpbrk(inicio, "0123456789")) return false;
+  return LeerRealTexto(inicio, valor) == 1;
+}
+
+// Runs the manual reading screen: true when it was accepted and every text it was asked
+// for is a number (the angles converted from the display unit to gons).
+bool LecturaManual(double* distancia, double* hz, double* v) {
+  RegLecturaManual textos{};
+  PantallaLecturaManual pantalla = g_PantallaLecturaManual.load();
+  if (!pantalla || pantalla(&textos) != LECTURA_MANUAL_ACEPTADA) return false;
+  double leidoHz = 0.0, leidoV = 0.0, leidoDistancia = 0.0;
+  if (!LeerNumeroTecleado(textos.horizontal, &leidoHz) ||
+      !LeerNumeroTecleado(textos.vertical, &leidoV))
+    return false;
+  if (distancia && !LeerNumeroTecleado(textos.distancia, &leidoDistancia)) return false;
+  *hz = ConvertirAnguloAGon(g_UnidadAngular, leidoHz);
+  *v = ConvertirAnguloAGon(g_UnidadAngular, leidoV);
+  if (distancia) *distancia = leidoDistancia;
+  return true;
+}
+
+// A failed full reading: nothing in remote-control mode; else message (2,8,71), always
+// when the driver gives a code, otherwise only when errors are reported. The port of one
+// driver is reopened. 0.
+int FalloLectura(int avisarErrores) {
+  if (EquipoSoportaRC2()) return 0;
+  char texto[TAM_BUFFER_MENSAJE + 16];
+  if (TextoErrorEquipo(texto, sizeof texto, 8, 71) || avisarErrores) MostrarMensajeError(texto);
+  if (DriverEs(DRIVER_REAPERTURA)) ReabrirPuertoEquipo();
+  return 0;
+}
+
+// The difference of two directions brought into (-200, 200].
+double DiferenciaAngular(double diferencia) {
+  double d = std::fmod(diferencia, 400.0);
+  if (d > 200.0) d -= 400.0;
+  if (d <= -200.0) d += 400.0;
+  return d;
+}
+
+// A direction expressed in the other face: hz + 200 and 400 - v, in [0, 400).
+void ExpresarEnOtraCara(double* hz, double* v) {
+  *hz = NormalizarAngulo(*hz + 200.0);
+  *v = NormalizarAngulo(400.0 - *v);
+}
+
+// True when the text, used as a printf format, takes exactly `reales` doubles and nothing
+// else: conversions f, e, g (either case) with flags, width, precision and an optional
+// "l"; "%%" is a percent sign.
+bool FormatoConReales(const char* formato, int reales) {
+  int cuenta = 0;
+  for (const char* c = formato; *c; ++c) {
+    if (*c != '%') continue;
+    ++c;
+    if (*c == '%') continue;
+    while (*c && std::strchr("-+ #0", *c)) ++c;
+    while (std::isdigit(static_cast<unsigned char>(*c))) ++c;
+    if (*c == '.') {
+      ++c;
+      while (std::isdigit(static_cast<unsigned char>(*c))) ++c;
+    }
+    if (*c == 'l') ++c;
+    if (!*c || !std::strchr("fFeEgG", *c)) return false;
+    ++cuenta;
+  }
+  return cuenta == reales;
+}
+
+// The series asked of PromediarLecturas and PromediarLecturasDosCaras, offered to the user.
+int OfrecerPromedio(CVectorBloques<RegTernaLectura>& serie, double* distancia, double* hz,
+                    double* v) {
+  double mediaDistancia = 0.0, mediaHz = 0.0, mediaV = 0.0;
+  if (!PromediarTernas(serie, &mediaDistancia, &mediaHz, &mediaV)) {
+    MostrarMensajeError("Error al promediar el cálculo");
+    return 0;
+  }
+  double desviacionDistancia = 0.0, desviacionHz = 0.0, desviacionV = 0.0;
+  MaximaDesviacionTernas(serie, mediaDistancia, mediaHz, mediaV, &desviacionDistancia,
+                         &desviacionHz, &desviacionV);
+  const char* formato = ObtenerMensaje(2, 10, 61);
+  char pregunta[TAM_BUFFER_MENSAJE + 96];
+  if (FormatoConReales(formato, 3))
+    std::snprintf(pregunta, sizeof pregunta, formato, desviacionDistancia, desviacionHz,
+                  desviacionV);
+  else
+    std::snprintf(pregunta, sizeof pregunta, "%s %0.3lf %0.4lf %0.4lf", formato,
+                  desviacionDistancia, desviacionHz, desviacionV);
+  if (!MostrarPregunta(pregunta)) return 0;
+  *distancia = mediaDistancia;
+  *hz = mediaHz;
+  *v = mediaV;
+  return 1;
+}
+
+}  // namespace
+
+void FijarPantallaLecturaManual(PantallaLecturaManual pantalla) {
+  g_PantallaLecturaManual.store(pantalla);
+}
+
+void RegistrarOperacionesEquipo() {
+  RegOperacionesEquipo operaciones;
+  operaciones.soportaRC2 = &EquipoSoportaRC2;
+  operaciones.enviarAlturaAparato = &EnviarAlturaAparato;
+  operaciones.orientarEquipo = &OrientarEquipo;
+  operaciones.leerAngulosEquipo = &LeerAngulosEquipo;
+  FijarOperacionesEquipo(operaciones);
+}
+
+int LeerAngulosEquipo(double* hz, double* v) {
+  if (g_ModoManual) return LecturaManual(nullptr, hz, v) ? 1 : 0;
+  return g_ControladorEquipo.LecturaAngular(hz, v) ? 1 : 0;
+}
+
+int MedirDistanciaAngulos(double* distancia, double* hz, double* v, int avisarErrores, int modo) {
+  const auto configuracion = g_Configuracion.Obtener();
+  const double constante = configuracion->conPrisma ? configuracion->constantePrisma : 0.0;
+  if (g_ModoManual) {
+    double tecleada = 0.0, tecleadoHz = 0.0, tecleadoV = 0.0;
+    if (!LecturaManual(&tecleada, &tecleadoHz, &tecleadoV)) return FalloLectura(avisarErrores);
+    *distancia = tecleada + constante;  // as typed: no minimum distance
+    *hz = tecleadoHz;
+    *v = tecleadoV;
+    return 1;
+  }
+  if (modo == 2) {
+    *distancia = 0.0;
+    return LeerAngulosEquipo(hz, v);
+  }
+  if (configuracion->conPrisma == 0 && configuracion->largoAlcance == 1)
+    EquipoTiempoMaximoLectura(SEGUNDOS_LARGO_ALCANCE);
+  // A driver with its own settings dialog keeps the reading type itself.
+  if (!EquipoSoportaRC2() && !EquipoTieneConfEquipo()) EquipoAltaPrecision(modo);
+  *distancia = 0.0;
+  if (!g_ControladorEquipo.LecturaCompleta(hz, v, distancia)) return FalloLectura(avisarErrores);
+  if (configuracion->controlCompensador && EquipoSoportaTilt()) {
+    double inclinacion1 = 0.0, inclinacion2 = 0.0;
+    int enRango1 = 1, enRango2 = 1;
+    // An instrument that cannot say how it stands gives no reading either.
+    if (!g_ControladorEquipo.ConsultaTilt(&inclinacion1, &inclinacion2, &enRango1, &enRango2))
+      return FalloLectura(avisarErrores);
+    if (!enRango1 || !enRango2) {
+      const int indice = !enRango1 && !enRango2 ? 9 : (!enRango1 ? 10 : 11);
+      MostrarMensajeError(ObtenerMensaje(2, 11, indice));
+      return 0;
+    }
+  }
+  *distancia = std::fabs(*distancia) + constante;
+  if (*distancia <= DISTANCIA_MINIMA * (1.0 + HOLGURA_REDONDEO)) return 0;
+  return 1;
+}
+
+void CambiarCaraEquipo() {
+  if (!EquipoEsRobotizada()) {
+    MostrarInformacion(ObtenerMensaje(2, 10, 57));  // the user turns the instrument
+    return;
+  }
+  double hz = 0.0, v = 0.0;
+  if (!LeerAngulosEquipo(&hz, &v)) return;
+  ExpresarEnOtraCara(&hz, &v);
+  PosicionarEquipo(hz, v, 1, 1, 1);
+}
+
+int MedirDosCaras(double* distancia, double* hz, double* v) {
+  double d1 = 0.0, h1 = 0.0, v1 = 0.0;
+  if (!MedirDistanciaAngulos(&d1, &h1, &v1, 1, 0)) {
+    MostrarMensajeError(ObtenerMensaje(2, 8, 71));
+    return 0;
+  }
+  Sleep(ESPERA_CAMBIO_CARA_MS);
+  CambiarCaraEquipo();
+  Sleep(ESPERA_CAMBIO_CARA_MS);
+  double d2 = 0.0, h2 = 0.0, v2 = 0.0;
+  if (!MedirDistanciaAngulos(&d2, &h2, &v2, 1, 0)) {
+    MostrarMensajeError(ObtenerMensaje(2, 8, 71));
+    MostrarInformacion(ObtenerMensaje(2, 10, 58));
+    return 0;
+  }
+  Sleep(ESPERA_CAMBIO_CARA_MS);
+  ExpresarEnOtraCara(&h2, &v2);  // the second reading in the first face
+  *distancia = (d1 + d2) / 2.0;
+  // Half the difference from the first reading: 399.9990 and 0.0010 average to 0.0000.
+  *hz = NormalizarAngulo(h1 + DiferenciaAngular(h2 - h1) / 2.0);
+  *v = (v1 + v2) / 2.0;
+  CambiarCaraEquipo();  // back to the first face
+  return 1;
+}
+
+int PromediarTernas(CVectorBloques<RegTernaLectura>& serie, double* distancia, double* hz,
+                    double* v) {
+  const int n = serie.ObtenerNumElementos();
+  if (n == 0) return 0;
+  const double referenciaHz = serie.ObtenerElemento(0)->hz;
+  double sumaDistancia = 0.0, sumaDiferenciasHz = 0.0, sumaV = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const RegTernaLectura& lectura = *serie.ObtenerElemento(i);
+    sumaDistancia += lectura.distancia;
+    sumaDiferenciasHz += DiferenciaAngular(lectura.hz - referenciaHz);
+    sumaV += lectura.v;
+  }
+  *distancia = sumaDistancia / n;
+  *hz = NormalizarAngulo(referenciaHz + sumaDiferenciasHz / n);
+  *v = sumaV / n;
+  return 1;
+}
+
+void MaximaDesviacionTernas(CVectorBloques<RegTernaLectura>& serie, double distancia, double hz,
+                            double v, double* desviacionDistancia, double* desviacionHz,
+                            double* desviacionV) {
+  *desviacionDistancia = *desviacionHz = *desviacionV = 0.0;
+  for (int i = 0; i < serie.ObtenerNumElementos(); ++i) {
+    const RegTernaLectura& lectura = *serie.ObtenerElemento(i);
+    *desviacionDistancia =
+        std::fmax(*desviacionDistancia, std::fabs(lectura.distancia - distancia));
+    *desviacionHz = std::fmax(*desviacionHz, std::fabs(DiferenciaAngular(lectura.hz - hz)));
+    *desviacionV = std::fmax(*desviacionV, std::fabs(lectura.v - v));
+  }
+}
+
+int PromediarLecturas(double* distancia, double* hz, double* v, int n) {
+  if (n >= MAXIMO_LECTURAS_PROMEDIO) {
+    MostrarMensajeError(ObtenerMensaje(2, 10, 60));
+    return 0;
+  }
+  CVectorBloques<RegTernaLectura> serie(128);
+  for (int i = 0; i < n; ++i) {
+    RegTernaLectura lectura{};
+    // A failed reading is left out; its own message has been shown.
+    if (!MedirDistanciaAngulos(&lectura.distancia, &lectura.hz, &lectura.v, 1, 0)) continue;
+    serie.Anadir(lectura);
+    Sleep(ESPERA_LECTURA_SERIE_MS);
+  }
+  return OfrecerPromedio(serie, distancia, hz, v);
+}
+
+int PromediarLecturasDosCaras(double* distancia, double* hz, double* v, int n) {
+  CVectorBloques<RegTernaLectura> serie(128);
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) {
+      // Each two-face reading ends in the face it began in; the next begins in the other.
+      Sleep(ESPERA_CAMBIO_CARA_MS);
+      CambiarCaraEquipo();
+      Sleep(ESPERA_CAMBIO_CARA_MS);
+    }
+    RegTernaLectura lectura{};
+    if (!MedirDosCaras(&lectura.distancia, &lectura.hz, &lectura.v)) break;
+    // Readings begun in the second face are brought to the face the series began in.
+    if (i % 2 == 1) ExpresarEnOtraCara(&lectura.hz, &lectura.v);
+    serie.Anadir(lectura);
+    Sleep(ESPERA_LECTURA_SERIE_MS);
+  }
+  return OfrecerPromedio(serie, distancia, hz, v);
+}
+
+int PosicionarEquipo(double hz, double v, int girarHz, int girarV, int avisarErrores) {
+  if (g_ModoManual) return 1;
+  const auto configuracion = g_Configuracion.Obtener();
+  if (configuracion->servoasistida == 0 && !EquipoSoportaRC2()) return 1;
+  if (!configuracion->giroHorizontal && !configuracion->giroVertical) return 1;
+  if (EquipoTienePrecisionGiro()) EquipoPrecisionGiro(configuracion->precisionGiro);
+  if (g_ControladorEquipo.Posicionar(hz, v, girarHz, girarV)) return 1;
+  if (avisarErrores) MostrarErrorEquipo(8, 76);
+  return 0;
+}
+
+int OrientarEquipo(double hz) {
+  for (const char* driver : DRIVERS_SIN_ORIENTACION) {
+    if (!DriverEs(driver)) continue;
+    char texto[TAM_BUFFER_MENSAJE + 32];
+    std::snprintf(texto, sizeof texto, "%s%0.4lf", ObtenerMensaje(2, 9, 35),
+                  ConvertirAnguloDesdeGon(g_UnidadAngular, hz));
+    MostrarInformacion(texto);  // the user sets the circle by hand
+    return 1;
+  }
+  return g_ControladorEquipo.OrientaAparato(hz) ? 1 : 0;
+}
+
+int EnviarCoordenadasBase(const RegPunto3D& estacion) {
+  if (g_ModoManual) {
+    MostrarInformacion(ObtenerMensaje(2, 9, 27));
+    return 1;
+  }
+  if (g_ControladorEquipo.EnviaCoordsBase(estacion.X, estacion.Y, estacion.Z)) return 1;
+  MostrarMensajeError(ObtenerMensaje(2, 8, 81));
+  return 0;
+}
+
+int EnviarAlturaAparato(double /*altura*/) {
+  return 1;
+}
+
+int EquipoPunteroLaser(int activar) {
+  if (g_ControladorEquipo.PunteroLaser(activar)) return 1;
+  MostrarErrorEquipo(8, activar ? 83 : 84);
+  return 0;
+}
+
+int EquipoDirectReflect(int tipo) {
+  if (g_ControladorEquipo.DirectReflect(tipo)) return 1;
+  char texto[TAM_BUFFER_MENSAJE + 16];
+  if (TextoErrorEquipo(texto, sizeof texto, 8, tipo == 0 ? 86 : 85)) MostrarMensajeError(texto);
+  return 0;
+}
+
+int EquipoCambiarModoMedicion(int modo) {
+  if (g_ControladorEquipo.CambiarModoMedicion(modo)) return 1;
+  MostrarErrorEquipo(8, 82);
+  return 0;
+}
+
+int EquipoCompensar() {
+  if (g_ControladorEquipo.Compensar()) {
+    MostrarInformacion(ObtenerMensaje(2, 9, 29));
+    return 1;
+  }
+  MostrarErrorEquipo(8, 88);
+  return 0;
+}
+
+int EquipoEstadoCompensador(int activar) {
+  if (g_ControladorEquipo.EstadoCompensador(activar)) return 1;
+  MostrarErrorEquipo(8, 88);
+  return 0;
+}
+
+int EquipoLeerEstadoCompensador() {
+  if (g_ControladorEquipo.LeerEstadoCompensador()) {
+    MostrarInformacion(ObtenerMensaje(2, 9, 30));
+    return 1;
+  }
+  MostrarErrorEquipo(8, 89);
+  return 0;
+}
+
+int IniciarBusquedaPrismaRC() {
+  if (!EquipoSoportaRC2()) return 1;
+  EquipoDetieneLectura();
+  if (g_PuertoRadioRC == -1)
+    g_ControladorEquipo.LocalizarPrisma();
+  else if (g_PuertoRadioRC < 1)
+    EquipoEnviar(ORDEN_INICIO_BUSQUEDA);
+  else
+    EnviarComandoRadio(ORDEN_INICIO_BUSQUEDA);
+  EquipoEstadoEstacion(!g_Configuracion->modoFino);
+  EquipoEjecutaLectura();
+  return 1;
+}
+
+int DetenerBusquedaPrismaRC() {
+  if (EquipoSoportaRC2()) {
+    EquipoDetieneLectura();
+    if (g_PuertoRadioRC < 1)
+      EquipoEnviar(ORDEN_FIN_BUSQUEDA);
+    else
+      EnviarComandoRadio(ORDEN_FIN_BUSQUEDA);
+    EquipoEjecutaLectura();
+  }
+  MostrarInformacion("Búsqueda detenida");
+  return 1;
+}

@@ -1,0 +1,84 @@
+// The instrument operations the screens call: angle and full readings, averaged and
+// two-face readings, turning, setting the circle, the station coordinates, the laser,
+// the reading type and the prism search of a remote-controlled instrument.
+//
+// Each goes through g_ControladorEquipo and adds the program's rules: manual mode (the
+// reading is typed in), the prism constant, the minimum distance, the tilt check and the
+// exceptions of some drivers. Failures are shown in message boxes with catalogue texts,
+// the driver's own code appended as "%s (%d)" where it gives one; a driver that lacks an
+// entry fails the operation exactly as a refusal would. Angles are gons, lengths metres.
+#pragma once
+
+#include "core/RegPunto3D.h"
+#include "core/VectorBloques.h"
+
+// One reading of a series.
+struct RegTernaLectura {
+  double distancia;
+  double hz;
+  double v;
+};
+
+// The three texts of the manual reading screen, as typed: the distance in metres and
+// the two angles in the display unit.
+struct RegLecturaManual {
+  char distancia[64];
+  char horizontal[64];
+  char vertical[64];
+};
+
+// The manual reading screen "Manual" until it is built: run modally with the three texts
+// empty; its result is 1 when accepted (the texts filled in), -2000 when cancelled.
+// Without one nothing is ever accepted.
+using PantallaLecturaManual = int (*)(RegLecturaManual* textos);
+void FijarPantallaLecturaManual(PantallaLecturaManual pantalla);
+
+// Hands the station computations (core) the operations they use of the instrument.
+void RegistrarOperacionesEquipo();
+
+// The two angles: in manual mode as typed (both must be numbers), else LecturaAngular.
+// 1 read, 0 not; nothing is shown.
+int LeerAngulosEquipo(double* hz, double* v);
+// A full reading. modo 2 reads the angles only (distance 0); any other mode goes to
+// AltaPrecision (1 fine, 0 normal). The distance is the driver's absolute value plus the
+// prism constant when measuring with a prism; 0.1 m or less is no reading. 1 read, 0 not.
+int MedirDistanciaAngulos(double* distancia, double* hz, double* v, int avisarErrores, int modo);
+// Turns a motorised instrument to its other face; asks the user to do it otherwise.
+void CambiarCaraEquipo();
+// A reading in both faces, reduced to the first face and averaged; the instrument ends
+// in the face it began in. 1 read, 0 not.
+int MedirDosCaras(double* distancia, double* hz, double* v);
+// The mean of n readings (n below 6), offered to the user with the largest deviations:
+// 1 when accepted (the means are the result), 0 otherwise (outputs unchanged).
+int PromediarLecturas(double* distancia, double* hz, double* v, int n);
+// The same with n two-face readings, stopping at the first failed one.
+int PromediarLecturasDosCaras(double* distancia, double* hz, double* v, int n);
+// The mean of each value over the series (horizontal angles across 0/400 by their
+// differences); 0 for an empty series.
+int PromediarTernas(CVectorBloques<RegTernaLectura>& serie, double* distancia, double* hz,
+                    double* v);
+// The largest absolute difference of each value from its mean (horizontal angles by their
+// difference reduced into (-200, 200]).
+void MaximaDesviacionTernas(CVectorBloques<RegTernaLectura>& serie, double distancia, double hz,
+                            double v, double* desviacionDistancia, double* desviacionHz,
+                            double* desviacionV);
+// Turns the telescope to hz, v. 1 when turned or when there is nothing to do (manual mode,
+// no servo outside remote-control mode, no stake-out turn wanted); 0 when the driver did not.
+int PosicionarEquipo(double hz, double v, int girarHz, int girarV, int avisarErrores);
+// Sets the horizontal circle to hz; the drivers that cannot ask the user to do it (1).
+int OrientarEquipo(double hz);
+// The station coordinates to the instrument; in manual mode only a notice.
+int EnviarCoordenadasBase(const RegPunto3D& estacion);
+// Nothing is sent; always 1.
+int EnviarAlturaAparato(double altura);
+// Laser pointer on (1) or off (0).
+int EquipoPunteroLaser(int activar);
+// Reading type: 0 with prism, 1 without prism, 2 without prism at long range.
+int EquipoDirectReflect(int tipo);
+int EquipoCambiarModoMedicion(int modo);
+int EquipoCompensar();
+int EquipoEstadoCompensador(int activar);
+int EquipoLeerEstadoCompensador();
+// The remote prism search of a remote-controlled instrument: started, stopped. Always 1.
+int IniciarBusquedaPrismaRC();
+int DetenerBusquedaPrismaRC();

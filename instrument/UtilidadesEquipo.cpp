@@ -1,0 +1,87 @@
+#include "instrument/UtilidadesEquipo.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/CalculosTopograficos.h"
+#include "core/Configuracion.h"
+#include "core/CuadrosMensaje.h"
+#include "core/GeometriaPlana.h"
+#include "platform/base/serial.h"
+
+namespace {
+
+// Pressure of the standard atmosphere by altitude: (metres, pascals), ascending.
+struct RegPresionAltitud {
+  double altitud;
+  double presion;
+};
+constexpr RegPresionAltitud TablaPresionAltitud[] = {
+    {0, 101325},   {500, 95400},  {1000, 89800}, {1500, 84500}, {2000, 79500}, {2500, 74600},
+    {3000, 70100}, {3500, 65700}, {4000, 61600}, {4500, 57700}, {5000, 54000}, {5500, 50500},
+    {6000, 47200}, {6500, 44000}, {7000, 41100}, {7500, 38200}, {8000, 35600}, {8500, 33100},
+    {9000, 30800}, {9500, 28500}, {10000, 26400}};
+constexpr int NUM_PRESIONES = sizeof TablaPresionAltitud / sizeof TablaPresionAltitud[0];
+
+// Three points whose cross product is this small against the product of the two sides
+// lie in line (relative: the sine of the angle at p1).
+constexpr double SENO_MINIMO_CIRCULO = 1e-12;
+
+}  // namespace
+
+int MostrarPuertosSerie(CVectorBloques<RegCadena>& puertos, CVectorBloques<RegCadena>& nombres) {
+  puertos.Vaciar();
+  nombres.Vaciar();
+  std::string texto;
+  for (const platform::SerialPortEntry& puerto : platform::ListSerialPorts()) {
+    if (puerto.name.empty()) continue;  // a device that no port name reaches
+    puertos.Anadir(RegCadena(puerto.name.c_str()));
+    nombres.Anadir(RegCadena(puerto.device.c_str()));
+    texto += puerto.name + " " + puerto.device + "\n";
+  }
+  MostrarCuadroSimple(texto.c_str());
+  return 1;
+}
+
+void ComprobarAlturaJalon() {
+  if (g_Configuracion->conPrisma) MostrarMensajeError("La altura del jalón es cero");
+}
+
+int CalcularCirculoTresPuntos(RegPunto3D* centro, double* radio, double* azimut1, double* azimut2,
+                              const RegPunto3D& p1, const RegPunto3D& p2, const RegPunto3D& p3) {
+  // Relative to p1, the centre (x, y) is equidistant from the origin, a and b:
+  // 2 (ax x + ay y) = |a|^2 and 2 (bx x + by y) = |b|^2.
+  const double ax = p2.X - p1.X, ay = p2.Y - p1.Y;
+  const double bx = p3.X - p1.X, by = p3.Y - p1.Y;
+  const double cruz = ax * by - ay * bx;
+  const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by;
+  if (!(std::fabs(cruz) > SENO_MINIMO_CIRCULO * std::sqrt(a2 * b2))) return 0;
+  const double x = (by * a2 - ay * b2) / (2.0 * cruz);
+  const double y = (ax * b2 - bx * a2) / (2.0 * cruz);
+  centro->X = p1.X + x;
+  centro->Y = p1.Y + y;
+  centro->Z = 0.0;
+  *radio = std::hypot(x, y);
+  *azimut1 = CalcularAzimut(*centro, p1);
+  *azimut2 = CalcularAzimut(*centro, p2);
+  return 1;
+}
+
+double PresionPorAltitud(double altitud) {
+  if (altitud <= TablaPresionAltitud[0].altitud) return TablaPresionAltitud[0].presion;
+  for (int i = 1; i < NUM_PRESIONES; ++i) {
+    const RegPresionAltitud& fila = TablaPresionAltitud[i];
+    if (altitud == fila.altitud) return fila.presion;
+    if (altitud < fila.altitud) {
+      const RegPresionAltitud& anterior = TablaPresionAltitud[i - 1];
+      return Interpolar(anterior.altitud, fila.altitud, anterior.presion, fila.presion, altitud);
+    }
+  }
+  // Above the table: the pressure of its last row rather than a guess beyond it.
+  return TablaPresionAltitud[NUM_PRESIONES - 1].presion;
+}
+
+double CorreccionAtmosfericaPpm(double temperatura, double altitud) {
+  const double hectopascales = PresionPorAltitud(altitud) / 100.0;
+  return 279.85 - 79.585 * hectopascales / (273.15 + temperatura);
+}

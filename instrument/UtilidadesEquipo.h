@@ -1,0 +1,26 @@
+// Small operations beside the instrument: the list of serial ports, the atmospheric
+// correction of distances, the pole-height warning and the circle through three points.
+#pragma once
+
+#include "core/RegCadena.h"
+#include "core/RegPunto3D.h"
+#include "core/VectorBloques.h"
+
+// Empties both lists and fills them with the device's serial ports: the port names
+// ("COMn:") and, one for one, the device each stands for. Shows them in one box, a line
+// a port ("name device"). 1.
+int MostrarPuertosSerie(CVectorBloques<RegCadena>& puertos, CVectorBloques<RegCadena>& nombres);
+// When the configuration measures with a prism: error box "La altura del jalón es cero".
+void ComprobarAlturaJalon();
+// The centre (Z 0) and radius of the circle through three points in plan, and the
+// azimuths from the centre to p1 and to p2. 1 when computed; 0 for points in line
+// (two of them coinciding included).
+int CalcularCirculoTresPuntos(RegPunto3D* centro, double* radio, double* azimut1, double* azimut2,
+                              const RegPunto3D& p1, const RegPunto3D& p2, const RegPunto3D& p3);
+// The atmospheric correction in parts per million of a distance measured at a
+// temperature (degrees Celsius) and an altitude (metres), the pressure taken from the
+// altitude: 279.85 - 79.585 P / (273.15 + t), P in hectopascals.
+double CorreccionAtmosfericaPpm(double temperatura, double altitud);
+// The air pressure in pascals at an altitude in metres, interpolated in a table of the
+// standard atmosphere from 0 to 10000 m; below 0 as at 0, above 10000 as at 10000.
+double PresionPorAltitud(double altitud);

@@ -1,0 +1,207 @@
+// The binding of the driver library: which libraries load, which entries are bound, and
+// the port-open flag, against the test driver modules.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/instrument/EquipoPrueba.h"
+
+namespace {
+
+using pruebas::EquipoTest;
+
+class ControladorEquipo : public EquipoTest {};
+
+// Every presence test of the binding, in table order.
+std::vector<int> Presencias() {
+  std::vector<int> presencias;
+#define PRESENCIA(nombre) presencias.push_back(g_ControladorEquipo.Tiene##nombre());
+  ORVZQ_NOMBRES_ENTRADAS_EQUIPO(PRESENCIA)
+#undef PRESENCIA
+  return presencias;
+}
+
+TEST_F(ControladorEquipo, OnlyDriverLibrariesOfTheProgramFolderLoad) {
+  // Make a copy of a driver library outside the program folder, and a non-driver module inside.
+  WriteDeviceFile("\\otra\\leeme.txt", "");
+  std::filesystem::copy_file(programa_ + "/ZQ_PruebaNormal.so",
+                             Root() + "/otra/ZQ_PruebaNormal.so");
+  struct Caso {
+    std::string ruta;
+    int carga;
+  } casos[] = {
+      {Ruta("ZQ_PruebaNormal"), 1},
+      {"ZQ_PruebaNormal.dll", 1},
+      {"\\PROGRAM FILES\\orvzq\\zq_pruebanormal.DLL", 1},
+      {"ZQ_PruebaNormal.so", 1},
+      {"PruebaDriver.dll", 0},  // a module of the program folder, but no driver library
+      {"\\otra\\ZQ_PruebaNormal.dll", 0},
+      {"\\Program Files\\OrvZQ\\..\\..\\otra\\ZQ_PruebaNormal.dll", 0},
+      {"\\Program Files\\OrvZQ\\sub\\ZQ_PruebaNormal.dll", 0},
+      {"ZQ_PruebaNormal.dll.so", 0},
+      {"ZQ_PruebaNormal", 0},
+      {"ZQ_.dll", 0},
+      {"ZQ_Prueba Normal.dll", 0},
+      {"ZQ_NoExiste.dll", 0},
+      {"libplatform_base.so", 0},
+      {"", 0},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(g_ControladorEquipo.Cargar(c.ruta.c_str()), c.carga) << c.ruta;
+    EXPECT_EQ(g_ControladorEquipo.EstaCargado(), c.carga) << c.ruta;
+    const std::vector<std::string> esperados =
+        c.carga ? std::vector<std::string>{} : std::vector<std::string>{"No se carga la DLL"};
+    EXPECT_EQ(Textos(), esperados) << c.ruta;
+  }
+}
+
+TEST_F(ControladorEquipo, EveryExportedEntryIsBoundAndCalledWithTheCallersArguments) {
+  EstadoPruebaDriver* estado = EstadoModulo("ZQ_PruebaNormal");
+  ASSERT_TRUE(estado);
+  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaNormal").c_str()), 1);
+  std::vector<int> esperadas(NUM_ENTRADAS_BUSCADAS, 1);
+  esperadas[kEntradaSoportaRC2] = esperadas[kEntradaConfEquipo] = 0;
+  EXPECT_EQ(Presencias(), esperadas);
+
+  estado->resultado[kEntradaEsRobotizada] = 7;
+  EXPECT_EQ(EquipoEsRobotizada(), 7);  // the entry's result as it is
+  EXPECT_EQ(g_ControladorEquipo.Posicionar(123.25, 98.5, 1, 0), 1);
+  EXPECT_EQ(estado->reales[0], 123.25);
+  EXPECT_EQ(estado->reales[1], 98.5);
+  EXPECT_EQ(estado->enteros[1], 0);
+  EXPECT_EQ(EquipoBusquedaAutomatica(1, 25), 1);
+  EXPECT_EQ(estado->enteros[0], 1);
+  EXPECT_EQ(estado->enteros[1], 25);
+  // The search window goes as copies: the driver writes into them, not into the caller's.
+  const double rangoHz = 10.0, rangoV = 20.0;
+  EXPECT_EQ(EquipoBusquedaPrisma(rangoHz, rangoV), 1);
+  EXPECT_EQ(estado->reales[0], 10.0);
+  EXPECT_EQ(estado->reales[1], 20.0);
+  // The calls that answer 1 for any non-zero result of their entry.
+  estado->resultado[kEntradaBateria] = 5;
+  estado->nivelBateria = 2;
+  int nivel = 0;
+  EXPECT_EQ(EquipoBateria(&nivel), 1);
+  EXPECT_EQ(nivel, 2);
+  estado->resultado[kEntradaEnviar] = 9;
+  EXPECT_EQ(EquipoEnviar("ABC"), 1);
+  EXPECT_STREQ(estado->texto, "ABC");
+  // The two forms of EstadoCompensador reach the one entry.
+  estado->registro[0] = '\0';
+  g_ControladorEquipo.EstadoCompensador(1);
+  g_ControladorEquipo.LeerEstadoCompensador();
+  EXPECT_EQ(estado->llamadas[kEntradaEstadoCompensador], 2);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(ControladorEquipo, AMissingEntryIsUnsupportedNeverACrash) {
+  EstadoPruebaDriver* estado = EstadoModulo("ZQ_PruebaMinima");
+  ASSERT_TRUE(estado);
+  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaMinima").c_str()), 1);
+  std::vector<int> esperadas(NUM_ENTRADAS_BUSCADAS, 0);
+  esperadas[kEntradaAbreCom] = esperadas[kEntradaCierraCom] = 1;
+  esperadas[kEntradaLecturaAngular] = esperadas[kEntradaLecturaCompleta] = 1;
+  // Posicionar is exported only under its decorated C++ name, which is no entry.
+  EXPECT_EQ(Presencias(), esperadas);
+  EXPECT_EQ(g_ControladorEquipo.Posicionar(1, 2, 1, 1), 0);
+  EXPECT_EQ(estado->reales[0], 0.0);
+  EXPECT_EQ(EquipoEsRobotizada(), 0);
+  EXPECT_EQ(EquipoSoportaRC2(), 0);
+  EXPECT_EQ(EquipoActivaTracking(), 0);
+  EXPECT_EQ(EquipoBusquedaPrisma(1, 1), 0);
+  int codigo = -5;
+  EXPECT_EQ(EquipoObtenerError(&codigo), 0);
+  EXPECT_EQ(codigo, -5);
+  EquipoLeerConfiguracion("x.txt");
+  EquipoConfEquipo();
+  double hz = 0, v = 0;
+  EXPECT_EQ(g_ControladorEquipo.LecturaAngular(&hz, &v), 1);
+  EXPECT_STREQ(estado->registro, "LecturaAngular;");
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(ControladorEquipo, NothingLoadedAnswersZeroEverywhere) {
+  EXPECT_EQ(g_ControladorEquipo.EstaCargado(), 0);
+  EXPECT_EQ(g_ControladorEquipo.Descargar(), 1);
+  EXPECT_EQ(EquipoSoportaRC2(), 0);
+  EXPECT_EQ(Presencias(), std::vector<int>(NUM_ENTRADAS_BUSCADAS, 0));
+  EXPECT_EQ(g_ControladorEquipo.AbreCom(u"COM1:", 9600, 8, 0, 0, 0), 0);
+  EXPECT_EQ(g_ControladorEquipo.PuertoAbierto(), 0);
+}
+
+TEST_F(ControladorEquipo, PortFlagFollowsTheDriversVerdicts) {
+  EstadoPruebaDriver* estado = EstadoModulo("ZQ_PruebaNormal");
+  ASSERT_TRUE(estado);
+  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaNormal").c_str()), 1);
+  // Closing a port that is not open reaches nobody.
+  EXPECT_EQ(g_ControladorEquipo.CierraCom(), 1);
+  estado->resultado[kEntradaAbreCom] = 0;
+  EXPECT_EQ(g_ControladorEquipo.AbreCom(u"COM4:", 9600, 8, 0, 0, 0), 0);
+  EXPECT_EQ(g_ControladorEquipo.PuertoAbierto(), 0);
+  estado->resultado[kEntradaAbreCom] = 1;
+  EXPECT_EQ(g_ControladorEquipo.AbreCom(u"COM4:", 19200, 7, 2, 2, 1), 1);
+  EXPECT_EQ(g_ControladorEquipo.AbreCom(u"COM5:", 9600, 8, 0, 0, 0), 1);  // already open
+  EXPECT_STREQ(estado->registro, "AbreCom(COM4:);AbreCom(COM4:);");
+  EXPECT_EQ(estado->lineaPuerto[0], 19200);
+  EXPECT_EQ(estado->lineaPuerto[1], 7);
+  EXPECT_EQ(estado->lineaPuerto[2], 2);
+  EXPECT_EQ(estado->lineaPuerto[3], 2);
+  EXPECT_EQ(estado->lineaPuerto[4], 1);
+  // A driver that does not close keeps the flag.
+  estado->resultado[kEntradaCierraCom] = 0;
+  EXPECT_EQ(g_ControladorEquipo.CierraCom(), 0);
+  EXPECT_EQ(g_ControladorEquipo.PuertoAbierto(), 1);
+  estado->resultado[kEntradaCierraCom] = 1;
+  EXPECT_EQ(g_ControladorEquipo.CierraCom(), 1);
+  EXPECT_EQ(g_ControladorEquipo.PuertoAbierto(), 0);
+  EXPECT_EQ(estado->llamadas[kEntradaCierraCom], 2);
+}
+
+TEST_F(ControladorEquipo, UnloadingClosesThePortExceptPortThree) {
+  EstadoPruebaDriver* estado = EstadoModulo("ZQ_PruebaNormal");
+  ASSERT_TRUE(estado);
+  Configurar([](RegConfiguracion& c) { c.puerto = 5; });
+  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaNormal").c_str()), 1);
+  ASSERT_EQ(g_ControladorEquipo.AbreCom(u"COM5:", 9600, 8, 0, 0, 0), 1);
+  EXPECT_EQ(g_ControladorEquipo.Descargar(), 1);
+  EXPECT_EQ(estado->llamadas[kEntradaCierraCom], 1);
+  EXPECT_EQ(g_ControladorEquipo.PuertoAbierto(), 0);
+  EXPECT_EQ(g_ControladorEquipo.EstaCargado(), 0);
+
+  Configurar([](RegConfiguracion& c) { c.puerto = 3; });
+  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaNormal").c_str()), 1);
+  ASSERT_EQ(g_ControladorEquipo.AbreCom(u"COM3:", 9600, 8, 0, 0, 0), 1);
+  EXPECT_EQ(g_ControladorEquipo.Descargar(), 1);
+  EXPECT_EQ(estado->llamadas[kEntradaCierraCom], 1);  // not closed through the driver
+  EXPECT_EQ(g_ControladorEquipo.EstaCargado(), 0);
+  EXPECT_EQ(g_ControladorEquipo.PuertoAbierto(), 1);  // and the flag as it was
+  // Loading a library again begins by unloading the one in place.
+  Configurar([](RegConfiguracion& c) { c.puerto = 5; });
+  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaNormal").c_str()), 1);
+  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaMinima").c_str()), 1);
+  EXPECT_EQ(estado->llamadas[kEntradaCierraCom], 2);
+  EXPECT_EQ(g_ControladorEquipo.PuertoAbierto(), 0);
+  EXPECT_EQ(g_ControladorEquipo.TieneOrientaAparato(), 0);
+}
+
+TEST_F(ControladorEquipo, PrismModeComesFromTheDriverOrElseFromTheConfiguration) {
+  EstadoPruebaDriver* estado = EstadoModulo("ZQ_PruebaNormal");
+  ASSERT_TRUE(estado);
+  for (int conPrisma : {0, 1, 2}) {
+    Configurar([&](RegConfiguracion& c) { c.conPrisma = conPrisma; });
+    ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaMinima").c_str()), 1);
+    EXPECT_EQ(ConsultarModoPrisma(), conPrisma == 1 ? 1 : 0) << conPrisma;
+    ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaNormal").c_str()), 1);
+    estado->resultado[kEntradaConsultaModoPrisma] = 0;
+    EXPECT_EQ(ConsultarModoPrisma(), 0) << conPrisma;
+  }
+}
+
+TEST_F(ControladorEquipo, ARemoteControlMarkerAloneMeansRemoteControlMode) {
+  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaSoloRC").c_str()), 1);
+  EXPECT_EQ(EquipoSoportaRC2(), 1);
+  EXPECT_EQ(EquipoDetieneLectura(), 0);
+  EXPECT_EQ(EquipoEjecutaLectura(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The small operations beside the instrument: circle through three points, pressure and
+// atmospheric correction, the serial port list and the pole-height warning.
+#include "instrument/UtilidadesEquipo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/Configuracion.h"
+#include "tests/instrument/EquipoPrueba.h"
+#include "tests/support/instrument_simulator.h"
+
+namespace {
+
+// The difference of two azimuths in gons, across 0/400.
+double DiferenciaAzimut(double a, double b) {
+  double d = std::fmod(a - b, 400.0);
+  if (d > 200) d -= 400;
+  if (d < -200) d += 400;
+  return d;
+}
+
+TEST(CirculoTresPuntos, MatchesTheReferenceCirclesAndRefusesPointsInLine) {
+  // Made by tests/fixtures/instrument/circulo_tres_puntos_ref.py.
+  std::ifstream referencia(ORVZQ_FIXTURES_DIR "/instrument/circulo_tres_puntos_ref.txt");
+  ASSERT_TRUE(referencia);
+  std::string linea;
+  int casos = 0;
+  while (std::getline(referencia, linea)) {
+    std::istringstream campos(linea);
+    RegPunto3D p1{}, p2{}, p3{};
+    campos >> p1.X >> p1.Y >> p2.X >> p2.Y >> p3.X >> p3.Y;
+    p1.Z = 7;
+    RegPunto3D centro{-1, -1, -1};
+    double radio = -1, az1 = -1, az2 = -1;
+    const int resultado = CalcularCirculoTresPuntos(&centro, &radio, &az1, &az2, p1, p2, p3);
+    std::string resto;
+    campos >> resto;
+    ++casos;
+    if (resto == "none") {
+      EXPECT_EQ(resultado, 0) << linea;
+      continue;
+    }
+    ASSERT_EQ(resultado, 1) << linea;
+    const double cx = std::stod(resto);
+    double cy, r, a1, a2;
+    campos >> cy >> r >> a1 >> a2;
+    // Survey coordinates of 4.6 million metres: a few nanometres of binary rounding.
+    EXPECT_NEAR(centro.X, cx, 1e-6) << linea;
+    EXPECT_NEAR(centro.Y, cy, 1e-6) << linea;
+    EXPECT_EQ(centro.Z, 0.0);
+    EXPECT_NEAR(radio, r, 1e-6) << linea;
+    EXPECT_NEAR(DiferenciaAzimut(az1, a1), 0.0, 1e-7) << linea;
+    EXPECT_NEAR(DiferenciaAzimut(az2, a2), 0.0, 1e-7) << linea;
+  }
+  EXPECT_EQ(casos, 11);
+}
+
+TEST(PresionAltitud, InterpolatesTheStandardAtmosphere) {
+  struct Caso {
+    double altitud, presion;
+  } casos[] = {{0, 101325},    {500, 95400},  {250, 98362.5}, {-10, 101325},
+               {10000, 26400}, {9750, 27450}, {1250, 87150},  {12000, 26400}};
+  for (const Caso& c : casos)
+    EXPECT_NEAR(PresionPorAltitud(c.altitud), c.presion, 1e-9) << c.altitud;
+}
+
+TEST(CorreccionAtmosferica, PartsPerMillionFromTemperatureAndAltitude) {
+  // 279.85 - 79.585 x 1013.25 / 288.15: the standard atmosphere needs almost none.
+  EXPECT_NEAR(CorreccionAtmosfericaPpm(15, 0), 279.85 - 79.585 * 1013.25 / 288.15, 1e-9);
+  EXPECT_NEAR(CorreccionAtmosfericaPpm(15, 0), -0.0025, 0.0005);
+  // Hot and high: 30 degrees at 2000 m (795 hPa).
+  EXPECT_NEAR(CorreccionAtmosfericaPpm(30, 2000), 279.85 - 79.585 * 795.0 / 303.15, 1e-9);
+}
+
+class UtilidadesEquipo : public pruebas::EquipoTest {};
+
+TEST_F(UtilidadesEquipo, PortListNamesEachPortWithItsDevice) {
+  testsupport::InstrumentSimulator simulador;
+  ASSERT_TRUE(simulador.Start(nullptr, 12));
+  CVectorBloques<RegCadena> puertos(128), nombres(128);
+  puertos.Anadir("viejo");
+  ASSERT_EQ(MostrarPuertosSerie(puertos, nombres), 1);
+  ASSERT_EQ(puertos.ObtenerNumElementos(), nombres.ObtenerNumElementos());
+  int encontrado = -1;
+  for (int i = 0; i < puertos.ObtenerNumElementos(); ++i) {
+    EXPECT_STRNE(puertos.ObtenerElemento(i)->texto, "viejo");
+    if (std::string(puertos.ObtenerElemento(i)->texto) == "COM12:") encontrado = i;
+  }
+  ASSERT_GE(encontrado, 0);
+  EXPECT_EQ(std::string(nombres.ObtenerElemento(encontrado)->texto), simulador.SlavePath());
+  auto cuadros = TakeBoxes();
+  ASSERT_EQ(cuadros.size(), 1u);
+  EXPECT_NE(cuadros[0].text.find("COM12: " + simulador.SlavePath() + "\n"), std::string::npos);
+}
+
+TEST_F(UtilidadesEquipo, PoleHeightWarningOnlyWhenMeasuringToAPrism) {
+  Configurar([](RegConfiguracion& c) { c.conPrisma = 0; });
+  ComprobarAlturaJalon();
+  EXPECT_TRUE(TakeBoxes().empty());
+  Configurar([](RegConfiguracion& c) { c.conPrisma = 1; });
+  ComprobarAlturaJalon();
+  auto cuadros = TakeBoxes();
+  ASSERT_EQ(cuadros.size(), 1u);
+  EXPECT_EQ(cuadros[0].text, "La altura del jalón es cero");
+  EXPECT_EQ(cuadros[0].type & MB_ICONMASK, MB_ICONSTOP);
+}
+
+}  // namespace

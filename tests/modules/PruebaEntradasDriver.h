@@ -1,0 +1,54 @@
+// The state of the test driver modules ZQ_PruebaNormal, ZQ_PruebaRC, ZQ_PruebaConf,
+// ZQ_PruebaMinima and ZQ_PruebaSoloRC: one source, each module exporting its own set of
+// entries. Every entry counts its calls, notes itself in the call log and returns what
+// the test chose; the readings come from queues the test fills. The test reaches the
+// state through the module's extra entry "PruebaEstadoDriver", which the program never
+// looks up.
+#pragma once
+
+#include <cstdint>
+
+#include "drivers/InterfazDriver.h"
+
+// One scripted reading: the entry's result and the values it writes on success.
+struct LecturaPrueba {
+  int32_t resultado = 1;
+  double hz = 0;
+  double v = 0;
+  double distancia = 0;
+};
+
+constexpr int kMaxLecturasPrueba = 32;
+
+struct EstadoPruebaDriver {
+  int32_t resultado[NUM_ENTRADAS_DRIVER];  // what each entry returns
+  int32_t llamadas[NUM_ENTRADAS_DRIVER];   // how often each was called
+  // Full and angle readings: taken in order from the queue while it lasts, else `fija`.
+  LecturaPrueba completas[kMaxLecturasPrueba];
+  int numCompletas;
+  int siguienteCompleta;
+  LecturaPrueba angulares[kMaxLecturasPrueba];
+  int numAngulares;
+  int siguienteAngular;
+  LecturaPrueba fija;
+  int32_t codigoError;                 // written by ObtenerError
+  int32_t enRango1, enRango2;          // written back by ConsultaTilt
+  int32_t presetRango1, presetRango2;  // the flags as ConsultaTilt found them
+  int32_t nivelBateria;
+  // The arguments of the last calls.
+  char puerto[32];         // AbreCom's port name, narrowed
+  int32_t lineaPuerto[5];  // AbreCom: baud rate, data bits, stop bits, parity, flow control
+  double reales[3];        // the last real arguments (Posicionar: hz, v; EnviaCoordsBase: x, y, z)
+  int32_t enteros[2];      // the last integer arguments
+  char texto[512];         // the text of Enviar or LeerConfiguracion
+  char registro[8192];     // "Entrada;" or "Entrada(n);" per call, in order
+};
+
+using FuncionEstadoPrueba = EstadoPruebaDriver* (*)();
+
+inline void ReiniciarEstadoPrueba(EstadoPruebaDriver* estado) {
+  *estado = EstadoPruebaDriver{};
+  for (int32_t& r : estado->resultado) r = 1;
+  estado->enRango1 = estado->enRango2 = 1;
+  estado->fija = LecturaPrueba{1, 100.0, 100.0, 10.0};
+}
