@@ -9,6 +9,7 @@
 
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
+#include "core/FormatosCatalogo.h"
 #include "core/CuadrosMensaje.h"
 #include "core/GeometriaPlana.h"
 #include "core/Rutas.h"
@@ -53,35 +54,6 @@ std::atomic<int (*)(double*, double*)> g_LeerAngulosEquipo{nullptr};
 int EnModoRemoto() {
   int (*soportaRC2)() = g_SoportaRC2.load();
   return soportaRC2 && soportaRC2();
-}
-
-// Checks that a catalogue text used as a format has exactly the conversions the call
-// passes: one text, then two reals. Flags, widths and precisions are allowed; "%%" is
-// a percent sign. Anything else (a "*", another conversion, a missing or extra one)
-// makes the text unusable as a format.
-bool FormatoTextoDosReales(const char* formato) {
-  int cuenta = 0;
-  for (const char* c = formato; *c; ++c) {
-    if (*c != '%') continue;
-    ++c;
-    if (*c == '%') continue;
-    while (*c && std::strchr("-+ #0", *c)) ++c;
-    while (std::isdigit(static_cast<unsigned char>(*c))) ++c;
-    if (*c == '.') {
-      ++c;
-      while (std::isdigit(static_cast<unsigned char>(*c))) ++c;
-    }
-    const bool largo = *c == 'l';
-    if (largo) ++c;
-    if (!*c) return false;
-    if (cuenta == 0) {
-      if (*c != 's' || largo) return false;
-    } else if (!std::strchr("fFeEgG", *c)) {
-      return false;
-    }
-    ++cuenta;
-  }
-  return cuenta == 3;
 }
 
 // The sea-level reduction with the setting given: the first two terms of the series
@@ -290,7 +262,7 @@ int PuedeLeerAparato() {
 char* TextoDatosEstacion(char* texto, int tamano) {
   if (!texto || tamano <= 0) return texto;
   const char* formato = ObtenerMensaje(2, 10, 9);
-  if (!FormatoTextoDosReales(formato)) formato = "%s %0.3lf %0.3lf";
+  if (!FormatoCatalogoValido(formato, "sff")) formato = "%s %0.3lf %0.3lf";
   std::snprintf(texto, tamano, formato, g_NombreEstacion, g_AlturaInstrumento, g_AlturaPrisma);
   return texto;
 }

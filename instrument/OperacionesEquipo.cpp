@@ -10,6 +10,7 @@
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
 #include "core/CuadrosMensaje.h"
+#include "core/FormatosCatalogo.h"
 #include "core/Unidades.h"
 #include "core/ValidacionValores.h"
 #include "instrument/AperturaEquipo.h"
@@ -124,28 +125,6 @@ void ExpresarEnOtraCara(double* hz, double* v) {
   *v = NormalizarAngulo(400.0 - *v);
 }
 
-// True when the text, used as a printf format, takes exactly `reales` doubles and nothing
-// else: conversions f, e, g (either case) with flags, width, precision and an optional
-// "l"; "%%" is a percent sign.
-bool FormatoConReales(const char* formato, int reales) {
-  int cuenta = 0;
-  for (const char* c = formato; *c; ++c) {
-    if (*c != '%') continue;
-    ++c;
-    if (*c == '%') continue;
-    while (*c && std::strchr("-+ #0", *c)) ++c;
-    while (std::isdigit(static_cast<unsigned char>(*c))) ++c;
-    if (*c == '.') {
-      ++c;
-      while (std::isdigit(static_cast<unsigned char>(*c))) ++c;
-    }
-    if (*c == 'l') ++c;
-    if (!*c || !std::strchr("fFeEgG", *c)) return false;
-    ++cuenta;
-  }
-  return cuenta == reales;
-}
-
 // The series asked of PromediarLecturas and PromediarLecturasDosCaras, offered to the user.
 int OfrecerPromedio(CVectorBloques<RegTernaLectura>& serie, double* distancia, double* hz,
                     double* v) {
@@ -159,7 +138,7 @@ int OfrecerPromedio(CVectorBloques<RegTernaLectura>& serie, double* distancia, d
                          &desviacionHz, &desviacionV);
   const char* formato = ObtenerMensaje(2, 10, 61);
   char pregunta[TAM_BUFFER_MENSAJE + 96];
-  if (FormatoConReales(formato, 3))
+  if (FormatoCatalogoValido(formato, "fff"))
     std::snprintf(pregunta, sizeof pregunta, formato, desviacionDistancia, desviacionHz,
                   desviacionV);
   else
