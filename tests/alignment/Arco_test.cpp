@@ -34,20 +34,7 @@ using referencia_arcos::P;
 
 constexpr double PI = std::numbers::pi;
 
-// Every test gets a device with the program's catalogues and its own registry: the
-// intersections and joints read settings of section "Eje".
-class Arco : public testsupport::DeviceTest {
- protected:
-  void SetUp() override {
-    DeviceTest::SetUp();
-    std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
-    platform::SetRegistryFile("\\registro.ini");
-  }
-  void TearDown() override {
-    platform::SetRegistryFile(nullptr);
-    DeviceTest::TearDown();
-  }
-};
+using Arco = referencia_arcos::PruebaArco;
 
 // The points of a list sorted by X, then Y.
 std::vector<RegPunto3D> Ordenados(CVectorBloques<RegPunto3D>& lista) {

@@ -27,30 +27,10 @@ using referencia_arcos::P;
 
 constexpr double PI = std::numbers::pi;
 
-class ConstruccionArco : public testsupport::DeviceTest {
- protected:
-  void SetUp() override {
-    DeviceTest::SetUp();
-    std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
-    platform::SetRegistryFile("\\registro.ini");
-  }
-  void TearDown() override {
-    platform::SetRegistryFile(nullptr);
-    DeviceTest::TearDown();
-  }
-};
+using ConstruccionArco = referencia_arcos::PruebaArco;
 
-RegPunto3D Inicio(const CArco& a) {
-  RegPunto3D p;
-  a.ObtenerPuntoInicial(&p);
-  return p;
-}
-
-RegPunto3D Fin(const CArco& a) {
-  RegPunto3D p;
-  a.ObtenerPuntoFinal(&p);
-  return p;
-}
+using referencia_arcos::Fin;
+using referencia_arcos::Inicio;
 
 // ---- Constructions -------------------------------------------------------------------------
 

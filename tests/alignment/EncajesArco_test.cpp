@@ -29,30 +29,10 @@ using referencia_arcos::P;
 
 constexpr double PI = std::numbers::pi;
 
-class EncajeArco : public testsupport::DeviceTest {
- protected:
-  void SetUp() override {
-    DeviceTest::SetUp();
-    std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
-    platform::SetRegistryFile("\\registro.ini");
-  }
-  void TearDown() override {
-    platform::SetRegistryFile(nullptr);
-    DeviceTest::TearDown();
-  }
-};
+using EncajeArco = referencia_arcos::PruebaArco;
 
-RegPunto3D Inicio(const CElementoEje& e) {
-  RegPunto3D p;
-  e.ObtenerPuntoInicial(&p);
-  return p;
-}
-
-RegPunto3D Fin(const CElementoEje& e) {
-  RegPunto3D p;
-  e.ObtenerPuntoFinal(&p);
-  return p;
-}
+using referencia_arcos::Fin;
+using referencia_arcos::Inicio;
 
 // The arc's two ends are p and q, in either order.
 void EsperarExtremos(const CArco& a, const RegPunto3D& p, const RegPunto3D& q, double tol) {

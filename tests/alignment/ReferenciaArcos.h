@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -14,6 +15,9 @@
 #include <vector>
 
 #include "alignment/Arco.h"
+#include "core/Rutas.h"
+#include "platform/base/registry.h"
+#include "tests/support/device_fixture.h"
 
 namespace referencia_arcos {
 
@@ -89,5 +93,32 @@ inline double Distancia(const RegPunto3D& a, const RegPunto3D& b) {
 
 #define EXPECT_AZIMUT(a, b, tol) \
   EXPECT_NEAR(referencia_arcos::DiferenciaAzimut((a), (b)), 0.0, (tol))
+
+// Every arc test gets a device with the program's catalogues and its own registry: the
+// intersections, joints and fits read settings of section "Eje".
+class PruebaArco : public testsupport::DeviceTest {
+ protected:
+  void SetUp() override {
+    DeviceTest::SetUp();
+    std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
+    platform::SetRegistryFile("\\registro.ini");
+  }
+  void TearDown() override {
+    platform::SetRegistryFile(nullptr);
+    DeviceTest::TearDown();
+  }
+};
+
+inline RegPunto3D Inicio(const CElementoEje& e) {
+  RegPunto3D p;
+  e.ObtenerPuntoInicial(&p);
+  return p;
+}
+
+inline RegPunto3D Fin(const CElementoEje& e) {
+  RegPunto3D p;
+  e.ObtenerPuntoFinal(&p);
+  return p;
+}
 
 }  // namespace referencia_arcos
