@@ -14,33 +14,16 @@
 #include "core/Configuracion.h"
 #include "core/Rutas.h"
 #include "project/RegistrosFichero.h"
-#include "tests/support/device_fixture.h"
+#include "tests/support/curva_vertical_fixture.h"
 #include "tests/support/write_limit.h"
 
 namespace {
 
-class RegistrosPorPk : public testsupport::DeviceTest {
+class RegistrosPorPk : public testsupport::CurvaVerticalTest {
  protected:
   void SetUp() override {
-    DeviceTest::SetUp();
-    std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
-    std::strcpy(g_CarpetaPrograma, "\\prog\\");
-    std::strcpy(g_CarpetaMsl, "\\prog\\");
-    WriteDeviceFile("\\prog\\leeme.txt", "");
+    CurvaVerticalTest::SetUp();
     WriteDeviceFile("\\obra\\leeme.txt", "");
-    std::snprintf(g_RutaConfiguracion, sizeof g_RutaConfiguracion, "\\prog\\config.ini");
-    ASSERT_EQ(CrearConfiguracionDefecto(), 1);
-  }
-  void FijarTipo(int parabolico) {
-    RegConfiguracion reg;
-    ASSERT_EQ(CargarConfiguracion(&reg), 1);
-    reg.acuerdoParabolico = parabolico;
-    ASSERT_EQ(GuardarConfiguracion(reg), 1);
-  }
-  int TipoGuardado() {
-    RegConfiguracion reg;
-    EXPECT_EQ(CargarConfiguracion(&reg), 1);
-    return reg.acuerdoParabolico;
   }
   std::vector<std::string> Textos() {
     std::vector<std::string> textos;

@@ -15,7 +15,7 @@
 #include "core/Rutas.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/Rasante.h"
-#include "tests/support/device_fixture.h"
+#include "tests/support/curva_vertical_fixture.h"
 
 namespace rasante_prueba {
 
@@ -51,29 +51,8 @@ inline std::vector<RegVerticeRasante> Caso(const std::string& caso, bool parabol
           {1200, 109, 0, 0, 0}};
 }
 
-class RasanteTest : public testsupport::DeviceTest {
+class RasanteTest : public testsupport::CurvaVerticalTest {
  protected:
-  void SetUp() override {
-    DeviceTest::SetUp();
-    std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
-    std::strcpy(g_CarpetaPrograma, "\\prog\\");
-    std::strcpy(g_CarpetaMsl, "\\prog\\");
-    WriteDeviceFile("\\prog\\leeme.txt", "");
-    std::snprintf(g_RutaConfiguracion, sizeof g_RutaConfiguracion, "\\prog\\config.ini");
-    ASSERT_EQ(CrearConfiguracionDefecto(), 1);
-  }
-  // Writes the curve type into config.ini (the operations read it from there).
-  void FijarTipo(int parabolico) {
-    RegConfiguracion reg;
-    ASSERT_EQ(CargarConfiguracion(&reg), 1);
-    reg.acuerdoParabolico = parabolico;
-    ASSERT_EQ(GuardarConfiguracion(reg), 1);
-  }
-  int TipoGuardado() {
-    RegConfiguracion reg;
-    EXPECT_EQ(CargarConfiguracion(&reg), 1);
-    return reg.acuerdoParabolico;
-  }
   // A case's table with every curve derived from its parameter under the given type.
   std::vector<RegVerticeRasante> Derivado(const std::string& caso, bool parabola) {
     FijarTipo(parabola ? 1 : 0);
