@@ -1,18 +1,104 @@
-// The base dialog: construction, the start and end of a screen, and the
-// window messages that reach its bars and menus.
+// The base dialog: construction, the start and end of a screen, the window
+// messages that reach its bars and menus, the keyboard on focus and the keyboard
+// navigation between the bar buttons.
 #include "instrument/DlgBase.h"
 
-#include "platform/ui/shell.h"
+#include <chrono>
 
+#include "core/Configuracion.h"
+#include "core/CuadrosMensaje.h"
+#include "instrument/AperturaEquipo.h"
+#include "instrument/ControladorEquipo.h"
+#include "platform/base/system.h"
+#include "platform/ui/automation.h"
+#include "platform/ui/display.h"
+#include "platform/ui/shell.h"
+#include "shell/teclado/DlgTecladoPantalla.h"
+
+int g_TecladoAlFoco = 0;
+
+namespace {
+
+// The closer hands the end of the screen to the user-interface thread with this message
+// (the result in wParam).
+constexpr UINT WM_FIN_DIALOGO = WM_APP + 0x110;
+// The keyboard guard: focus events in the first 300 ms of a screen open no keyboard.
+constexpr auto ESPERA_INICIALIZACION = std::chrono::milliseconds(300);
+// How often the closer looks again for the end of a reader that outlived its ten waits.
+constexpr DWORD ESPERA_FIN_LECTOR_MS = 50;
+
+HiloLecturaDlgBase g_HiloLecturaNormal = nullptr;
+HiloLecturaDlgBase g_HiloLecturaRemoto = nullptr;
+
+}  // namespace
+
+void FijarHilosLectura(HiloLecturaDlgBase normal, HiloLecturaDlgBase remoto) {
+  g_HiloLecturaNormal = normal;
+  g_HiloLecturaRemoto = remoto;
+}
+
+int EditarTextoConTeclado(HWND control) {
+  if (!::IsWindow(control)) return 0;
+  CDlgTecladoPantalla teclado;
+  CWnd::FromHandle(control)->GetWindowText(teclado.texto);
+  if (teclado.Ejecutar() != IDOK) return 0;
+  if (::IsWindow(control)) ::SetWindowText(control, teclado.texto);
+  return 1;
+}
+
+// ---- Construction -------------------------------------------------------------------
 CDlgBase::CDlgBase(UINT idPlantilla, CWnd* padre) : CDialog(idPlantilla, padre) {
+  IniciarValores();
+}
+
+void CDlgBase::IniciarValores() {
+  pantallaCompleta = true;
+  anchoCliente = 0;
+  altoCliente = 0;
+  navegacionTeclado = false;
+  inicializando = true;
+  comboPendiente = nullptr;
+  titulo[0] = '\0';
+  barraTitulo = false;
+  barraBotones = false;
+  barraEstado = false;
+  altoBarraBotones = 0;
+  altoBarraEstado = 0;
+  periodoEstado = 1000;
+  temporizadorEstado = 0;
+  refrescoEstado = false;
+  siguienteIdComando = PRIMER_ID_COMANDO_MENU;
+  menuMostrado = false;
+  lecturaTerminada = false;
+  detenerLectura = false;
+  lecturaPausada = true;
+  idControlLectura = -1;
   // The screen font that AplicarFuente gives to controls: bold Sans Serif, 14 pixels.
+  delete fuente;
   fuente = new CFont;
   fuente->CreateFont(14, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
                      VARIABLE_PITCH | FF_SWISS, "Sans Serif");
+  g_TecladoAlFoco = g_Configuracion->tecladoAlFoco == 1 ? 1 : 0;
 }
 
 CDlgBase::~CDlgBase() {
+  // The screen's threads use it until they end: they are told to stop, and waited for
+  // while messages are processed (a message box of the closer may still be up).
+  detenerLectura = true;
+  {
+    std::lock_guard<std::mutex> lock(mutexHilos);
+    destruyendo = true;
+  }
+  avisoHilos.notify_all();
+  while (hilosActivos.load() > 0) {
+    if (platform::ui::IsInitialized() && platform::ui::IsUiThread()) {
+      platform::ui::PumpMessages(10);
+    } else {
+      Sleep(10);
+    }
+  }
   delete fuente;
+  delete fuenteAuxiliar;
   imagenTitulo.Destruir();
   imagenBotones.Destruir();
   imagenEstado.Destruir();
@@ -25,6 +111,52 @@ void CDlgBase::AplicarFuente(int idControl) {
   if (CWnd* control = GetDlgItem(idControl)) control->SetFont(fuente, FALSE);
 }
 
+// ---- Threads ------------------------------------------------------------------------
+bool CDlgBase::LanzarHilo(AFX_THREADPROC hilo) {
+  hilosActivos.fetch_add(1);
+  if (AfxBeginThread(hilo, this, THREAD_PRIORITY_NORMAL)) return true;
+  hilosActivos.fetch_sub(1);
+  return false;
+}
+
+UINT CDlgBase::HiloGuardaTeclado(void* parametro) {
+  auto* dialogo = static_cast<CDlgBase*>(parametro);
+  {
+    std::unique_lock<std::mutex> lock(dialogo->mutexHilos);
+    dialogo->avisoHilos.wait_for(lock, ESPERA_INICIALIZACION,
+                                 [dialogo] { return dialogo->destruyendo; });
+  }
+  dialogo->inicializando = false;
+  dialogo->FinHilo();
+  return 0;
+}
+
+UINT CDlgBase::HiloLector(void* parametro) {
+  auto* dialogo = static_cast<CDlgBase*>(parametro);
+  dialogo->lector(dialogo);
+  dialogo->lecturaTerminada = true;
+  dialogo->FinHilo();
+  return 0;
+}
+
+UINT CDlgBase::HiloCierre(void* parametro) {
+  auto* dialogo = static_cast<CDlgBase*>(parametro);
+  int esperas = 0;
+  while (esperas < ESPERAS_CIERRE && !dialogo->lecturaTerminada) {
+    Sleep(ESPERA_CIERRE_MS);
+    ++esperas;
+  }
+  if (esperas == ESPERAS_CIERRE) MostrarMensajeError("Ventana Finalizada");
+  // The end of the screen lets its owner destroy it, and the reader still uses it (and, in
+  // remote-control mode, the port): the end comes only after the reader's.
+  while (!dialogo->lecturaTerminada) Sleep(ESPERA_FIN_LECTOR_MS);
+  if (EquipoSoportaRC2()) CerrarPuertoEquipo();
+  ::PostMessage(dialogo->m_hWnd, WM_FIN_DIALOGO, static_cast<WPARAM>(dialogo->resultadoCierre), 0);
+  dialogo->FinHilo();
+  return 0;
+}
+
+// ---- Start and end of a screen ----------------------------------------------------------
 void CDlgBase::ColocarPantallaCompleta() {
   SHINITDLGINFO info{SHIDIM_FLAGS, m_hWnd, SHIDIF_FULLSCREENNOMENUBAR};
   SHInitDialog(&info);
@@ -52,27 +184,293 @@ BOOL CDlgBase::OnInitDialog() {
   altoCliente = cliente.Height();
   PrepararBarras();
   CenterWindow();
+  LanzarHilo(&HiloGuardaTeclado);
+  // The live reading, when the screen prepared one and the configuration wants it.
+  HiloLecturaDlgBase hilo = nullptr;
+  if (!lecturaPausada && g_Configuracion->lecturaContinua && idControlLectura != -1) {
+    hilo = EquipoSoportaRC2() ? g_HiloLecturaRemoto : g_HiloLecturaNormal;
+  }
+  if (hilo) {
+    IniciarTemporizadorEstado();
+    lector = hilo;
+    lecturaTerminada = false;
+    if (!LanzarHilo(&HiloLector)) lecturaTerminada = true;
+  } else {
+    // No reader: the end of the screen does not wait for one.
+    lecturaTerminada = true;
+  }
   return TRUE;
 }
 
-void CDlgBase::OnOK() {
+void CDlgBase::Terminar(int resultado) {
+  // A screen already closing ignores a second OK or Cancel.
+  if (cierreEnCurso) return;
   DetenerTemporizadorEstado();
   fuente->DeleteObject();
-  CDialog::OnOK();
+  if (EquipoSoportaRC2() || g_Configuracion->lecturaContinua) {
+    cierreEnCurso = true;
+    detenerLectura = true;
+    resultadoCierre = resultado;
+    if (LanzarHilo(&HiloCierre)) return;
+    cierreEnCurso = false;
+  }
+  if (resultado == IDOK) {
+    CDialog::OnOK();
+  } else {
+    CDialog::OnCancel();
+  }
+}
+
+void CDlgBase::OnOK() {
+  Terminar(IDOK);
 }
 
 void CDlgBase::OnCancel() {
-  DetenerTemporizadorEstado();
-  fuente->DeleteObject();
-  CDialog::OnCancel();
+  Terminar(IDCANCEL);
 }
 
+LRESULT CDlgBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_FIN_DIALOGO) {
+    // The closer's end: without the data exchange of the base's OK.
+    CDialog::EndDialog(static_cast<int>(wParam));
+    return 0;
+  }
+  return CDialog::WindowProc(message, wParam, lParam);
+}
+
+// ---- Commands and the keyboard on focus ---------------------------------------------------
 BOOL CDlgBase::OnCommand(WPARAM wParam, LPARAM lParam) {
-  // A menu or accelerator command: no control, notification code 0.
-  if (lParam == 0 && HIWORD(wParam) == 0) EjecutarEntradaMenu(LOWORD(wParam));
+  const int id = LOWORD(wParam);
+  const int codigo = HIWORD(wParam);
+  const HWND control = reinterpret_cast<HWND>(lParam);
+  if (!control && codigo == 0) {
+    // A menu or accelerator command.
+    EjecutarEntradaMenu(id);
+  } else if (control && id != 0 && g_TecladoAlFoco && !tecladoAbierto) {
+    // (Focus events while the keyboard runs come from its own opening and closing.)
+    switch (codigo) {
+      case CBN_SETFOCUS:
+        comboPendiente = control;
+        if (CWnd* combo = GetDlgItem(id)) {
+          // With list entries the user may be about to drop the list down: the keyboard
+          // waits for the posted command, which finds whether that happened.
+          if (combo->SendMessage(CB_GETCOUNT) > 0) {
+            PostMessage(WM_COMMAND, MAKEWPARAM(id, NOTIF_TECLADO_DIFERIDO), lParam);
+          } else {
+            AbrirTecladoPantalla(control);
+          }
+        }
+        break;
+      case CBN_DBLCLK:
+        AbrirTecladoPantalla(control);
+        break;
+      case CBN_DROPDOWN:
+        comboPendiente = nullptr;
+        break;
+      case CBN_CLOSEUP:
+        GotoDlgCtrl(&botonFoco);
+        break;
+      case EN_SETFOCUS:
+        if (CWnd* edicion = GetDlgItem(id); edicion && !(edicion->GetStyle() & ES_READONLY)) {
+          AbrirTecladoPantalla(control);
+        }
+        break;
+      case NOTIF_TECLADO_DIFERIDO:
+        if (comboPendiente) AbrirTecladoPantalla(control);
+        break;
+      default:
+        break;
+    }
+  }
   return CDialog::OnCommand(wParam, lParam);
 }
 
+void CDlgBase::AbrirTecladoPantalla(HWND control) {
+  if (inicializando || tecladoAbierto) return;
+  // The focus goes to the focus button: at once, for while the keyboard runs the screen is
+  // disabled and takes no focus; and again after it, as the handheld gives a dialog back
+  // its last focus when it is active again.
+  if (botonFoco.m_hWnd) GotoDlgCtrl(&botonFoco);
+  tecladoAbierto = true;
+  EditarTextoConTeclado(control);
+  tecladoAbierto = false;
+  if (botonFoco.m_hWnd && m_hWnd) GotoDlgCtrl(&botonFoco);
+}
+
+// ---- Keyboard navigation between the bar buttons ------------------------------------------
+BOOL CDlgBase::PreTranslateMessage(MSG* mensaje) {
+  if (navegacionTeclado && mensaje->message == WM_KEYDOWN && elementos.ObtenerNumElementos() > 0) {
+    const UINT tecla = static_cast<UINT>(mensaje->wParam);
+    if (tecla == VK_TAB || tecla == VK_RETURN || tecla == VK_LEFT || tecla == VK_UP ||
+        tecla == VK_RIGHT || tecla == VK_DOWN) {
+      if (ElementoConFoco() < 0) {
+        // No button has the focus: any move key gives it to the first one.
+        if (tecla != VK_RETURN) {
+          for (int i = 0; i < elementos.ObtenerNumElementos(); ++i) {
+            if (!PuedeTomarFoco(i)) continue;
+            DarFoco(i);
+            PintarBarras();
+            break;
+          }
+        }
+        return TRUE;
+      }
+      switch (tecla) {
+        case VK_TAB:
+          MoverFocoSiguiente();
+          break;
+        case VK_LEFT:
+          MoverFocoIzquierda();
+          break;
+        case VK_RIGHT:
+          MoverFocoDerecha();
+          break;
+        case VK_UP:
+          MoverFocoArriba();
+          break;
+        case VK_DOWN:
+          MoverFocoAbajo();
+          break;
+        default:
+          PulsarElementoConFoco();
+          break;
+      }
+      return TRUE;
+    }
+  }
+  return CDialog::PreTranslateMessage(mensaje);
+}
+
+bool CDlgBase::PuedeTomarFoco(int indice) {
+  if (indice < 0 || indice >= elementos.ObtenerNumElementos()) return false;
+  RegElementoVentana* elemento = elementos.ObtenerElemento(indice);
+  if (!elemento->navegable) return false;
+  if (elemento->tipo != ELEMENTO_BARRA_TITULO && elemento->tipo != ELEMENTO_BARRA_BOTONES) {
+    return false;
+  }
+  // A button the grid left without a place can no more take the focus than the pen.
+  const RECT& r = elemento->rectangulo;
+  return ImagenDe(*elemento) != nullptr && r.right > r.left && r.bottom > r.top;
+}
+
+int CDlgBase::ElementoConFoco() {
+  for (int i = 0; i < elementos.ObtenerNumElementos(); ++i) {
+    if (PuedeTomarFoco(i) && elementos.ObtenerElemento(i)->estado == ESTADO_FOCO) return i;
+  }
+  return -1;
+}
+
+void CDlgBase::DarFoco(int indice) {
+  RegElementoVentana* elemento = elementos.ObtenerElemento(indice);
+  elemento->Dibujar(ImagenDe(*elemento)->dc, ESTADO_FOCO);
+}
+
+void CDlgBase::QuitarFoco(int indice) {
+  RegElementoVentana* elemento = elementos.ObtenerElemento(indice);
+  elemento->Dibujar(ImagenDe(*elemento)->dc, ESTADO_NORMAL);
+}
+
+void CDlgBase::MoverFocoSiguiente() {
+  const int actual = ElementoConFoco();
+  if (actual < 0) return;
+  QuitarFoco(actual);
+  // After the last button none has the focus; the next Tab starts at the first.
+  for (int i = actual + 1; i < elementos.ObtenerNumElementos(); ++i) {
+    if (!PuedeTomarFoco(i)) continue;
+    DarFoco(i);
+    break;
+  }
+  PintarBarras();
+}
+
+int CDlgBase::BuscarVecino(int desde, int dx, int dy) {
+  const RegElementoVentana* origen = elementos.ObtenerElemento(desde);
+  const long x0 = origen->rectangulo.left;
+  const long y0 = origen->rectangulo.top;
+  int mejor = -1;
+  long mejorDistancia = 0;
+  for (int i = 0; i < elementos.ObtenerNumElementos(); ++i) {
+    if (i == desde || !PuedeTomarFoco(i)) continue;
+    const RegElementoVentana* candidato = elementos.ObtenerElemento(i);
+    const long x = candidato->rectangulo.left;
+    const long y = candidato->rectangulo.top;
+    long distancia = 0;
+    if (dx != 0) {
+      // Left and right: the same row, on that side.
+      if (y != y0 || (x - x0) * dx <= 0) continue;
+      distancia = (x - x0) * dx;
+    } else {
+      // Up and down: on that side, in the same column or in the other bar.
+      if ((y - y0) * dy <= 0) continue;
+      if (x != x0 && candidato->tipo == origen->tipo) continue;
+      distancia = (y - y0) * dy;
+    }
+    if (distancia > DISTANCIA_MAXIMA_NAVEGACION) continue;
+    // On equal distances the later button in the list.
+    if (mejor < 0 || distancia <= mejorDistancia) {
+      mejor = i;
+      mejorDistancia = distancia;
+    }
+  }
+  return mejor;
+}
+
+void CDlgBase::MoverFocoIzquierda() {
+  const int actual = ElementoConFoco();
+  if (actual < 0) return;
+  const int destino = BuscarVecino(actual, -1, 0);
+  if (destino < 0) return;
+  QuitarFoco(actual);
+  DarFoco(destino);
+  PintarBarras();
+}
+
+void CDlgBase::MoverFocoDerecha() {
+  const int actual = ElementoConFoco();
+  if (actual < 0) return;
+  const int destino = BuscarVecino(actual, 1, 0);
+  if (destino < 0) return;
+  QuitarFoco(actual);
+  DarFoco(destino);
+  PintarBarras();
+}
+
+void CDlgBase::MoverFocoArriba() {
+  const int actual = ElementoConFoco();
+  if (actual < 0) return;
+  const int destino = BuscarVecino(actual, 0, -1);
+  if (destino < 0) return;
+  QuitarFoco(actual);
+  DarFoco(destino);
+  PintarBarras();
+}
+
+void CDlgBase::MoverFocoAbajo() {
+  const int actual = ElementoConFoco();
+  if (actual < 0) return;
+  const int destino = BuscarVecino(actual, 0, 1);
+  if (destino < 0) return;
+  QuitarFoco(actual);
+  DarFoco(destino);
+  PintarBarras();
+}
+
+void CDlgBase::PulsarElementoConFoco() {
+  const int actual = ElementoConFoco();
+  if (actual < 0) return;
+  RegElementoVentana* elemento = elementos.ObtenerElemento(actual);
+  ultimoPunto = elemento->Centro();  // a popup menu opens there
+  elemento->Dibujar(ImagenDe(*elemento)->dc, ESTADO_PULSADO);
+  PintarBarras();
+  if (elemento->callback) elemento->callback(elemento->contexto, elemento->parametro, elemento);
+  // The callback may have ended the screen: the look is drawn only while it stands.
+  if (m_hWnd && ImagenDe(*elemento)) {
+    elemento->Dibujar(ImagenDe(*elemento)->dc, ESTADO_FOCO);
+    PintarBarras();
+  }
+}
+
+// ---- Pen, paint and timer -------------------------------------------------------------------
 void CDlgBase::OnLButtonDown(UINT flags, CPoint punto) {
   if (!menuMostrado) PulsarEnPunto(punto);
   CDialog::OnLButtonDown(flags, punto);
@@ -107,4 +505,15 @@ void CDlgBase::OnTimer(UINT_PTR id) {
   // The status tick, whatever the timer's id.
   if (barraEstado && refrescoEstado && temporizadorEstado != 0) ActualizarBarraEstado();
   CDialog::OnTimer(id);
+}
+
+void CDlgBase::OnShowWindow(BOOL mostrar, UINT estado) {
+  // Hidden at the end of its modal loop (enabled, and no longer the innermost modal
+  // window) by an end that did not come through OK or Cancel: the reader is stopped and
+  // waited for here too, so that the screen is never left to its owner with a live reader.
+  if (!mostrar && IsWindowEnabled() && platform::ui::InnermostModalWindow() != m_hWnd) {
+    detenerLectura = true;
+    while (!lecturaTerminada) platform::ui::PumpMessages(10);
+  }
+  CDialog::OnShowWindow(mostrar, estado);
 }

@@ -1,11 +1,33 @@
 // CDlgBase: the dialog from which most screens derive. It gives a screen its
 // custom-drawn title bar with picture buttons (OK, Cancel and one extra
 // action), an optional grid of big picture buttons, an optional status bar,
-// and popup menus built from a list of entries and shown where the user tapped.
+// popup menus built from a list of entries and shown where the user tapped,
+// navigation between the bar buttons with the arrow, Tab and Enter keys, the
+// on-screen keyboard when an edit or combo box takes the focus, full-screen
+// display, and the end of a screen that waits for its live reading.
 //
 // A derived screen adds its bar items in its OnInitDialog and then calls
-// CDlgBase::OnInitDialog, which lays out and draws the bars.
+// CDlgBase::OnInitDialog, which lays out and draws the bars:
+//
+//   BOOL CDlgEjemplo::OnInitDialog() {
+//     AnadirBotonAceptar();
+//     AnadirBotonCancelar();
+//     EstablecerTitulo(ObtenerMensaje(2, 1, 1));
+//     CDlgBase::OnInitDialog();
+//     ... the screen's own controls ...
+//     return TRUE;
+//   }
+//
+// Threads of a screen: the keyboard guard (clears `inicializando` 300 ms after the
+// start), the reader of the live reading and the closer started by OK and Cancel. None
+// outlives the screen: its modal run ends only after its reader has (through the closer,
+// or, for an end that bypassed OK and Cancel, when the window is hidden), and its
+// destructor stops and waits for whatever still runs, processing messages meanwhile.
 #pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "core/VectorBloques.h"
 #include "instrument/ElementoVentana.h"
@@ -29,18 +51,74 @@ constexpr int BMP_BATERIA_LLENA = 161, BMP_BATERIA_TRES_CUARTOS = 167, BMP_BATER
               BMP_BATERIA_VACIA = 213;
 constexpr int ALTO_BARRA_ESTADO_BATERIA = 24;
 
+// Commands that a screen posts to itself: the deferred keyboard of a combo box with list
+// entries, and (simple dialogs) the end of the start, after which focus events open it.
+constexpr int NOTIF_TECLADO_LISTO = 0x400;
+constexpr int NOTIF_TECLADO_DIFERIDO = 0x402;
+
+// The end of a screen: the closer waits at most this many times this long for the reader
+// before it reports "Ventana Finalizada".
+constexpr int ESPERAS_CIERRE = 10;
+constexpr DWORD ESPERA_CIERRE_MS = 500;
+
+// An arrow key moves the focus to a bar button at most this far away (pixels).
+constexpr int DISTANCIA_MAXIMA_NAVEGACION = 30000;
+
 class CDlgBase;
 // Status bar callbacks: (contexto, parametro, the screen).
 using CallbackEstado = void (*)(void* contexto, void* parametro, CDlgBase* dialogo);
+
+// On-screen keyboard when an edit or combo box of a CDlgBase screen takes the focus. Every
+// screen built sets it from the configuration (option 1: on); ActivarTeclado changes it.
+extern int g_TecladoAlFoco;
+
+// A reader of the live reading: runs on its own thread until the screen's
+// detenerLectura is set, talking to the instrument and showing the reading in the
+// control idControlLectura. The screen's lecturaTerminada is set when it returns.
+using HiloLecturaDlgBase = void (*)(CDlgBase* dialogo);
+// The normal reader and the remote-control reader that a screen with a prepared reading
+// starts. None until the live reading provides them: such a screen then starts no reader.
+void FijarHilosLectura(HiloLecturaDlgBase normal, HiloLecturaDlgBase remoto);
+
+// Runs the on-screen keyboard on an edit or combo box: the keyboard starts with the
+// control's text, and on OK the edited text becomes the control's. 1 after OK, else 0
+// (the control is left as it was).
+int EditarTextoConTeclado(HWND control);
 
 class CDlgBase : public CDialog {
  public:
   CDlgBase(UINT idPlantilla, CWnd* padre);
   ~CDlgBase() override;
 
+  // The defaults of every member (the constructor's), and g_TecladoAlFoco from the
+  // configuration.
+  void IniciarValores();
+
+  // Takes full effect when called before OnInitDialog.
   void EstablecerPantallaCompleta(bool activa) { pantallaCompleta = activa; }
+  // Arrow, Tab and Enter move between the bar buttons and press them.
+  void ActivarNavegacionTeclado(bool activa) { navegacionTeclado = activa; }
+  // The keyboard on focus for every CDlgBase screen (g_TecladoAlFoco).
+  void ActivarTeclado(int activo) { g_TecladoAlFoco = activo ? 1 : 0; }
   // Gives the control the screen font, without redrawing it.
   void AplicarFuente(int idControl);
+  // Runs the on-screen keyboard on an edit or combo box (nothing in the first 300 ms of the
+  // screen); the focus goes to the focus button.
+  void AbrirTecladoPantalla(HWND control);
+
+  // Keys while the keyboard navigation is on (messages of the screen and its controls).
+  BOOL PreTranslateMessage(MSG* mensaje) override;
+  // The bar buttons and the keys (also called by PreTranslateMessage).
+  void MoverFocoSiguiente();
+  void MoverFocoIzquierda();
+  void MoverFocoDerecha();
+  void MoverFocoArriba();
+  void MoverFocoAbajo();
+  void PulsarElementoConFoco();
+  // The first item in list order drawn with the focus look; -1 when none.
+  int ElementoConFoco();
+  // A title-bar or button-bar button with a place on its bar.
+  bool PuedeTomarFoco(int indice);
 
   // ---- Title bar ----
   void EstablecerTitulo(const char* texto);
@@ -98,6 +176,10 @@ class CDlgBase : public CDialog {
   bool pantallaCompleta = true;
   int anchoCliente = 0;
   int altoCliente = 0;
+  bool navegacionTeclado = false;
+  // Set until 300 ms after the start: no on-screen keyboard opens meanwhile.
+  std::atomic<bool> inicializando{true};
+  HWND comboPendiente = nullptr;  // combo box waiting for its deferred keyboard
   char titulo[MAX_TEXTO_ELEMENTO + 1] = "";
   bool barraTitulo = false;
   bool barraBotones = false;
@@ -116,6 +198,15 @@ class CDlgBase : public CDialog {
   bool menuMostrado = false;
   CButton botonFoco;
   CFont* fuente = nullptr;
+  CFont* fuenteAuxiliar = nullptr;  // not created here; destroyed with the screen
+
+  // The live reading's hand-over flags. detenerLectura is written by the user-interface
+  // thread and read by the reader; lecturaTerminada is written by the reader (or by the
+  // start when no reader runs) and read by the closer.
+  std::atomic<bool> lecturaTerminada{false};
+  std::atomic<bool> detenerLectura{false};
+  std::atomic<bool> lecturaPausada{true};  // the reader must not talk to the instrument
+  int idControlLectura = -1;               // control that shows the reading; -1: no reading
 
   // A bar's off-screen picture: a memory device context with its bitmap.
   struct ImagenBarra {
@@ -146,11 +237,13 @@ class CDlgBase : public CDialog {
   void OnOK() override;
   void OnCancel() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnLButtonDown(UINT flags, CPoint punto) override;
   void OnLButtonUp(UINT flags, CPoint punto) override;
   void OnMouseMove(UINT flags, CPoint punto) override;
   void OnPaint() override;
   void OnTimer(UINT_PTR id) override;
+  void OnShowWindow(BOOL mostrar, UINT estado) override;
 
  private:
   static void PulsarAceptar(void* contexto, void* parametro, RegElementoVentana* elemento);
@@ -162,6 +255,28 @@ class CDlgBase : public CDialog {
   // True when the definition fits the menu table and every end entry has its start.
   bool DefinicionMenuValida();
   void ConstruirSubmenu(int* posicion, CVectorBloques<int>* pila);
+  void DarFoco(int indice);
+  void QuitarFoco(int indice);
+  // The nearest other button in one direction: dx, dy -1, 0 or 1; -1 when none qualifies.
+  int BuscarVecino(int desde, int dx, int dy);
+  // OK and Cancel: the end of the screen with that result.
+  void Terminar(int resultado);
+
+  // Threads of the screen: each is counted while it runs, and the destructor waits for the
+  // count to come back to 0.
+  bool LanzarHilo(AFX_THREADPROC hilo);
+  void FinHilo() { hilosActivos.fetch_sub(1); }
+  static UINT HiloGuardaTeclado(void* dialogo);
+  static UINT HiloLector(void* dialogo);
+  static UINT HiloCierre(void* dialogo);
+  std::atomic<int> hilosActivos{0};
+  std::mutex mutexHilos;
+  std::condition_variable avisoHilos;
+  bool destruyendo = false;  // under mutexHilos
+  HiloLecturaDlgBase lector = nullptr;
+  int resultadoCierre = IDCANCEL;
+  bool cierreEnCurso = false;
+  bool tecladoAbierto = false;
 
   CallbackEstado callbackEstado1 = nullptr;
   void* contextoEstado1 = nullptr;

@@ -1,0 +1,92 @@
+// The simple base dialog: popup style, the hidden focus button and the keyboard on focus.
+#include "instrument/DlgBaseSimple.h"
+
+#include "instrument/DlgBase.h"
+
+int g_TecladoAlFocoSimple = 1;
+
+CDlgBaseSimple::CDlgBaseSimple(UINT idPlantilla, CWnd* padre) : CDialog(idPlantilla, padre) {}
+
+CDlgBaseSimple::~CDlgBaseSimple() {
+  if (botonFoco.m_hWnd) botonFoco.DestroyWindow();
+}
+
+BOOL CDlgBaseSimple::OnInitDialog() {
+  CDialog::OnInitDialog();
+  tecladoListo = 0;
+  comboPendiente = nullptr;
+  ModifyStyle(0, WS_POPUP);
+  botonFoco.Create("", WS_CHILD | WS_VISIBLE, CRect(-1, -1, 0, 0), this, IDOK);
+  // To the first control of id 1: the focus button, or a template's own control of that id.
+  if (CWnd* primero = GetDlgItem(IDOK)) {
+    PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(primero->m_hWnd), TRUE);
+  }
+  SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+  // Queued after the focus events of the start, which therefore open no keyboard.
+  PostMessage(WM_COMMAND, MAKEWPARAM(0, NOTIF_TECLADO_LISTO), 0);
+  return TRUE;
+}
+
+BOOL CDlgBaseSimple::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const int codigo = HIWORD(wParam);
+  const HWND control = reinterpret_cast<HWND>(lParam);
+  // (Focus events while the keyboard runs come from its own opening and closing.)
+  if (tecladoEnFoco && g_TecladoAlFocoSimple && tecladoListo && !tecladoAbierto) {
+    switch (codigo) {
+      case EN_SETFOCUS:
+        if (focosIgnorados == 0) {
+          CWnd* edicion = GetDlgItem(id);
+          if (!edicion || !(edicion->GetStyle() & ES_READONLY)) AbrirTecladoPantalla(control);
+        } else {
+          --focosIgnorados;
+        }
+        break;
+      case CBN_DBLCLK:
+        if (control) AbrirTecladoPantalla(control);
+        break;
+      case NOTIF_TECLADO_DIFERIDO:
+        if (comboPendiente) {
+          if (focosIgnorados == 0) {
+            AbrirTecladoPantalla(comboPendiente);
+          } else {
+            --focosIgnorados;
+          }
+        }
+        break;
+      case CBN_SETFOCUS:
+        comboPendiente = control;
+        if (CWnd* combo = GetDlgItem(id)) {
+          if (combo->SendMessage(CB_GETCOUNT) <= 0) {
+            if (focosIgnorados > 0) {
+              --focosIgnorados;
+            } else {
+              AbrirTecladoPantalla(comboPendiente);
+            }
+          } else {
+            PostMessage(WM_COMMAND, MAKEWPARAM(id, NOTIF_TECLADO_DIFERIDO), lParam);
+          }
+        }
+        break;
+      case CBN_DROPDOWN:
+        comboPendiente = nullptr;
+        break;
+      case CBN_CLOSEUP:
+        GotoDlgCtrl(&botonFoco);
+        break;
+      default:
+        break;
+    }
+  } else if (codigo == NOTIF_TECLADO_LISTO) {
+    tecladoListo = 1;
+  }
+  return CDialog::OnCommand(wParam, lParam);
+}
+
+void CDlgBaseSimple::AbrirTecladoPantalla(HWND control) {
+  if (tecladoAbierto) return;
+  tecladoAbierto = true;
+  EditarTextoConTeclado(control);
+  tecladoAbierto = false;
+  if (botonFoco.m_hWnd) GotoDlgCtrl(&botonFoco);
+}

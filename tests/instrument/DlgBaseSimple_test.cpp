@@ -1,0 +1,243 @@
+// The simple base dialog: the start (popup style, the hidden button of id 1, the posted
+// command after which focus events open the keyboard), the keyboard on edits, read-only
+// edits and combo boxes, the global and per-screen switches, and ignored focus events.
+#include "instrument/DlgBaseSimple.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "instrument/DlgBase.h"
+#include "tests/shell/TecladoPrueba.h"
+#include "tests/support/ui/ScriptedUser.h"
+
+namespace {
+
+using pruebas_teclado::EsperarTeclado;
+using pruebas_teclado::HayTeclado;
+using pruebas_teclado::LeyendaAceptar;
+using pruebas_teclado::LeyendaCancelar;
+using pruebas_teclado::PulsarTecla;
+using testsupport::ScriptedUser;
+
+constexpr int kPlantilla = 903, kPlantillaConBoton1 = 904;
+constexpr int kEdicion = 1611, kSoloLectura = 1612, kLista = 1613, kComboVacio = 1614;
+
+class PantallaSimple : public CDlgBaseSimple {
+ public:
+  explicit PantallaSimple(UINT plantilla = kPlantilla) : CDlgBaseSimple(plantilla, nullptr) {}
+  // (control id, code, tecladoListo) of every EN_SETFOCUS and CBN_SETFOCUS.
+  std::vector<std::tuple<int, int, int>> focos;
+  // Notification codes of the commands being handled, the innermost last.
+  std::vector<int> enCurso;
+
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    const int codigo = HIWORD(wParam);
+    if (codigo == EN_SETFOCUS || codigo == CBN_SETFOCUS) {
+      focos.push_back({LOWORD(wParam), codigo, tecladoListo});
+    }
+    enCurso.push_back(codigo);
+    const BOOL resultado = CDlgBaseSimple::OnCommand(wParam, lParam);
+    enCurso.pop_back();
+    return resultado;
+  }
+};
+
+class DlgBaseSimpleTest : public testsupport::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    pruebas_teclado::PrepararCatalogos();
+    g_TecladoMayusculas = 0;
+    g_TecladoAlFocoSimple = 1;
+  }
+  void TearDown() override {
+    g_TecladoAlFocoSimple = 1;
+    ScreenTest::TearDown();
+  }
+  static void EsperarListo(ScriptedUser& u, PantallaSimple& p, int plantilla = kPlantilla) {
+    u.WaitForTemplate(plantilla);
+    u.WaitFor([&] { return p.tecladoListo != 0; }, "the keyboard on focus to be ready");
+    u.Settle();
+  }
+  static void Terminar(ScriptedUser& u, PantallaSimple& p) {
+    u.OnUi([&] { p.EndDialog(IDCANCEL); });
+  }
+};
+
+TEST_F(DlgBaseSimpleTest, TheTemplatesHaveTheirControls) {
+  EXPECT_TRUE(
+      testsupport::TemplateHasControls(kPlantilla, {kEdicion, kSoloLectura, kLista, kComboVacio}));
+  EXPECT_TRUE(testsupport::TemplateHasControls(kPlantillaConBoton1, {1621, IDOK}));
+}
+
+TEST_F(DlgBaseSimpleTest, TheStartOpensNoKeyboardAndLaterEditsTakeIt) {
+  PantallaSimple pantalla;
+  ScriptedUser user;
+  bool tecladoAlInicio = true, focoEnBoton = false, popup = false, tecladoSoloLectura = true;
+  bool focoTrasTeclado = false;
+  std::vector<int> abiertoEn;
+  std::string texto;
+  user.Start([&](ScriptedUser& u) {
+    EsperarListo(u, pantalla);
+    u.OnUi([&] {
+      tecladoAlInicio = HayTeclado();
+      focoEnBoton = GetFocus() == pantalla.botonFoco.m_hWnd;
+      popup = (pantalla.GetStyle() & WS_POPUP) != 0;
+    });
+    u.Tap(u.Control(kSoloLectura));
+    u.Settle();
+    u.OnUi([&] { tecladoSoloLectura = HayTeclado(); });
+    u.Tap(u.Control(kEdicion));
+    CDlgTecladoPantalla* teclado = EsperarTeclado(u);
+    u.OnUi([&] { abiertoEn = pantalla.enCurso; });
+    PulsarTecla(u, teclado, "5");
+    PulsarTecla(u, teclado, LeyendaAceptar());
+    u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
+    u.Settle();
+    texto = u.Text(kEdicion);
+    u.OnUi([&] { focoTrasTeclado = GetFocus() == pantalla.botonFoco.m_hWnd && !HayTeclado(); });
+    Terminar(u, pantalla);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  // The edit, the first tab stop, took the focus before the posted command arrived.
+  ASSERT_FALSE(pantalla.focos.empty());
+  EXPECT_EQ(pantalla.focos.front(), std::make_tuple(kEdicion, EN_SETFOCUS, 0));
+  EXPECT_FALSE(tecladoAlInicio);
+  EXPECT_TRUE(focoEnBoton);
+  EXPECT_TRUE(popup);
+  EXPECT_FALSE(tecladoSoloLectura);
+  ASSERT_FALSE(abiertoEn.empty());
+  EXPECT_EQ(abiertoEn.back(), EN_SETFOCUS);
+  EXPECT_EQ(texto, "5");
+  EXPECT_TRUE(focoTrasTeclado);
+}
+
+TEST_F(DlgBaseSimpleTest, WithTheGlobalSwitchOffTheScreenStillBecomesReady) {
+  g_TecladoAlFocoSimple = 0;
+  PantallaSimple pantalla;
+  ScriptedUser user;
+  bool apagado = true;
+  user.Start([&](ScriptedUser& u) {
+    EsperarListo(u, pantalla);
+    u.Tap(u.Control(kEdicion));
+    u.Settle();
+    u.OnUi([&] { apagado = HayTeclado(); });
+    // Turned on later, it works at the next focus at once.
+    u.OnUi([] { g_TecladoAlFocoSimple = 1; });
+    u.Tap(u.Control(kSoloLectura));
+    u.Tap(u.Control(kEdicion));
+    PulsarTecla(u, EsperarTeclado(u), LeyendaCancelar());
+    u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
+    Terminar(u, pantalla);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(apagado);
+}
+
+TEST_F(DlgBaseSimpleTest, CombosTakeTheKeyboardDeferredAtOnceOrOnADoubleTap) {
+  PantallaSimple pantalla;
+  ScriptedUser user;
+  bool trasDesplegar = true;
+  std::vector<int> diferido, inmediato, doble;
+  user.Start([&](ScriptedUser& u) {
+    EsperarListo(u, pantalla);
+    HWND lista = u.Control(kLista);
+    u.Tap(lista);  // drops the list down: no keyboard
+    u.WaitFor([&] { return SendMessage(lista, CB_GETDROPPEDSTATE, 0, 0) != 0; }, "the list");
+    u.Settle();
+    u.OnUi([&] { trasDesplegar = HayTeclado(); });
+    u.PressKey(VK_ESCAPE);
+    u.WaitFor([&] { return SendMessage(lista, CB_GETDROPPEDSTATE, 0, 0) == 0; }, "the close");
+    u.Settle();
+    // The focus without a drop-down: the deferred keyboard, on the remembered combo box.
+    PostMessage(pantalla.m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(lista), TRUE);
+    CDlgTecladoPantalla* teclado = EsperarTeclado(u);
+    u.OnUi([&] { diferido = pantalla.enCurso; });
+    PulsarTecla(u, teclado, LeyendaCancelar());
+    u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
+    // The empty combo box: at once.
+    PostMessage(pantalla.m_hWnd, WM_NEXTDLGCTL,
+                reinterpret_cast<WPARAM>(GetDlgItem(pantalla.m_hWnd, kComboVacio)), TRUE);
+    teclado = EsperarTeclado(u);
+    u.OnUi([&] { inmediato = pantalla.enCurso; });
+    PulsarTecla(u, teclado, LeyendaCancelar());
+    u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
+    // A double tap on the combo box with entries, as the combo box tells it.
+    PostMessage(pantalla.m_hWnd, WM_COMMAND, MAKEWPARAM(kLista, CBN_DBLCLK),
+                reinterpret_cast<LPARAM>(lista));
+    teclado = EsperarTeclado(u);
+    u.OnUi([&] { doble = pantalla.enCurso; });
+    PulsarTecla(u, teclado, LeyendaCancelar());
+    u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
+    Terminar(u, pantalla);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(trasDesplegar);
+  ASSERT_FALSE(diferido.empty());
+  EXPECT_EQ(diferido.back(), NOTIF_TECLADO_DIFERIDO);
+  ASSERT_FALSE(inmediato.empty());
+  EXPECT_EQ(inmediato.back(), CBN_SETFOCUS);
+  ASSERT_FALSE(doble.empty());
+  EXPECT_EQ(doble.back(), CBN_DBLCLK);
+}
+
+TEST_F(DlgBaseSimpleTest, IgnoredFocusEventsAndThePerScreenSwitch) {
+  for (const bool porPantalla : {false, true}) {
+    PantallaSimple pantalla;
+    if (porPantalla) pantalla.tecladoEnFoco = 0;
+    ScriptedUser user;
+    bool ignorado = true, segundo = false;
+    int restantes = -1;
+    user.Start([&](ScriptedUser& u) {
+      EsperarListo(u, pantalla);
+      u.OnUi([&] { pantalla.IgnorarFocos(1); });
+      u.Tap(u.Control(kEdicion));  // ignored
+      u.Settle();
+      u.OnUi([&] {
+        ignorado = HayTeclado();
+        restantes = pantalla.focosIgnorados;
+      });
+      u.Tap(u.Control(kSoloLectura));
+      u.Tap(u.Control(kEdicion));
+      segundo = u.Eventually([] { return HayTeclado(); }, 300);
+      if (segundo) PulsarTecla(u, EsperarTeclado(u), LeyendaCancelar());
+      u.WaitFor([] { return !HayTeclado(); }, "no keyboard");
+      Terminar(u, pantalla);
+    });
+    pantalla.DoModal();
+    ASSERT_TRUE(user.Finish());
+    EXPECT_FALSE(ignorado);
+    // With the screen's own switch off nothing counts and nothing opens.
+    EXPECT_EQ(restantes, porPantalla ? 1 : 0);
+    EXPECT_EQ(segundo, !porPantalla);
+  }
+}
+
+TEST_F(DlgBaseSimpleTest, ATemplatesOwnControlOfId1TakesTheFirstFocus) {
+  PantallaSimple pantalla(kPlantillaConBoton1);
+  ScriptedUser user;
+  HWND foco = nullptr, deLaPlantilla = nullptr, oculto = nullptr;
+  user.Start([&](ScriptedUser& u) {
+    EsperarListo(u, pantalla, kPlantillaConBoton1);
+    u.OnUi([&] {
+      foco = GetFocus();
+      deLaPlantilla = GetDlgItem(pantalla.m_hWnd, IDOK);
+      oculto = pantalla.botonFoco.m_hWnd;
+    });
+    Terminar(u, pantalla);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  ASSERT_NE(oculto, nullptr);
+  EXPECT_EQ(foco, deLaPlantilla);
+  EXPECT_NE(foco, oculto);
+}
+
+}  // namespace

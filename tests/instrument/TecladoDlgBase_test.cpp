@@ -1,0 +1,224 @@
+// The on-screen keyboard of the base dialog: the 300 ms guard at the start, edits and
+// read-only edits, the deferred keyboard of a combo box with entries and the immediate
+// one of an empty combo box, the global switch, and the text written back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Configuracion.h"
+#include "instrument/ConfiguracionVentana.h"
+#include "instrument/DlgBase.h"
+#include "tests/shell/TecladoPrueba.h"
+#include "tests/support/ui/ScriptedUser.h"
+
+namespace {
+
+using pruebas_teclado::EsperarTeclado;
+using pruebas_teclado::HayTeclado;
+using pruebas_teclado::LeyendaAceptar;
+using pruebas_teclado::LeyendaCancelar;
+using pruebas_teclado::PulsarTecla;
+using testsupport::ScriptedUser;
+
+constexpr int kPlantilla = 902;
+constexpr int kEdicion = 1511, kSoloLectura = 1512, kLista = 1513, kComboVacio = 1514;
+
+// A screen that notes the focus events it gets and the commands it is handling.
+class PantallaTeclado : public CDlgBase {
+ public:
+  PantallaTeclado() : CDlgBase(kPlantilla, nullptr) {}
+  std::function<void(PantallaTeclado&)> preparar;
+  // (control id, inicializando) of every EN_SETFOCUS and CBN_SETFOCUS.
+  std::vector<std::pair<int, bool>> focos;
+  // Notification codes of the commands being handled, the innermost last.
+  std::vector<int> enCurso;
+
+ protected:
+  BOOL OnInitDialog() override {
+    if (preparar) preparar(*this);
+    return CDlgBase::OnInitDialog();
+  }
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    const int codigo = HIWORD(wParam);
+    if (codigo == EN_SETFOCUS || codigo == CBN_SETFOCUS) {
+      focos.push_back({LOWORD(wParam), inicializando.load()});
+    }
+    enCurso.push_back(codigo);
+    const BOOL resultado = CDlgBase::OnCommand(wParam, lParam);
+    enCurso.pop_back();
+    return resultado;
+  }
+};
+
+class TecladoDlgBaseTest : public testsupport::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    RestablecerConfiguracionVentana();
+    pruebas_teclado::PrepararCatalogos();
+    g_TecladoMayusculas = 0;
+    ConTecladoAlFoco(1);
+  }
+  static void ConTecladoAlFoco(int opcion) {
+    RegConfiguracion configuracion = g_Configuracion.Copia();
+    configuracion.tecladoAlFoco = opcion;
+    g_Configuracion.Fijar(configuracion);
+  }
+  // Waits for the screen and for the end of its first 300 ms.
+  static void EsperarPantalla(ScriptedUser& u, PantallaTeclado& p) {
+    u.WaitForTemplate(kPlantilla);
+    u.WaitFor([&] { return !p.inicializando; }, "the end of the keyboard guard");
+    u.Settle();
+  }
+  static bool FocoEnBoton(PantallaTeclado& p) { return GetFocus() == p.botonFoco.m_hWnd; }
+};
+
+TEST_F(TecladoDlgBaseTest, TheTemplateHasTheControls) {
+  EXPECT_TRUE(testsupport::TemplateHasControls(
+      kPlantilla, {kEdicion, kSoloLectura, kLista, kComboVacio, 1710}));
+}
+
+TEST_F(TecladoDlgBaseTest, AFocusInTheFirst300msOpensNoKeyboardAndALaterOneEditsTheField) {
+  PantallaTeclado pantalla;
+  pantalla.preparar = [](PantallaTeclado& p) { p.SetDlgItemText(kEdicion, "3.5"); };
+  ScriptedUser user;
+  bool tecladoAlInicio = true, botonAlInicio = false, botonAlFinal = false, otraVez = true;
+  std::string trasCancelar, trasAceptar, enLinea;
+  user.Start([&](ScriptedUser& u) {
+    EsperarPantalla(u, pantalla);
+    u.OnUi([&] {
+      tecladoAlInicio = HayTeclado();
+      botonAlInicio = FocoEnBoton(pantalla);
+    });
+    // Cancelled: the field keeps its text.
+    u.Tap(u.Control(kEdicion));
+    CDlgTecladoPantalla* teclado = EsperarTeclado(u);
+    enLinea = pruebas_teclado::TextoLinea(u, teclado);
+    PulsarTecla(u, teclado, "9");
+    PulsarTecla(u, teclado, LeyendaCancelar());
+    u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
+    trasCancelar = u.Text(kEdicion);
+    // Accepted: the keyboard's text becomes the field's.
+    u.Tap(u.Control(kEdicion));
+    teclado = EsperarTeclado(u);
+    PulsarTecla(u, teclado, "7");
+    PulsarTecla(u, teclado, LeyendaAceptar());
+    u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
+    u.Settle();
+    trasAceptar = u.Text(kEdicion);
+    // The focus is on the focus button, so the keyboard does not come back by itself.
+    u.OnUi([&] {
+      botonAlFinal = FocoEnBoton(pantalla);
+      otraVez = HayTeclado();
+    });
+    u.OnUi([&] { pantalla.EndDialog(IDOK); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  // The edit, the first tab stop, took the focus while the guard was on.
+  ASSERT_FALSE(pantalla.focos.empty());
+  EXPECT_EQ(pantalla.focos.front(), std::make_pair(kEdicion, true));
+  EXPECT_FALSE(tecladoAlInicio);
+  EXPECT_TRUE(botonAlInicio);
+  EXPECT_EQ(enLinea, "3.5");
+  EXPECT_EQ(trasCancelar, "3.5");
+  EXPECT_EQ(trasAceptar, "7");
+  EXPECT_TRUE(botonAlFinal);
+  EXPECT_FALSE(otraVez);
+}
+
+TEST_F(TecladoDlgBaseTest, AReadOnlyEditNeverOpensTheKeyboard) {
+  PantallaTeclado pantalla;
+  ScriptedUser user;
+  bool abierto = true;
+  user.Start([&](ScriptedUser& u) {
+    EsperarPantalla(u, pantalla);
+    u.Tap(u.Control(kSoloLectura));
+    u.Settle();
+    u.OnUi([&] { abierto = HayTeclado(); });
+    u.OnUi([&] { pantalla.EndDialog(IDCANCEL); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(abierto);
+  // The read-only edit did take the focus, after the guard.
+  EXPECT_EQ(pantalla.focos.back(), std::make_pair(kSoloLectura, false));
+}
+
+TEST_F(TecladoDlgBaseTest, AComboWithEntriesWaitsForItsDeferredCodeAndAnEmptyOneOpensAtOnce) {
+  PantallaTeclado pantalla;
+  ScriptedUser user;
+  bool trasDesplegar = true, trasCerrarLista = true, focoTrasLista = false;
+  std::vector<int> diferido, inmediato;
+  std::string textoVacio;
+  user.Start([&](ScriptedUser& u) {
+    EsperarPantalla(u, pantalla);
+    HWND lista = u.Control(kLista);
+    // A tap drops the list down before the deferred code arrives: no keyboard.
+    u.Tap(lista);
+    u.WaitFor([&] { return SendMessage(lista, CB_GETDROPPEDSTATE, 0, 0) != 0; }, "the list");
+    u.Settle();
+    u.OnUi([&] { trasDesplegar = HayTeclado(); });
+    u.PressKey(VK_ESCAPE);
+    u.WaitFor([&] { return SendMessage(lista, CB_GETDROPPEDSTATE, 0, 0) == 0; }, "the close");
+    u.Settle();
+    u.OnUi([&] {
+      trasCerrarLista = HayTeclado();
+      focoTrasLista = FocoEnBoton(pantalla);
+    });
+    // The focus without a drop-down: the keyboard opens on the deferred code.
+    PostMessage(pantalla.m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(lista), TRUE);
+    CDlgTecladoPantalla* teclado = EsperarTeclado(u);
+    u.OnUi([&] { diferido = pantalla.enCurso; });
+    PulsarTecla(u, teclado, LeyendaCancelar());
+    u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
+    // An empty combo box: the keyboard opens while its focus event is being handled.
+    PostMessage(pantalla.m_hWnd, WM_NEXTDLGCTL,
+                reinterpret_cast<WPARAM>(GetDlgItem(pantalla.m_hWnd, kComboVacio)), TRUE);
+    teclado = EsperarTeclado(u);
+    u.OnUi([&] { inmediato = pantalla.enCurso; });
+    PulsarTecla(u, teclado, "1");
+    PulsarTecla(u, teclado, "2");
+    PulsarTecla(u, teclado, LeyendaAceptar());
+    u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
+    textoVacio = u.Text(kComboVacio);
+    u.OnUi([&] { pantalla.EndDialog(IDOK); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(trasDesplegar);
+  EXPECT_FALSE(trasCerrarLista);
+  EXPECT_TRUE(focoTrasLista);  // the close of the list sends the focus to the focus button
+  ASSERT_FALSE(diferido.empty());
+  EXPECT_EQ(diferido.back(), NOTIF_TECLADO_DIFERIDO);
+  ASSERT_FALSE(inmediato.empty());
+  EXPECT_EQ(inmediato.back(), CBN_SETFOCUS);
+  EXPECT_EQ(textoVacio, "12");
+}
+
+TEST_F(TecladoDlgBaseTest, TheConfigurationSwitchesTheKeyboardAndAScreenMayTurnItOn) {
+  for (const bool activarEnPantalla : {false, true}) {
+    ConTecladoAlFoco(0);
+    PantallaTeclado pantalla;
+    if (activarEnPantalla) pantalla.preparar = [](PantallaTeclado& p) { p.ActivarTeclado(1); };
+    EXPECT_EQ(g_TecladoAlFoco, 0);  // every screen built takes it from the configuration
+    ScriptedUser user;
+    bool abierto = false;
+    user.Start([&](ScriptedUser& u) {
+      EsperarPantalla(u, pantalla);
+      u.Tap(u.Control(kEdicion));
+      abierto = u.Eventually([] { return HayTeclado(); }, 300);
+      if (abierto) PulsarTecla(u, EsperarTeclado(u), LeyendaCancelar());
+      u.WaitFor([] { return !HayTeclado(); }, "no keyboard");
+      u.OnUi([&] { pantalla.EndDialog(IDCANCEL); });
+    });
+    pantalla.DoModal();
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(abierto, activarEnPantalla);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// What the keyboard's tests and the base dialogs' tests share: finding the on-screen
+// keyboard on the display and pressing its keys with the scripted user.
+#pragma once
+
+#include <cstring>
+#include <string>
+
+#include "core/CatalogoMensajes.h"
+#include "core/Rutas.h"
+#include "platform/base/files.h"
+#include "platform/ui/automation.h"
+#include "shell/teclado/DlgTecladoPantalla.h"
+#include "tests/support/ui/ScriptedUser.h"
+
+namespace pruebas_teclado {
+
+// The keyboard's captions come from the program's catalogues.
+inline void PrepararCatalogos() {
+  std::strcpy(g_CarpetaMensajes, platform::kProgramFolderDevicePath);
+}
+
+// The keyboard on the display; null when none is up.
+inline CDlgTecladoPantalla* TecladoEnPantalla() {
+  for (HWND ventana : platform::ui::TopLevelWindows()) {
+    if (platform::ui::WindowTemplateId(ventana) != static_cast<int>(IDD_TECLADO_PANTALLA)) continue;
+    return dynamic_cast<CDlgTecladoPantalla*>(CWnd::FromHandlePermanent(ventana));
+  }
+  return nullptr;
+}
+
+inline bool HayTeclado() {
+  return TecladoEnPantalla() != nullptr;
+}
+
+// Waits until the keyboard is up and takes the pen (its first 300 ms are over).
+inline CDlgTecladoPantalla* EsperarTeclado(testsupport::ScriptedUser& u) {
+  u.WaitForTemplate(static_cast<int>(IDD_TECLADO_PANTALLA));
+  u.WaitFor([] { return g_TecladoListo.load() == 1; }, "the keyboard to take the pen");
+  CDlgTecladoPantalla* teclado = nullptr;
+  u.OnUi([&] { teclado = TecladoEnPantalla(); });
+  if (!teclado) u.Fail("no keyboard on the display");
+  return teclado;
+}
+
+// Taps the first key (in key order) that shows the caption now.
+inline void PulsarTecla(testsupport::ScriptedUser& u, CDlgTecladoPantalla* teclado,
+                        const std::string& leyenda) {
+  if (!teclado) return;
+  RECT donde{0, 0, 0, 0};
+  bool hallada = false;
+  u.OnUi([&] {
+    for (int i = 0; i < teclado->numTeclas && !hallada; ++i) {
+      const RegTecla* tecla = teclado->teclas[i];
+      const char* muestra = g_TecladoMayusculas ? tecla->leyendaMayusculas : tecla->leyenda;
+      if (!tecla->accion || leyenda != muestra) continue;
+      donde = tecla->rectangulo;
+      hallada = true;
+    }
+  });
+  if (!hallada) {
+    u.Fail("the keyboard has no key \"" + leyenda + "\"");
+    return;
+  }
+  // The keyboard covers the display from its top-left corner: client pixels are display pixels.
+  u.TapAt((donde.left + donde.right) / 2, (donde.top + donde.bottom) / 2);
+}
+
+// The key captions of the OK, cancel and shift keys.
+inline std::string LeyendaAceptar() {
+  return ObtenerMensaje(0, 8, 46);
+}
+inline std::string LeyendaCancelar() {
+  return ObtenerMensaje(0, 8, 154);
+}
+
+// The edit line's text and selection.
+inline std::string TextoLinea(testsupport::ScriptedUser& u, CDlgTecladoPantalla* teclado) {
+  return teclado ? u.Text(teclado->lineaEdicion.m_hWnd) : std::string();
+}
+inline std::pair<int, int> Seleccion(CDlgTecladoPantalla* teclado) {
+  DWORD inicio = 0;
+  DWORD fin = 0;
+  SendMessage(teclado->lineaEdicion.m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&inicio),
+              reinterpret_cast<LPARAM>(&fin));
+  return {static_cast<int>(inicio), static_cast<int>(fin)};
+}
+
+}  // namespace pruebas_teclado
