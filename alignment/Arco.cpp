@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "alignment/Clotoide.h"
+#include "alignment/Eje.h"
 #include "alignment/GeometriaPlanaGons.h"
 #include "alignment/Recta.h"
 #include "core/CalculosTopograficos.h"
@@ -183,7 +184,8 @@ void CArco::FijarRadio(double r) {
 }
 
 int CArco::ModificarRadio(double /*r*/) {
-  // Refitting is done by the alignment that holds the arc; a free one has none.
+  // The change refits the transitions beside the arc, which the alignment cannot do
+  // yet: refused.
   return 0;
 }
 
@@ -564,14 +566,15 @@ int CArco::UnidoAClotoideDesdeRectaEnLista(CVectorBloques<CElementoEje*>* lista)
 }
 
 int CArco::ModificarLongitud(double /*l*/) {
-  // Refitting is done by the alignment that holds the arc; a free one has none.
+  // The change refits the transitions beside the arc, which the alignment cannot do
+  // yet: refused.
   return 0;
 }
 
-int CArco::TrasladarEje(const RegPunto3D& /*p*/) {
-  return 0;
+int CArco::TrasladarEje(const RegPunto3D& p) {
+  return eje != nullptr ? eje->TrasladarDesdeElemento(p, this) : 0;
 }
 
-int CArco::ModificarAzimut(double /*az*/) {
-  return 0;
+int CArco::ModificarAzimut(double az) {
+  return eje != nullptr ? eje->ModificarAzimutElemento(az, this) : 0;
 }

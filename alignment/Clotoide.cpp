@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "alignment/Arco.h"
+#include "alignment/Eje.h"
 #include "alignment/GeometriaClotoide.h"
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
@@ -619,16 +620,17 @@ int CClotoide::EsSegundaDeParEnLista(CVectorBloques<CElementoEje*>* lista) const
 }
 
 int CClotoide::ModificarLongitud(double /*l*/) {
-  // Refitting is done by the alignment that holds the element; a free one has none.
+  // The change refits the curve group around the clothoid, which the alignment cannot
+  // do yet: refused.
   return 0;
 }
 
-int CClotoide::TrasladarEje(const RegPunto3D& /*p*/) {
-  return 0;
+int CClotoide::TrasladarEje(const RegPunto3D& p) {
+  return eje != nullptr ? eje->TrasladarDesdeElemento(p, this) : 0;
 }
 
-int CClotoide::ModificarAzimut(double /*az*/) {
-  return 0;
+int CClotoide::ModificarAzimut(double az) {
+  return eje != nullptr ? eje->ModificarAzimutElemento(az, this) : 0;
 }
 
 // ---- Classic quantities ----------------------------------------------------------------

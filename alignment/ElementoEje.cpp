@@ -5,6 +5,7 @@
 
 #include "alignment/Arco.h"
 #include "alignment/Clotoide.h"
+#include "alignment/Eje.h"
 #include "alignment/Recta.h"
 #include "core/CalculosTopograficos.h"
 
@@ -124,9 +125,8 @@ int CElementoEje::RecortarSolape(CElementoEje* otro, double tolerancia) {
 }
 
 CVectorBloques<CElementoEje*>* CElementoEje::ListaPropietario() const {
-  // The alignment of element objects is itself the list of its elements; until that
-  // class is part of the program no element can have one.
-  return nullptr;
+  // The alignment of element objects is itself the list of its elements.
+  return eje;
 }
 
 CElementoEje* CrearElementoEje(const RegElementoEjeEdicion& registro, double radioInicial) {

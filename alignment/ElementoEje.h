@@ -154,6 +154,9 @@ class CElementoEje {
   int RecortarSolape(CElementoEje* otro, double tolerancia);
 
  protected:
+  // The alignment that holds an element sets its `eje` when it takes it in.
+  friend class CEjeElementos;
+
   // The part of Invertir shared by every class: start = the end point, azimuth = the
   // end azimuth + 200.
   void InvertirSentido();

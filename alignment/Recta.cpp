@@ -6,6 +6,7 @@
 
 #include "alignment/Arco.h"
 #include "alignment/Clotoide.h"
+#include "alignment/Eje.h"
 #include "alignment/GeometriaPlanaGons.h"
 #include "alignment/RectasAngulos.h"
 #include "core/CalculosTopograficos.h"
@@ -274,17 +275,17 @@ int CRecta::EsEditableEnLista(CVectorBloques<CElementoEje*>* lista) const {
   return 1;
 }
 
-int CRecta::ModificarLongitud(double /*l*/) {
-  // Refitting is done by the alignment that holds the element; a free one has none.
-  return 0;
+int CRecta::ModificarLongitud(double l) {
+  // Edits are made by the alignment that holds the element; a free one has none.
+  return eje != nullptr ? eje->ModificarLongitudRecta(l, this) : 0;
 }
 
-int CRecta::TrasladarEje(const RegPunto3D& /*p*/) {
-  return 0;
+int CRecta::TrasladarEje(const RegPunto3D& p) {
+  return eje != nullptr ? eje->TrasladarDesdeElemento(p, this) : 0;
 }
 
-int CRecta::ModificarAzimut(double /*az*/) {
-  return 0;
+int CRecta::ModificarAzimut(double az) {
+  return eje != nullptr ? eje->ModificarAzimutRecta(az, this) : 0;
 }
 
 int CRecta::ActualizarDesdeExtremos() {

@@ -1,0 +1,143 @@
+// A whole horizontal alignment in memory, two ways: CEje holds it as element records of
+// layout B with its design standard (the alignment editor works on it), CEjeElementos
+// as element objects (for geometric editing), which it owns. RegNormaDiseno is the
+// design standard: a design-standard file and a design speed.
+#pragma once
+
+#include <cstdio>
+
+#include "alignment/ElementoEje.h"
+#include "alignment/RegistroElementoEjeEdicion.h"
+#include "core/RegPunto3D.h"
+#include "core/VectorBloques.h"
+
+class CRecta;
+
+constexpr int TAM_FICHERO_NORMA = 256;  // bytes of the standard's file name, NUL included
+
+// The design standard of an alignment; its defaults come from the registry settings
+// "FicheroNorma" and "Velocidad" of section "Eje".
+struct RegNormaDiseno {
+  double velocidad;                 // design speed, 0 to 1000
+  int valor;                        // the whole number read with the speed
+  char fichero[TAM_FICHERO_NORMA];  // the design-standard file
+  int indice;                       // -1 after construction
+
+  RegNormaDiseno();
+  // File name and speed from the registry (missing settings are created with their
+  // defaults "ES-LRM3.DAT" and 80); valor 0.
+  void LeerConfiguracion();
+  // Speed and valor 0, no file; 0.
+  int Limpiar();
+  int SinFichero() const { return fichero[0] == '\0' ? 1 : 0; }
+  // Copies the file name into texto (TAM_FICHERO_NORMA bytes).
+  void ObtenerFichero(char* texto) const;
+  // A standard line: "*name speed valor" or "* name speed valor", fields separated by
+  // blanks, tabs or line ends. The name is kept once read; 1 when all three were there,
+  // 0 otherwise (a first field without "*" changes nothing).
+  int LeerLinea(const char* linea);
+  // The binary record at the file's position: 256 bytes of name (NUL-terminated), the
+  // speed as a little-endian 8-byte double and valor as a little-endian 4-byte integer.
+  // 1 when all three were read; it stops at the first failed read.
+  int LeerBinario(FILE* f);
+};
+
+// The alignment as layout-B records in order of chainage, the end record included.
+class CEje : public CVectorBloques<RegElementoEjeEdicion> {
+ public:
+  CEje();
+  ~CEje() override;
+
+  // 1 when a record's chainage lies within 0.0001 of pk.
+  int ExistePk(double pk);
+  // The first record i with pk(i) <= pk < pk(i) + length(i) (the lengths must be
+  // filled); -1 when none.
+  int IndiceElementoEnPk(double pk);
+  // The radius at which element i starts, as CrearElementoEje wants it: 0 for the first
+  // element, else the radius of the record before, except 0 for a clothoid whose radius
+  // has the opposite sign (it starts from an infinite radius).
+  double RadioInicialElemento(int i);
+  // The first record whose chainage lies within 0.0001 of the record's; -1 when none.
+  int BuscarRegistroPorPk(const RegElementoEjeEdicion& registro);
+  // Appends the record unless one of its chainage exists (then 0); 1.
+  int AnadirSiNuevo(const RegElementoEjeEdicion& registro);
+  // Sorts the records in place with the comparison of two records (qsort style).
+  void Ordenar(int (*comparar)(const void*, const void*));
+  // The point, azimuth and radius at chainage pk and offset desplazamiento, as
+  // CalcularPuntoEnPk on the records in layout A (alignment/CalculosPk.h).
+  int CalcularPuntoEnPk(double pk, double desplazamiento, RegPunto3D* punto, double* azimut,
+                        double* radio);
+  // Splits the element that contains chainage pk into two records; 0 (nothing changed)
+  // when a record starts within 0.0001 of pk, no element contains it or its point
+  // cannot be computed.
+  int PartirEnPk(double pk);
+
+  char etiqueta[24];
+  double dato;
+  int codigo;
+  RegNormaDiseno norma;
+  char fichero[256];
+  char comentario[256];
+};
+
+// Sorts a list of values in place: ascending when descendente is 0, else descending.
+void OrdenarListaValores(CVectorBloques<double>* lista, int descendente);
+// qsort comparisons of two doubles: -1, 0, 1 (and the reverse).
+int CompararValoresAscendente(const void* a, const void* b);
+int CompararValoresDescendente(const void* a, const void* b);
+
+// The alignment as element objects in order of travel. The alignment owns its elements:
+// it deletes them, and each element it holds knows it (the element's editing operations
+// act through it).
+class CEjeElementos : public CVectorBloques<CElementoEje*> {
+ public:
+  CEjeElementos();
+  // Clones every element of the source (see Copiar).
+  CEjeElementos(const CEjeElementos& origen);
+  CEjeElementos& operator=(const CEjeElementos&) = delete;
+  ~CEjeElementos() override;
+
+  // Appends (inserts at i) an element, which the alignment then owns.
+  int Anadir(CElementoEje* elemento);
+  void InsertarElemento(int i, CElementoEje* elemento);
+
+  // Makes this (empty) alignment a copy of the source: a clone of every element at the
+  // source element's chainage, chainages re-chained from the first, modificado 0 and
+  // estado copied.
+  void Copiar(const CEjeElementos& origen);
+  // Deletes every element and returns how many there were; the count is left as it is
+  // (for the destructor).
+  int EliminarElementos();
+  using CVectorBloques<CElementoEje*>::EliminarElementos;
+  // The first element gets chainage pk and each following one the chainage of the one
+  // before plus its length; modificado 0.
+  void FijarPkInicial(double pk);
+  // The chainages after element i re-chained from its own; the number of elements.
+  int RecalcularPks(int i);
+
+  // ---- Geometric edits that keep the elements joined end to start -------------------
+  // Each returns 1 and sets modificado when done, 0 (nothing changed) for an element the
+  // alignment does not hold.
+
+  // Every element after i moved to the end of the one before it, turned by `giro` gons
+  // (when more than 0.0001) and its chainage moved by desplazamientoPk; the number of
+  // elements.
+  int ActualizarSiguientes(int i, double giro, double desplazamientoPk);
+  // The same backwards for the elements before i, each ending at the start of the next.
+  void ActualizarAnteriores(int i, double giro, double desplazamientoPk);
+  // Moves the whole alignment so that the element starts at p.
+  int TrasladarDesdeElemento(const RegPunto3D& p, CElementoEje* elemento);
+  // Turns the whole alignment about the element's start so that it starts at azimuth az.
+  int ModificarAzimutElemento(double az, CElementoEje* elemento);
+  // New azimuth of a straight; a curve beside it turns with it, a straight after it is
+  // re-aimed (setting "FinalRectaFijo" 1 keeps the end of a last straight) or the rest
+  // follows unturned.
+  int ModificarAzimutRecta(double az, CRecta* recta);
+  // New length of a straight: the first keeps its end, the last its start, any other
+  // one needs a straight after it, which then runs from the new end to its own end.
+  int ModificarLongitudRecta(double longitud, CRecta* recta);
+
+  int modificado;  // 1 after an edit
+  int estado;
+  CEje registros;  // the alignment as records, with its design standard
+};
