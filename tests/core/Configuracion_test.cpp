@@ -219,6 +219,10 @@ TEST_F(Configuracion, AReaderNeverSeesHalfAReload) {
   WriteDeviceFile("\\prog\\a.ini", Imagen(a));
   WriteDeviceFile("\\prog\\b.ini", Imagen(b));
 
+  // The reader starts on a record of the pair, never on whatever an earlier load left.
+  std::strcpy(g_RutaConfiguracion, "\\prog\\a.ini");
+  ASSERT_EQ(CargarConfiguracion(&g_Configuracion), 1);
+
   std::atomic<bool> fin{false};
   std::atomic<int> rotos{0}, lecturas{0};
   std::thread lector([&] {
