@@ -492,11 +492,7 @@ CElementoEje* CArco::Partir(double s) {
   if (!(s >= 0.0 && s <= longitud)) return nullptr;
   CArco* resto = new (std::nothrow) CArco(*this);
   if (resto == nullptr) return nullptr;
-  // Unlike a clone, the second part stays where the arc was: same chainage (until the
-  // alignment re-chains it), marks and alignment.
-  resto->pk = pk;
-  resto->marcas = marcas;
-  resto->eje = eje;
+  HeredarPosicion(resto);
   RegPunto3D p;
   PuntoEnDistancia(s, &p);
   const double az = AzimutEnDistancia(s);

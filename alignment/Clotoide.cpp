@@ -529,9 +529,7 @@ CElementoEje* CClotoide::Partir(double s) {
   if (!(s >= 0.0 && s <= longitud)) return nullptr;
   CClotoide* resto = new (std::nothrow) CClotoide(*this);
   if (resto == nullptr) return nullptr;
-  resto->pk = pk;
-  resto->marcas = marcas;
-  resto->eje = eje;
+  HeredarPosicion(resto);
   RegPunto3D p;
   PuntoEnDistancia(s, &p);
   const double az = AzimutEnDistancia(s);

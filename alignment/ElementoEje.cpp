@@ -124,6 +124,12 @@ int CElementoEje::RecortarSolape(CElementoEje* otro, double tolerancia) {
   return 1;
 }
 
+void CElementoEje::HeredarPosicion(CElementoEje* resto) const {
+  resto->pk = pk;
+  resto->marcas = marcas;
+  resto->eje = eje;
+}
+
 CVectorBloques<CElementoEje*>* CElementoEje::ListaPropietario() const {
   // The alignment of element objects is itself the list of its elements.
   return eje;

@@ -163,6 +163,9 @@ class CElementoEje {
   // The element list of the alignment that holds this element, or null for a free
   // element.
   CVectorBloques<CElementoEje*>* ListaPropietario() const;
+  // For Partir: the second part of a split stays where the element was (same chainage
+  // until the alignment re-chains it, same marks and alignment), unlike a clone.
+  void HeredarPosicion(CElementoEje* resto) const;
 
   RegPunto3D inicio;    // start point, metres
   const char* mensaje;  // catalogue text of the last error a joint reported; not owned

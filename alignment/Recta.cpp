@@ -221,11 +221,7 @@ CElementoEje* CRecta::Partir(double s) {
   if (!(s >= 0.0 && s <= longitud)) return nullptr;
   CRecta* resto = new (std::nothrow) CRecta(*this);
   if (resto == nullptr) return nullptr;
-  // Unlike a clone, the second part stays where the element was: same chainage (until
-  // the alignment re-chains it), marks and alignment.
-  resto->pk = pk;
-  resto->marcas = marcas;
-  resto->eje = eje;
+  HeredarPosicion(resto);
   RegPunto3D p;
   PuntoEnDistancia(s, &p);
   const double total = longitud;
