@@ -18,7 +18,7 @@
 #include "core/Rutas.h"
 #include "platform/base/registry.h"
 #include "tests/alignment/ReferenciaClotoides.h"
-#include "tests/support/device_fixture.h"
+#include "tests/support/registry_fixture.h"
 
 namespace {
 
@@ -416,18 +416,7 @@ TEST(Clotoide, ElementLine) {
 
 // ---- Joints (read against the registry setting "ToleranciaRadios") and messages ----------
 
-class ClotoideEnDispositivo : public testsupport::DeviceTest {
- protected:
-  void SetUp() override {
-    DeviceTest::SetUp();
-    std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
-    platform::SetRegistryFile("\\registro.ini");
-  }
-  void TearDown() override {
-    platform::SetRegistryFile(nullptr);
-    DeviceTest::TearDown();
-  }
-};
+using ClotoideEnDispositivo = testsupport::RegistryDeviceTest;
 
 TEST_F(ClotoideEnDispositivo, RadiiMustMeetWithinTheTolerance) {
   const CClotoide despues = Definida(150, 300, 150);

@@ -24,24 +24,13 @@
 #include "platform/base/files.h"
 #include "platform/base/registry.h"
 #include "tests/alignment/EjeSintetico.h"
-#include "tests/support/device_fixture.h"
+#include "tests/support/registry_fixture.h"
 
 namespace {
 
 using sintetico::Tramo;
 
-class EjeEnDispositivo : public testsupport::DeviceTest {
- protected:
-  void SetUp() override {
-    DeviceTest::SetUp();
-    std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
-    platform::SetRegistryFile("\\registro.ini");
-  }
-  void TearDown() override {
-    platform::SetRegistryFile(nullptr);
-    DeviceTest::TearDown();
-  }
-};
+using EjeEnDispositivo = testsupport::RegistryDeviceTest;
 
 // Straight, clothoid A 150 into an arc of radius 300, the arc, clothoid out, straight.
 std::vector<RegElementoEje> Curva(double sentido = 1) {

@@ -17,7 +17,7 @@
 #include "alignment/Arco.h"
 #include "core/Rutas.h"
 #include "platform/base/registry.h"
-#include "tests/support/device_fixture.h"
+#include "tests/support/registry_fixture.h"
 
 namespace referencia_arcos {
 
@@ -96,18 +96,7 @@ inline double Distancia(const RegPunto3D& a, const RegPunto3D& b) {
 
 // Every arc test gets a device with the program's catalogues and its own registry: the
 // intersections, joints and fits read settings of section "Eje".
-class PruebaArco : public testsupport::DeviceTest {
- protected:
-  void SetUp() override {
-    DeviceTest::SetUp();
-    std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
-    platform::SetRegistryFile("\\registro.ini");
-  }
-  void TearDown() override {
-    platform::SetRegistryFile(nullptr);
-    DeviceTest::TearDown();
-  }
-};
+using PruebaArco = testsupport::RegistryDeviceTest;
 
 inline RegPunto3D Inicio(const CElementoEje& e) {
   RegPunto3D p;
