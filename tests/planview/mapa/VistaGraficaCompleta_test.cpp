@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <string>
 #include <thread>
 
@@ -23,13 +24,20 @@ namespace {
 
 using testsupport::ScriptedUser;
 
-// An entity that notes on which thread it was drawn.
+// An entity that notes on which thread it was drawn; a 4-pixel square on the picture.
 class EntidadHilo : public EntidadContada {
  public:
   using EntidadContada::EntidadContada;
   void Dibujar(CVistaMapaBase& vista) override {
     EntidadContada::Dibujar(vista);
     if (!platform::ui::IsUiThread()) fueraDelHilo = true;
+    CDC* dc = vista.ObtenerDCDibujo();
+    if (!dc) return;
+    RegPunto3D pixel;
+    vista.MundoAPantalla(pixel, Punto());
+    int xy[2];
+    pixel.AEnteros(xy);
+    dc->FillSolidRect(xy[0] - 2, xy[1] - 2, 4, 4, RGB(0, 0, 160));
   }
   static inline std::atomic<bool> fueraDelHilo{false};
 };
@@ -46,7 +54,9 @@ void DibujarObra(CVistaMapa* vista, void* dato) {
   auto* obra = static_cast<Obra*>(dato);
   obra->accionEnHilo = !platform::ui::IsUiThread();
   for (int i = 0; i < obra->puntos; ++i) {
-    vista->AnadirEntidad("Puntos", new EntidadHilo(P(100.0 * i, 50.0 * i)));
+    // A spiral, so that the picture shows where the view was fitted.
+    const double r = 10.0 * i, a = 0.7 * i;
+    vista->AnadirEntidad("Puntos", new EntidadHilo(P(r * std::cos(a), r * std::sin(a))));
   }
   vista->FijarVisibleCapa(NombreCapaMapa(INDICE_CAPA_FRANJA), true);
   vista->CrearBotonesBarra();
@@ -99,6 +109,7 @@ TEST_F(VistaGraficaTest, TheTemplateHasTheViewAndTheStatusText) {
 
 TEST_F(VistaGraficaTest, OkWaitsForTheActionWhichDrawsOnTheUserInterfaceThread) {
   Obra obra;
+  obra.puntos = 24;
   CDlgVistaGraficaCompleta pantalla;
   pantalla.FijarAccion(&DibujarObra, &obra);
   pantalla.FijarTitulo("Obra");
@@ -126,7 +137,7 @@ TEST_F(VistaGraficaTest, OkWaitsForTheActionWhichDrawsOnTheUserInterfaceThread) 
   EXPECT_EQ(lugar.top, 22);
   EXPECT_EQ(lugar.right - lugar.left, platform::ui::DisplayWidth());
   EXPECT_EQ(lugar.bottom - lugar.top, platform::ui::DisplayHeight() - 21);
-  EXPECT_EQ(pantalla.Vista().NumeroEntidades(), 2);
+  EXPECT_EQ(pantalla.Vista().NumeroEntidades(), 24);
   EXPECT_FALSE(pantalla.Vista().EsPrimerDibujo());
 }
 

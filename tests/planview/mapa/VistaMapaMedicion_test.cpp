@@ -220,9 +220,16 @@ TEST_F(MedicionTest, TheMeasuringBarReplacesTheMainBarAndItsZoomsLeaveMeasuring)
   EXPECT_EQ(vista->ObtenerModo(), MODO_DESPLAZAMIENTO);
   EXPECT_DOUBLE_EQ(vista->ObtenerEscala(), escala * 1.5);
   EXPECT_EQ(vista->NumeroPuntosMedicion(), 1);  // the points survive zooms
-  // Measuring again, then the end button.
+  // Measuring again, a figure of three points, then the end button.
   Tocar(4 * 24 + 5, 5);
   EXPECT_EQ(vista->ObtenerModo(), MODO_MEDICION);
+  Tocar(40, 220);
+  Tocar(200, 120);
+  EXPECT_EQ(vista->NumeroPuntosMedicion(), 3);
+  SendMessage(ventana, WM_PAINT, 0, 0);
+  ScriptedUser user;
+  user.Start([](ScriptedUser& u) { u.SavePng("vista_mapa_barra_medicion.png"); });
+  EXPECT_TRUE(user.Finish());
   Tocar(7 * 24 + 5, 5);
   EXPECT_EQ(vista->BarraActual(), &vista->BarraPrincipal());
   EXPECT_FALSE(medicion.ObtenerBoton(4)->EstaPulsado());

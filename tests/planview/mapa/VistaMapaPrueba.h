@@ -48,6 +48,7 @@ class EntidadContada : public CEntidadMapa {
     info.y = punto_.Y;
     return 0;
   }
+  const RegPunto3D& Punto() const { return punto_; }
   int dibujos = 0;
 
  private:
