@@ -22,6 +22,14 @@
 // as 1 metre, as the scale bar counts it), kept within [0.001, 100000000] by the zooms.
 // Rotations are gon and turn the map counter-clockwise on the screen.
 //
+// Buttons screens add (AnadirBotonBarra before MostrarBarra): the bitmap ids are the BMP_*
+// constants of BarraComandosMapa.h and the actions the view's AlPulsar* below, with the
+// view as object; the drawing-factor button takes the screen's drawing job (a
+// CTrabajoDibujoMapa) as its data word. Callbacks of the view (pick, segment, measuring
+// start and end) are AccionVistaMapa: (view, the data the host registered). What the view
+// asks of other parts of the program (the DXF and shapefile loaders, the drawing-factor
+// screen) are the settable entries of EntradasVistaMapa.h.
+//
 // Threads. The view belongs to the user-interface thread. A worker may fill it (the
 // drawing job, the action of the full-screen view): the host calls IniciarLlenado on the
 // user-interface thread before it starts the worker, and the worker calls TerminarLlenado

@@ -24,7 +24,7 @@ namespace {
 
 using testsupport::ScriptedUser;
 
-// An entity that notes on which thread it was drawn; a 4-pixel square on the picture.
+// An entity that notes on which thread it was drawn; a 3-pixel square on the picture.
 class EntidadHilo : public EntidadContada {
  public:
   using EntidadContada::EntidadContada;
@@ -37,7 +37,7 @@ class EntidadHilo : public EntidadContada {
     vista.MundoAPantalla(pixel, Punto());
     int xy[2];
     pixel.AEnteros(xy);
-    dc->FillSolidRect(xy[0] - 2, xy[1] - 2, 4, 4, RGB(0, 0, 160));
+    dc->FillSolidRect(xy[0] - 1, xy[1] - 1, 3, 3, RGB(0, 0, 160));
   }
   static inline std::atomic<bool> fueraDelHilo{false};
 };
@@ -54,8 +54,9 @@ void DibujarObra(CVistaMapa* vista, void* dato) {
   auto* obra = static_cast<Obra*>(dato);
   obra->accionEnHilo = !platform::ui::IsUiThread();
   for (int i = 0; i < obra->puntos; ++i) {
-    // A spiral, so that the picture shows where the view was fitted.
-    const double r = 10.0 * i, a = 0.7 * i;
+    // A sunflower's seeds (2.39996 rad, the golden angle, apart) fill a disc evenly, so
+    // that the picture shows how the view was fitted to them.
+    const double r = 10.0 * std::sqrt(static_cast<double>(i)), a = 2.39996 * i;
     vista->AnadirEntidad("Puntos", new EntidadHilo(P(r * std::cos(a), r * std::sin(a))));
   }
   vista->FijarVisibleCapa(NombreCapaMapa(INDICE_CAPA_FRANJA), true);
@@ -109,7 +110,7 @@ TEST_F(VistaGraficaTest, TheTemplateHasTheViewAndTheStatusText) {
 
 TEST_F(VistaGraficaTest, OkWaitsForTheActionWhichDrawsOnTheUserInterfaceThread) {
   Obra obra;
-  obra.puntos = 24;
+  obra.puntos = 60;
   CDlgVistaGraficaCompleta pantalla;
   pantalla.FijarAccion(&DibujarObra, &obra);
   pantalla.FijarTitulo("Obra");
@@ -137,7 +138,7 @@ TEST_F(VistaGraficaTest, OkWaitsForTheActionWhichDrawsOnTheUserInterfaceThread) 
   EXPECT_EQ(lugar.top, 22);
   EXPECT_EQ(lugar.right - lugar.left, platform::ui::DisplayWidth());
   EXPECT_EQ(lugar.bottom - lugar.top, platform::ui::DisplayHeight() - 21);
-  EXPECT_EQ(pantalla.Vista().NumeroEntidades(), 24);
+  EXPECT_EQ(pantalla.Vista().NumeroEntidades(), 60);
   EXPECT_FALSE(pantalla.Vista().EsPrimerDibujo());
 }
 
