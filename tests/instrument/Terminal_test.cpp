@@ -121,7 +121,7 @@ TEST_F(TerminalTest, ASilentInstrumentDoesNotHoldTheScreenUp) {
   lento->esperaMs[kEntradaRecibir] = 1500;  // a reply time-out
   long long respuestaMs = -1;
   std::vector<std::string> lineas;
-  Ejecutar([&](ScriptedUser& u, HWND ventana) {
+  Ejecutar([&](ScriptedUser& u, HWND) {
     u.TapControl(IDC_TER_RECIBIR);
     u.WaitFor([&] { return lento->enCurso.load() == 1; }, "the receive");
     // The screen answers while the instrument is silent.
