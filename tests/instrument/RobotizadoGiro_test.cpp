@@ -258,6 +258,41 @@ TEST_F(RobotizadoGiroTest, TheTableChoiceIsMadeWithTheReaderPausedAndFillsTheNam
   EXPECT_EQ(caja, Mensaje(9, 268));
 }
 
+TEST_F(RobotizadoGiroTest, ThePrismSearchIsStartedAndStoppedOutsideTheReadersExchange) {
+  // The slow remote-control driver: each full reading of the reader takes 150 ms, so an
+  // order sent while the reader runs would overlap one.
+  g_ControladorEquipo.Descargar();
+  FreeLibrary(modulo_);
+  modulo_ = LoadLibrary("ZQ_PruebaLentaRC.dll");
+  ASSERT_TRUE(modulo_);
+  auto* lento = reinterpret_cast<FuncionEstadoPruebaLenta>(
+      GetProcAddress(modulo_, "PruebaLentaEstado"))();
+  ReiniciarPruebaLenta(lento);
+  lento->esperaMs[kEntradaLecturaCompleta] = 150;
+  Configurar([](RegConfiguracion& c) { std::strcpy(c.libreriaEquipo, "ZQ_PruebaLentaRC.dll"); });
+  ASSERT_EQ(AbrirEquipo((std::string(g_CarpetaPrograma) + "ZQ_PruebaLentaRC.dll").c_str()), 1);
+  int detenidas = -1;
+  std::string caja;
+  const int resultado = Ejecutar(
+      [&](ScriptedUser& u, HWND) {
+        u.WaitFor([&] { return lento->llamadas[kEntradaLecturaCompleta].load() >= 2; },
+                  "the reader");
+        detenidas = lento->llamadas[kEntradaDetieneLectura].load();
+        u.TapControl(IDC_ROB_BUSQUEDA);
+        u.WaitFor([&] { return lento->llamadas[kEntradaDetieneLectura].load() > detenidas; },
+                  "the search");
+        u.TapControl(IDC_ROB_DETENER);
+        caja = u.AnswerBox(IDOK);
+        u.TapControl(IDOK);
+      },
+      false);
+  EXPECT_EQ(resultado, IDOK);
+  EXPECT_EQ(caja, "Búsqueda detenida");
+  // Each order stopped the unit's readings and started them again.
+  EXPECT_GE(lento->llamadas[kEntradaDetieneLectura].load(), detenidas + 2);
+  EXPECT_EQ(lento->maximoEnCurso.load(), 1);
+}
+
 TEST_F(RobotizadoGiroTest, WithoutAnOrientedStationThePointAndBaseGroupsAreDisabled) {
   g_EstacionOrientada = 0;
   std::vector<bool> habilitados;
