@@ -13,8 +13,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
+
+#include "core/Rutas.h"
 
 constexpr int TAM_TITULO_TABLA = 257;  // bytes of `titulo` and `carpetaMensajes`
+
+template <typename T>
+class CVectorBloques;
+struct RegCodigo;
 
 class CTablaRejilla {
  public:
@@ -44,13 +51,48 @@ class CTablaRejilla {
   char titulo[TAM_TITULO_TABLA] = "";  // the file name shown in the window's title
   char carpetaMensajes[TAM_TITULO_TABLA] = "";  // where the library reads its catalogues
 
+  // ---- The program's side (no virtual operation: the library never calls these) ----
+  // The option text of a code column: every code followed by ";" ("A;ARB;"; empty for no
+  // codes), owned by the table from then on. Defined with the program's data tables.
+  void ComponerListaCodigos(const CVectorBloques<RegCodigo>& codigos);
+  void FijarMostrarUltimos(bool activar) { mostrarUltimos = activar ? 1 : 0; }
+
  protected:
-  CTablaRejilla() = default;
+  CTablaRejilla() { IniciarValores(); }
+  // The title is the last part of the path that is not empty: "\\Datos\\obra1\\obra1.bse"
+  // gives "obra1.bse", a path ending in a backslash its folder's name, a path without a
+  // backslash itself.
+  explicit CTablaRejilla(const char* fichero) {
+    IniciarValores();
+    const char* fin = fichero ? fichero : "";
+    while (*fin) ++fin;
+    while (fin > fichero && fin[-1] == '\\') --fin;
+    const char* inicio = fin;
+    while (inicio > fichero && inicio[-1] != '\\') --inicio;
+    std::snprintf(titulo, sizeof titulo, "%.*s", static_cast<int>(fin - inicio), inicio);
+  }
   // Tables are destroyed as their own class, never through this one: the table of
   // virtual operations holds the eight call-backs and no destructor.
-  ~CTablaRejilla() = default;
-  CTablaRejilla(const CTablaRejilla&) = default;
-  CTablaRejilla& operator=(const CTablaRejilla&) = default;
+  ~CTablaRejilla() { LiberarOpciones(); }
+  // A table owns its option text: it is never copied.
+  CTablaRejilla(const CTablaRejilla&) = delete;
+  CTablaRejilla& operator=(const CTablaRejilla&) = delete;
+
+  // The initial values, the program's catalogue folder for the library.
+  void IniciarValores() {
+    filaActual = -1;
+    aceptada = 0;
+    textoOpciones = nullptr;
+    opcionesPropias = 0;
+    mostrarUltimos = 0;
+    titulo[0] = '\0';
+    std::snprintf(carpetaMensajes, sizeof carpetaMensajes, "%s", g_CarpetaMensajes);
+  }
+  void LiberarOpciones() {
+    if (opcionesPropias) delete[] textoOpciones;
+    textoOpciones = nullptr;
+    opcionesPropias = 0;
+  }
 };
 
 // The natural layout: the table pointer, then the fields in order on their alignment.

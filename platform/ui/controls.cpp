@@ -209,6 +209,15 @@ class StaticText : public QWidget {
     Window* window = Find(hwnd_);
     if (!window) return;
     QPainter painter(this);
+    if (!window->surface.isNull()) {
+      // A drawing area: what its device contexts drew, inside its frame.
+      painter.drawImage(0, 0, window->surface);
+      if (window->style & (WS_BORDER | SS_SUNKEN)) {
+        painter.setPen((window->style & WS_BORDER) ? QColor(0, 0, 0) : QColor(128, 128, 128));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+      }
+      return;
+    }
     const DWORD type = window->style & SS_TYPEMASK;
     if (type == SS_BLACKRECT || type == SS_WHITERECT) {
       painter.fillRect(rect(), type == SS_BLACKRECT ? Qt::black : Qt::white);
@@ -804,6 +813,20 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 }  // namespace
+
+QImage* DrawableStaticSurface(Window* window) {
+  const QSize size(std::max(window->widget->width(), 1), std::max(window->widget->height(), 1));
+  if (window->surface.size() != size) {
+    QImage surface(size, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    if (!window->surface.isNull()) {
+      QPainter painter(&surface);
+      painter.drawImage(0, 0, window->surface);
+    }
+    window->surface = surface;
+  }
+  return &window->surface;
+}
 
 bool KindFromClassName(const char* className, Kind* kind) {
   const QString name = QString::fromLatin1(className).toLower();

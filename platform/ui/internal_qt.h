@@ -75,7 +75,8 @@ struct Window {
   HFONT ownedFont = nullptr;    // a dialog's template font, deleted with the window
   HWND pendingFocus = nullptr;  // focus asked for before this top-level window was shown
   // Plain windows and dialogs keep their client area as a picture; WM_PAINT
-  // draws the invalid part of it, and the picture is what the display shows.
+  // draws the invalid part of it, and the picture is what the display shows. A static
+  // control has one once its device contexts drew into it (DrawableStaticSurface).
   QImage surface;
   QRegion invalid;
   bool erasePending = false;
@@ -130,6 +131,10 @@ bool KindFromClassName(const char* className, Kind* kind);
 void ApplyFontToWidget(Window* window);
 // Re-reads the window's text and style into its widget.
 void RefreshControl(Window* window);
+// The picture a static control's device contexts draw into, made white at the control's
+// size on first use (and resized with it, keeping what was drawn); from then on the
+// control shows that picture, with its frame, instead of its text or image.
+QImage* DrawableStaticSurface(Window* window);
 LRESULT CommonControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 QWidget* CreateCommonControlWidget(Window* window, QWidget* parent);
 // The grid control (gridctrl.cpp).
@@ -169,6 +174,8 @@ QFont DialogFont(int pointSize, const std::string& face);
 QFont WindowFont(Window* window);
 // Bitmap resources.
 QImage LoadBitmapResource(int id);
+// The pictures of an image list, for a control that shows them (none for a null list).
+std::vector<QPixmap> ImageListPictures(HIMAGELIST list);
 bool StoreBitmapResource(int id, const QImage& image);
 
 // Dialogs.

@@ -238,9 +238,9 @@ TEST_F(PuntosMapa, DescriptionsNameThePointAndSelectIt) {
     std::string texto, nombre, codigo;
   } casos[] = {
       {&plano, xyz, "", ""},
-      {&etiquetado, "Punto: E1\n" + xyz, "E1", ""},
-      {&diana, "Punto: D1\n" + xyz, "D1", ""},
-      {&topografico, "Punto: P1\n" + xyz + "Código: MURO", "P1", "MURO"},
+      {&etiquetado, "Número: E1\n" + xyz, "E1", ""},
+      {&diana, "Número: D1\n" + xyz, "D1", ""},
+      {&topografico, "Número: P1\n" + xyz + "Código: MURO", "P1", "MURO"},
       {&base, "Base: B1\n" + xyz + "Código: CLAVO", "B1", "CLAVO"},
   };
   for (const auto& c : casos) {
