@@ -6,6 +6,8 @@
 
 #include "cartography/MensajesMapa.h"
 #include "cartography/VistaMapaBase.h"
+#include "cartography/images/ImagenesJPEG.h"
+#include "core/CuadrosMensaje.h"
 #include "core/Rutas.h"
 #include "platform/ui/afxwin.h"
 
@@ -90,6 +92,20 @@ bool CImagenMemoriaMapa::Crear(CDC* compatible, int ancho, int alto) {
   }
   anterior_ = dc_->SelectObject(bitmap_);
   return true;
+}
+
+bool CImagenMemoriaMapa::CargarJPEG(CDC* compatible, int ancho, int alto, const char* ruta) {
+  char error[TAM_ERROR_IMAGEN];
+  // The bitmap is made before the image is decoded: one the device cannot hold is
+  // reported as short memory without a decode.
+  if (!Crear(compatible, ancho, alto)) {
+    TextoErrorImagenSeparado(error, 0, 4, 95, ruta);
+  } else if (CargarJPEGEnDC(dc_, error, ruta)) {
+    return true;
+  }
+  Liberar();
+  MostrarMensajeError(error);
+  return false;
 }
 
 void CImagenMemoriaMapa::Liberar() {

@@ -57,6 +57,9 @@ class CImagenMemoriaMapa {
   // Replaces what it held by a context compatible with `compatible` and a compatible
   // bitmap of ancho x alto pixels: true; false (nothing held) when either cannot be made.
   bool Crear(CDC* compatible, int ancho, int alto);
+  // Crear, then the JPEG file decoded into the bitmap's top-left corner: true. False,
+  // nothing held, with the loader's text (or short memory) in an error box.
+  bool CargarJPEG(CDC* compatible, int ancho, int alto, const char* ruta);
   // Selects the bitmap out and deletes bitmap and context.
   void Liberar();
   // Null while nothing is held.

@@ -56,16 +56,7 @@ bool CImagenRasterMapa::CargarImagen(CVistaMapaBase& vista) {
     valida_ = 0;
     return false;
   }
-  char error[TAM_ERROR_IMAGEN];
-  // The bitmap is made before the image is decoded: one the device cannot hold is
-  // reported as short memory without a decode.
-  if (!imagen_.Crear(vista.ObtenerDCDibujo(), ancho_, alto_)) {
-    TextoErrorImagenSeparado(error, 0, 4, 95, ruta_);
-  } else if (CargarJPEGEnDC(imagen_.DC(), error, ruta_)) {
-    return true;
-  }
-  imagen_.Liberar();
-  MostrarMensajeError(error);
+  if (imagen_.CargarJPEG(vista.ObtenerDCDibujo(), ancho_, alto_, ruta_)) return true;
   valida_ = 0;
   return false;
 }
