@@ -50,7 +50,8 @@ std::string Shapefile(int n) {
       x[k] = cx + 10.0 * std::cos(a);
       y[k] = cy + 10.0 * std::sin(a);
     }
-    SHPObject* o = SHPCreateSimpleObject(SHPT_POLYGON, kVerticesAnillo, x.data(), y.data(), nullptr);
+    SHPObject* o =
+        SHPCreateSimpleObject(SHPT_POLYGON, kVerticesAnillo, x.data(), y.data(), nullptr);
     SHPWriteObject(shp, -1, o);
     SHPDestroyObject(o);
   }
@@ -85,8 +86,7 @@ std::string Capacidades(int n) {
       "<Layer><Title>Raiz</Title>\n";
   for (int i = 0; i < n; ++i) {
     const std::string nombre = "capa_" + std::to_string(i);
-    xml += "<Layer queryable=\"1\"><Name>" + nombre + "</Name><Title>Capa " +
-           std::to_string(i) +
+    xml += "<Layer queryable=\"1\"><Name>" + nombre + "</Name><Title>Capa " + std::to_string(i) +
            "</Title><BoundingBox SRS=\"EPSG:25830\" minx=\"400000\" miny=\"4400000\" "
            "maxx=\"500000\" maxy=\"4500000\"/><BoundingBox SRS=\"EPSG:4326\" minx=\"-4.5\" "
            "miny=\"39.5\" maxx=\"-3.5\" maxy=\"40.5\"/></Layer>\n";

@@ -1,10 +1,13 @@
 #include "cartography/CapaWMSMapa.h"
 
 #include <cstdio>
+#include <new>
 
 #include "cartography/VistaMapaBase.h"
 #include "cartography/wms/ClienteWMS.h"
+#include "cartography/wms/EleccionWMS.h"
 #include "core/CuadrosMensaje.h"
+#include "core/Rutas.h"
 #include "core/Textos.h"
 #include "platform/base/messagebox.h"
 #include "platform/ui/afxwin.h"
@@ -57,8 +60,8 @@ void CCapaWMSMapa::FijarParametros(CVistaMapaBase& vista, const char* fichero,
   vista.ObtenerTamanoVentana(anchoImagen_, altoImagen_);
 }
 
-int CCapaWMSMapa::FijarImagen(const char* fichero, double x0, double y0, double ancho,
-                              double alto, int anchoImagen, int altoImagen, bool origenSuperior) {
+int CCapaWMSMapa::FijarImagen(const char* fichero, double x0, double y0, double ancho, double alto,
+                              int anchoImagen, int altoImagen, bool origenSuperior) {
   CopiarTextoAcotado(fichero_, TAM_FICHERO_CAPA_WMS, fichero);
   anchoImagen_ = anchoImagen;
   altoImagen_ = altoImagen;
@@ -135,4 +138,20 @@ void CCapaWMSMapa::LiberarTextos() {
 
 int CCapaWMSMapa::Describir(RegInfoEntidad& info, const RegPunto3D& consulta, CVistaMapaBase&) {
   return DescribirImagen(info, consulta, fichero_);
+}
+
+int AnadirCapaWMSGuardada(CVistaMapaBase& vista, bool reemplazar) {
+  RegEleccionWMS eleccion;
+  if (!LeerEleccionWMS(eleccion)) return 0;
+  if (reemplazar) vista.EliminarCapa(kCapaWMS);
+  if (!reemplazar && !eleccion.direccion[0]) return 0;
+  auto* capa = new (std::nothrow) CCapaWMSMapa();
+  if (!capa) return 0;
+  char fichero[TAM_FICHERO_CAPA_WMS];
+  std::snprintf(fichero, sizeof fichero, "%swms.jpg", g_CarpetaPrograma);
+  capa->FijarParametros(vista, fichero, eleccion.direccion, eleccion.srs, eleccion.capas,
+                        eleccion.minx, eleccion.miny, eleccion.maxx, eleccion.maxy);
+  if (vista.AnadirEntidad(kCapaWMS, capa) >= 0) return 1;
+  delete capa;
+  return 0;
 }

@@ -80,3 +80,10 @@ class CCapaWMSMapa : public CImagenMapa {
   char capas_[TAM_CAPAS_CAPA_WMS];
   int fallos_;  // failed requests since the last report
 };
+
+// The WMS layer of the stored choice (RegEleccionWMS) in the view, its image file the
+// program folder's "wms.jpg". For the project drawing (reemplazar false): added to the
+// layer "WMS" only when an address is stored. For the map viewer's WMS button
+// (reemplazar true): the view's layer "WMS" is deleted first and the entity always
+// made. 1 when an entity was added; 0 when the choice cannot be read or none is made.
+int AnadirCapaWMSGuardada(CVistaMapaBase& vista, bool reemplazar);

@@ -84,8 +84,8 @@ int CLectorShapeMapa::Cargar(const char* ruta, CVistaMapaBase* vista, CWnd*, int
   QuitarExtension(capa);
   ObtenerNombreFichero(nombre, capa);
   vista->AsegurarCapa(nombre);
-  const bool lineas = tipo == SHPT_ARC || tipo == SHPT_POLYGON || tipo == SHPT_ARCZ ||
-                      tipo == SHPT_POLYGONZ;
+  const bool lineas =
+      tipo == SHPT_ARC || tipo == SHPT_POLYGON || tipo == SHPT_ARCZ || tipo == SHPT_POLYGONZ;
   const bool puntos = tipo == SHPT_POINT || tipo == SHPT_POINTZ;
   if (!lineas && !puntos) return 1;
   for (int i = 0; i < numFormas; ++i) {

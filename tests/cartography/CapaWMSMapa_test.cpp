@@ -14,9 +14,12 @@
 #include <string>
 #include <thread>
 
+#include "cartography/wms/EleccionWMS.h"
 #include "core/CatalogoMensajes.h"
+#include "core/Configuracion.h"
 #include "platform/base/files.h"
 #include "platform/base/messagebox.h"
+#include "platform/base/registry.h"
 #include "platform/base/settings.h"
 #include "tests/cartography/MapaPrueba.h"
 #include "tests/support/http_server.h"
@@ -121,7 +124,7 @@ TEST_F(CapaWMSMapa, MapOfTheWindowPlacedOnTheWindowAndStretchedOntoTheDrawingAre
   capa->Dibujar(*vista);
   ASSERT_EQ(servidor.Peticiones().size(), 1u);
   EXPECT_NE(servidor.Peticiones()[0].find("BBOX=1010.0000000,2000.0000000,1250.0000000,"
-                                           "2268.0000000&WIDTH=240&HEIGHT=288"),
+                                          "2268.0000000&WIDTH=240&HEIGHT=288"),
             std::string::npos);
   EXPECT_DOUBLE_EQ(capa->ObtenerSegundaEsquina().X, 1250);
 }
@@ -202,8 +205,8 @@ TEST_F(CapaWMSMapa, NothingIsAskedForAWindowOrAViewWithoutArea) {
   // A view created without client area: the entity gives up silently.
   VistaSinArea sinArea(hwnd);
   CCapaWMSMapa otra;
-  otra.FijarParametros(sinArea, kFichero, servidor.Url("/wms").c_str(), "EPSG:25830", "A", 0, 0,
-                       1, 1);
+  otra.FijarParametros(sinArea, kFichero, servidor.Url("/wms").c_str(), "EPSG:25830", "A", 0, 0, 1,
+                       1);
   otra.Dibujar(sinArea);
   EXPECT_FALSE(otra.EsActiva());
   EXPECT_TRUE(servidor.Peticiones().empty());
@@ -224,6 +227,93 @@ TEST_F(CapaWMSMapa, ABoxOfADrawingOnAWorkerIsShownByTheUserInterfaceThread) {
   trabajador.join();
   EXPECT_EQ(Cuadros(), std::vector<std::string>{"WMS Error : 16"});
   EXPECT_FALSE(CapaVisible());
+}
+
+// The stored choice: whole texts through the registry settings, the record keeping what
+// fits; and the WMS layer made of it.
+class EleccionWMS : public CapaWMSMapa {
+ protected:
+  void SetUp() override {
+    CapaWMSMapa::SetUp();
+    platform::SetRegistryFile("\\registro.ini");
+    std::snprintf(g_RutaConfiguracion, sizeof g_RutaConfiguracion,
+                  "\\Program Files\\OrvZQ\\config.ini");
+    ASSERT_EQ(CrearConfiguracionDefecto(), 1);
+  }
+  void TearDown() override {
+    platform::SetRegistryFile(nullptr);
+    CapaWMSMapa::TearDown();
+  }
+  static RegConfiguracion Registro() {
+    RegConfiguracion c;
+    EXPECT_EQ(CargarConfiguracion(&c), 1);
+    return c;
+  }
+};
+
+TEST_F(EleccionWMS, LongTextsComeBackWholeAndTheRecordKeepsWhatFits) {
+  const std::string largo =
+      "https://www.ign.es/wms-inspire/pnoa-ma?map=/srv/ortofotos/2024.map";  // 66 characters
+  RegEleccionWMS e{};
+  std::snprintf(e.direccion, sizeof e.direccion, "%s", largo.c_str());
+  std::snprintf(e.srs, sizeof e.srs, "EPSG:25830");
+  std::snprintf(e.capas, sizeof e.capas, "OI.OrthoimageCoverage,CP.CadastralParcel,AU.Municipio");
+  std::snprintf(e.formato, sizeof e.formato, "image/jpeg");
+  e.minx = 452000.5;
+  e.miny = 4477000.25;
+  e.maxx = 453000;
+  e.maxy = 4478000;
+  ASSERT_EQ(GuardarEleccionWMS(e), 1);
+  RegConfiguracion c = Registro();
+  EXPECT_EQ(std::string(c.wmsServidor), largo.substr(0, 32));
+  EXPECT_STREQ(c.wmsSrs, "EPSG:25830");
+  EXPECT_EQ(c.wmsExtension[1], 4477000.25);
+  RegEleccionWMS leida{};
+  ASSERT_EQ(LeerEleccionWMS(leida), 1);
+  EXPECT_EQ(std::string(leida.direccion), largo);
+  EXPECT_STREQ(leida.capas, e.capas);
+  EXPECT_STREQ(leida.formato, "image/jpeg");
+  EXPECT_EQ(leida.minx, 452000.5);
+  EXPECT_EQ(leida.maxy, 4478000);
+  // The record changed by other means: its own texts hold, not an older registry text.
+  std::snprintf(c.wmsServidor, sizeof c.wmsServidor, "http://otro/wms");
+  std::snprintf(c.wmsCapas, sizeof c.wmsCapas, "%s", std::string(32, 'x').c_str());
+  ASSERT_EQ(GuardarConfiguracion(c), 1);
+  ASSERT_EQ(LeerEleccionWMS(leida), 1);
+  EXPECT_STREQ(leida.direccion, "http://otro/wms");
+  EXPECT_EQ(std::string(leida.capas), std::string(32, 'x'));
+}
+
+TEST_F(EleccionWMS, TheLayerOfTheStoredChoice) {
+  RegEleccionWMS e{};
+  ASSERT_EQ(GuardarEleccionWMS(e), 1);
+  // No address stored: the project drawing makes no WMS layer.
+  EXPECT_EQ(AnadirCapaWMSGuardada(*vista, false), 0);
+  EXPECT_FALSE(vista->ObtenerCapas().ExisteCapa(kCapaWMS));
+  e.minx = 10;
+  e.miny = 20;
+  e.maxx = 30;
+  e.maxy = 40;
+  std::snprintf(e.direccion, sizeof e.direccion, "%s", servidor.Url("/wms").c_str());
+  std::snprintf(e.srs, sizeof e.srs, "EPSG:25830");
+  std::snprintf(e.capas, sizeof e.capas, "PNOA");
+  ASSERT_EQ(GuardarEleccionWMS(e), 1);
+  ASSERT_EQ(AnadirCapaWMSGuardada(*vista, false), 1);
+  ASSERT_EQ(AnadirCapaWMSGuardada(*vista, false), 1);
+  const auto& capas = vista->ObtenerCapas();
+  EXPECT_EQ(capas.ObtenerCapa(capas.BuscarCapa(kCapaWMS))->NumeroEntidades(), 2);
+  // The viewer's button replaces what the layer held.
+  ASSERT_EQ(AnadirCapaWMSGuardada(*vista, true), 1);
+  RegCapaMapa* capa = vista->ObtenerCapas().ObtenerCapa(vista->ObtenerCapas().BuscarCapa(kCapaWMS));
+  ASSERT_EQ(capa->NumeroEntidades(), 1);
+  auto* wms = dynamic_cast<CCapaWMSMapa*>(capa->ObtenerEntidad(0));
+  ASSERT_NE(wms, nullptr);
+  EXPECT_STREQ(wms->ObtenerFichero(), kFichero);
+  EXPECT_EQ(wms->ObtenerDireccion(), servidor.Url("/wms"));
+  EXPECT_STREQ(wms->ObtenerSRS(), "EPSG:25830");
+  EXPECT_STREQ(wms->ObtenerCapasWMS(), "PNOA");
+  EXPECT_EQ(wms->ObtenerExtension().ObtenerXMin(), 10);
+  EXPECT_EQ(wms->ObtenerExtension().ObtenerYMax(), 40);
 }
 
 }  // namespace

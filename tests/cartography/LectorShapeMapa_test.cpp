@@ -83,9 +83,11 @@ std::vector<std::string> Describir(CVistaMapaPrueba& vista, const char* nombre) 
 class LectorShapeMapa : public testsupport::DeviceTest {
  protected:
   // The fixture files of that base name copied to \shp\.
-  void Copiar(const std::string& base, const std::vector<std::string>& extensiones = {".shp", ".shx"}) {
+  void Copiar(const std::string& base,
+              const std::vector<std::string>& extensiones = {".shp", ".shx"}) {
     CreateDirectory("\\shp");
-    for (const auto& ext : extensiones) WriteDeviceFile("\\shp\\" + base + ext, LeerShape(base + ext));
+    for (const auto& ext : extensiones)
+      WriteDeviceFile("\\shp\\" + base + ext, LeerShape(base + ext));
   }
   CVistaMapaPrueba vista;
   CLectorShapeMapa lector;
@@ -99,9 +101,9 @@ TEST_F(LectorShapeMapa, EachKindAsOgrReadsIt) {
     ASSERT_TRUE(ref.count(base));
     Copiar(base);
     CVistaMapaPrueba v;
-    EXPECT_EQ(lector.Cargar(("\\shp\\" + std::string(base) + ".shp").c_str(), &v, nullptr, 0,
-                            nullptr),
-              1);
+    EXPECT_EQ(
+        lector.Cargar(("\\shp\\" + std::string(base) + ".shp").c_str(), &v, nullptr, 0, nullptr),
+        1);
     EXPECT_EQ(v.ObtenerCapas().NumeroCapas(), 1);
     EXPECT_EQ(Describir(v, base), ref.at(base));
   }
