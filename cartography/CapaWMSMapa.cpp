@@ -142,7 +142,10 @@ int CCapaWMSMapa::Describir(RegInfoEntidad& info, const RegPunto3D& consulta, CV
 
 int AnadirCapaWMSGuardada(CVistaMapaBase& vista, bool reemplazar) {
   RegEleccionWMS eleccion;
-  if (!LeerEleccionWMS(eleccion)) return 0;
+  return LeerEleccionWMS(eleccion) ? AnadirCapaWMS(vista, eleccion, reemplazar) : 0;
+}
+
+int AnadirCapaWMS(CVistaMapaBase& vista, const RegEleccionWMS& eleccion, bool reemplazar) {
   if (reemplazar) vista.EliminarCapa(kCapaWMS);
   if (!reemplazar && !eleccion.direccion[0]) return 0;
   auto* capa = new (std::nothrow) CCapaWMSMapa();

@@ -15,6 +15,7 @@
 #include "cartography/ImagenMapa.h"
 
 struct RegClienteWMS;
+struct RegEleccionWMS;
 
 // Field sizes of the request, with their terminating zero.
 constexpr int TAM_FICHERO_CAPA_WMS = 512;
@@ -87,3 +88,5 @@ class CCapaWMSMapa : public CImagenMapa {
 // (reemplazar true): the view's layer "WMS" is deleted first and the entity always
 // made. 1 when an entity was added; 0 when the choice cannot be read or none is made.
 int AnadirCapaWMSGuardada(CVistaMapaBase& vista, bool reemplazar);
+// The same with a choice given (the WMS screen's preview, before it is stored).
+int AnadirCapaWMS(CVistaMapaBase& vista, const RegEleccionWMS& eleccion, bool reemplazar);

@@ -22,20 +22,15 @@
 #include "platform/base/registry.h"
 #include "platform/base/settings.h"
 #include "tests/cartography/MapaPrueba.h"
+#include "tests/support/device_fixture.h"
 #include "tests/support/http_server.h"
 
 namespace {
 
+using testsupport::ReadFixture;
+
 using namespace pruebamapa;
 using testsupport::RespuestaHttp;
-
-std::string LeerFixture(const std::string& ruta) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/" + ruta, std::ios::binary);
-  EXPECT_TRUE(f.good()) << ruta;
-  std::stringstream contenido;
-  contenido << f.rdbuf();
-  return contenido.str();
-}
 
 constexpr const char* kFichero = "\\Program Files\\OrvZQ\\wms.jpg";
 
@@ -70,7 +65,7 @@ class CapaWMSMapa : public MapaTest {
 };
 
 TEST_F(CapaWMSMapa, MapOfTheWindowPlacedOnTheWindowAndStretchedOntoTheDrawingArea) {
-  servidor.Responder("/wms", {200, "image/jpeg", LeerFixture("images/progresiva.jpg")});
+  servidor.Responder("/wms", {200, "image/jpeg", ReadFixture("images/progresiva.jpg")});
   CCapaWMSMapa* capa = Crear();
   EXPECT_EQ(capa->ObtenerTipo(), 17);
   // The stored box until the first request; the image size is the view's client area.
@@ -87,7 +82,7 @@ TEST_F(CapaWMSMapa, MapOfTheWindowPlacedOnTheWindowAndStretchedOntoTheDrawingAre
                 "/wms?REQUEST=GetMap&VERSION=1.1.1&SERVICE=WMS&SRS=EPSG:25830&BBOX=1000.0000000,"
                 "2000.0000000,1120.0000000,2134.0000000&WIDTH=240&HEIGHT=288&LAYERS=PNOA,Catastro"
                 "&STYLES=default&FORMAT=image/jpeg&TRANSPARENT=TRUE"});
-  EXPECT_EQ(ReadDeviceFile(kFichero), LeerFixture("images/progresiva.jpg"));
+  EXPECT_EQ(ReadDeviceFile(kFichero), ReadFixture("images/progresiva.jpg"));
   // The corners moved to the window of the request.
   EXPECT_DOUBLE_EQ(capa->ObtenerPrimeraEsquina().X, 1000);
   EXPECT_DOUBLE_EQ(capa->ObtenerPrimeraEsquina().Y, 2134);
@@ -103,7 +98,7 @@ TEST_F(CapaWMSMapa, MapOfTheWindowPlacedOnTheWindowAndStretchedOntoTheDrawingAre
   // bitmap of the requested size, and the whole bitmap covers the window.
   EXPECT_TRUE(testsupport::LinesMatch(
       Llamadas("StretchBlt"), {"StretchBlt (0,0,240,268) from=mem* (0,0,240,288) rop=SRCCOPY"}));
-  const std::string pixeles = LeerFixture("images/progresiva.rgb");
+  const std::string pixeles = ReadFixture("images/progresiva.rgb");
   for (const int x : {0, 7, 32}) {
     const size_t i = static_cast<size_t>(x);
     EXPECT_EQ(grabador->Pixel(x, 0), RGB(static_cast<unsigned char>(pixeles[3 * i]),
@@ -130,7 +125,7 @@ TEST_F(CapaWMSMapa, MapOfTheWindowPlacedOnTheWindowAndStretchedOntoTheDrawingAre
 }
 
 TEST_F(CapaWMSMapa, EveryThirdFailedRequestIsReportedAndHidesTheLayer) {
-  const std::string informe = LeerFixture("wms/excepcion.xml");
+  const std::string informe = ReadFixture("wms/excepcion.xml");
   const struct {
     const char* caso;
     RespuestaHttp respuesta;
@@ -160,7 +155,7 @@ TEST_F(CapaWMSMapa, EveryThirdFailedRequestIsReportedAndHidesTheLayer) {
     EXPECT_TRUE(capa->EsActiva());
   }
   // A server that does not answer in time is a failed request like any other.
-  RespuestaHttp lenta(200, "image/jpeg", LeerFixture("images/progresiva.jpg"));
+  RespuestaHttp lenta(200, "image/jpeg", ReadFixture("images/progresiva.jpg"));
   lenta.esperaMs = 5000;
   servidor.Responder("/lento", lenta);
   platform::SetSetting("DownloadTimeoutMs", "300");
@@ -173,14 +168,14 @@ TEST_F(CapaWMSMapa, EveryThirdFailedRequestIsReportedAndHidesTheLayer) {
 
 TEST_F(CapaWMSMapa, AnImageThatCannotBeLoadedEndsTheRequests) {
   // An answer that is neither a JPEG nor an exception report.
-  servidor.Responder("/wms", {200, "image/png", LeerFixture("images/no_jpeg.jpg")});
+  servidor.Responder("/wms", {200, "image/png", ReadFixture("images/no_jpeg.jpg")});
   CCapaWMSMapa* capa = Crear();
   EXPECT_TRUE(Dibujado(*capa).empty());
   const auto cuadros = Cuadros();
   ASSERT_EQ(cuadros.size(), 1u);
   EXPECT_NE(cuadros[0].find(kFichero), std::string::npos) << cuadros[0];
   EXPECT_FALSE(capa->EsActiva());
-  servidor.Responder("/wms", {200, "image/jpeg", LeerFixture("images/progresiva.jpg")});
+  servidor.Responder("/wms", {200, "image/jpeg", ReadFixture("images/progresiva.jpg")});
   servidor.OlvidarPeticiones();
   EXPECT_TRUE(Dibujado(*capa).empty());
   EXPECT_TRUE(servidor.Peticiones().empty());
@@ -195,7 +190,7 @@ class VistaSinArea : public CVistaMapaPrueba {
 };
 
 TEST_F(CapaWMSMapa, NothingIsAskedForAWindowOrAViewWithoutArea) {
-  servidor.Responder("/wms", {200, "image/jpeg", LeerFixture("images/progresiva.jpg")});
+  servidor.Responder("/wms", {200, "image/jpeg", ReadFixture("images/progresiva.jpg")});
   CCapaWMSMapa* capa = Crear();
   vista->ventana.Fijar(1000, 2000, 1000, 2100);  // no width
   EXPECT_TRUE(Dibujado(*capa).empty());

@@ -28,15 +28,9 @@
 
 namespace {
 
-using testsupport::RespuestaHttp;
+using testsupport::ReadFixture;
 
-std::string LeerWms(const std::string& nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/wms/" + nombre, std::ios::binary);
-  EXPECT_TRUE(f.good()) << nombre;
-  std::stringstream contenido;
-  contenido << f.rdbuf();
-  return contenido.str();
-}
+using testsupport::RespuestaHttp;
 
 // What capacidades_ref.txt says of one document.
 struct Referencia {
@@ -47,7 +41,7 @@ struct Referencia {
 
 std::map<std::string, Referencia> LeerReferencias() {
   std::map<std::string, Referencia> refs;
-  std::istringstream in(LeerWms("capacidades_ref.txt"));
+  std::istringstream in(ReadFixture("wms/capacidades_ref.txt"));
   std::string linea, actual;
   while (std::getline(in, linea)) {
     std::istringstream campos(linea);
@@ -86,7 +80,8 @@ class ClienteWMS : public testsupport::DeviceTest {
   }
   // Serves the fixture as the answer to /wms and asks for the capabilities.
   int Capacidades(const std::string& fixture) {
-    servidor.Responder("/wms", {200, "application/vnd.ogc.wms_xml", LeerWms(fixture)});
+    servidor.Responder(
+        "/wms", {200, "application/vnd.ogc.wms_xml", ReadFixture(std::string("wms/") + fixture)});
     return ObtenerCapacidadesWMS(c, servidor.Url("/wms").c_str(), "\\wms\\");
   }
   std::vector<std::string> Lista(int n, int (*obtener)(RegClienteWMS&, char*, int)) {
@@ -292,7 +287,8 @@ TEST_F(ClienteWMS, CapabilitiesAsElementTreeReadsThem) {
     // The request as sent, and the document cut out of the answer.
     EXPECT_EQ(servidor.Peticiones().back(),
               "/wms?SERVICE=WMS&VERSION=1.1.1&REQUEST=GetCapabilities&");
-    EXPECT_EQ(ReadDeviceFile("\\wms\\capabilities.tmp"), LeerWms(fixture));
+    EXPECT_EQ(ReadDeviceFile("\\wms\\capabilities.tmp"),
+              ReadFixture(std::string("wms/") + fixture));
     EXPECT_EQ(ReadDeviceFile("\\wms\\capabilities.txt").rfind("<WMT_MS_Capabilities", 0) == 0,
               std::string(fixture) != "compacta.xml");
   }
@@ -346,7 +342,7 @@ TEST_F(ClienteWMS, ErrorAnswersTimeOutsAndCancel) {
   servidor.Responder("/wms", {500, "text/html", "<html>Error interno</html>"});
   EXPECT_EQ(ObtenerCapacidadesWMS(c, servidor.Url("/wms").c_str(), "\\wms\\"), 0);
   EXPECT_EQ(ObtenerEstadoWMS(c), 4);
-  servidor.Responder("/wms", {400, "application/vnd.ogc.se_xml", LeerWms("excepcion.xml")});
+  servidor.Responder("/wms", {400, "application/vnd.ogc.se_xml", ReadFixture("wms/excepcion.xml")});
   EXPECT_EQ(ObtenerCapacidadesWMS(c, servidor.Url("/wms").c_str(), "\\wms\\"), 0);
   EXPECT_EQ(ObtenerEstadoWMS(c), 17);
   EXPECT_EQ(ObtenerNumExcepcionesWMS(c), 3);
@@ -364,7 +360,7 @@ TEST_F(ClienteWMS, ErrorAnswersTimeOutsAndCancel) {
     EXPECT_TRUE(servidor.Peticiones().empty());
   }
   // A server that keeps the client waiting: the screen's Cancel ends the wait at once.
-  RespuestaHttp lenta(200, "text/xml", LeerWms("capacidades_111.xml"));
+  RespuestaHttp lenta(200, "text/xml", ReadFixture("wms/capacidades_111.xml"));
   lenta.esperaMs = 5000;
   servidor.Responder("/lento", lenta);
   std::atomic<bool> cancelar = false;
@@ -450,10 +446,10 @@ TEST_F(ClienteWMS, MapAnsweredWithAnExceptionReport) {
     int resultado;
     int estado;
   } casos[] = {
-      {200, "application/vnd.ogc.se_xml", LeerWms("excepcion.xml"), 0, 17},
-      {400, "application/vnd.ogc.se_xml", LeerWms("excepcion.xml"), 0, 17},
+      {200, "application/vnd.ogc.se_xml", ReadFixture("wms/excepcion.xml"), 0, 17},
+      {400, "application/vnd.ogc.se_xml", ReadFixture("wms/excepcion.xml"), 0, 17},
       {404, "text/html", "<html>no</html>", 0, 16},
-      {200, "application/vnd.ogc.se_xml", LeerWms("excepcion_vacia.xml"), 0, 19},
+      {200, "application/vnd.ogc.se_xml", ReadFixture("wms/excepcion_vacia.xml"), 0, 19},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.estadoHttp);

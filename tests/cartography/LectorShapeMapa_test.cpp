@@ -19,21 +19,15 @@
 
 namespace {
 
-using pruebamapa::CVistaMapaPrueba;
+using testsupport::ReadFixture;
 
-std::string LeerShape(const std::string& nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/shape/" + nombre, std::ios::binary);
-  EXPECT_TRUE(f.good()) << nombre;
-  std::stringstream contenido;
-  contenido << f.rdbuf();
-  return contenido.str();
-}
+using pruebamapa::CVistaMapaPrueba;
 
 // What shape_ref.txt says a file becomes: one line per entity, "punto x y z" or
 // "polilinea n x y ...", numbers with six decimals.
 std::map<std::string, std::vector<std::string>> LeerReferencia() {
   std::map<std::string, std::vector<std::string>> ref;
-  std::istringstream in(LeerShape("shape_ref.txt"));
+  std::istringstream in(ReadFixture("shape/shape_ref.txt"));
   std::string linea, actual;
   while (std::getline(in, linea)) {
     if (linea.rfind("fichero ", 0) == 0) {
@@ -87,7 +81,7 @@ class LectorShapeMapa : public testsupport::DeviceTest {
               const std::vector<std::string>& extensiones = {".shp", ".shx"}) {
     CreateDirectory("\\shp");
     for (const auto& ext : extensiones)
-      WriteDeviceFile("\\shp\\" + base + ext, LeerShape(base + ext));
+      WriteDeviceFile("\\shp\\" + base + ext, ReadFixture("shape/" + base + ext));
   }
   CVistaMapaPrueba vista;
   CLectorShapeMapa lector;
@@ -114,8 +108,8 @@ TEST_F(LectorShapeMapa, NamesWithoutCaseFilesThatCannotBeOpenedAndLoadingTwice) 
   // MAYUSCULAS.SHP and MAYUSCULAS.SHX, asked for in lower case: the layer takes the name
   // as asked.
   CreateDirectory("\\shp");
-  WriteDeviceFile("\\shp\\MAYUSCULAS.SHP", LeerShape("MAYUSCULAS.SHP"));
-  WriteDeviceFile("\\shp\\MAYUSCULAS.SHX", LeerShape("MAYUSCULAS.SHX"));
+  WriteDeviceFile("\\shp\\MAYUSCULAS.SHP", ReadFixture("shape/MAYUSCULAS.SHP"));
+  WriteDeviceFile("\\shp\\MAYUSCULAS.SHX", ReadFixture("shape/MAYUSCULAS.SHX"));
   ASSERT_EQ(lector.Cargar("\\shp\\mayusculas.shp", &vista, nullptr, 0, nullptr), 1);
   EXPECT_EQ(Describir(vista, "mayusculas"), ref.at("mayusculas"));
   // No index file, no file, a text under the name, no view: 0 and the view unchanged.
