@@ -186,7 +186,7 @@ TEST_F(DlgWMSTest, TheStoredServiceIsLoadedAndOkStoresTheNewChoice) {
   ScriptedUser user;
   bool ocupadaAlPrincipio = false, abiertaTrasAceptar = false;
   std::vector<std::string> servicios, capas, srs, formatos;
-  std::vector<int> elegidas;
+  std::vector<int> elegidas, elegidasTrasToque;
   int servicio = -1, caja = -1, formato = -1;
   std::string direccion, info;
   user.Start([&](ScriptedUser& u) {
@@ -207,7 +207,12 @@ TEST_F(DlgWMSTest, TheStoredServiceIsLoadedAndOkStoresTheNewChoice) {
     u.SavePng("DlgWMS_cargada.png");
     u.TapControl(IDC_INFO_SRS);
     info = u.AnswerBox(IDOK);
-    ElegirCapa(u, 1, true);  // ORTOFOTO as well
+    // A tap on the first layer chooses it as well, the stored one staying chosen.
+    RECT r{};
+    GetWindowRect(u.Control(IDC_CAPAS), &r);
+    u.TapAt(r.left + 20, r.top + 6);
+    u.Settle();
+    elegidasTrasToque = CapasElegidas(u);
     Aceptar(u);
   });
   EXPECT_EQ(pantalla.DoModal(), IDOK);
@@ -230,7 +235,8 @@ TEST_F(DlgWMSTest, TheStoredServiceIsLoadedAndOkStoresTheNewChoice) {
   RegEleccionWMS e{};
   ASSERT_EQ(LeerEleccionWMS(e), 1);
   EXPECT_EQ(std::string(e.direccion), servidor.Url("/wms"));
-  EXPECT_STREQ(e.capas, "ORTOFOTO,CARRETERAS");
+  EXPECT_EQ(elegidasTrasToque, (std::vector<int>{0, 3}));
+  EXPECT_STREQ(e.capas, "CARRETERAS_RIOS,CARRETERAS");
   EXPECT_STREQ(e.srs, "EPSG:25830");
   EXPECT_STREQ(e.formato, "image/jpeg");
   EXPECT_EQ(e.minx, 400000);
