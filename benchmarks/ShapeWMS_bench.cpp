@@ -7,15 +7,14 @@
 #include <shapefil.h>
 
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "cartography/LectorShapeMapa.h"
+#include "benchmarks/DispositivoBench.h"
 #include "cartography/wms/ClienteWMS.h"
 #include "platform/base/files.h"
-#include "platform/base/settings.h"
 #include "tests/cartography/VistaMapaPrueba.h"
 #include "tests/support/http_server.h"
 
@@ -25,13 +24,8 @@ constexpr double X0 = 452000.0, Y0 = 4478000.0;  // survey coordinates, metres
 constexpr int kVerticesAnillo = 100;
 
 void PrepararDispositivo() {
-  static bool hecho = false;
-  if (hecho) return;
-  const std::string raiz = (std::filesystem::temp_directory_path() / "orvzq-bench-shape").string();
-  std::filesystem::create_directories(raiz);
-  platform::SetSetting("DeviceRoot", raiz);
+  bench::PrepararDispositivo("orvzq-bench-shape", false);
   CreateDirectory("\\shp");
-  hecho = true;
 }
 
 // n / 100 closed rings of 100 vertices (the last repeats the first), one polygon each;
