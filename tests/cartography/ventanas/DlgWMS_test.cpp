@@ -39,6 +39,9 @@ using testsupport::ScriptedUser;
 
 constexpr const char* kServicios = "\\msl\\wms.xml";
 constexpr const char* kConfiguracion = "\\msl\\config.ini";
+// The first service's path: its address is longer than the configuration record's
+// 32 characters, so the stored choice must come back whole from elsewhere.
+constexpr const char* kRuta = "/servicios/ortofotos/wms";
 
 // What the preview's runner was given.
 RegEleccionWMS g_vista{};
@@ -70,18 +73,18 @@ class DlgWMSTest : public testsupport::ScreenTest {
     configuracion.tecladoAlFoco = 0;  // the scripted user types into the fields
     g_Configuracion.Fijar(configuracion);
     servidor.Responder(
-        "/wms", {200, "application/vnd.ogc.wms_xml", ReadFixture("wms/capacidades_111.xml")});
+        kRuta, {200, "application/vnd.ogc.wms_xml", ReadFixture("wms/capacidades_111.xml")});
     servidor.Responder("/exc",
                        {200, "application/vnd.ogc.se_xml", ReadFixture("wms/excepcion.xml")});
     RespuestaHttp lenta(200, "application/vnd.ogc.wms_xml", ReadFixture("wms/capacidades_111.xml"));
     lenta.esperaMs = 5000;
     servidor.Responder("/lento", lenta);
     WriteDeviceFile(kServicios, "<?xml version=\"1.0\" ?>\n<ServiciosWMS>" +
-                                    Servicio("Prueba", "/wms") + Servicio("Excepciones", "/exc") +
+                                    Servicio("Prueba", kRuta) + Servicio("Excepciones", "/exc") +
                                     Servicio("Lento", "/lento") + "</ServiciosWMS>\n");
     // The stored choice: the first service, the layer CARRETERAS (not CARRETERAS_RIOS).
     RegEleccionWMS e{};
-    std::snprintf(e.direccion, sizeof e.direccion, "%s", servidor.Url("/wms").c_str());
+    std::snprintf(e.direccion, sizeof e.direccion, "%s", servidor.Url(kRuta).c_str());
     std::snprintf(e.srs, sizeof e.srs, "epsg:25830");
     std::snprintf(e.capas, sizeof e.capas, "CARRETERAS");
     std::snprintf(e.formato, sizeof e.formato, "IMAGE/JPEG");
@@ -222,7 +225,7 @@ TEST_F(DlgWMSTest, TheStoredServiceIsLoadedAndOkStoresTheNewChoice) {
   EXPECT_EQ(servicios, (std::vector<std::string>{ObtenerMensaje(0, 6, 144), "Prueba", "Excepciones",
                                                  "Lento"}));
   EXPECT_EQ(servicio, 1);
-  EXPECT_EQ(direccion, servidor.Url("/wms"));
+  EXPECT_EQ(direccion, servidor.Url(kRuta));
   EXPECT_EQ(capas, (std::vector<std::string>{"CARRETERAS_RIOS", "ORTOFOTO", "TEMPERATURA",
                                              "CARRETERAS", "RIOS"}));
   // The stored layer by its whole name: CARRETERAS_RIOS, which holds it, stays unchosen.
@@ -234,7 +237,8 @@ TEST_F(DlgWMSTest, TheStoredServiceIsLoadedAndOkStoresTheNewChoice) {
   EXPECT_EQ(info, "EPSG:25830\n\nminX:\t400000\nmaxX:\t450000\nminY:\t4420000\nmaxY:\t4480000");
   RegEleccionWMS e{};
   ASSERT_EQ(LeerEleccionWMS(e), 1);
-  EXPECT_EQ(std::string(e.direccion), servidor.Url("/wms"));
+  EXPECT_EQ(std::string(e.direccion), servidor.Url(kRuta));
+  EXPECT_EQ(std::string(Guardada().wmsServidor), servidor.Url(kRuta).substr(0, 32));
   EXPECT_EQ(elegidasTrasToque, (std::vector<int>{0, 3}));
   EXPECT_STREQ(e.capas, "CARRETERAS_RIOS,CARRETERAS");
   EXPECT_STREQ(e.srs, "EPSG:25830");
@@ -323,7 +327,7 @@ TEST_F(DlgWMSTest, ThePreviewGetsTheChoiceInMemoryAndTheStoredChoiceStaysByteFor
   ASSERT_TRUE(user.Finish());
   ASSERT_EQ(g_vistas, 1);
   EXPECT_STREQ(g_vista.capas, "CARRETERAS,RIOS");
-  EXPECT_EQ(std::string(g_vista.direccion), servidor.Url("/wms"));
+  EXPECT_EQ(std::string(g_vista.direccion), servidor.Url(kRuta));
   EXPECT_EQ(g_vista.maxy, 4480000);
   EXPECT_EQ(g_configuracionEnVista, antes);
   std::string despues;
@@ -393,7 +397,7 @@ TEST_F(DlgWMSTest, ServicesAddedEditedAndDeletedThroughTheEditor) {
     u.WaitForTemplate(IDD_EDITAR_SERVICIO_WMS);
     tituloNuevo = u.Text(u.ActiveWindow());
     escribir(u, IDC_NOMBRE_SERVICIO, "Mi servicio");
-    escribir(u, IDC_URL, servidor.Url("/wms"));
+    escribir(u, IDC_URL, servidor.Url(kRuta));
     Aceptar(u);
     refusal = u.AnswerBox(IDOK);
     escribir(u, IDC_NOMBRE_SERVICIO, "Catastro");
