@@ -125,6 +125,8 @@ LRESULT CDlgWMS::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CDlgWMS::FijarOcupado(bool ocupado) {
   ocupado_ = ocupado;
+  if (ocupado && !espera_) espera_.emplace();
+  if (!ocupado) espera_.reset();
   for (int id : {IDC_SERVIDOR, IDC_NUEVO, IDC_EDITAR, IDC_BORRAR, IDC_INFO_SRS, IDC_VER_MAPA}) {
     if (CWnd* control = GetDlgItem(id)) control->EnableWindow(!ocupado);
   }
@@ -189,7 +191,6 @@ void CDlgWMS::CargarCapacidades(Carga& carga) const {
     carga.cerrar = true;
     return;
   }
-  CWaitCursor espera;
   Cliente cliente(&cancelar_);
   if (!ObtenerCapacidadesWMS(cliente.c, carga.direccion.c_str(), g_CarpetaPrograma)) {
     if (cancelar_) return;  // the user stopped it: nothing to tell

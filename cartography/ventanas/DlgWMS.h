@@ -6,9 +6,9 @@
 //
 // Loads (the service list at start-up and after an edit, a server's capabilities when
 // the service changes) run on a worker of the screen while the screen is busy: the
-// buttons and the service list are disabled, OK does nothing, and Cancel stops the
-// download under way (the screen stays open with what it had). The worker hands its
-// results to the user-interface thread, which fills the lists; its message boxes are
+// buttons and the service list are disabled, the wait cursor is shown, OK does nothing,
+// and Cancel stops the download under way (the screen stays open with what it had). The worker
+// hands its results to the user-interface thread, which fills the lists; its message boxes are
 // shown by the user-interface thread while it waits.
 //
 // The lists show the service names and SRS codes; each entry's data (address, box)
@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,5 +103,6 @@ class CDlgWMS : public CDlgBase {
   std::vector<std::string> capas_;   // the layer list's entries
   std::atomic<bool> ocupado_{false};
   std::atomic<bool> cancelar_{false};
-  std::shared_ptr<Carga> carga_;  // the load under way
+  std::shared_ptr<Carga> carga_;       // the load under way
+  std::optional<CWaitCursor> espera_;  // shown while busy
 };

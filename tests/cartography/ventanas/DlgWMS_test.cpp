@@ -24,6 +24,7 @@
 #include "instrument/ConfiguracionVentana.h"
 #include "platform/base/files.h"
 #include "platform/base/registry.h"
+#include "platform/ui/automation.h"
 #include "resources/dialogos/EditarServicioWMS.h"
 #include "resources/dialogos/WMS.h"
 #include "tests/support/device_fixture.h"
@@ -359,22 +360,30 @@ TEST_F(DlgWMSTest, TheServersExceptionTextsOneBoxEachInOrder) {
 TEST_F(DlgWMSTest, CancelStopsASlowLoadAndKeepsTheScreen) {
   CDlgWMS pantalla;
   ScriptedUser user;
-  bool ocupada = false, abierta = false;
+  bool ocupada = false, abierta = false, esperaMostrada = false, esperaTrasCancelar = true;
   std::chrono::steady_clock::duration espera{};
   user.Start([&](ScriptedUser& u) {
     HWND ventana = Esperar(u, pantalla);
     ElegirEnLista(u, IDC_SERVIDOR, 3, 4);
-    u.OnUi([&] { ocupada = pantalla.Ocupado(); });
+    u.OnUi([&] {
+      ocupada = pantalla.Ocupado();
+      esperaMostrada = platform::ui::WaitCursorShown();
+    });
     const auto inicio = std::chrono::steady_clock::now();
     Cancelar(u);
     Esperar(u, pantalla);
     espera = std::chrono::steady_clock::now() - inicio;
-    u.OnUi([&] { abierta = IsWindowVisible(ventana) != FALSE; });
+    u.OnUi([&] {
+      abierta = IsWindowVisible(ventana) != FALSE;
+      esperaTrasCancelar = platform::ui::WaitCursorShown();
+    });
     Cancelar(u);
   });
   EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
   ASSERT_TRUE(user.Finish());
   EXPECT_TRUE(ocupada);
+  EXPECT_TRUE(esperaMostrada);
+  EXPECT_FALSE(esperaTrasCancelar);
   EXPECT_TRUE(abierta);
   EXPECT_LT(espera, std::chrono::milliseconds(3000));
 }
