@@ -380,9 +380,10 @@ class ComboBox : public QComboBox {
 
 class ListBox : public QListWidget {
  public:
-  ListBox(HWND hwnd, QWidget* parent) : QListWidget(parent), hwnd_(hwnd) {
+  ListBox(HWND hwnd, QWidget* parent, bool multiple) : QListWidget(parent), hwnd_(hwnd) {
     setFocusPolicy(Qt::StrongFocus);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(multiple ? QAbstractItemView::MultiSelection
+                              : QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::currentRowChanged, [this](int) {
       Window* window = Find(hwnd_);
       if (window && !window->silent && (window->style & LBS_NOTIFY)) Notify(window, LBN_SELCHANGE);
@@ -767,6 +768,18 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_GETSEL:
       if (index < 0 || index >= count) return LB_ERR;
       return list->item(index)->isSelected() ? 1 : 0;
+    case LB_SETSEL: {
+      if (!(window->style & LBS_MULTIPLESEL)) return LB_ERR;
+      const int entry = static_cast<int>(lParam);
+      if (entry < -1 || entry >= count) return LB_ERR;
+      Silent silent(window);
+      for (int i = entry < 0 ? 0 : entry; i < (entry < 0 ? count : entry + 1); ++i)
+        list->item(i)->setSelected(wParam != 0);
+      return 0;
+    }
+    case LB_GETSELCOUNT:
+      if (!(window->style & LBS_MULTIPLESEL)) return LB_ERR;
+      return static_cast<LRESULT>(list->selectedItems().size());
     case LB_GETTEXT:
       if (index < 0 || index >= count) return LB_ERR;
       return CopyItem(list->item(index)->text(), lParam);
@@ -907,7 +920,7 @@ QWidget* CreateControlWidget(Window* window, QWidget* parent) {
     case Kind::ComboBox:
       return new ComboBox(hwnd, parent, (window->style & 0x3) != CBS_DROPDOWNLIST);
     case Kind::ListBox:
-      return new ListBox(hwnd, parent);
+      return new ListBox(hwnd, parent, (window->style & LBS_MULTIPLESEL) != 0);
     case Kind::Grid:
       return CreateGridWidget(window, parent);
     default:
