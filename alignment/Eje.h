@@ -334,6 +334,44 @@ class CEjeElementos : public CVectorBloques<CElementoEje*> {
   static int EncajarRectaArco(CRecta* recta, CArco* arco);
   static int EncajarArcos(CArco* a1, CArco* a2);
 
+  // Removals and vertex replacement; a refusal (0) leaves every element as it was.
+  int PuedeSuprimirse(int i);
+  int EsUnionDeRectas(int i);
+  int EsClotoideDeVertice(int i);
+  // The straight before (after) element i, directly or beyond a clothoid from (to) an
+  // infinite radius, whose parameter (0 for none) is written even when the search fails.
+  int BuscarRectaAnterior(int i, int* recta, double* parametro);
+  int BuscarRectaSiguiente(int i, int* recta, double* parametro);
+  int ObtenerCurvaDeArco(int i, int* recta1, int* recta2, double* parametro1, double* parametro2);
+  // -1, or 1 when the clothoid's arc lies before it, 0 when after it.
+  int ObtenerCurvaDeClotoide(int i, int* recta1, int* recta2, int* arco, double* parametro1,
+                             double* parametro2);
+  int SuprimirElemento(int i);
+  int SuprimirEntreRectas(int i);
+  int SuprimirArco(int i);
+  int SuprimirClotoide(int i);
+  // Removes the element and joins the rest on from its start (turned by its azimuth
+  // change when conservarAzimut); every chainage and mark 0.
+  void QuitarElemento(int i, int conservarAzimut);
+  // Elements primero..ultimo replaced by two straights meeting where the tangent lines at
+  // the group's ends cross; 0 (nothing changed) when they do not.
+  int SustituirPorVertice(int primero, int ultimo);
+
+  // Radius and length edits of curves; 0 (nothing changed) when refused.
+  int RedefinirRadiosClotoide(double radioInicial, double radioFinal, CClotoide* clotoide);
+  int ModificarRadioInicialClotoide(double radio, CClotoide* clotoide);
+  int ModificarRadioFinalClotoide(double radio, CClotoide* clotoide);
+  int ModificarRadioParClotoides(double radio, CClotoide* clotoide);
+  int ModificarRadioSegundaClotoide(double radio, CClotoide* clotoide);
+  // The radius that gives the arc at i the length, searched on a working copy of it and
+  // its neighbours (codigo as EncajarArcoSinClotoides), each loop bounded by
+  // "IteracionesEncaje".
+  int AjustarLongitudArco(int codigo, int i, double longitud);
+  // The clothoid at i given the length, the element before it lengthened or shortened
+  // until its end meets the element after it in place and direction ("ToleranciaDistancia",
+  // "ToleranciaAngular", at most "IteracionesEncaje" steps); written back only then.
+  int AjustarLongitudClotoide(int i, double longitud);
+
   int modificado;  // 1 after an edit
   int estado;
   CEje registros;  // the alignment as records, with its design standard
@@ -367,4 +405,11 @@ class CEjeElementos : public CVectorBloques<CElementoEje*> {
   int EncajarUnionDistancia(int k);
   int EncajarUnionAngular(int k);
   int EncajarArcoAngular(int indice, int k);
+  // Destroys element i and closes its slot.
+  void Destruir(int i);
+  // The symmetric clothoid pair of radius |radio| fitted between working copies of the
+  // straights at a and b (b reversed for the fit); on success element `quitar` (when not
+  // -1) is destroyed and the pair written onto the straight at a, the clothoids at a + 1
+  // and a + 2 and the straight at a + 3.
+  int EncajarPar(int a, int b, double radio, int quitar);
 };

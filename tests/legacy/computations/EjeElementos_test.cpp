@@ -28,6 +28,7 @@ using EjeElementos = testsupport::RegistryDeviceTest;
 using UnionesEje = testsupport::RegistryDeviceTest;
 using EncajeUniones = testsupport::RegistryDeviceTest;
 
+using ejes::Bytes;
 using ejes::P;
 double Dist(const RegPunto3D& a, const RegPunto3D& b) {
   return ejes::Distancia(a, b);
@@ -44,18 +45,6 @@ struct RectaContada : CRecta {
 
 CElementoEje* E(CEjeElementos& eje, int i) {
   return *eje.ObtenerElemento(i);
-}
-
-// The records of the alignment as bytes: a refused refit must leave them unchanged.
-std::vector<unsigned char> Bytes(CEjeElementos& eje) {
-  CVectorBloques<RegElementoEjeEdicion> r;
-  eje.ExportarRegistros(&r, 0.0);
-  std::vector<unsigned char> b;
-  for (int i = 0; i < r.ObtenerNumElementos(); ++i) {
-    const auto* p = reinterpret_cast<const unsigned char*>(r.ObtenerElemento(i));
-    b.insert(b.end(), p, p + sizeof(RegElementoEjeEdicion));
-  }
-  return b;
 }
 
 // The largest gap (metres) or direction change (gons, straight pairs excepted) over the
@@ -356,16 +345,7 @@ TEST_F(UnionesEje, RadiusContinuity) {
   CEjeElementos malo;
   malo.Anadir(new CRecta(P(0, -100), P(0, 0)));
   malo.Anadir(new CClotoide(P(0, 0), 0.0, 200.0, 100.0));
-  const RegPunto3D fin = PuntoFinalDe(E(malo, 1));
-  RegElementoEjeEdicion r;
-  r.Limpiar();
-  r.tipo = TIPO_REGISTRO_ARCO;
-  r.x = fin.X;
-  r.y = fin.Y;
-  r.azimut = E(malo, 1)->AzimutFinal();
-  r.radio = 300.0;
-  r.longitud = 20.0;
-  malo.Anadir(new CArco(r));
+  malo.Anadir(ejes::ArcoDesde(PuntoFinalDe(E(malo, 1)), E(malo, 1)->AzimutFinal(), 300.0, 20.0));
   EXPECT_EQ(malo.ComprobarRadiosUniones(1), 0);
   const auto cajas = TakeBoxes();
   ASSERT_EQ(cajas.size(), 1u);
@@ -453,14 +433,7 @@ TEST_F(EncajeUniones, DirectionChangesOfArcsAreRemoved) {
   // refitted between the straights.
   CEjeElementos eje;
   eje.Anadir(new CRecta(P(0, 0), P(0, 100)));
-  RegElementoEjeEdicion r;
-  r.Limpiar();
-  r.tipo = TIPO_REGISTRO_ARCO;
-  r.y = 100;
-  r.azimut = 0.3;
-  r.radio = 50;
-  r.longitud = 78;
-  eje.Anadir(new CArco(r));
+  eje.Anadir(ejes::ArcoDesde(P(0, 100), 0.3, 50, 78));
   const RegPunto3D fin = PuntoFinalDe(E(eje, 1));
   eje.Anadir(new CRecta(fin, P(fin.X + 100, fin.Y)));
   eje.FijarPkInicial(0.0);
