@@ -149,6 +149,12 @@ double Probar(CEjeElementos* copia, int codigo, double signo, double radio) {
 
 int CEjeElementos::AjustarLongitudArco(int codigo, int i, double longitud) {
   if (i < 1 || i + 1 >= ObtenerNumElementos() || TipoElemento(i) != TIPO_ELEMENTO_ARCO) return 0;
+  // The code must name the neighbours the arc has (straights or arcs): the refits cast
+  // the neighbours by it.
+  auto codigoDe = [](int tipo, int siArco) {
+    return tipo == TIPO_ELEMENTO_ARCO ? siArco : tipo == TIPO_ELEMENTO_RECTA ? 0 : -10;
+  };
+  if (codigo != codigoDe(TipoElemento(i - 1), 1) + codigoDe(TipoElemento(i + 1), 3)) return 0;
   auto* arco = static_cast<CArco*>(Elemento(i));
   const double signo = arco->ObtenerRadioRegistro() < 0.0 ? -1.0 : 1.0;
   const double tolerancia = ToleranciaDistancia();

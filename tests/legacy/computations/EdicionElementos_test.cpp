@@ -380,12 +380,32 @@ TEST_F(EdicionCurvas, ArcLengthsAreReachedThroughTheRadius) {
   ASSERT_TRUE(Unido(eje));
   const double l0 = E(eje, 1)->ObtenerLongitud();
   EXPECT_EQ(eje.AjustarLongitudArco(0, 1, l0), 1);  // the same radius back
-  EXPECT_EQ(eje.AjustarLongitudArco(3, 1, l0), 0);  // the current length: no bracket
+  const auto antes = Bytes(eje);
+  EXPECT_EQ(eje.AjustarLongitudArco(3, 1, l0 + 5), 0);  // a code its neighbours do not have
+  EXPECT_EQ(Bytes(eje), antes);
   ASSERT_EQ(eje.AjustarLongitudArco(0, 1, 200.0), 1);
   EXPECT_NEAR(E(eje, 1)->ObtenerLongitud(), 200.0, 1e-6);
   EXPECT_NEAR(static_cast<CArco*>(E(eje, 1))->ObtenerRadioAbsoluto(), 400.0 / std::numbers::pi,
               1e-6);  // a quarter circle of 200 m
   EXPECT_TRUE(Unido(eje));
+
+  // Straight, arc of 100, arc of 200 (a compound curve): the search through the radius.
+  CEjeElementos compuesta;
+  compuesta.Anadir(new CRecta(P(0, -100), P(0, 0)));
+  compuesta.Anadir(ejes::ArcoDesde(P(0, 0), 0.0, 100.0, 40.0));
+  compuesta.Anadir(
+      ejes::ArcoDesde(PuntoFinalDe(E(compuesta, 1)), E(compuesta, 1)->AzimutFinal(), 200.0, 60.0));
+  compuesta.FijarPkInicial(0.0);
+  ASSERT_TRUE(Unido(compuesta));
+  const auto antesCompuesta = Bytes(compuesta);
+  EXPECT_EQ(compuesta.AjustarLongitudArco(3, 1, 40.0), 0);  // its own length: no bracket
+  EXPECT_EQ(Bytes(compuesta), antesCompuesta);
+  for (double l : {30.0, 55.0}) {
+    CEjeElementos copia(compuesta);
+    ASSERT_EQ(copia.AjustarLongitudArco(3, 1, l), 1) << l;
+    EXPECT_NEAR(E(copia, 1)->ObtenerLongitud(), l, 0.001) << l;
+    EXPECT_TRUE(Unido(copia)) << l;
+  }
 }
 
 TEST_F(EdicionCurvas, ClothoidLengthWrittenBackOnlyWhenItFits) {

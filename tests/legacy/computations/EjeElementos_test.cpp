@@ -220,6 +220,31 @@ TEST_F(EjeElementos, ReversalAndAssignmentDestroyEachElementOnce) {
   EXPECT_EQ(RectaContada::vivas, 0);
 }
 
+TEST_F(EjeElementos, RemovalsDestroyEachElementOnce) {
+  RectaContada::vivas = 0;
+  {
+    CEjeElementos eje;
+    eje.Anadir(new RectaContada(P(0, 0), P(0, 100)));
+    eje.Anadir(new RectaContada(P(0, 100), P(50, 150)));
+    eje.Anadir(new RectaContada(P(50, 150), P(150, 150)));
+    eje.Anadir(new RectaContada(P(150, 150), P(150, 250)));
+    eje.Anadir(new RectaContada(P(150, 250), P(250, 350)));
+    ASSERT_EQ(eje.SuprimirElemento(1), 1);
+    EXPECT_EQ(RectaContada::vivas, 4);
+    eje.QuitarElemento(0, 0);
+    EXPECT_EQ(RectaContada::vivas, 3);
+    // The middle straight between its two neighbours replaced by their vertex.
+    ASSERT_NE(eje.SustituirPorVertice(0, 2), 0);
+    EXPECT_EQ(eje.ObtenerNumElementos(), 2);
+    EXPECT_LT(Dist(PuntoFinalDe(E(eje, 0)), P(50, 0)), 1e-9);
+    EXPECT_LT(Dist(PuntoInicialDe(E(eje, 1)), P(50, 0)), 1e-9);
+    EXPECT_EQ(RectaContada::vivas, 2);
+    ASSERT_EQ(eje.SuprimirElemento(1), 1);  // the last one
+    EXPECT_EQ(RectaContada::vivas, 1);
+  }
+  EXPECT_EQ(RectaContada::vivas, 0);
+}
+
 TEST_F(EjeElementos, TheElementFileReadsBackWhatItWrote) {
   CEjeElementos eje;
   // Values exact to the file's three decimals, starting at the origin (a line holds no
