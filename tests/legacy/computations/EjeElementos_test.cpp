@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ struct RectaContada : CRecta {
   ~RectaContada() override { --vivas; }
   CElementoEje* Clonar() const override { return new RectaContada(*this); }
 };
+
+// Counted straights from each point to the next.
+void Poligonal(CEjeElementos* eje, std::initializer_list<RegPunto3D> puntos) {
+  const RegPunto3D* anterior = nullptr;
+  for (const RegPunto3D& p : puntos) {
+    if (anterior != nullptr) eje->Anadir(new RectaContada(*anterior, p));
+    anterior = &p;
+  }
+}
 
 CElementoEje* E(CEjeElementos& eje, int i) {
   return *eje.ObtenerElemento(i);
@@ -190,9 +200,7 @@ TEST_F(EjeElementos, ReversalAndAssignmentDestroyEachElementOnce) {
   RectaContada::vivas = 0;
   {
     CEjeElementos eje;
-    eje.Anadir(new RectaContada(P(0, 0), P(0, 100)));
-    eje.Anadir(new RectaContada(P(0, 100), P(100, 100)));
-    eje.Anadir(new RectaContada(P(100, 100), P(100, 250)));
+    Poligonal(&eje, {P(0, 0), P(0, 100), P(100, 100), P(100, 250)});
     eje.FijarPkInicial(1000.0);
     eje.estado = 1;
     eje.modificado = 1;
@@ -224,11 +232,7 @@ TEST_F(EjeElementos, RemovalsDestroyEachElementOnce) {
   RectaContada::vivas = 0;
   {
     CEjeElementos eje;
-    eje.Anadir(new RectaContada(P(0, 0), P(0, 100)));
-    eje.Anadir(new RectaContada(P(0, 100), P(50, 150)));
-    eje.Anadir(new RectaContada(P(50, 150), P(150, 150)));
-    eje.Anadir(new RectaContada(P(150, 150), P(150, 250)));
-    eje.Anadir(new RectaContada(P(150, 250), P(250, 350)));
+    Poligonal(&eje, {P(0, 0), P(0, 100), P(50, 150), P(150, 150), P(150, 250), P(250, 350)});
     ASSERT_EQ(eje.SuprimirElemento(1), 1);
     EXPECT_EQ(RectaContada::vivas, 4);
     eje.QuitarElemento(0, 0);
