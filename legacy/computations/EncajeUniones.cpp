@@ -2,7 +2,9 @@
 // closed by moving their meeting point, then direction changes are removed by refitting
 // arcs, joint by joint, smallest error first, in passes. Every refit runs on a working
 // copy, which replaces the alignment's elements only when the final check passes.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "alignment/Arco.h"
 #include "alignment/Clotoide.h"
@@ -20,7 +22,7 @@ constexpr double PI_ENCAJE = 3.14159265358979323846;
 // A joined straight may not run back on itself: its new direction must not be within
 // this many gons of the reverse of the old one.
 constexpr double TOL_SENTIDO_OPUESTO = 5.0;
-// Joint errors are chosen smallest first, starting from this value.
+// Joint errors are taken smallest first; only those below this value count.
 constexpr double ERROR_INICIAL = 100000000.0;
 
 double LeerToleranciaDistancia() {
@@ -35,20 +37,20 @@ int LeerPasadas() {
   return n < 0 ? 0 : n;
 }
 
-// The joint with the smallest error above the tolerance (the earlier on equal values),
-// its error then set to 0; -1 when none is left.
-int SiguienteUnion(CVectorBloques<double>* errores, double tolerancia) {
-  int k = -1;
-  double mejor = ERROR_INICIAL;
+// The joints of one pass in the order they are fitted: those whose error exceeds the
+// tolerance (and lies below 100000000), smallest error first, the earlier joint first on
+// equal errors. The list is not recomputed within a pass, so one sort gives the order in
+// which picking the smallest remaining error would take them.
+std::vector<int> OrdenDeUniones(CVectorBloques<double>* errores, double tolerancia) {
+  std::vector<int> orden;
   for (int i = 0; i < errores->ObtenerNumElementos(); ++i) {
     const double e = *errores->ObtenerElemento(i);
-    if (e > tolerancia && e < mejor) {
-      mejor = e;
-      k = i;
-    }
+    if (e > tolerancia && e < ERROR_INICIAL) orden.push_back(i);
   }
-  if (k >= 0) *errores->ObtenerElemento(k) = 0.0;
-  return k;
+  std::stable_sort(orden.begin(), orden.end(), [errores](int a, int b) {
+    return *errores->ObtenerElemento(a) < *errores->ObtenerElemento(b);
+  });
+  return orden;
 }
 
 // Joint code: 1 arc / 2 clothoid / 0 straight before, plus 3 arc / 6 clothoid after.
@@ -113,7 +115,7 @@ int CEjeElementos::Pasadas(ErroresUniones errores, EncajeUnion encajar, int ulti
   for (int pasada = 0; pasada < pasadas; ++pasada) {
     if ((this->*errores)(&lista, tolerancia) == 0) return 1;
     int ultimo = 0, alguno = 0;
-    for (int k; (k = SiguienteUnion(&lista, tolerancia)) >= 0;) {
+    for (int k : OrdenDeUniones(&lista, tolerancia)) {
       const int r = (this->*encajar)(k);
       if (r < 0) continue;
       ultimo = r;

@@ -471,6 +471,10 @@ TEST_F(EncajeUniones, DirectionChangesOfArcsAreRemoved) {
   EXPECT_LT(PeorQuiebro(eje), 1e-4);
   EXPECT_LT(PeorHueco(eje), 1e-4);
   EXPECT_NEAR(static_cast<CArco*>(E(eje, 1))->ObtenerRadioAbsoluto(), 50.0, 1e-9);
+  // A joined alignment is left as it is.
+  const auto unido = Bytes(eje);
+  EXPECT_EQ(eje.Encajar(), 1);
+  EXPECT_EQ(Bytes(eje), unido);
   // The chainages stay the element's own and the list still owns all three.
   for (int i = 0; i < 3; ++i) EXPECT_EQ(eje.BuscarIndice(E(eje, i)), i);
 
