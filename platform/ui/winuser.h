@@ -458,8 +458,7 @@ constexpr WPARAM TVSIL_NORMAL = 0;
 // Image lists: a bitmap cut into pictures of cx pixels' width; the mask colour is
 // transparent. The list is the caller's until ImageList_Destroy; a control given one takes
 // the pictures it needs at once.
-HIMAGELIST ImageList_LoadBitmap(HINSTANCE instance, int bitmapId, int cx, int grow,
-                                COLORREF mask);
+HIMAGELIST ImageList_LoadBitmap(HINSTANCE instance, int bitmapId, int cx, int grow, COLORREF mask);
 BOOL ImageList_Destroy(HIMAGELIST list);
 int ImageList_GetImageCount(HIMAGELIST list);
 
@@ -675,6 +674,17 @@ BOOL ClientToScreen(HWND hwnd, POINT* point);
 BOOL ScreenToClient(HWND hwnd, POINT* point);
 int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+// The first top-level window of that class (without case; a plain window's class is the
+// one it was created with) and, when a name is given, that text; null when none.
+HWND FindWindow(const char* className, const char* windowName);
+
+// The desktop work area (a RECT): read, or set (stored for the session; an empty
+// rectangle is refused). Any other action: FALSE.
+constexpr UINT SPI_SETWORKAREA = 47;
+constexpr UINT SPI_GETWORKAREA = 48;
+constexpr UINT SPIF_UPDATEINIFILE = 0x0001;
+constexpr UINT SPIF_SENDCHANGE = 0x0002;
+BOOL SystemParametersInfo(UINT action, UINT param, void* value, UINT winIni);
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL BringWindowToTop(HWND hwnd);
 
