@@ -337,16 +337,16 @@ BOOL CDlgLecturaEstaciones::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (codigo == BN_CLICKED) {
     switch (id) {
       case IDC_LE_MEDIR:
-        lecturas_.MedirBase();
+        Medir(&CLecturasBases::MedirBase);
         return TRUE;
       case IDC_LE_INVERSA:
-        lecturas_.GrabarLecturaInversa();
+        Medir(&CLecturasBases::GrabarLecturaInversa);
         return TRUE;
       case IDC_LE_ORIENTAR_AUTO:
-        lecturas_.OrientarAutomaticamente();
+        Medir(&CLecturasBases::OrientarAutomaticamente);
         return TRUE;
       case IDC_LE_DESPLAZADA:
-        lecturas_.MedirBaseDesplazada();
+        Medir(&CLecturasBases::MedirBaseDesplazada);
         return TRUE;
       case IDC_LE_EDITAR:
         EditarLevantamiento();
@@ -382,17 +382,25 @@ BOOL CDlgLecturaEstaciones::PreTranslateMessage(MSG* mensaje) {
   if (mensaje->message == WM_KEYDOWN &&
       static_cast<int>(mensaje->wParam) == lecturas_.Configuracion().teclaCaptura) {
     GotoDlgCtrl(GetDlgItem(IDC_LE_INVERSA));
-    lecturas_.MedirBase();
+    Medir(&CLecturasBases::MedirBase);
     return TRUE;
   }
   return CDlgBase::PreTranslateMessage(mensaje);
 }
 
+void CDlgLecturaEstaciones::Medir(int (CLecturasBases::*operacion)()) {
+  // One pause for the whole operation: its own exchanges nest inside.
+  PausarLectura();
+  (lecturas_.*operacion)();
+  ReanudarLectura();
+}
+
 void CDlgLecturaEstaciones::MostrarMenuTitulo() {
   VaciarMenu();
   AnadirEntradaMenu(ENTRADA_TITULO, ObtenerMensaje(2, 10, 62), nullptr);
-  AnadirComandoMenu(ObtenerMensaje(2, 10, 63), [this] { lecturas_.MedirBaseDosCaras(); });
-  AnadirComandoMenu(ObtenerMensaje(2, 10, 64), [this] { lecturas_.MedirBasePromediada(); });
+  AnadirComandoMenu(ObtenerMensaje(2, 10, 63), [this] { Medir(&CLecturasBases::MedirBaseDosCaras); });
+  AnadirComandoMenu(ObtenerMensaje(2, 10, 64),
+                    [this] { Medir(&CLecturasBases::MedirBasePromediada); });
   if (ComandoCalculoReferencia calculo = ObtenerComandoCalculoReferencia()) {
     AnadirSeparadorMenu();
     AnadirComandoMenu(ObtenerMensaje(2, 0, 111), [this, calculo] { calculo(this); });
@@ -454,7 +462,11 @@ void CDlgLecturaEstaciones::ConfigurarTomaDatos() {
   UpdateData(TRUE);
   if (EjecutarTomaDatos() != 1) return;
   RegConfiguracion configuracion;
-  if (CargarConfiguracion(&configuracion)) lecturas_.FijarConfiguracion(configuracion);
+  if (CargarConfiguracion(&configuracion)) {
+    // The mode chosen on this screen is not in the file until OK: the combo keeps it.
+    configuracion.modoFino = lecturas_.Configuracion().modoFino;
+    lecturas_.FijarConfiguracion(configuracion);
+  }
   ActualizarEtiquetas();
 }
 

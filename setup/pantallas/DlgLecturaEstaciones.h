@@ -57,6 +57,8 @@ class CDlgLecturaEstaciones : public CDlgBase {
  private:
   class Entorno;
 
+  // A measuring operation of the store, with the live reading paused throughout.
+  void Medir(int (CLecturasBases::*operacion)());
   // The title bar's extra button: the two-face and averaged readings and the reference
   // calculation.
   void MostrarMenuTitulo();

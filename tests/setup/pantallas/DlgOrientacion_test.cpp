@@ -37,24 +37,6 @@ class DlgOrientacionTest : public pruebas_estacion::PantallaEstacionTest {
     EXPECT_NE(driver, nullptr);
     return driver;
   }
-  // Chooses the entry of a combo box as the surveyor's tap on its list does.
-  static void Elegir(ScriptedUser& u, int id, const char* texto) {
-    u.OnUi([&] {
-      HWND ventana = u.ActiveWindow();
-      HWND combo = GetDlgItem(ventana, id);
-      const LRESULT i = SendMessage(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                    reinterpret_cast<LPARAM>(texto));
-      SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-      PostMessage(ventana, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
-                  reinterpret_cast<LPARAM>(combo));
-    });
-    u.Settle();
-  }
-  static bool Habilitado(ScriptedUser& u, int id) {
-    bool activo = false;
-    u.OnUi([&] { activo = IsWindowEnabled(u.Control(id)) != FALSE; });
-    return activo;
-  }
   // The station of the fixture's SetUp is still the current one, and no file was written.
   void ExpectEstacionSinCambios() {
     EXPECT_STREQ(g_NombreEstacion, "VIEJA");

@@ -154,6 +154,43 @@ class PantallaEstacionTest : public EstacionTestSobre<testsupport::ScreenTest> {
   // The title bar's OK and Cancel of a full-screen base dialog.
   static void Aceptar(testsupport::ScriptedUser& u) { u.TapAt(240 - 18, 10); }
   static void Cancelar(testsupport::ScriptedUser& u) { u.TapAt(18, 10); }
+  // The entries of a combo box of the active window.
+  static std::vector<std::string> Entradas(testsupport::ScriptedUser& u, int id) {
+    std::vector<std::string> entradas;
+    u.OnUi([&] {
+      HWND combo = GetDlgItem(u.ActiveWindow(), id);
+      const int n = static_cast<int>(SendMessage(combo, CB_GETCOUNT, 0, 0));
+      for (int i = 0; i < n; ++i) {
+        char texto[256] = "";
+        SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(texto));
+        entradas.push_back(texto);
+      }
+    });
+    return entradas;
+  }
+  // Chooses the entry of a combo box as the surveyor's tap on its list does.
+  static void Elegir(testsupport::ScriptedUser& u, int id, const char* texto) {
+    u.OnUi([&] {
+      HWND ventana = u.ActiveWindow();
+      HWND combo = GetDlgItem(ventana, id);
+      const LRESULT i = SendMessage(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                    reinterpret_cast<LPARAM>(texto));
+      SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+      PostMessage(ventana, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
+                  reinterpret_cast<LPARAM>(combo));
+    });
+    u.Settle();
+  }
+  static bool Habilitado(testsupport::ScriptedUser& u, int id) {
+    bool activo = false;
+    u.OnUi([&] { activo = IsWindowEnabled(u.Control(id)) != FALSE; });
+    return activo;
+  }
+  static bool Visible(testsupport::ScriptedUser& u, int id) {
+    bool visible = false;
+    u.OnUi([&] { visible = IsWindowVisible(u.Control(id)) != FALSE; });
+    return visible;
+  }
   // The screen is still up, with the focus in that control.
   static bool AbiertaConFoco(testsupport::ScriptedUser& u, HWND ventana, int id) {
     bool abierta = false, foco = false;

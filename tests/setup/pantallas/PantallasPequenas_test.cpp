@@ -32,20 +32,6 @@ class PantallasPequenas : public pruebas_estacion::PantallaEstacionTest {
   static std::string Jalon() {
     return std::string(platform::kProgramFolderDevicePath) + "jalon.dat";
   }
-  // The entries of a combo box of the active window.
-  static std::vector<std::string> Entradas(ScriptedUser& u, int id) {
-    std::vector<std::string> entradas;
-    u.OnUi([&] {
-      HWND combo = GetDlgItem(u.ActiveWindow(), id);
-      const int n = static_cast<int>(SendMessage(combo, CB_GETCOUNT, 0, 0));
-      for (int i = 0; i < n; ++i) {
-        char texto[64] = "";
-        SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(texto));
-        entradas.push_back(texto);
-      }
-    });
-    return entradas;
-  }
 };
 
 TEST_F(PantallasPequenas, TheTemplatesHaveTheControlsTheScreensBind) {
