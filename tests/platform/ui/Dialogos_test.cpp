@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/afxcmn.h"
+#include "platform/ui/automation.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/display.h"
 #include "platform/ui/resources.h"
@@ -274,6 +275,31 @@ TEST_F(DialogosTest, DoubleTapsNotifyAndTheProgressBarSteps) {
   EXPECT_NE(std::find(dobles.begin(), dobles.end(), Aviso{kEditable, CBN_DBLCLK}), dobles.end());
   EXPECT_NE(std::find(dobles.begin(), dobles.end(), Aviso{kListView, NM_DBLCLK}), dobles.end());
   EXPECT_EQ(progreso, (std::vector<int>{0, 25, 15, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog that ends itself while it initialises, as a screen whose data cannot be read.
+class DialogoQueTerminaAlIniciar : public CDialog {
+ public:
+  DialogoQueTerminaAlIniciar() : CDialog(100, nullptr) {}
+
+ protected:
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    EndDialog(-2000);
+    return TRUE;
+  }
+};
+
+class DialogoTerminadoTest : public testsupport::ScreenTest {};
+
+TEST_F(DialogoTerminadoTest, EndDialogWhileInitialisingGivesItsResultToTheModalRun) {
+  DialogoQueTerminaAlIniciar dialogo;
+  EXPECT_EQ(dialogo.DoModal(), -2000);
+  EXPECT_EQ(platform::ui::ModalDepth(), 0);
 }
 
 }  // namespace
