@@ -58,7 +58,3 @@ int EjecutarPantallaManual(RegLecturaManual* textos) {
   }
   return resultado;
 }
-
-void RegistrarPantallasEstacion() {
-  FijarPantallaLecturaManual(&EjecutarPantallaManual);
-}

@@ -1,6 +1,6 @@
 // The manual reading entry "Manual": with the manual instrument every reading is typed in,
 // the horizontal distance in metres and the two angles in the display unit. The instrument
-// link's readings open it (RegistrarPantallasEstacion fills their entry), so every measuring
+// link's readings open it (RegistrarPantallasEstacion, PantallasExternas.h, fills their entry), so every measuring
 // screen works unchanged without an instrument.
 //
 // Results: 1 from "Aceptar" or the title bar's OK, once every text asked for is a number;
@@ -39,7 +39,3 @@ class CDlgManual : public CDlgBase {
 // The instrument link's manual reading entry: runs the screen with the three texts empty
 // and, after 1, copies them into textos. The screen's result.
 int EjecutarPantallaManual(RegLecturaManual* textos);
-
-// Fills the instrument link's entries that the station set-up screens provide: the manual
-// reading entry. Called once at start-up.
-void RegistrarPantallasEstacion();

@@ -3,7 +3,9 @@
 // An entry that is not filled behaves as its screen closed by the user without accepting;
 // a control entry that is not filled gives the plain code field of the template.
 //
-// Filled here: the manual reading entry of the instrument link (RegistrarPantallasEstacion).
+// RegistrarPantallasEstacion fills the manual reading entry of the instrument link and the
+// entries whose screens exist: the value entry, the data-collection settings and the
+// instrument settings.
 #pragma once
 
 #include <functional>
@@ -127,3 +129,7 @@ using FabricaControlCodigos = CControlCodigos* (*)(CWnd* padre, const RECT& rect
                                                    bool boton, bool combo, const char* codigo);
 void FijarFabricaControlCodigos(FabricaControlCodigos fabrica);
 FabricaControlCodigos ObtenerFabricaControlCodigos();
+
+// Fills the entries above whose screens exist and the instrument link's manual reading
+// entry. Called once at start-up.
+void RegistrarPantallasEstacion();

@@ -13,6 +13,7 @@
 
 #include "instrument/AperturaEquipo.h"
 #include "instrument/InicioEquipo.h"
+#include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/LecturaEstaciones.h"
 #include "resources/dialogos/OrientacionCoordenadas.h"
 #include "tests/instrument/LecturaPrueba.h"
@@ -357,6 +358,46 @@ TEST_F(DlgLecturaEstacionesTest, ModeSettingsAndTheFieldBookEditor) {
   // OK stores the screen's settings: the mode and what the settings screen changed.
   EXPECT_EQ(Leida().modoFino, 1);
   EXPECT_EQ(Leida().distanciaReducida, 0);
+}
+
+TEST_F(DlgLecturaEstacionesTest, ABaseReadAgainIsRenamedInTheProgramsValueEntry) {
+  const std::string libro = "\nS B1 1.550 0.0000\nE B9 12.3456 100.0000 50.000 1.500 \n";
+  WriteDeviceFile(kLecturas, libro);
+  RegistrarPantallasEstacion();
+  Manual({Tecleada(50.0, 12.3456, 100.0)});
+  FijarPantallaLecturaManual(&pruebas::PantallaManualGuionizada);
+  CDlgLecturaEstaciones pantalla;
+  pantalla.FijarFicheroLecturas(kLecturas);
+  ScriptedUser user;
+  std::string otraVez, renombrar, etiqueta, base;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_LECTURA_ESTACIONES);
+    Escribir(u, IDC_LE_BASE, "B9");
+    u.TapControl(IDC_LE_MEDIR);
+    otraVez = u.AnswerBox(IDYES);
+    renombrar = u.AnswerBox(IDYES);
+    u.WaitForTemplate(IDD_INTRODUCIR_VALOR);
+    etiqueta = u.Text(IDC_ETIQUETA_VALOR);
+    Escribir(u, IDC_VALOR, "B7");
+    u.SavePng("lectura_estaciones_renombrar.png");
+    RECT cliente{};
+    HWND entrada = u.ActiveWindow();
+    u.OnUi([&] { GetClientRect(entrada, &cliente); });
+    POINT ok{cliente.right - 18, 10};
+    u.OnUi([&] { ClientToScreen(entrada, &ok); });
+    u.TapAt(ok.x, ok.y);
+    EsperarLineas(u, 2);
+    u.Settle();
+    base = u.Text(IDC_LE_BASE);
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(otraVez, Msg(2, 9, 87));
+  EXPECT_EQ(renombrar, Msg(2, 9, 88));
+  EXPECT_EQ(etiqueta, Msg(2, 9, 89));
+  EXPECT_EQ(base, "B7");
+  EXPECT_EQ(Libro(), libro + "E B7 12.3456 100.0000 50.000 1.500 \n");
 }
 
 // A base measured through the Nikon driver against the simulator: station B1, the prism on
