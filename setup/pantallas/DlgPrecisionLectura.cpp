@@ -5,6 +5,7 @@
 #include "core/Configuracion.h"
 #include "core/CuadrosMensaje.h"
 #include "instrument/ControladorEquipo.h"
+#include "instrument/DlgBase.h"
 #include "resources/dialogos/PrecisionLectura.h"
 
 CDlgPrecisionLectura::CDlgPrecisionLectura(CWnd* padre)
@@ -38,4 +39,12 @@ void CDlgPrecisionLectura::OnOK() {
   // The instrument's measuring state: 1 normal, 0 high precision.
   EquipoEstadoEstacion(altaPrecision_ ? 0 : 1);
   EndDialog(IDOK);
+}
+
+intptr_t CambiarPrecisionLecturaReplanteo(CDlgBase* pantalla) {
+  pantalla->PausarLectura();
+  CDlgPrecisionLectura ventana(pantalla);
+  const intptr_t resultado = ventana.DoModal();
+  pantalla->ReanudarLectura();
+  return resultado;
 }

@@ -6,6 +6,8 @@
 
 #include "instrument/DlgBaseSimple.h"
 
+class CDlgBase;
+
 class CDlgPrecisionLectura : public CDlgBaseSimple {
  public:
   explicit CDlgPrecisionLectura(CWnd* padre = nullptr);
@@ -20,3 +22,8 @@ class CDlgPrecisionLectura : public CDlgBaseSimple {
  private:
   int altaPrecision_ = 0;
 };
+
+// The reading precision run from a measuring screen's menu: the screen's live reading is
+// paused while the window is open, so that only the window talks to the instrument. The
+// window's result.
+intptr_t CambiarPrecisionLecturaReplanteo(CDlgBase* pantalla);

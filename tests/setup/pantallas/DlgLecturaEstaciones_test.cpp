@@ -15,6 +15,9 @@
 #include "instrument/InicioEquipo.h"
 #include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/LecturaEstaciones.h"
+#include "resources/dialogos/PrecisionLectura.h"
+#include "setup/pantallas/DlgPrecisionLectura.h"
+#include "platform/ui/display.h"
 #include "resources/dialogos/OrientacionCoordenadas.h"
 #include "tests/instrument/LecturaPrueba.h"
 #include "tests/setup/pantallas/EstacionPrueba.h"
@@ -398,6 +401,36 @@ TEST_F(DlgLecturaEstacionesTest, ABaseReadAgainIsRenamedInTheProgramsValueEntry)
   EXPECT_EQ(etiqueta, Msg(2, 9, 89));
   EXPECT_EQ(base, "B7");
   EXPECT_EQ(Libro(), libro + "E B7 12.3456 100.0000 50.000 1.500 \n");
+}
+
+TEST_F(DlgLecturaEstacionesTest, TheReadingPrecisionOpensWithTheScreensReadingPaused) {
+  EstadoPruebaDriver* driver = AbrirPrueba("ZQ_PruebaNormal");
+  ASSERT_NE(driver, nullptr);
+  Configurar([](RegConfiguracion& c) { c.modoFino = 0; });
+  CDlgLecturaEstaciones pantalla;
+  pantalla.FijarFicheroLecturas(kLecturas);
+  ScriptedUser user;
+  intptr_t resultado = 0;
+  bool pausadaAntes = true, pausadaAbierta = false;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_LECTURA_ESTACIONES);
+    u.OnUi([&] { pausadaAntes = pantalla.LecturaPausada(); });
+    platform::ui::PostToUiThread(
+        [&] { resultado = CambiarPrecisionLecturaReplanteo(&pantalla); });
+    u.WaitForTemplate(IDD_PRECISION_LECTURA);
+    u.OnUi([&] { pausadaAbierta = pantalla.LecturaPausada(); });
+    u.TapControl(IDC_PL_ALTA_PRECISION);
+    u.TapControl(IDOK);
+    EsperarLibre(u, pantalla);
+    u.PressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(pausadaAntes);
+  EXPECT_TRUE(pausadaAbierta);
+  EXPECT_EQ(resultado, IDOK);
+  EXPECT_EQ(Leida().modoFino, 1);
+  EXPECT_NE(std::string(driver->registro).find("EstadoEstacion(0)"), std::string::npos);
 }
 
 // A base measured through the Nikon driver against the simulator: station B1, the prism on
