@@ -78,7 +78,7 @@ constexpr int PUERTO_RADIO = 3;
 
 // The picture buttons: normal, pressed and disabled or selected pictures.
 constexpr int BMP_MEDIR = 260, BMP_MEDIR_PULSADO = 268, BMP_MEDIR_INACTIVO = 269;
-constexpr int BMP_EDITAR = 339, BMP_TOMA_DATOS = 302, BMP_EQUIPO = 452;
+constexpr int BMP_EDITAR = 339, BMP_TOMA_DATOS = 302, BMP_EQUIPO = 760;
 constexpr int BMP_BUSCAR_PRISMA = 261, BMP_DESPLAZADA = 448, BMP_INFO = 334;
 constexpr int BMP_GRAFICO = 483, BMP_GRAFICO_PULSADO = 484, BMP_GRAFICO_FOCO = 485;
 
