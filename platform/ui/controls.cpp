@@ -622,9 +622,13 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (message == CB_ADDSTRING && (window->style & CBS_SORT))
         at = SortedPosition(ComboItems(combo), text);
       const int current = combo->currentIndex();
+      // The edit field of an editable combo box keeps its text: adding to the list never
+      // changes it, even where the text set last differs from the selected entry.
+      const QString typed = combo->lineEdit() ? combo->lineEdit()->text() : QString();
       combo->insertItem(at, text);
       // The list keeps its selection: inserting does not select the first item.
       combo->setCurrentIndex(current < 0 ? -1 : (current >= at ? current + 1 : current));
+      if (combo->lineEdit()) combo->lineEdit()->setText(typed);
       return at;
     }
     case CB_DELETESTRING: {
