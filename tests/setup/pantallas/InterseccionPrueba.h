@@ -21,6 +21,7 @@
 #include "instrument/DlgBaseLectura.h"
 #include "instrument/DlgBaseSimple.h"
 #include "platform/base/files.h"
+#include "platform/ui/automation.h"
 #include "project/Proyecto.h"
 #include "setup/pantallas/DlgSistemaProyeccion.h"
 #include "setup/pantallas/EleccionBase.h"
@@ -153,6 +154,37 @@ class InterseccionTest : public pruebas::EquipoTestSobre<testsupport::ScreenTest
   static void DobleToqueFila(testsupport::ScriptedUser& u, int id, int fila) {
     const POINT p = PuntoFila(u, id, fila);
     u.DoubleTapAt(p.x, p.y);
+  }
+  // Waits until the screen of that template is the innermost modal window again (after a
+  // box shown while it starts, or a screen it opened).
+  static void EsperarPantalla(testsupport::ScriptedUser& u, int plantilla) {
+    u.WaitFor([plantilla] {
+      return platform::ui::WindowTemplateId(platform::ui::InnermostModalWindow()) == plantilla;
+    }, "the screen back");
+    u.Settle();
+  }
+  // Answers the message box with the button of that id, clicked through the button itself:
+  // a tap where a box covers a list view of the screen reaches the list, not the box. The
+  // box's text.
+  static std::string Responder(testsupport::ScriptedUser& u, int respuesta) {
+    HWND caja = u.WaitForMessageBox();
+    if (!caja) return std::string();
+    std::string texto;
+    u.OnUi([&] {
+      for (HWND c = GetWindow(caja, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        char t[512] = "";
+        if (GetDlgCtrlID(c) == IDC_STATIC && texto.empty() && GetWindowText(c, t, sizeof t) > 0)
+          texto = t;
+      }
+    });
+    HWND boton = GetDlgItem(caja, respuesta);
+    if (!boton) {
+      u.Fail("the box \"" + texto + "\" has no button " + std::to_string(respuesta));
+      return texto;
+    }
+    PostMessage(boton, BM_CLICK, 0, 0);
+    u.Settle();
+    return texto;
   }
   // A check box or radio button, on its box (a tap beyond its text would miss it).
   static void Marcar(testsupport::ScriptedUser& u, int id) {

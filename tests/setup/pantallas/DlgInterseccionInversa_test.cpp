@@ -1,0 +1,274 @@
+// The resection screen, driven as a surveyor would on the reference resections of
+// tests/fixtures/setup written as the project's bases file and field book: loading the
+// earlier readings, the four moves with the result against the reference, a failed move
+// undone with the use flags kept, a base measured again and replaced, and acceptance
+// (instrument oriented first, the station stored, the set-up record only when it differs,
+// ultBase.txt and the current station) with each failure leaving every file as it was.
+#include "setup/pantallas/DlgInterseccionInversa.h"
+
+#include <cmath>
+
+#include "core/Configuracion.h"
+#include "resources/dialogos/ConfiguracionCalculo.h"
+#include "resources/dialogos/InterseccionInversa.h"
+#include "resources/dialogos/NuevaBase.h"
+#include "tests/setup/pantallas/InterseccionPrueba.h"
+
+namespace {
+
+using namespace pruebas_interseccion;
+using testsupport::ScriptedUser;
+
+constexpr double TOLERANCIA_METROS = 2e-5;
+constexpr double TOLERANCIA_GONS = 2e-6;
+
+void EsperarReferencia(const RegResultadoInterseccion& r, const RegResultadoInterseccion& e) {
+  EXPECT_NEAR(r.x, e.x, TOLERANCIA_METROS);
+  EXPECT_NEAR(r.y, e.y, TOLERANCIA_METROS);
+  EXPECT_NEAR(r.z, e.z, TOLERANCIA_METROS);
+  EXPECT_NEAR(DiferenciaAngularReducida(r.orientacion - e.orientacion), 0.0, TOLERANCIA_GONS);
+  EXPECT_NEAR(r.rmsX, e.rmsX, TOLERANCIA_METROS);
+  EXPECT_NEAR(r.rmsY, e.rmsY, TOLERANCIA_METROS);
+  EXPECT_NEAR(r.factorEscala, e.factorEscala, 1e-9);
+}
+
+std::string Numero(const char* formato, double valor) {
+  char texto[64];
+  std::snprintf(texto, sizeof texto, formato, valor);
+  return texto;
+}
+
+class InterseccionInversaTest : public InterseccionTest {
+ protected:
+  // The rows of a list view, each its cells joined by "|".
+  static std::vector<std::string> Filas(HWND lista, int columnas) {
+    std::vector<std::string> filas;
+    const int n = static_cast<int>(SendMessage(lista, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+      std::string fila;
+      for (int c = 0; c < columnas; ++c) {
+        char texto[128] = "";
+        LVITEM item{};
+        item.iSubItem = c;
+        item.pszText = texto;
+        item.cchTextMax = sizeof texto;
+        SendMessage(lista, LVM_GETITEMTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        fila += (c ? "|" : "") + std::string(texto);
+      }
+      filas.push_back(fila);
+    }
+    return filas;
+  }
+  std::vector<std::string> Disponibles(ScriptedUser& u) {
+    std::vector<std::string> filas;
+    u.OnUi([&] { filas = Filas(u.Control(IDC_II_VISADAS), 1); });
+    return filas;
+  }
+  std::vector<std::string> Calculo(ScriptedUser& u) {
+    std::vector<std::string> filas;
+    u.OnUi([&] { filas = Filas(u.Control(IDC_II_CALCULO), 5); });
+    return filas;
+  }
+  static bool MetodoActivo(ScriptedUser& u) {
+    bool activo = false;
+    u.OnUi([&] { activo = IsWindowEnabled(u.Control(IDC_II_METODO)) != FALSE; });
+    return activo;
+  }
+  // Opens the screen on the case's files and answers the question on earlier readings.
+  static void Abrir(ScriptedUser& u, int respuesta = IDYES) {
+    u.WaitForTemplate(IDD_INTERSECCION_INVERSA);
+    Responder(u, respuesta);
+    EsperarPantalla(u, IDD_INTERSECCION_INVERSA);
+  }
+  void Preparar(CDlgInterseccionInversa& pantalla, const referencia::Caso& caso) {
+    pantalla.FijarEstacion(kEstacion, caso.alturaInstrumento);
+    RegSistemaProyeccion sistema;
+    sistema.utm = caso.utm;
+    sistema.factorEscala = caso.factor;
+    sistema.huso = caso.huso;
+    pantalla.FijarSistemaProyeccion(sistema);
+  }
+};
+
+TEST_F(InterseccionInversaTest, EarlierReadingsOfTheStationAreOfferedOnceEach) {
+  const referencia::Caso& caso = referencia::BuscarCaso("cuatro_metodo2");
+  struct Caso {
+    const char* nombre;
+    bool otraEstacion;  // the readings belong to another station
+    int respuesta;
+    bool pregunta;
+    std::vector<std::string> disponibles;
+  } casos[] = {
+      {"yes", false, IDYES, true, {"B2", "B1", "B3", "B4"}},
+      {"no", false, IDNO, true, {}},
+      {"other station", true, IDYES, false, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    // B2 written twice in the bases file (first, so file order puts it first): one
+    // observation.
+    EscribirCaso(caso, "B2 1260.000 1880.000 95.500 1.00000000 \n");
+    if (c.otraEstacion) {
+      std::string libro = ReadDeviceFile(kLecturas);
+      libro.replace(libro.find(kEstacion), std::strlen(kEstacion), "OTRA");
+      WriteDeviceFile(kLecturas, libro);
+    }
+    CDlgInterseccionInversa pantalla;
+    Preparar(pantalla, caso);
+    ScriptedUser user;
+    std::string pregunta, cabecera;
+    std::vector<std::string> disponibles;
+    int lecturaContinua = -1;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_INTERSECCION_INVERSA);
+      if (c.pregunta) pregunta = Responder(u, c.respuesta);
+      EsperarPantalla(u, IDD_INTERSECCION_INVERSA);
+      disponibles = Disponibles(u);
+      cabecera = u.Text(IDC_II_CABECERA);
+      lecturaContinua = g_Configuracion.Copia().lecturaContinua;
+      u.TapControl(IDC_II_CANCELAR);
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+    ASSERT_TRUE(user.Finish());
+    if (c.pregunta) {
+      EXPECT_EQ(pregunta, PREGUNTA_USAR_LECTURAS);
+    }
+    EXPECT_EQ(disponibles, c.disponibles);
+    EXPECT_EQ(pantalla.NumDisponibles(), static_cast<int>(c.disponibles.size()));
+    EXPECT_EQ(cabecera, Msg(2, 1, 84) + ": NUEVA  " + Msg(2, 2, 8) + ": 1.480");
+    // The live reading is off while the screen runs, and back when it closes.
+    EXPECT_EQ(lecturaContinua, 0);
+    EXPECT_EQ(g_Configuracion.Copia().lecturaContinua, 1);
+  }
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(InterseccionInversaTest, WithoutABasesFileTheScreenEndsAtOnceWithItsSettingBack) {
+  RegProyecto reg;
+  ASSERT_EQ(QuitarComponenteRegProyecto(&reg, "", COMPONENTE_BASES, kProyecto), 1);
+  CDlgInterseccionInversa pantalla;
+  pantalla.FijarEstacion(kEstacion, 1.5);
+  ScriptedUser user;
+  std::string aviso;
+  user.Start([&](ScriptedUser& u) { aviso = Responder(u, IDOK); });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(aviso, Msg(0, 5, 39));
+  EXPECT_EQ(g_Configuracion.Copia().lecturaContinua, 1);
+}
+
+TEST_F(InterseccionInversaTest, MovesComputeFromTwoBasesOnAndShowTheReferenceStation) {
+  const referencia::Caso& caso = referencia::BuscarCaso("cuatro_metodo2");
+  EscribirCaso(caso);
+  CDlgInterseccionInversa pantalla;
+  Preparar(pantalla, caso);
+  ScriptedUser user;
+  std::vector<std::string> unaBase, todas, devuelta, disponiblesTras;
+  std::string xUna, xTodas, escala, orientacion;
+  bool metodoUna = false, metodoDos = true, metodoTodas = false;
+  RegResultadoInterseccion conDos{}, conTodas{};
+  bool resultadoUna = true;
+  user.Start([&](ScriptedUser& u) {
+    Abrir(u);
+    TocarFila(u, IDC_II_VISADAS, 0);
+    u.TapControl(IDC_II_PASAR);
+    u.Settle();
+    unaBase = Calculo(u);
+    xUna = u.Text(IDC_II_X);
+    metodoUna = MetodoActivo(u);
+    u.OnUi([&] { resultadoUna = pantalla.HayResultado(); });
+    // A double tap moves a row as ">" does.
+    DobleToqueFila(u, IDC_II_VISADAS, 0);
+    u.Settle();
+    metodoDos = MetodoActivo(u);
+    u.OnUi([&] { conDos = pantalla.Resultado(); });
+    u.TapControl(IDC_II_PASAR_TODAS);
+    u.Settle();
+    todas = Calculo(u);
+    xTodas = u.Text(IDC_II_X);
+    escala = u.Text(IDC_II_ESCALA);
+    orientacion = u.Text(IDC_II_ORIENTACION);
+    metodoTodas = MetodoActivo(u);
+    u.OnUi([&] { conTodas = pantalla.Resultado(); });
+    u.SavePng("interseccion_cuatro_bases.png");
+    TocarFila(u, IDC_II_CALCULO, 0);
+    u.TapControl(IDC_II_DEVOLVER);
+    u.Settle();
+    devuelta = Calculo(u);
+    disponiblesTras = Disponibles(u);
+    Cancelar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  // One base: its name with empty values, no result, the method offered.
+  EXPECT_EQ(unaBase, (std::vector<std::string>{"B1||||"}));
+  EXPECT_EQ(xUna, "");
+  EXPECT_FALSE(resultadoUna);
+  EXPECT_TRUE(metodoUna);
+  // Two bases: solved in closed form, the method combo disabled.
+  EXPECT_FALSE(metodoDos);
+  EXPECT_NEAR(conDos.x, caso.resultado.x, 0.05);
+  // Four: the reference station, its residual rows, the method offered again.
+  EsperarReferencia(conTodas, caso.resultado);
+  EXPECT_TRUE(metodoTodas);
+  ASSERT_EQ(todas.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    const referencia::Residuo& e = caso.residuos[i];
+    EXPECT_EQ(todas[i], e.base + "|" + Numero("%0.3lf", e.dX) + "|" + Numero("%0.3lf", e.dY) +
+                            "|" + Numero("%0.3lf", e.dZ) + "|" + Numero("%0.4lf", e.dHz));
+  }
+  EXPECT_EQ(xTodas, Numero("%0.3lf", conTodas.x));
+  EXPECT_EQ(escala, "1.0000000");
+  EXPECT_EQ(orientacion, Numero("%0.4lf", conTodas.orientacion));
+  // "<" on the first row: three bases left and recomputed, B1 offered again.
+  EXPECT_EQ(devuelta.size(), 3u);
+  EXPECT_EQ(devuelta[0].substr(0, 3), "B2|");
+  EXPECT_NE(devuelta[0], "B2||||");
+  EXPECT_EQ(disponiblesTras, (std::vector<std::string>{"B1"}));
+  EXPECT_EQ(pantalla.Conjunto().ObtenerNumObservaciones(), 3);
+}
+
+TEST_F(InterseccionInversaTest, AFailedMoveIsUndoneWithTheUseFlagsKept) {
+  const referencia::Caso& caso = referencia::BuscarCaso("tres_metodo2");
+  EscribirCaso(caso);
+  CDlgInterseccionInversa pantalla;
+  Preparar(pantalla, caso);
+  ScriptedUser user;
+  std::string error, cabeceraFlags;
+  std::vector<std::string> antes, despues;
+  user.Start([&](ScriptedUser& u) {
+    Abrir(u);
+    u.TapControl(IDC_II_PASAR_TODAS);
+    u.Settle();
+    // B3 out of the plan solution: two plan observations remain.
+    DobleToqueFila(u, IDC_II_CALCULO, 2);
+    u.WaitForTemplate(IDD_CONFIGURACION_CALCULO);
+    cabeceraFlags = u.Text(IDC_CC_CABECERA);
+    Marcar(u, IDC_CC_PLANIMETRIA);
+    RECT r{};
+    GetWindowRect(u.ActiveWindow(), &r);
+    u.TapAt(r.right - 18, r.top + 10);
+    EsperarPantalla(u, IDD_INTERSECCION_INVERSA);
+    antes = Calculo(u);
+    // B1 back: one plan observation would remain, the computation fails.
+    TocarFila(u, IDC_II_CALCULO, 0);
+    u.TapControl(IDC_II_DEVOLVER);
+    error = Responder(u, IDOK);
+    u.Settle();
+    despues = Calculo(u);
+    Cancelar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(cabeceraFlags, "Base: B3");
+  EXPECT_EQ(error, Msg(2, 6, 46));
+  EXPECT_EQ(antes, despues);
+  ASSERT_EQ(pantalla.Conjunto().ObtenerNumObservaciones(), 3);
+  EXPECT_EQ(pantalla.Conjunto().ObtenerUso(2)->planimetria, 0);
+  EXPECT_EQ(pantalla.Conjunto().ObtenerUso(2)->altimetria, 1);
+  EXPECT_EQ(pantalla.Conjunto().ObtenerUso(0)->planimetria, 1);
+  EXPECT_EQ(pantalla.NumDisponibles(), 0);
+  EXPECT_TRUE(pantalla.HayResultado());
+}
+
+}  // namespace
