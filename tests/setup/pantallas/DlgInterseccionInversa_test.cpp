@@ -7,6 +7,7 @@
 #include "setup/pantallas/DlgInterseccionInversa.h"
 
 #include <cmath>
+#include <functional>
 
 #include "core/Configuracion.h"
 #include "resources/dialogos/ConfiguracionCalculo.h"
@@ -269,6 +270,165 @@ TEST_F(InterseccionInversaTest, AFailedMoveIsUndoneWithTheUseFlagsKept) {
   EXPECT_EQ(pantalla.Conjunto().ObtenerUso(0)->planimetria, 1);
   EXPECT_EQ(pantalla.NumDisponibles(), 0);
   EXPECT_TRUE(pantalla.HayResultado());
+}
+
+// ---------------------------------------------------------------------------
+// Acceptance, on the test driver module: the instrument reads Hz 50 before it is oriented,
+// and reads back the azimuth it was sent (no residual) unless a case says otherwise.
+
+class AceptacionTest : public InterseccionInversaTest {
+ protected:
+  void SetUp() override {
+    InterseccionInversaTest::SetUp();
+    estado_ = AbrirPrueba("ZQ_PruebaNormal");
+    ASSERT_NE(estado_, nullptr);
+    caso_ = &referencia::BuscarCaso("tres_metodo2");
+    EscribirCaso(*caso_);
+    // An earlier set-up of the station with another orientation.
+    std::string libro = ReadDeviceFile(kLecturas);
+    libro.replace(libro.find(" 0.0000\n"), 8, " 12.3456\n");
+    WriteDeviceFile(kLecturas, libro);
+  }
+  // The instrument's two angle readings: before orienting, and the circle read back.
+  void LecturasEquipo(double antes, double despues, int resultado = 1) {
+    estado_->angulares[0] = LecturaPrueba{resultado, antes, 100.0, 0.0};
+    estado_->angulares[1] = LecturaPrueba{1, despues, 100.0, 0.0};
+    estado_->numAngulares = 2;
+    estado_->siguienteAngular = 0;
+  }
+  // Opens the screen, moves every observation into the calculation and makes the
+  // instrument read back the azimuth of the result; then `despues` runs (accepting).
+  int Ejecutar(CDlgInterseccionInversa& pantalla, const std::function<void(ScriptedUser&)>& despues,
+               int respuesta = IDYES) {
+    Preparar(pantalla, *caso_);
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      Abrir(u, respuesta);
+      u.TapControl(IDC_II_PASAR_TODAS);
+      u.Settle();
+      double orientacion = 0.0;
+      u.OnUi([&] { orientacion = pantalla.Resultado().orientacion; });
+      LecturasEquipo(50.0, NormalizarAngulo(50.0 + orientacion));
+      despues(u);
+    });
+    const int resultado = static_cast<int>(pantalla.DoModal());
+    EXPECT_TRUE(user.Finish());
+    return resultado;
+  }
+  EstadoPruebaDriver* estado_ = nullptr;
+  const referencia::Caso* caso_ = nullptr;
+};
+
+TEST_F(AceptacionTest, AcceptOrientsTheInstrumentThenStoresTheStationOnceWithItsSetUp) {
+  // Radians on the screen: the orientation shown to four decimals would lose up to
+  // 0.0032 gon; what is sent and stored is the computed value.
+  g_UnidadAngular = UNIDAD_RADIANES;
+  const std::string basesAntes = ReadDeviceFile(kBases);
+  const std::string libroAntes = ReadDeviceFile(kLecturas);
+  CDlgInterseccionInversa primera;
+  EXPECT_EQ(Ejecutar(primera, [](ScriptedUser& u) { Aceptar(u); }), IDOK);
+  const RegResultadoInterseccion r = primera.Resultado();
+  EsperarReferencia(r, caso_->resultado);
+  EXPECT_NEAR(estado_->reales[0], NormalizarAngulo(50.0 + r.orientacion), 1e-9);
+  char linea[256];
+  std::snprintf(linea, sizeof linea, "NUEVA %0.3lf %0.3lf %0.3lf %0.8lf \n", r.x, r.y, r.z, 1.0);
+  EXPECT_EQ(ReadDeviceFile(kBases), basesAntes + linea);
+  EXPECT_EQ(ReadDeviceFile(kLecturas), libroAntes + "\nS NUEVA 1.520 0.0000\n");
+  EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), "NUEVA\n0.0000\n1.520\n1.500\n");
+  EXPECT_STREQ(g_NombreEstacion, "NUEVA");
+  EXPECT_DOUBLE_EQ(g_CoordenadasEstacion.X, r.x);
+  EXPECT_DOUBLE_EQ(g_CoordenadasEstacion.Y, r.y);
+  EXPECT_DOUBLE_EQ(g_CoordenadasEstacion.Z, r.z);
+  EXPECT_DOUBLE_EQ(g_CorreccionOrientacion, 0.0);
+  EXPECT_DOUBLE_EQ(g_FactorEscala, 1.0);
+  EXPECT_DOUBLE_EQ(g_AlturaInstrumento, 1.52);
+  EXPECT_EQ(g_EstacionOrientada, 1);
+  EXPECT_EQ(g_EstacionNueva, 1);
+  EXPECT_STREQ(g_NombreEstacionLecturas, "NUEVA");
+  EXPECT_EQ(g_EstacionLecturasValida, 1);
+  EXPECT_EQ(g_Configuracion.Copia().lecturaContinua, 1);
+
+  // Again: the base of that name is replaced after the question, and the field book's last
+  // set-up is this one, so no record is added.
+  const std::string libroTras = ReadDeviceFile(kLecturas);
+  CDlgInterseccionInversa segunda;
+  std::string pregunta;
+  EXPECT_EQ(Ejecutar(segunda,
+                     [&](ScriptedUser& u) {
+                       Aceptar(u);
+                       pregunta = Responder(u, IDYES);
+                     }),
+            IDOK);
+  EXPECT_EQ(pregunta, PREGUNTA_REEMPLAZAR_BASE);
+  EXPECT_EQ(ReadDeviceFile(kBases), basesAntes + linea);
+  EXPECT_EQ(ReadDeviceFile(kLecturas), libroTras);
+}
+
+TEST_F(AceptacionTest, AResidualOfTheCircleBecomesTheCorrectionOfTheSetUpRecord) {
+  CDlgInterseccionInversa pantalla;
+  std::string informacion;
+  EXPECT_EQ(Ejecutar(pantalla,
+                     [&](ScriptedUser& u) {
+                       // The circle reads 0.0125 gon less than it was sent.
+                       estado_->angulares[1].hz -= 0.0125;
+                       Aceptar(u);
+                       informacion = Responder(u, IDOK);
+                     }),
+            IDOK);
+  EXPECT_EQ(informacion, Msg(2, 9, 32) + "0.0125");
+  EXPECT_NEAR(g_CorreccionOrientacion, 0.0125, 1e-9);
+  const std::string libro = ReadDeviceFile(kLecturas);
+  EXPECT_EQ(libro.substr(libro.size() - 22), "\nS NUEVA 1.520 0.0125\n");
+  EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), "NUEVA\n0.0125\n1.520\n1.500\n");
+}
+
+TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere) {
+  struct Caso {
+    const char* nombre;
+    std::string basesExtra;  // lines added to the bases file
+    int respuestaCarga;      // the answer to the earlier readings
+    bool fallanAngulos;
+    std::vector<std::string> cajas;  // the boxes and their answers, in order
+    bool orientado;                  // the instrument received the circle
+  };
+  const std::vector<Caso> casos = {
+      {"no result", "", IDNO, false, {Msg(2, 6, 49)}, false},
+      {"existing base kept", "NUEVA 1.000 2.000 3.000 1.00000000 \n", IDYES, false,
+       {PREGUNTA_REEMPLAZAR_BASE}, false},
+      {"angles not read", "", IDYES, true, {Msg(2, 6, 51)}, false},
+      {"bases file refused", "ZZ no es una base\n", IDYES, false, {Msg(2, 6, 50)}, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EscribirCaso(*caso_, c.basesExtra);
+    const std::string bases = ReadDeviceFile(kBases);
+    const std::string libro = ReadDeviceFile(kLecturas);
+    estado_->llamadas[kEntradaOrientaAparato] = 0;
+    CDlgInterseccionInversa pantalla;
+    std::vector<std::string> cajas;
+    bool abierta = false;
+    const int resultado = Ejecutar(
+        pantalla,
+        [&](ScriptedUser& u) {
+          HWND ventana = u.WaitForTemplate(IDD_INTERSECCION_INVERSA);
+          if (c.fallanAngulos) estado_->angulares[0].resultado = 0;
+          Aceptar(u);
+          cajas.push_back(Responder(u, c.cajas[0] == PREGUNTA_REEMPLAZAR_BASE ? IDNO : IDOK));
+          abierta = Abierta(u, ventana);
+          Cancelar(u);
+        },
+        c.respuestaCarga);
+    EXPECT_EQ(resultado, IDCANCEL);
+    EXPECT_EQ(cajas, c.cajas);
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(estado_->llamadas[kEntradaOrientaAparato] > 0, c.orientado);
+    EXPECT_EQ(ReadDeviceFile(kBases), bases);
+    EXPECT_EQ(ReadDeviceFile(kLecturas), libro);
+    EXPECT_FALSE(std::filesystem::exists(platform::NativePath(kUltimaEstacion)));
+    EXPECT_EQ(g_EstacionNueva, 0);
+    EXPECT_EQ(g_EstacionOrientada, 0);
+    EXPECT_EQ(g_Configuracion.Copia().lecturaContinua, 1);
+  }
 }
 
 }  // namespace

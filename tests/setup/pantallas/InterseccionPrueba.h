@@ -122,7 +122,7 @@ class InterseccionTest : public pruebas::EquipoTestSobre<testsupport::ScreenTest
                   caso.alturaInstrumento);
     libro = linea;
     for (const referencia::Observacion& o : caso.observaciones) {
-      std::snprintf(linea, sizeof linea, "%s %0.6lf %0.6lf %0.6lf 1.00000000 \n", o.base.c_str(),
+      std::snprintf(linea, sizeof linea, "%s %0.3lf %0.3lf %0.3lf 1.00000000 \n", o.base.c_str(),
                     o.x, o.y, o.z);
       bases += linea;
       std::snprintf(linea, sizeof linea, "E %s %0.10lf %0.10lf %0.10lf %0.3lf\n", o.base.c_str(),
