@@ -14,7 +14,6 @@ CDlgConfiguracionCalculo::CDlgConfiguracionCalculo(const char* base, int planime
 
 BOOL CDlgConfiguracionCalculo::OnInitDialog() {
   EstablecerPantallaCompleta(false);
-  ActivarTeclado(1);
   AnadirBotonCancelar();
   AnadirBotonAceptar();
   EstablecerTitulo("Configurar Cálculo");

@@ -86,7 +86,6 @@ BOOL CDlgInterseccionInversa::OnInitDialog() {
   c.lecturaContinua = 0;
   g_Configuracion.Fijar(c);
   lecturaContinuaApagada_ = true;
-  ActivarTeclado(1);
   AnadirBotonCancelar();
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(2, 1, 77));

@@ -52,7 +52,6 @@ void CDlgNuevaBase::FijarEstacion(const char* nombre) {
 }
 
 BOOL CDlgNuevaBase::OnInitDialog() {
-  ActivarTeclado(1);
   AnadirBotonCancelar();
   AnadirBotonTitulo(&CDlgNuevaBase::MostrarMenuTitulo);
   AnadirBotonAceptar();

@@ -45,7 +45,6 @@ CDlgSistemaProyeccion::CDlgSistemaProyeccion(CWnd* padre)
     : CDlgBase(IDD_SISTEMA_PROYECCION, padre) {}
 
 BOOL CDlgSistemaProyeccion::OnInitDialog() {
-  ActivarTeclado(1);
   AnadirBotonCancelar();
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 6, 121));

@@ -13,6 +13,7 @@
 #include "resources/dialogos/ConfiguracionCalculo.h"
 #include "resources/dialogos/InterseccionInversa.h"
 #include "resources/dialogos/NuevaBase.h"
+#include "resources/dialogos/SistemaProyeccion.h"
 #include "tests/setup/pantallas/InterseccionPrueba.h"
 
 namespace {
@@ -270,6 +271,45 @@ TEST_F(InterseccionInversaTest, AFailedMoveIsUndoneWithTheUseFlagsKept) {
   EXPECT_EQ(pantalla.Conjunto().ObtenerUso(0)->planimetria, 1);
   EXPECT_EQ(pantalla.NumDisponibles(), 0);
   EXPECT_TRUE(pantalla.HayResultado());
+}
+
+TEST_F(InterseccionInversaTest, TheMenuEntryRunsTheResectionInTheProjectionChosen) {
+  const referencia::Caso& caso = referencia::BuscarCaso("utm_dos");
+  EscribirCaso(caso);
+  // Cancelled: no resection.
+  {
+    ScriptedUser user;
+    user.Start([](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_SISTEMA_PROYECCION);
+      u.TapControl(IDC_SP_CANCELAR);
+    });
+    EXPECT_EQ(EjecutarInterseccionInversa(), IDCANCEL);
+    ASSERT_TRUE(user.Finish());
+  }
+  // UTM zone 30: the resection of the current station shows the zone's point scale factor.
+  ScriptedUser user;
+  std::string cabecera, escala, x;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_SISTEMA_PROYECCION);
+    Marcar(u, IDC_SP_UTM);
+    Escribir(u, IDC_SP_HUSO, "30");
+    Aceptar(u);
+    u.WaitForTemplate(IDD_INTERSECCION_INVERSA);
+    Responder(u, IDYES);
+    EsperarPantalla(u, IDD_INTERSECCION_INVERSA);
+    cabecera = u.Text(IDC_II_CABECERA);
+    u.TapControl(IDC_II_PASAR_TODAS);
+    u.Settle();
+    escala = u.Text(IDC_II_ESCALA);
+    x = u.Text(IDC_II_X);
+    u.SavePng("interseccion_utm.png");
+    Cancelar(u);
+  });
+  EXPECT_EQ(EjecutarInterseccionInversa(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(cabecera, Msg(2, 1, 84) + ": NUEVA  " + Msg(2, 2, 8) + ": 1.620");
+  EXPECT_EQ(escala, Numero("%0.7lf", caso.resultado.factorEscala));
+  EXPECT_EQ(x, Numero("%0.3lf", caso.resultado.x));
 }
 
 // ---------------------------------------------------------------------------
