@@ -112,7 +112,7 @@ BOOL CDlgInterseccionInversa::OnInitDialog() {
   dimension->AddString("3D");
   dimension->SetCurSel(1);
   PrepararListas();
-  CargarObservaciones();
+  // The labels first: the question on earlier readings is asked over the whole screen.
   SetDlgItemText(IDC_II_ETIQUETA_CALCULO, ObtenerMensaje(2, 9, 65));
   SetDlgItemText(IDC_II_ETIQUETA_VISADAS, ObtenerMensaje(2, 9, 56));
   SetDlgItemText(IDC_II_LECTURA, ObtenerMensaje(2, 1, 41));
@@ -120,6 +120,7 @@ BOOL CDlgInterseccionInversa::OnInitDialog() {
   SetDlgItemText(IDC_II_ETIQUETA_METODO, ObtenerMensaje(2, 9, 67));
   SetDlgItemText(IDC_II_ETIQUETA_DIMENSION, ObtenerMensaje(2, 9, 68));
   SetDlgItemText(IDC_II_ETIQUETA_RMS, ObtenerMensaje(2, 9, 69));
+  CargarObservaciones();
   return TRUE;
 }
 
