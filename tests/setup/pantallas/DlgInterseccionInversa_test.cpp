@@ -471,4 +471,50 @@ TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere
   }
 }
 
+// Remote-control mode: the circle is set without reading it back, and the remote
+// orientation screen must confirm it; unconfirmed, nothing is stored.
+class AceptacionRemotaTest : public InterseccionInversaTest {};
+
+TEST_F(AceptacionRemotaTest, TheRemoteOrientationScreenMustConfirmTheCircle) {
+  EstadoPruebaDriver* estado = AbrirPrueba("ZQ_PruebaRC");
+  ASSERT_NE(estado, nullptr);
+  const referencia::Caso& caso = referencia::BuscarCaso("tres_metodo2");
+  for (int confirmada : {0, 1}) {
+    SCOPED_TRACE(confirmada);
+    EscribirCaso(caso);
+    const std::string bases = ReadDeviceFile(kBases);
+    estado->fija = LecturaPrueba{1, 50.0, 100.0, 0.0};
+    g_ResultadoRemota = confirmada ? 1 : 2;
+    g_AnguloRemota = -1.0;
+    CDlgInterseccionInversa pantalla;
+    Preparar(pantalla, caso);
+    ScriptedUser user;
+    std::string aviso;
+    user.Start([&](ScriptedUser& u) {
+      Abrir(u);
+      u.TapControl(IDC_II_PASAR_TODAS);
+      u.Settle();
+      Aceptar(u);
+      if (confirmada) return;
+      aviso = Responder(u, IDOK);
+      Cancelar(u);
+    });
+    const auto resultado = pantalla.DoModal();
+    ASSERT_TRUE(user.Finish());
+    const double azimut = NormalizarAngulo(50.0 + pantalla.Resultado().orientacion);
+    EXPECT_NEAR(g_AnguloRemota, azimut, 1e-9);
+    EXPECT_NEAR(estado->reales[0], azimut, 1e-9);
+    if (confirmada) {
+      EXPECT_EQ(resultado, IDOK);
+      EXPECT_NE(ReadDeviceFile(kBases), bases);
+      EXPECT_EQ(g_EstacionNueva, 1);
+    } else {
+      EXPECT_EQ(resultado, IDCANCEL);
+      EXPECT_EQ(aviso, AVISO_ANGULO_NO_ENVIADO);
+      EXPECT_EQ(ReadDeviceFile(kBases), bases);
+      EXPECT_EQ(g_EstacionNueva, 0);
+    }
+  }
+}
+
 }  // namespace

@@ -240,4 +240,33 @@ TEST_F(NuevaBaseTest, ABaseMeasuredAgainReplacesItsReadingAndTheStationIsCompute
   EXPECT_EQ(libro.substr(libro.size() - std::strlen(linea)), linea);
 }
 
+TEST_F(NuevaBaseTest, TheTitleMenuTakesAnAveragedReading) {
+  Configurar([](RegConfiguracion& c) { c.numLecturasPromedio = 3; });
+  g_BaseElegida = "B2";
+  CDlgNuevaBase pantalla;
+  pantalla.FijarEstacion(kEstacion);
+  ScriptedUser user;
+  std::vector<std::string> entradas;
+  std::string pregunta;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_NUEVA_BASE);
+    u.TapControl(IDC_NB_ELEGIR_BASE);
+    u.WaitFor([&] { return u.Text(IDC_NB_BASE) == "B2"; }, "the base chosen");
+    u.TapAt(39 + 18, 10);  // the title bar's menu button
+    entradas = u.MenuEntries();
+    u.SavePng("nueva_base_menu.png");
+    u.ChooseMenuEntry(Msg(2, 10, 64));
+    pregunta = Responder(u, IDYES);
+    u.WaitFor([&] { return !u.Text(IDC_NB_HZ).empty(); }, "the reading shown");
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(entradas, (std::vector<std::string>{Msg(2, 10, 63), Msg(2, 10, 64)}));
+  EXPECT_NE(pregunta.find("Desviaciones"), std::string::npos) << pregunta;
+  EXPECT_EQ(estado_->llamadas[kEntradaLecturaCompleta], 3);
+  EXPECT_EQ(ReadDeviceFile(kLecturas),
+            "\nS NUEVA 1.480 0.0000\nE B2 123.4567 98.7654 150.2500 1.500\n");
+}
+
 }  // namespace
