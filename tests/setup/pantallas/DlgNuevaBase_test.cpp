@@ -269,4 +269,36 @@ TEST_F(NuevaBaseTest, TheTitleMenuTakesAnAveragedReading) {
             "\nS NUEVA 1.480 0.0000\nE B2 123.4567 98.7654 150.2500 1.500\n");
 }
 
+// The instrument settings screen of the program (the driver has none of its own) sets the
+// target height; accepted, the pole-height box shows it.
+int g_AjustesVistos = 0;
+double g_AlturaAlAbrirAjustes = -1.0;
+int AjustesGuionizados() {
+  ++g_AjustesVistos;
+  g_AlturaAlAbrirAjustes = g_AlturaPrisma;
+  g_AlturaPrisma = 2.125;
+  return 1;
+}
+
+TEST_F(NuevaBaseTest, TheInstrumentSettingsTakeThePoleHeightTypedAndGiveItBack) {
+  FijarPantallaAjustesEquipo(&AjustesGuionizados);
+  g_AjustesVistos = 0;
+  CDlgNuevaBase pantalla;
+  ScriptedUser user;
+  std::string jalon;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_NUEVA_BASE);
+    Escribir(u, IDC_NB_JALON, "1.8");
+    u.TapControl(IDC_NB_CONFIGURACION);
+    u.WaitFor([&] { return u.Text(IDC_NB_JALON) == "2.125"; }, "the height given back");
+    jalon = u.Text(IDC_NB_JALON);
+    Cancelar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(g_AjustesVistos, 1);
+  EXPECT_DOUBLE_EQ(g_AlturaAlAbrirAjustes, 1.8);
+  EXPECT_EQ(jalon, "2.125");
+}
+
 }  // namespace
