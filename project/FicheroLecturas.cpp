@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/AccesoFicheros.h"
 #include "core/CalculosTopograficos.h"
@@ -218,6 +219,43 @@ int GrabarTablaLecturas(const char* fichero, const RegLectura* tabla, int n) {
     if (!EscribirTextoRegistro(f, linea)) return 0;
   }
   return destino.Commit();
+}
+
+int GrabarCambiosLecturas(const char* fichero, int registros,
+                          const std::function<CambioLectura(int, RegLectura*)>& cambio) {
+  if (registros < 0 || ContarRegistrosLecturas(fichero) != registros) return 0;
+  // First every change and every new line, so that a line too long stops the write before
+  // the file is touched.
+  std::vector<CambioLectura> cambios(static_cast<std::size_t>(registros));
+  std::vector<std::string> nuevas(static_cast<std::size_t>(registros));
+  bool correcto = true;
+  RecorrerLecturas(fichero, [&](RegLectura& leida, int k) {
+    if (k >= registros) return false;
+    const std::size_t i = static_cast<std::size_t>(k);
+    cambios[i] = cambio(k, &leida);
+    if (cambios[i] != CambioLectura::Reemplazar) return true;
+    char texto[TAM_LINEA_FORMATEADA];
+    FormatearLectura(texto, &leida);
+    // A station line is formatted behind a blank line; the replaced line keeps the blank
+    // line it already has.
+    const char* linea = texto + std::strspn(texto, "\n");
+    correcto = correcto && ComprobarLargoRegistro(linea);
+    nuevas[i] = linea;
+    return correcto;
+  });
+  if (!correcto) return 0;
+  const std::string omitida;
+  int k = 0;
+  return CopiarLineasCambiando(
+      fichero, fichero,
+      [&](char* linea, const TrozoLinea&) -> const std::string* {
+        RegLectura leida;
+        if (!EsLineaRegistro(linea) || !LeerLineaLectura(&leida, linea)) return nullptr;
+        const std::size_t i = static_cast<std::size_t>(k++);
+        if (i >= cambios.size() || cambios[i] == CambioLectura::Conservar) return nullptr;
+        return cambios[i] == CambioLectura::Borrar ? &omitida : &nuevas[i];
+      },
+      nullptr);
 }
 
 int AnadirLectura(const char* fichero, const RegLectura* lectura) {

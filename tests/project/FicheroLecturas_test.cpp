@@ -295,6 +295,54 @@ TEST_F(FicheroLecturas, AWholeRewriteWritesEachRecordAsItStands) {
   EXPECT_EQ(GrabarTablaLecturas("\\no\\existe\\x.lea", tabla, 3), 0);
 }
 
+TEST_F(FicheroLecturas, WritingBackAnEditedCopyTouchesOnlyTheChangedRecords) {
+  const std::string antes = ReadDeviceFile(kLibro);
+  auto cambio = [](int k, RegLectura* l) {
+    if (k == 4) return CambioLectura::Borrar;  // the second face of B2
+    if (k == 1) {                              // the first set-up of E1
+      l->hz = 1.552;
+      return CambioLectura::Reemplazar;
+    }
+    if (k == 12) {  // "P 20", behind lower-case and rejected lines
+      std::strcpy(l->codigo, "ARBOL GRANDE");
+      return CambioLectura::Reemplazar;
+    }
+    return CambioLectura::Conservar;
+  };
+  ASSERT_EQ(GrabarCambiosLecturas(kLibro, 16, cambio), 1);
+  std::string esperado = antes;
+  auto cambiar = [&esperado](const std::string& viejo, const std::string& nuevo) {
+    ASSERT_NE(esperado.find(viejo), std::string::npos) << viejo;
+    esperado.replace(esperado.find(viejo), viejo.size(), nuevo);
+  };
+  cambiar("\nS E1 1.550 12.3456\n", "\nS E1 1.552 12.3456\n");
+  cambiar("E B2 300.0020 299.8000 80.004 1.800\n", "");
+  cambiar("P 20 10.0000 100.0000 15.000 1.700 ARBOL\n",
+          "P 20 10.0000 100.0000 15.000 1.700 ARBOL GRANDE\n");
+  EXPECT_EQ(ReadDeviceFile(kLibro), esperado);
+
+  // Refused, the file as it was: another record count than the copy was read with, a line
+  // that would pass 255 characters, a write that fails.
+  const std::string ahora = ReadDeviceFile(kLibro);
+  EXPECT_EQ(GrabarCambiosLecturas(kLibro, 16, [](int, RegLectura*) {
+              return CambioLectura::Borrar;
+            }),
+            0);
+  auto largo = [](int k, RegLectura* l) {
+    if (k != 3) return CambioLectura::Borrar;
+    std::memset(l->codigo, 'c', 250);
+    l->codigo[250] = '\0';
+    return CambioLectura::Reemplazar;
+  };
+  EXPECT_EQ(GrabarCambiosLecturas(kLibro, 15, largo), 0);
+  {
+    testsupport::ScopedWriteLimit limite(64);
+    EXPECT_EQ(GrabarCambiosLecturas(kLibro, 15, cambio), 0);
+  }
+  EXPECT_EQ(GrabarCambiosLecturas("\\obra\\no.lea", 0, cambio), 0);
+  EXPECT_EQ(ReadDeviceFile(kLibro), ahora);
+}
+
 TEST_F(FicheroLecturas, AppendingARecordBeepsAndAFailureIsShown) {
   RegLectura punto = Lectura(TIPO_LECTURA_PUNTO, "21", 1.0, 100.0, 5.0, 1.7, "");
   ASSERT_EQ(AnadirLectura(kLibro, &punto), 1);
