@@ -40,17 +40,10 @@ int RecorrerLecturas(const char* fichero, Tomar tomar) {
   return 1;
 }
 
-// The number of records of the field book by the counting rule of the header; -1 when
-// it cannot be read.
-int ContarRegistrosLecturas(const char* fichero) {
-  int n = 0;
-  if (!RecorrerLecturas(fichero, [&n](RegLectura&, int) {
-        ++n;
-        return true;
-      }))
-    return -1;
-  return n;
-}
+// A record's formatted line as it takes the place of another: a station line is formatted
+// behind a blank line, and the line it replaces keeps the blank line it already has.
+const char* LineaEnLugarDeOtra(const char* texto) { return texto + std::strspn(texto, "\n"); }
+
 
 // The last E record to the base in the set-ups of the station that is not the second
 // face of a pair; -1 when there is none.
@@ -79,8 +72,9 @@ int CopiarConReemplazo(const char* origen, const char* destino, int n, const Reg
   if (!origen || !*origen || !destino || !*destino) return 0;
   char texto[TAM_LINEA_FORMATEADA];
   FormatearLectura(texto, lectura);
-  if (!ComprobarLargoRegistro(texto)) return 0;
-  const std::string nueva = texto;
+  const char* linea = LineaEnLugarDeOtra(texto);
+  if (!ComprobarLargoRegistro(linea)) return 0;
+  const std::string nueva = linea;
   int contadas = 0;
   return CopiarLineasCambiando(
       origen, destino,
@@ -95,6 +89,16 @@ int CopiarConReemplazo(const char* origen, const char* destino, int n, const Reg
 }
 
 }  // namespace
+
+int ContarRegistrosLecturas(const char* fichero) {
+  int n = 0;
+  if (!RecorrerLecturas(fichero, [&n](RegLectura&, int) {
+        ++n;
+        return true;
+      }))
+    return -1;
+  return n;
+}
 
 int LeerListaLecturas(CVectorBloques<RegLectura>* lista, const char* fichero) {
   if (!ExisteFichero(fichero)) return 0;
@@ -236,9 +240,7 @@ int GrabarCambiosLecturas(const char* fichero, int registros,
     if (cambios[i] != CambioLectura::Reemplazar) return true;
     char texto[TAM_LINEA_FORMATEADA];
     FormatearLectura(texto, &leida);
-    // A station line is formatted behind a blank line; the replaced line keeps the blank
-    // line it already has.
-    const char* linea = texto + std::strspn(texto, "\n");
+    const char* linea = LineaEnLugarDeOtra(texto);
     correcto = correcto && ComprobarLargoRegistro(linea);
     nuevas[i] = linea;
     return correcto;

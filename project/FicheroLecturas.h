@@ -29,6 +29,10 @@ int LeerListaLecturas(CVectorBloques<RegLectura>* lista, const char* fichero);
 // completed. 1 when the file was opened, else 0.
 int LeerTablaLecturas(RegLectura* tabla, const char* fichero);
 
+// The number of records of the field book by the counting rule above; -1 when it cannot
+// be read.
+int ContarRegistrosLecturas(const char* fichero);
+
 // 1 and the file's last S record; 0 when it has none or cannot be read.
 int LeerUltimaEstacion(const char* fichero, RegLectura* estacion);
 // 1 when the file's last S record has that name, else 0.

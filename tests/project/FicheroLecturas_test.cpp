@@ -248,7 +248,8 @@ TEST_F(FicheroLecturas, AStationRecordIsRewrittenWithFourDecimalsOfItsCorrection
   ASSERT_EQ(LeerRegistro(kLibro, TIPO_FICHERO_LECTURAS, &estacion, 1), 1);
   estacion.hz = 1.552;
   ASSERT_EQ(ReemplazarLectura(kLibro, 1, &estacion), 1);
-  EXPECT_NE(ReadDeviceFile(kLibro).find("\n\nS E1 1.552 12.3456\n"), std::string::npos);
+  // The line keeps its one blank line before it: a rewrite adds none.
+  EXPECT_NE(ReadDeviceFile(kLibro).find("estacionar\n\nS E1 1.552 12.3456\n"), std::string::npos);
   RegLectura leida;
   ASSERT_EQ(LeerRegistro(kLibro, TIPO_FICHERO_LECTURAS, &leida, 1), 1);
   EXPECT_DOUBLE_EQ(leida.v, 12.3456);
