@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
+#include "platform/ui/automation.h"
 #include "resources/dialogos/NivelElectronico.h"
 #include "tests/instrument/EquipoPrueba.h"
 #include "tests/support/ui/ScriptedUser.h"
@@ -92,6 +95,66 @@ TEST_F(NivelElectronicoTest, AFailingLevelLeavesTheValuesEmptyAndTheScreenCloses
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(x, "");
   EXPECT_TRUE(pantalla.NivelApagado());
+}
+
+TEST_F(NivelElectronicoTest, TheMarkerFollowsBothTiltsWithTheSignTurnedAndAnglesAreShown) {
+  struct Caso {
+    double t1, t2, hz, v;
+    double x, y;
+    const char* angulo;  // what the horizontal angle shows
+  } casos[] = {
+      {0.2, 0.0, 123.4567, 98.7654, 0.0, -0.2, "123.457"},
+      {0.0, 0.2, 10.0, 100.0, -0.2, 0.0, "10.000"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.angulo);
+    estado_->nivel[0] = caso.t1;
+    estado_->nivel[1] = caso.t2;
+    estado_->nivel[2] = caso.hz;
+    estado_->nivel[3] = caso.v;
+    CDlgNivelElectronico pantalla;
+    ScriptedUser user;
+    std::string angulo;
+    bool grupo = false;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_NIVEL_ELECTRONICO);
+      u.WaitFor([&] { return !u.Text(IDC_ANGULO_HZ).empty(); }, "a reading shown");
+      angulo = u.Text(IDC_ANGULO_HZ);
+      u.OnUi([&] { grupo = IsWindowVisible(GetDlgItem(ventana, IDC_GRUPO_ANGULOS)) != FALSE; });
+      u.Tap(u.Control(IDOK));
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(angulo, caso.angulo);
+    EXPECT_TRUE(grupo);
+    EXPECT_DOUBLE_EQ(pantalla.Objetivo().MarcaX(), caso.x);
+    EXPECT_DOUBLE_EQ(pantalla.Objetivo().MarcaY(), caso.y);
+  }
+}
+
+// The one slow case: a driver that does not answer the reading holds the close for ten
+// waits of half a second, then the screen ends without switching the level off.
+TEST_F(NivelElectronicoTest, ASilentDriverDelaysTheCloseByAboutFiveSecondsOnly) {
+  estado_->esperaNivelMs = 6500;
+  CDlgNivelElectronico pantalla;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_NIVEL_ELECTRONICO);
+    u.Tap(u.Control(IDOK));
+    u.WaitFor([] { return platform::ui::ModalDepth() == 0; }, "the screen's end", 9000);
+  });
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  const auto cierre = std::chrono::steady_clock::now() - inicio;
+  ASSERT_TRUE(user.Finish());
+  EXPECT_GE(cierre, std::chrono::milliseconds(4500));
+  EXPECT_LT(cierre, std::chrono::milliseconds(6400));
+  EXPECT_FALSE(pantalla.NivelApagado());
+  EXPECT_EQ(std::string(estado_->registro).find("NivelElectronico(2)"), std::string::npos);
+  // The worker comes back from the driver before the module goes with the test.
+  for (int i = 0; i < 400 && estado_->llamadas[kEntradaNivelElectronico] < 2; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
 }  // namespace
