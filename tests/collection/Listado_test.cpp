@@ -16,6 +16,7 @@
 #include "core/Unidades.h"
 #include "platform/base/files.h"
 #include "project/Proyecto.h"
+#include "resources/dialogos/EdicionPunto.h"
 #include "resources/dialogos/LecturasLevantamiento.h"
 #include "resources/dialogos/Listado.h"
 #include "tests/support/faulty_files.h"
@@ -478,6 +479,45 @@ TEST_F(ListadoTest, PointsAndBasesAreWrittenOnlyAfterAChangeAndOk) {
   EXPECT_EQ(caja, "No hay ninguna base seleccionada");
   EXPECT_EQ(bases.Elegido(), 1);
   EXPECT_STREQ(bases.BaseElegida().nombre, "B1");
+}
+
+TEST_F(ListadoTest, ABaseIsEditedInThePointEditorAndAPointChosenByADoubleTap) {
+  WriteDeviceFile("\\obra\\obra.bse", "B1 10.000 20.000 1.000 1.00000000 uno\n");
+  CDlgListado bases;
+  bases.EstablecerFichero(LISTADO_BASES, "\\obra\\obra.bse");
+  ScriptedUser user;
+  std::string escala;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_LISTADO);
+    TocarFila(u, 0);
+    u.Tap(u.Control(IDC_EDITAR));
+    u.WaitForTemplate(IDD_EDICION_PUNTO);
+    escala = u.Text(IDC_ESCALA);
+    Poner(u, IDC_Z, "2.5");
+    Poner(u, IDC_ESCALA, "1.0002");
+    Aceptar(u);
+    EsperarVuelta(u, ventana);
+    Aceptar(u);
+  });
+  EXPECT_EQ(bases.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(escala, "1.0000000");
+  EXPECT_EQ(ReadDeviceFile("\\obra\\obra.bse"), "B1 10.000 20.000 2.500 1.00020000 uno\n");
+
+  WriteDeviceFile("\\obra\\obra.pun", "1 1.000 2.000 3.000 A\n2 4.000 5.000 6.000 B\n");
+  CDlgListado puntos;
+  puntos.EstablecerFichero(LISTADO_PUNTOS, "\\obra\\obra.pun");
+  puntos.ActivarSeleccion();
+  ScriptedUser otro;
+  otro.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_LISTADO);
+    TocarFila(u, 1, true);
+  });
+  EXPECT_EQ(puntos.DoModal(), IDOK);
+  ASSERT_TRUE(otro.Finish());
+  EXPECT_EQ(puntos.Elegido(), 1);
+  EXPECT_STREQ(puntos.PuntoElegido().nombre, "2");
+  EXPECT_STREQ(puntos.PuntoElegido().codigo, "B");
 }
 
 }  // namespace
