@@ -76,8 +76,9 @@ BOOL CDlgTomarBase::OnInitDialog() {
 BOOL CDlgTomarBase::PreTranslateMessage(MSG* mensaje) {
   if (mensaje->message == WM_KEYDOWN &&
       static_cast<int>(mensaje->wParam) == g_Configuracion.Obtener()->teclaCaptura) {
-    GotoDlgCtrl(GetDlgItem(IDC_GRABAR_BASE));
+    // The store button is enabled by the measurement: the focus goes to it after it.
     Medir();
+    GotoDlgCtrl(GetDlgItem(IDC_GRABAR_BASE));
     return TRUE;
   }
   return CDlgBase::PreTranslateMessage(mensaje);

@@ -211,4 +211,42 @@ TEST_F(EdicionLevantamientoTest, DeletingShowsTheFirstRecordOrEndsWithTheLastOne
   EXPECT_EQ(ReadDeviceFile(kLibro), "* solo uno\n");
 }
 
+// The search screen's answer: the record it chose.
+int g_buscado = -1;
+int Buscar(const char*, int* indice) {
+  *indice = g_buscado;
+  return FIN_EDICION_LEVANTAMIENTO;
+}
+
+TEST_F(EdicionLevantamientoTest, TheHiddenButtonsGoToTheEndsSearchAndEnd) {
+  g_buscado = 12;
+  FijarBusquedaElementoLecturas(&Buscar);
+  CDlgEdicionLevantamiento pantalla;
+  pantalla.EstablecerFichero(kLibro);
+  pantalla.EstablecerRegistroActual(3);
+  ScriptedUser user;
+  std::string ultimo, primero, buscado;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_EDICION_LEVANTAMIENTO);
+    auto pulsar = [&](int id) {
+      u.OnUi([&] { SendMessage(ventana, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); });
+      u.Settle();
+    };
+    pulsar(IDC_ULTIMO);
+    ultimo = u.Text(IDC_B_NOMBRE);
+    pulsar(IDC_PRIMERO);
+    primero = u.Text(IDC_B_NOMBRE);
+    pulsar(IDC_BUSCAR_REG);
+    buscado = u.Text(IDC_B_NOMBRE);
+    pulsar(IDC_CANCELAR_REG);
+  });
+  EXPECT_EQ(pantalla.DoModal(), FIN_EDICION_LEVANTAMIENTO);
+  ASSERT_TRUE(user.Finish());
+  FijarBusquedaElementoLecturas(nullptr);
+  EXPECT_EQ(ultimo, "REP7");
+  EXPECT_EQ(primero, "B0");
+  EXPECT_EQ(buscado, "20");
+  EXPECT_EQ(ReadDeviceFile(kLibro), Libro());
+}
+
 }  // namespace

@@ -152,6 +152,27 @@ TEST_F(TomarBaseTest, NamesScalesAndPoleHeightsThatCannotBeStoredAreRefused) {
   }
 }
 
+TEST_F(TomarBaseTest, TheCaptureKeyMeasuresAndLeavesTheFocusOnTheStoreButton) {
+  CDlgTomarBase pantalla;
+  ScriptedUser user;
+  std::string x;
+  bool focoEnGrabar = false;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_TOMAR_BASE);
+    u.PressKey(static_cast<UINT>(g_Configuracion.Obtener()->teclaCaptura));
+    u.WaitFor([&] { return !u.Text(IDC_X_BASE).empty(); }, "the point measured");
+    u.Settle();
+    x = u.Text(IDC_X_BASE);
+    u.OnUi([&] { focoEnGrabar = GetFocus() == GetDlgItem(ventana, IDC_GRABAR_BASE); });
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(x, "1010.000");
+  EXPECT_TRUE(focoEnGrabar);
+  EXPECT_EQ(estado_->llamadas[kEntradaLecturaCompleta], 1);
+}
+
 TEST_F(TomarBaseTest, WithoutAnOrientedStationNothingOpens) {
   g_EstacionOrientada = 0;
   CDlgTomarBase pantalla;
