@@ -89,12 +89,6 @@ bool TextoErrorEquipo(char* texto, size_t tamano, int grupo, int indice) {
   return false;
 }
 
-void MostrarErrorEquipo(int grupo, int indice) {
-  char texto[TAM_BUFFER_MENSAJE + 16];
-  TextoErrorEquipo(texto, sizeof texto, grupo, indice);
-  MostrarMensajeError(texto);
-}
-
 // A typed number: blanks around it allowed, an optional minus sign, digits with at most
 // one decimal point, and at least one digit. An empty or untyped field is no number.
 bool LeerNumeroTecleado(const char* texto, double* valor) {
@@ -112,6 +106,7 @@ bool LeerNumeroTecleado(const char* texto, double* valor) {
 // for is a number (the angles converted from the display unit to gons).
 bool LecturaManual(double* distancia, double* hz, double* v) {
   RegLecturaManual textos{};
+  textos.soloAngulos = distancia ? 0 : 1;
   PantallaLecturaManual pantalla = g_PantallaLecturaManual.load();
   if (!pantalla || pantalla(&textos) != LECTURA_MANUAL_ACEPTADA) return false;
   double leidoHz = 0.0, leidoV = 0.0, leidoDistancia = 0.0;
@@ -169,6 +164,12 @@ int OfrecerPromedio(CVectorBloques<RegTernaLectura>& serie, double* distancia, d
 }
 
 }  // namespace
+
+void MostrarErrorEquipo(int grupo, int indice) {
+  char texto[TAM_BUFFER_MENSAJE + 16];
+  TextoErrorEquipo(texto, sizeof texto, grupo, indice);
+  MostrarMensajeError(texto);
+}
 
 void FijarPantallaLecturaManual(PantallaLecturaManual pantalla) {
   g_PantallaLecturaManual.store(pantalla);

@@ -27,6 +27,7 @@ struct RegLecturaManual {
   char distancia[64];
   char horizontal[64];
   char vertical[64];
+  int soloAngulos;  // set by the caller: an angle reading, whose distance is not asked for
 };
 
 // The manual reading screen "Manual" until it is built: run modally with the three texts
@@ -34,6 +35,10 @@ struct RegLecturaManual {
 // Without one nothing is ever accepted.
 using PantallaLecturaManual = int (*)(RegLecturaManual* textos);
 void FijarPantallaLecturaManual(PantallaLecturaManual pantalla);
+
+// Error box with catalogue text (2, grupo, indice), the driver's own code appended as
+// "%s (%d)" when it gives one.
+void MostrarErrorEquipo(int grupo, int indice);
 
 // Hands the station computations (core) the operations they use of the instrument.
 void RegistrarOperacionesEquipo();

@@ -20,6 +20,10 @@
 #include "cartography/dxf/CacheDXF.h"
 #include "core/VectorBloques.h"
 
+class CVistaMapaBase;
+class CWnd;
+class CProgressCtrl;
+
 // Kinds of indexed records.
 enum TIPO_ENTIDAD_DXF {
   DXF_MARCA_VACIA = -1,  // closes a table or section that had no open record
@@ -42,6 +46,10 @@ struct RegEntidadDXF {
   int tipo;
 };
 
+class CProgressCtrl;
+class CVistaMapaBase;
+class CWnd;
+
 // Room the caller gives Importar for its message (the project's importer contract).
 constexpr int TAM_MENSAJE_IMPORTACION_DXF = 256;
 
@@ -51,6 +59,19 @@ class CImportadorDXF {
   // (TAM_MENSAJE_IMPORTACION_DXF bytes). The cache is replaced atomically: a failed
   // import leaves an earlier cache exactly as it was.
   int Importar(const char* ficheroDxf, char* mensaje);
+  // Loads the drawing's cache into the map view: one layer per kept LAYER record (in
+  // the table's order, before any entity), a CTextoMapa per text, a CPolilineaMapa per
+  // line and per curve, a CPuntoMapa per point, each on its record's layer. The cache
+  // is checked whole first: 1 when it was read; 0 when it is missing or refused (the
+  // view is then unchanged and nothing is shown). While it reads, the dialog's control
+  // shows what it loads and the progress bar the share of the cache read (either may
+  // be null). Each call adds to what the view holds. Defined with the map entities
+  // (cartography/CargaDXFMapa.cpp), which it builds.
+  int CargarEnMapa(const char* ficheroDxf, CVistaMapaBase* vista, CWnd* dialogo, int idControl,
+                   CProgressCtrl* progreso);
+  // The colour of the first kept layer record named like capa (without case); 0 when
+  // none is, or its colour is -1.
+  static int ColorCapaCache(const CVectorBloques<RegCapaCacheDXF>& capas, const char* capa);
   // The drawing's DXF version by its $ACADVER (AC1006 1, AC1009 2, AC1012 3, AC1014 4,
   // AC1015 5, AC1018 6); 0 when the file cannot be opened or names no such version.
   int ObtenerVersionDXF(const char* ruta);

@@ -319,7 +319,9 @@ class CWnd {
   static CWnd* FromHandlePermanent(HWND hwnd);
 
   // Attach makes this the window's permanent object: its WindowProc receives the
-  // window's messages, DefWindowProc runs the window's own class behaviour.
+  // window's messages, DefWindowProc runs the window's own class behaviour. A successful
+  // Attach (also through SubclassDlgItem, DDX_Control and Create) then calls
+  // PreSubclassWindow on the calling thread.
   BOOL Attach(HWND hwnd);
   HWND Detach();
   BOOL SubclassWindow(HWND hwnd) { return Attach(hwnd); }
@@ -431,6 +433,9 @@ class CWnd {
 
  protected:
   virtual void DoDataExchange(CDataExchange* dx);
+  // The hook of a control class that sets itself up once its window is attached (a
+  // custom control bound by a dialog's data exchange). Does nothing here.
+  virtual void PreSubclassWindow();
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   // WM_COMMAND: id in the low word of wParam, notification code in the high
@@ -659,6 +664,14 @@ class CListBox : public CWnd {
   std::uintptr_t GetItemData(int index) const {
     return static_cast<std::uintptr_t>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(index)));
   }
+  // Multiple-selection lists (LBS_MULTIPLESEL): one entry, or all with -1.
+  int SetSel(int index, BOOL select = TRUE) {
+    return static_cast<int>(SendMessage(LB_SETSEL, static_cast<WPARAM>(select), static_cast<LPARAM>(index)));
+  }
+  int GetSel(int index) const {
+    return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(index)));
+  }
+  int GetSelCount() const { return static_cast<int>(SendMessage(LB_GETSELCOUNT)); }
   int GetTopIndex() const { return static_cast<int>(SendMessage(LB_GETTOPINDEX)); }
   int SetTopIndex(int index) {
     return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index)));

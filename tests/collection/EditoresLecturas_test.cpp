@@ -11,6 +11,7 @@
 #include "collection/DlgLecturaPunto.h"
 #include "collection/DlgPosicionamiento.h"
 #include "collection/EditoresLecturas.h"
+#include "core/CatalogoMensajes.h"
 #include "core/Unidades.h"
 #include "resources/dialogos/LecturasLevantamiento.h"
 #include "tests/tools/PruebasHerramientas.h"
@@ -120,7 +121,7 @@ TEST_F(EditoresLecturasTest, APointReadingIsShownEditedAndTheUntouchedValuesStay
   // 123.456789 gons = 111.1111101 degrees = 111 deg 06 min 39.996 s; DD.MMSS keeps whole seconds.
   EXPECT_EQ(hz, "111.0639");
   EXPECT_EQ(distancia, "45.679");
-  EXPECT_EQ(punto, "Punto: 12");
+  EXPECT_EQ(punto, std::string(ObtenerMensaje(2, 8, 28)) + ": 12");
   EXPECT_EQ(estacion, "Estación: E1");
   const RegLectura& r = editor.Lectura();
   EXPECT_DOUBLE_EQ(r.hz, 123.456789);  // not the rounded text read back

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/afxcmn.h"
+#include "platform/ui/automation.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/display.h"
 #include "platform/ui/resources.h"
@@ -144,6 +145,39 @@ TEST_F(DialogosTest, TemplateBuildsEveryControlAndExchangesData) {
   EXPECT_GT(dialogo.dibujos, 0);
 }
 
+TEST_F(DialogosTest, AnEntryAddedToAnEditableComboBoxKeepsItsTypedText) {
+  DialogoPrueba dialogo;
+  ScriptedUser user;
+  std::string antes, despues, sobreEntrada;
+  int entradas = 0;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(100);
+    HWND combo = u.Control(kEditable);
+    u.Tap(combo);
+    u.Type("B9");
+    antes = u.Text(kEditable);
+    u.OnUi([&] {
+      SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("B7"));
+      entradas = static_cast<int>(SendMessage(combo, CB_GETCOUNT, 0, 0));
+    });
+    despues = u.Text(kEditable);
+    // A text set over a selected entry stays too.
+    u.OnUi([&] {
+      SendMessage(combo, CB_SETCURSEL, 0, 0);
+      SetWindowText(combo, "B5");
+      SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("A1"));
+    });
+    sobreEntrada = u.Text(kEditable);
+    u.TapControl(IDCANCEL);
+  });
+  dialogo.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(antes, "B9");
+  EXPECT_EQ(despues, "B9");
+  EXPECT_EQ(sobreEntrada, "B5");
+  EXPECT_GT(entradas, 0);
+}
+
 TEST_F(DialogosTest, ControlsNotifyTheirParentWithThePlatformCodes) {
   DialogoPrueba dialogo;
   ScriptedUser user;
@@ -249,6 +283,31 @@ TEST_F(DialogosTest, DoubleTapsNotifyAndTheProgressBarSteps) {
   EXPECT_NE(std::find(dobles.begin(), dobles.end(), Aviso{kEditable, CBN_DBLCLK}), dobles.end());
   EXPECT_NE(std::find(dobles.begin(), dobles.end(), Aviso{kListView, NM_DBLCLK}), dobles.end());
   EXPECT_EQ(progreso, (std::vector<int>{0, 25, 15, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog that ends itself while it initialises, as a screen whose data cannot be read.
+class DialogoQueTerminaAlIniciar : public CDialog {
+ public:
+  DialogoQueTerminaAlIniciar() : CDialog(100, nullptr) {}
+
+ protected:
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    EndDialog(-2000);
+    return TRUE;
+  }
+};
+
+class DialogoTerminadoTest : public testsupport::ScreenTest {};
+
+TEST_F(DialogoTerminadoTest, EndDialogWhileInitialisingGivesItsResultToTheModalRun) {
+  DialogoQueTerminaAlIniciar dialogo;
+  EXPECT_EQ(dialogo.DoModal(), -2000);
+  EXPECT_EQ(platform::ui::ModalDepth(), 0);
 }
 
 }  // namespace
