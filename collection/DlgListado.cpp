@@ -90,6 +90,12 @@ void PonerEnBase(const RegPunto& punto, RegBase* base) {
   base->factorEscala = std::atof(punto.descripcion);
 }
 
+// Clears a busy flag when the edit that set it has ended.
+struct LiberarAlSalir {
+  bool* ocupado;
+  ~LiberarAlSalir() { *ocupado = false; }
+};
+
 }  // namespace
 
 CDlgListado::CDlgListado(CWnd* padre) : CDlgBase(IDD_LISTADO, padre) {}
@@ -409,6 +415,9 @@ void CDlgListado::DobleToque(int fila) {
 }
 
 void CDlgListado::EditarPunto(RegPunto* punto, bool base, bool* aceptado) {
+  // The editor's end processes messages: an OK or Cancel tapped meanwhile must wait until
+  // the edit has reached the list.
+  ocupado_ = true;
   CDlgEdicionPunto editor(this);
   editor.FijarModoPunto(base ? 0 : 1);
   if (punto->nombre[0]) editor.FijarPunto(*punto);
@@ -417,6 +426,7 @@ void CDlgListado::EditarPunto(RegPunto* punto, bool base, bool* aceptado) {
 }
 
 void CDlgListado::Insertar() {
+  const LiberarAlSalir liberar{&ocupado_};
   const bool base = tipo_ == LISTADO_BASES || tipo_ == LISTADO_ELEGIR_BASE;
   if (tipo_ != LISTADO_PUNTOS && !base) return;
   RegPunto punto{};
@@ -436,6 +446,7 @@ void CDlgListado::Insertar() {
 }
 
 void CDlgListado::Editar() {
+  const LiberarAlSalir liberar{&ocupado_};
   if (tipo_ == LISTADO_ESTACIONES_CON_BASE) return ElegirEstacionesConBase(true);
   if (tipo_ == LISTADO_LISTA_PUNTOS) return GrabarResultado();
   if (!FilaValida()) return;
@@ -484,6 +495,8 @@ void CDlgListado::ReemplazarLectura(int n, const RegLectura& lectura) {
 }
 
 void CDlgListado::EditarLectura() {
+  ocupado_ = true;
+  const LiberarAlSalir liberar{&ocupado_};
   CVectorBloques<RegLectura>* mostradas = LecturasMostradas();
   if (!mostradas || !FilaValida() || tipo_ == LISTADO_ESTACIONES_CON_BASE) return;
   const RegLectura elegida = *mostradas->ObtenerElemento(fila_);
@@ -612,7 +625,13 @@ int CDlgListado::GrabarCambios() {
   return 1;
 }
 
+void CDlgListado::OnCancel() {
+  if (ocupado_) return;
+  CDlgBase::OnCancel();
+}
+
 void CDlgListado::OnOK() {
+  if (ocupado_) return;
   switch (tipo_) {
     case LISTADO_ESTACIONES:
       if (seleccion_) {

@@ -60,6 +60,7 @@ class CDlgListado : public CDlgBase {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void OnOK() override;
+  void OnCancel() override;
 
  private:
   void Cargar();
@@ -121,5 +122,6 @@ class CDlgListado : public CDlgBase {
   std::vector<int> origen_;
   std::vector<char> editada_;
   bool cambios_ = false;
+  bool ocupado_ = false;  // an editor runs or its result is being taken
   CListCtrl lista_;
 };

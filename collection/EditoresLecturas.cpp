@@ -2,6 +2,8 @@
 
 #include "collection/DlgLecturaEstacion.h"
 #include "collection/DlgLecturaPunto.h"
+#include "collection/EntradasRecogida.h"
+#include "setup/pantallas/DlgOrientacion.h"
 #include "tools/tablas/EntradasTablas.h"
 
 int EditarLecturaPuntoEnPantalla(RegLectura* lectura) {
@@ -27,4 +29,14 @@ int EditarLecturaEstacionEnPantalla(RegLectura* lectura, RegLectura* segunda, in
 void InstalarEditoresLecturas() {
   FijarEditorLecturaPunto(&EditarLecturaPuntoEnPantalla);
   FijarEditorLecturaEstacion(&EditarLecturaEstacionEnPantalla);
+}
+
+int EjecutarOrientacionEnPantalla() {
+  CDlgOrientacion orientacion;
+  return static_cast<int>(orientacion.DoModal());
+}
+
+void InstalarPantallasRecogida() {
+  InstalarEditoresLecturas();
+  FijarPantallaOrientacion(&EjecutarOrientacionEnPantalla);
 }

@@ -12,3 +12,8 @@ int EditarLecturaPuntoEnPantalla(RegLectura* lectura);
 int EditarLecturaEstacionEnPantalla(RegLectura* lectura, RegLectura* segunda, int haySegunda);
 // Installs both as the data tables' reading editors (called once at start-up).
 void InstalarEditoresLecturas();
+// The orientation screen (CDlgOrientacion) run modally: its DoModal result.
+int EjecutarOrientacionEnPantalla();
+// Installs the reading editors and the orientation screen that "Tomar Eje" opens (called
+// once at start-up).
+void InstalarPantallasRecogida();

@@ -170,6 +170,7 @@ TEST_F(ListadoTest, EditingAFacePairRewritesOnlyTheChangedFace) {
     Escribir(u, IDC_HZ_INVERSO, "0.0006");  // 0 deg 0' 06" = 0.00185185 gons
     Aceptar(u);
     EsperarVuelta(u, ventana);
+    u.Settle();
     Aceptar(u);
   });
   EXPECT_EQ(pantalla.DoModal(), IDOK);
@@ -204,6 +205,8 @@ TEST_F(ListadoTest, AnEditAfterADeletionReachesTheRecordItWasMadeOn) {
     Escribir(u, IDC_DISTANCIA, "25.5");
     Aceptar(u);
     EsperarVuelta(u, ventana);
+    u.WaitFor([&] { return FilaQueEmpieza(Filas(u, 5), "E1|12|60.0000|98.5000|25.500") >= 0; },
+              "the reading edited");
     Aceptar(u);
   });
   EXPECT_EQ(pantalla.DoModal(), IDOK);
@@ -497,6 +500,13 @@ TEST_F(ListadoTest, ABaseIsEditedInThePointEditorAndAPointChosenByADoubleTap) {
     Poner(u, IDC_ESCALA, "1.0002");
     Aceptar(u);
     EsperarVuelta(u, ventana);
+    // The edit is taken once the list shows it.
+    u.WaitFor(
+        [&] {
+          const auto filas = Filas(u, 4);
+          return !filas.empty() && filas[0] == "B1|10.000|20.000|2.500";
+        },
+        "the base edited");
     Aceptar(u);
   });
   EXPECT_EQ(bases.DoModal(), IDOK);

@@ -8,7 +8,9 @@
 
 #include <string>
 
+#include "collection/EditoresLecturas.h"
 #include "collection/EntradasRecogida.h"
+#include "tools/tablas/EntradasTablas.h"
 #include "collection/TomaEje.h"
 #include "core/CalculosTopograficos.h"
 #include "platform/base/messagebox.h"
@@ -162,6 +164,20 @@ TEST_F(TomarEjeTest, ADeclinedStationRunsTheOrientationAndWithoutANewOneGivesNon
   g_NombreEstacion[0] = '\0';
   EXPECT_EQ(pantalla.ConfirmarEstacionActual(), 0);
   EXPECT_EQ(g_orientaciones, 2);
+}
+
+TEST_F(TomarEjeTest, TheStartUpInstallsTheOrientationScreen) {
+  InstalarPantallasRecogida();
+  // Without a project the orientation screen cannot start: it says so and gives -2000.
+  platform::SetMessageBoxHandler(nullptr);
+  platform::MessageBoxRecorder::Clear();
+  g_RutaProyecto[0] = '\0';
+  EXPECT_EQ(EjecutarOrientacion(), -2000);
+  const auto cuadros = platform::MessageBoxRecorder::Take();
+  platform::ui::InstallMessageBoxHandler();
+  EXPECT_EQ(cuadros.size(), 1u);
+  FijarEditorLecturaPunto(nullptr);
+  FijarEditorLecturaEstacion(nullptr);
 }
 
 TEST_F(TomarEjeTest, WithoutAnOrientedStationTheScreenDoesNotOpen) {
