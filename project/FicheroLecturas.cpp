@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/AccesoFicheros.h"
 #include "core/CalculosTopograficos.h"
@@ -39,17 +40,10 @@ int RecorrerLecturas(const char* fichero, Tomar tomar) {
   return 1;
 }
 
-// The number of records of the field book by the counting rule of the header; -1 when
-// it cannot be read.
-int ContarRegistrosLecturas(const char* fichero) {
-  int n = 0;
-  if (!RecorrerLecturas(fichero, [&n](RegLectura&, int) {
-        ++n;
-        return true;
-      }))
-    return -1;
-  return n;
-}
+// A record's formatted line as it takes the place of another: a station line is formatted
+// behind a blank line, and the line it replaces keeps the blank line it already has.
+const char* LineaEnLugarDeOtra(const char* texto) { return texto + std::strspn(texto, "\n"); }
+
 
 // The last E record to the base in the set-ups of the station that is not the second
 // face of a pair; -1 when there is none.
@@ -78,8 +72,9 @@ int CopiarConReemplazo(const char* origen, const char* destino, int n, const Reg
   if (!origen || !*origen || !destino || !*destino) return 0;
   char texto[TAM_LINEA_FORMATEADA];
   FormatearLectura(texto, lectura);
-  if (!ComprobarLargoRegistro(texto)) return 0;
-  const std::string nueva = texto;
+  const char* linea = LineaEnLugarDeOtra(texto);
+  if (!ComprobarLargoRegistro(linea)) return 0;
+  const std::string nueva = linea;
   int contadas = 0;
   return CopiarLineasCambiando(
       origen, destino,
@@ -94,6 +89,16 @@ int CopiarConReemplazo(const char* origen, const char* destino, int n, const Reg
 }
 
 }  // namespace
+
+int ContarRegistrosLecturas(const char* fichero) {
+  int n = 0;
+  if (!RecorrerLecturas(fichero, [&n](RegLectura&, int) {
+        ++n;
+        return true;
+      }))
+    return -1;
+  return n;
+}
 
 int LeerListaLecturas(CVectorBloques<RegLectura>* lista, const char* fichero) {
   if (!ExisteFichero(fichero)) return 0;
@@ -218,6 +223,41 @@ int GrabarTablaLecturas(const char* fichero, const RegLectura* tabla, int n) {
     if (!EscribirTextoRegistro(f, linea)) return 0;
   }
   return destino.Commit();
+}
+
+int GrabarCambiosLecturas(const char* fichero, int registros,
+                          const std::function<CambioLectura(int, RegLectura*)>& cambio) {
+  if (registros < 0 || ContarRegistrosLecturas(fichero) != registros) return 0;
+  // First every change and every new line, so that a line too long stops the write before
+  // the file is touched.
+  std::vector<CambioLectura> cambios(static_cast<std::size_t>(registros));
+  std::vector<std::string> nuevas(static_cast<std::size_t>(registros));
+  bool correcto = true;
+  RecorrerLecturas(fichero, [&](RegLectura& leida, int k) {
+    if (k >= registros) return false;
+    const std::size_t i = static_cast<std::size_t>(k);
+    cambios[i] = cambio(k, &leida);
+    if (cambios[i] != CambioLectura::Reemplazar) return true;
+    char texto[TAM_LINEA_FORMATEADA];
+    FormatearLectura(texto, &leida);
+    const char* linea = LineaEnLugarDeOtra(texto);
+    correcto = correcto && ComprobarLargoRegistro(linea);
+    nuevas[i] = linea;
+    return correcto;
+  });
+  if (!correcto) return 0;
+  const std::string omitida;
+  int k = 0;
+  return CopiarLineasCambiando(
+      fichero, fichero,
+      [&](char* linea, const TrozoLinea&) -> const std::string* {
+        RegLectura leida;
+        if (!EsLineaRegistro(linea) || !LeerLineaLectura(&leida, linea)) return nullptr;
+        const std::size_t i = static_cast<std::size_t>(k++);
+        if (i >= cambios.size() || cambios[i] == CambioLectura::Conservar) return nullptr;
+        return cambios[i] == CambioLectura::Borrar ? &omitida : &nuevas[i];
+      },
+      nullptr);
 }
 
 int AnadirLectura(const char* fichero, const RegLectura* lectura) {

@@ -14,6 +14,8 @@
 // then has marcaPar 1 and the later one is the second face of the pair.
 #pragma once
 
+#include <functional>
+
 #include "core/VectorBloques.h"
 #include "project/RegistroLectura.h"
 
@@ -26,6 +28,10 @@ int LeerListaLecturas(CVectorBloques<RegLectura>* lista, const char* fichero);
 // numeroRegistro = its position and the face pairs marked; the station data are not
 // completed. 1 when the file was opened, else 0.
 int LeerTablaLecturas(RegLectura* tabla, const char* fichero);
+
+// The number of records of the field book by the counting rule above; -1 when it cannot
+// be read.
+int ContarRegistrosLecturas(const char* fichero);
 
 // 1 and the file's last S record; 0 when it has none or cannot be read.
 int LeerUltimaEstacion(const char* fichero, RegLectura* estacion);
@@ -57,6 +63,16 @@ int LeerLecturaReferencia(const char* estacion, const char* fichero, const char*
 // it stands. 1, or 0 when the file cannot be written or a line would be longer than 255
 // characters (the file is then as it was).
 int GrabarTablaLecturas(const char* fichero, const RegLectura* tabla, int n);
+// What becomes of one record of the field book when an edited copy is written back.
+enum class CambioLectura { Conservar, Reemplazar, Borrar };
+// Writes an edited copy of the field book back over it: for record k of the file (by the
+// counting rule) cambio(k, &nueva) says whether its line stays as it stands, is left out,
+// or gives way to the formatted record it put in nueva. Every other line stays as it was.
+// Atomic; 1, or 0 when the file does not hold exactly `registros` records any more, a
+// formatted line would be longer than 255 characters or a step fails (the file is then as
+// it was).
+int GrabarCambiosLecturas(const char* fichero, int registros,
+                          const std::function<CambioLectura(int, RegLectura*)>& cambio);
 // Appends the formatted record (a missing file is created) and sounds the beep
 // PITIDO_PREGUNTA; on failure error box (2,8,98) and 0.
 int AnadirLectura(const char* fichero, const RegLectura* lectura);

@@ -582,7 +582,7 @@ int ReemplazarPuntoPorNombre(CVectorBloques<RegPunto>* lista, const RegPunto* pu
   return 1;
 }
 
-void ActualizarPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto>* nuevos) {
+int ActualizarPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto>* nuevos) {
   // The new points by name: each name's last new point is what the file ends up with
   // (a later point of one name replaces the earlier one), in the order the names first
   // come.
@@ -628,7 +628,9 @@ void ActualizarPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunt
           if (!colocados.count(clave)) cola += lineaDe(clave);
         return cola;
       });
-  if (!copiado || !correcto) MostrarMensajeError(ObtenerMensaje(0, 5, 59));
+  if (copiado && correcto) return 1;
+  MostrarMensajeError(ObtenerMensaje(0, 5, 59));
+  return 0;
 }
 
 int LlenarCeldasPunto(std::string* celdas, const char* fichero, int n) {

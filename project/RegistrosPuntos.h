@@ -194,8 +194,8 @@ int ReemplazarPuntoPorNombre(CVectorBloques<RegPunto>* lista, const RegPunto* pu
 // Each new point in order replaces the file's first point of its name or is appended; the
 // file (a missing one is created) is then rewritten atomically, every other line (comments,
 // header rows, lines that are not points) copied through as it stands, in place. Error box
-// (0,5,59) when that fails (the file is then as it was).
-void ActualizarPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto>* nuevos);
+// (0,5,59) when that fails (the file is then as it was). 1 when written, else 0.
+int ActualizarPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto>* nuevos);
 // The six display texts of point n: name, x, y, z ("%0.3lf"), code, description. 0 when
 // the record cannot be read.
 int LlenarCeldasPunto(std::string* celdas, const char* fichero, int n);

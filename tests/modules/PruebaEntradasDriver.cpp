@@ -262,9 +262,12 @@ int32_t SoportaNivelElectronico(void) {
 }
 int32_t NivelElectronico(double* inclinacion1, double* inclinacion2, double* valor3, double* valor4,
                          int32_t modo) {
-  *inclinacion1 = 0.5;
-  *inclinacion2 = -2.0;
-  *valor3 = *valor4 = -1.0;
+  if (modo == 1 && g_estado.esperaNivelMs > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(g_estado.esperaNivelMs));
+  *inclinacion1 = g_estado.nivel[0];
+  *inclinacion2 = g_estado.nivel[1];
+  *valor3 = g_estado.nivel[2];
+  *valor4 = g_estado.nivel[3];
   return LlamadaEntero(kEntradaNivelElectronico, modo);
 }
 int32_t CambioCanalRadioFC200(void) {

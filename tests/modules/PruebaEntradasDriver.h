@@ -43,6 +43,10 @@ struct EstadoPruebaDriver {
   int32_t enteros[2];      // the last integer arguments
   char texto[512];         // the text of Enviar or LeerConfiguracion
   char registro[8192];     // "Entrada;" or "Entrada(n);" per call, in order
+  // What NivelElectronico writes (two tilt values, two angles) and how long a reading
+  // (mode 1) takes before it answers.
+  double nivel[4];
+  int32_t esperaNivelMs;
 };
 
 using FuncionEstadoPrueba = EstadoPruebaDriver* (*)();
@@ -52,4 +56,7 @@ inline void ReiniciarEstadoPrueba(EstadoPruebaDriver* estado) {
   for (int32_t& r : estado->resultado) r = 1;
   estado->enRango1 = estado->enRango2 = 1;
   estado->fija = LecturaPrueba{1, 100.0, 100.0, 10.0};
+  estado->nivel[0] = 0.5;
+  estado->nivel[1] = -2.0;
+  estado->nivel[2] = estado->nivel[3] = -1.0;
 }

@@ -248,7 +248,8 @@ TEST_F(FicheroLecturas, AStationRecordIsRewrittenWithFourDecimalsOfItsCorrection
   ASSERT_EQ(LeerRegistro(kLibro, TIPO_FICHERO_LECTURAS, &estacion, 1), 1);
   estacion.hz = 1.552;
   ASSERT_EQ(ReemplazarLectura(kLibro, 1, &estacion), 1);
-  EXPECT_NE(ReadDeviceFile(kLibro).find("\n\nS E1 1.552 12.3456\n"), std::string::npos);
+  // The line keeps its one blank line before it: a rewrite adds none.
+  EXPECT_NE(ReadDeviceFile(kLibro).find("estacionar\n\nS E1 1.552 12.3456\n"), std::string::npos);
   RegLectura leida;
   ASSERT_EQ(LeerRegistro(kLibro, TIPO_FICHERO_LECTURAS, &leida, 1), 1);
   EXPECT_DOUBLE_EQ(leida.v, 12.3456);
@@ -293,6 +294,54 @@ TEST_F(FicheroLecturas, AWholeRewriteWritesEachRecordAsItStands) {
   ASSERT_EQ(GrabarTablaLecturas("\\obra\\nuevo.lea", tabla, 0), 1);
   EXPECT_EQ(ReadDeviceFile("\\obra\\nuevo.lea"), "");
   EXPECT_EQ(GrabarTablaLecturas("\\no\\existe\\x.lea", tabla, 3), 0);
+}
+
+TEST_F(FicheroLecturas, WritingBackAnEditedCopyTouchesOnlyTheChangedRecords) {
+  const std::string antes = ReadDeviceFile(kLibro);
+  auto cambio = [](int k, RegLectura* l) {
+    if (k == 4) return CambioLectura::Borrar;  // the second face of B2
+    if (k == 1) {                              // the first set-up of E1
+      l->hz = 1.552;
+      return CambioLectura::Reemplazar;
+    }
+    if (k == 12) {  // "P 20", behind lower-case and rejected lines
+      std::strcpy(l->codigo, "ARBOL GRANDE");
+      return CambioLectura::Reemplazar;
+    }
+    return CambioLectura::Conservar;
+  };
+  ASSERT_EQ(GrabarCambiosLecturas(kLibro, 16, cambio), 1);
+  std::string esperado = antes;
+  auto cambiar = [&esperado](const std::string& viejo, const std::string& nuevo) {
+    ASSERT_NE(esperado.find(viejo), std::string::npos) << viejo;
+    esperado.replace(esperado.find(viejo), viejo.size(), nuevo);
+  };
+  cambiar("\nS E1 1.550 12.3456\n", "\nS E1 1.552 12.3456\n");
+  cambiar("E B2 300.0020 299.8000 80.004 1.800\n", "");
+  cambiar("P 20 10.0000 100.0000 15.000 1.700 ARBOL\n",
+          "P 20 10.0000 100.0000 15.000 1.700 ARBOL GRANDE\n");
+  EXPECT_EQ(ReadDeviceFile(kLibro), esperado);
+
+  // Refused, the file as it was: another record count than the copy was read with, a line
+  // that would pass 255 characters, a write that fails.
+  const std::string ahora = ReadDeviceFile(kLibro);
+  EXPECT_EQ(GrabarCambiosLecturas(kLibro, 16, [](int, RegLectura*) {
+              return CambioLectura::Borrar;
+            }),
+            0);
+  auto largo = [](int k, RegLectura* l) {
+    if (k != 3) return CambioLectura::Borrar;
+    std::memset(l->codigo, 'c', 250);
+    l->codigo[250] = '\0';
+    return CambioLectura::Reemplazar;
+  };
+  EXPECT_EQ(GrabarCambiosLecturas(kLibro, 15, largo), 0);
+  {
+    testsupport::ScopedWriteLimit limite(64);
+    EXPECT_EQ(GrabarCambiosLecturas(kLibro, 15, cambio), 0);
+  }
+  EXPECT_EQ(GrabarCambiosLecturas("\\obra\\no.lea", 0, cambio), 0);
+  EXPECT_EQ(ReadDeviceFile(kLibro), ahora);
 }
 
 TEST_F(FicheroLecturas, AppendingARecordBeepsAndAFailureIsShown) {

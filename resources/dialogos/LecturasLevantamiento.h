@@ -1,0 +1,72 @@
+// Ids of the field-book record editors (station record, point reading, observation to a
+// base) and of the field-book browser. Only their .cpp and their tests include this header.
+#pragma once
+
+#define IDD_POSICIONAMIENTO 445
+#define IDD_LECTURA_PUNTO 446
+#define IDD_LECTURA_ESTACION 447
+#define IDD_EDICION_LEVANTAMIENTO 234
+
+// Station record editor.
+#define IDC_ALTURA_APARATO 1614
+#define IDC_CORRECCION_HZ 1615
+#define IDC_ETIQUETA_ESTACION 1030
+#define IDC_ETIQUETA_PUNTOS 1054
+#define IDC_TITULO_ALTURA 1712
+#define IDC_TITULO_CORRECCION 1713
+
+// Point reading and observation editors.
+#define IDC_HZ 1356
+#define IDC_V 1357
+#define IDC_CODIGO 1120
+#define IDC_DISTANCIA 1028
+#define IDC_ALTURA_PRISMA 1019
+#define IDC_ETIQUETA_PUNTO 1478
+#define IDC_TITULO_HZ 1726
+#define IDC_TITULO_V 1727
+#define IDC_TITULO_DISTANCIA 1728
+#define IDC_TITULO_CODIGO 1364
+#define IDC_TITULO_ALTURA_PRISMA 1560
+
+// Observation editor: the reverse face and its labels.
+#define IDC_HZ_INVERSO 1358
+#define IDC_V_INVERSO 1359
+#define IDC_DISTANCIA_INVERSA 1029
+#define IDC_ALTURA_PRISMA_INVERSA 1020
+#define IDC_CIRCULO_INVERSO 1616
+#define IDC_ETIQUETA_ESTACION_REF 1618
+#define IDC_ETIQUETA_NOMBRE_REF 1619
+#define IDC_TITULO_CODIGO_REF 1669
+#define IDC_GRUPO_DIRECTA 1696
+#define IDC_GRUPO_INVERSA 1697
+#define IDC_TITULO_HZ_D 1698
+#define IDC_TITULO_HZ_I 1699
+#define IDC_TITULO_V_D 1700
+#define IDC_TITULO_V_I 1701
+#define IDC_TITULO_DIST_D 1702
+#define IDC_TITULO_DIST_I 1703
+#define IDC_TITULO_PRISMA_D 1704
+#define IDC_TITULO_PRISMA_I 1705
+
+// Browser.
+#define IDC_ULTIMO 1043
+#define IDC_PRIMERO 1044
+#define IDC_BORRAR_REG 1019
+#define IDC_CANCELAR_REG 1024
+#define IDC_SIGUIENTE 1042
+#define IDC_BUSCAR_REG 1020
+#define IDC_ANTERIOR 1041
+#define IDC_B_ALTURA_PRISMA 1080
+#define IDC_B_VALOR1 1356
+#define IDC_B_VALOR2 1357
+#define IDC_B_CODIGO 1120
+#define IDC_B_DISTANCIA 1358
+#define IDC_B_NOMBRE 1355
+#define IDC_B_TIPO 1354
+#define IDC_B_TITULO_TIPO 1489
+#define IDC_B_ET_ALTURA_PRISMA 1363
+#define IDC_B_ET_VALOR1 1360
+#define IDC_B_ET_VALOR2 1361
+#define IDC_B_ET_CODIGO 1364
+#define IDC_B_ET_DISTANCIA 1362
+#define IDC_B_ET_NOMBRE 1359

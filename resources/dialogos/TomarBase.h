@@ -1,0 +1,19 @@
+// Ids of "Tomar Base" (collection/DlgTomarBase.cpp and its test).
+#pragma once
+
+#define IDD_TOMAR_BASE 144
+
+#define IDC_ALTURA_JALON 1371
+#define IDC_GRABAR_BASE 1038
+#define IDC_MEDIR_BASE 1032
+#define IDC_NOMBRE_BASE 1030
+#define IDC_CODIGO_BASE 1120
+#define IDC_ESCALA_BASE 1027
+#define IDC_X_BASE 1077
+#define IDC_Y_BASE 1078
+#define IDC_Z_BASE 1079
+#define IDC_LECTURA_BASE 1710
+#define IDC_TITULO_NOMBRE_BASE 1666
+#define IDC_TITULO_ESCALA_BASE 1667
+#define IDC_TITULO_CODIGO_BASE 1668
+#define IDC_TITULO_JALON_BASE 1669
