@@ -395,14 +395,15 @@ class Parser {
       } else if (lex_.IsName("DLGINIT")) {
         lex_.Next();
         if (!DialogInit(static_cast<int>(id))) return false;
-      } else if (lex_.IsName("BITMAP")) {
+      } else if (lex_.IsName("BITMAP") || lex_.IsName("ICON")) {
+        const bool icon = lex_.IsName("ICON");
         lex_.Next();
         SkipMemoryOptions();
         if (lex_.kind() != Token::String) return Fail("a file name");
-        out_->bitmaps.push_back({static_cast<int>(id), lex_.text()});
+        (icon ? out_->icons : out_->bitmaps).push_back({static_cast<int>(id), lex_.text()});
         lex_.Next();
       } else {
-        return Fail("DIALOG, DIALOGEX, DLGINIT or BITMAP");
+        return Fail("DIALOG, DIALOGEX, DLGINIT, BITMAP or ICON");
       }
     }
     return true;
@@ -843,6 +844,10 @@ bool HasBitmapResource(int bitmapId) {
   return !internal::LoadBitmapResource(bitmapId).isNull();
 }
 
+bool HasIconResource(int iconId) {
+  return !internal::LoadIconResource(iconId).isNull();
+}
+
 bool RegisterBitmap(int bitmapId, HBITMAP bitmap) {
   const QImage* image = internal::BitmapImage(bitmap);
   if (!image) return false;
@@ -857,7 +862,7 @@ QImage LoadBitmapResource(int id) {
   if (found != g_bitmaps.end()) return found->second;
   for (const ResourceSet& set : g_sets) {
     for (int i = 0; i < set.bitmapCount; ++i) {
-      if (set.bitmaps[i].id != id) continue;
+      if (set.bitmaps[i].id != id || set.bitmaps[i].icon) continue;
       QImage image;
       if (!image.loadFromData(set.bitmaps[i].data, static_cast<int>(set.bitmaps[i].size), "PNG")) {
         std::fprintf(stderr, "bitmap %d: not a PNG file\n", id);
@@ -866,6 +871,22 @@ QImage LoadBitmapResource(int id) {
       image = image.convertToFormat(QImage::Format_RGB32);
       g_bitmaps[id] = image;
       return image;
+    }
+  }
+  return QImage();
+}
+
+QImage LoadIconResource(int id) {
+  std::lock_guard<std::recursive_mutex> lock(g_mutex);
+  for (const ResourceSet& set : g_sets) {
+    for (int i = 0; i < set.bitmapCount; ++i) {
+      if (set.bitmaps[i].id != id || !set.bitmaps[i].icon) continue;
+      QImage image;
+      if (!image.loadFromData(set.bitmaps[i].data, static_cast<int>(set.bitmaps[i].size), "PNG")) {
+        std::fprintf(stderr, "icon %d: not a PNG file\n", id);
+        return QImage();
+      }
+      return image.convertToFormat(QImage::Format_ARGB32);
     }
   }
   return QImage();

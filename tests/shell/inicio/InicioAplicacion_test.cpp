@@ -1,0 +1,392 @@
+// The program's start-up end to end, in process on the headless display, under the scripted
+// user: every way out of it with its exit status, the catalogues always freed.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/AccesoFicheros.h"
+#include "core/CalculosTopograficos.h"
+#include "core/CatalogoMensajes.h"
+#include "core/Configuracion.h"
+#include "core/Rutas.h"
+#include "instrument/AperturaEquipo.h"
+#include "instrument/ConfiguracionVentana.h"
+#include "instrument/ControladorEquipo.h"
+#include "instrument/InicioEquipo.h"
+#include "platform/base/files.h"
+#include "platform/base/modules.h"
+#include "platform/ui/automation.h"
+#include "resources/dialogos/MenuPrincipal.h"
+#include "resources/dialogos/Proyecto.h"
+#include "shell/Aplicacion.h"
+#include "shell/DlgMenuPrincipal.h"
+#include "shell/FuentesPrograma.h"
+#include "tests/modules/PruebaEntradasDriver.h"
+#include "tests/shell/inicio/InicioPrueba.h"
+#include "tests/support/ui/ScriptedUser.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace pruebas_inicio;
+using testsupport::ScriptedUser;
+
+constexpr const char* kConfig = "\\Program Files\\OrvZQ\\config.ini";
+constexpr const char* kDemo = "\\obra\\demo.prj";
+
+class InicioTest : public testsupport::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    RestablecerConfiguracionVentana();
+    std::strcpy(g_CarpetaMensajes, platform::kProgramFolderDevicePath);
+    std::strcpy(g_CarpetaPrograma, platform::kProgramFolderDevicePath);
+    g_Eleccion = GuionEleccion{};
+    g_RutaElegida.clear();
+    FijarPantallaEleccionEquipo(&PantallaEleccionGuionizada);
+    FijarNavegadorFicheros(&NavegadorGuionizado);
+    g_RutaProyecto[0] = '\0';
+    ASSERT_TRUE(CopiarDemo(fs::path(Root()) / "obra"));
+  }
+  void TearDown() override {
+    g_ControladorEquipo.Descargar();
+    if (modulo_) FreeLibrary(modulo_);
+    modulo_ = nullptr;
+    FijarPantallaEleccionEquipo(nullptr);
+    FijarNavegadorFicheros(nullptr);
+    EliminarFuentesPrograma();
+    ScreenTest::TearDown();
+  }
+
+  // config.ini in the program folder: the defaults with the test's changes.
+  void Configurar(const std::function<void(RegConfiguracion&)>& cambio) {
+    RegConfiguracion configuracion;
+    IniciarConfiguracionDefecto(&configuracion);
+    cambio(configuracion);
+    std::strcpy(g_RutaConfiguracion, kConfig);
+    DeleteFile(kConfig);
+    ASSERT_EQ(AnadirRegistroBinario(kConfig, TAM_REG_CONFIGURACION, &configuracion), 1);
+  }
+  static void Libreria(RegConfiguracion& c, const char* nombre) {
+    std::snprintf(c.libreriaEquipo, sizeof c.libreriaEquipo, "%s", nombre);
+  }
+  static void Ultimo(RegConfiguracion& c, const char* ruta) {
+    std::snprintf(c.ultimoProyecto, sizeof c.ultimoProyecto, "%s", ruta);
+  }
+  RegConfiguracion Leida() {
+    std::strcpy(g_RutaConfiguracion, kConfig);
+    RegConfiguracion c{};
+    EXPECT_EQ(CargarConfiguracion(&c), 1);
+    return c;
+  }
+  // A test driver module's state, reset; loaded by the test for its whole run.
+  EstadoPruebaDriver* Modulo(const char* nombre) {
+    modulo_ = LoadLibrary((std::string(nombre) + ".dll").c_str());
+    if (!modulo_) return nullptr;
+    auto estado =
+        reinterpret_cast<FuncionEstadoPrueba>(GetProcAddress(modulo_, "PruebaEstadoDriver"));
+    if (!estado) return nullptr;
+    ReiniciarEstadoPrueba(estado());
+    return estado();
+  }
+
+  // The start-up, as the framework runs it: FALSE, then its exit status. The four
+  // catalogues are freed whatever way it ended.
+  int Arrancar() {
+    EXPECT_FALSE(g_Aplicacion.InitInstance());
+    for (int fichero = 0; fichero < NUM_FICHEROS_MENSAJES; ++fichero)
+      EXPECT_EQ(FicheroMensajesCargado(fichero), 0) << "catalogue " << fichero;
+    return g_Aplicacion.ExitInstance();
+  }
+
+  // The main window on the display (null when none).
+  static CDlgMenuPrincipal* Principal() {
+    for (HWND ventana : platform::ui::TopLevelWindows()) {
+      if (platform::ui::WindowTemplateId(ventana) == IDD_MENU_PRINCIPAL)
+        return dynamic_cast<CDlgMenuPrincipal*>(CWnd::FromHandlePermanent(ventana));
+    }
+    return nullptr;
+  }
+  static void Aceptar(ScriptedUser& u) { u.TapAt(240 - 18, 10); }
+  static void Cancelar(ScriptedUser& u) { u.TapAt(18, 10); }
+
+  HMODULE modulo_ = nullptr;
+};
+
+TEST_F(InicioTest, WithoutConfigIniTheDefaultsAreWrittenAndTheStartGoesOnToTheMainWindow) {
+  // No instrument is named in the defaults: the choice screen, where the user takes the
+  // manual instrument; then a project chosen in the browser; then quit.
+  g_Eleccion = {.resultado = 1, .libreria = "ZQ_Manual.dll"};
+  g_RutaElegida = kDemo;
+  ScriptedUser user;
+  std::string titulo, textoSistema;
+  bool ultimoActivo = true;
+  std::string pregunta;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PROYECTO);
+    u.OnUi([&] { ultimoActivo = IsWindowEnabled(u.Control(IDC_ULTIMO_PROYECTO)) != FALSE; });
+    u.TapControl(IDC_SELECCIONAR_PROYECTO);
+    HWND principal = u.WaitForTemplate(IDD_MENU_PRINCIPAL);
+    u.Settle();
+    u.OnUi([&] {
+      titulo = Principal()->Titulo();
+      char texto[128] = "";
+      GetWindowText(principal, texto, sizeof texto);
+      textoSistema = texto;
+    });
+    u.SavePng("inicio_ventana_principal.png");
+    Aceptar(u);
+    pregunta = u.AnswerBox(IDYES);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_TRUE(platform::FileExists(kConfig));
+  EXPECT_EQ(g_Eleccion.ejecuciones, 1);
+  EXPECT_FALSE(ultimoActivo) << "a first run has no last project";
+  EXPECT_EQ(titulo, "OrvZQ demo");
+  EXPECT_EQ(textoSistema, ObtenerMensaje(2, 2, 93));
+  EXPECT_EQ(pregunta, ObtenerMensaje(2, 5, 1));
+  EXPECT_STREQ(Leida().ultimoProyecto, kDemo);
+  EXPECT_EQ(g_ModoManual, 1);
+}
+
+TEST_F(InicioTest, QuitAnsweredNoKeepsEverythingAndYesEndsTheProgram) {
+  // A driver that opens: no choice screen. The last project is there, reopened.
+  EstadoPruebaDriver* driver = Modulo("ZQ_PruebaMinima");
+  ASSERT_NE(driver, nullptr);
+  Configurar([](RegConfiguracion& c) {
+    Libreria(c, "ZQ_PruebaMinima.dll");
+    Ultimo(c, kDemo);
+  });
+  ScriptedUser user;
+  std::string ruta, tituloVentana;
+  int cierresTrasNo = -1, fuentesTrasNo = -1;
+  bool abiertaTrasNo = false;
+  std::string ultimoTrasNo;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PROYECTO);
+    ruta = u.Text(IDC_RUTA_ULTIMO);
+    u.TapControl(IDC_ULTIMO_PROYECTO);
+    u.WaitForTemplate(IDD_MENU_PRINCIPAL);
+    u.OnUi([&] {
+      tituloVentana = Principal()->Titulo();
+      CargarFuentesPrograma();  // a symbol was drawn: the private fonts are in
+      // The project changes on the way (a command opened another one).
+      std::strcpy(g_RutaProyecto, "\\obra\\otro.prj");
+    });
+    Aceptar(u);
+    u.AnswerBox(IDNO);
+    u.Settle();
+    u.OnUi([&] {
+      abiertaTrasNo = Principal() != nullptr;
+      cierresTrasNo = driver->llamadas[kEntradaCierraCom];
+      fuentesTrasNo = g_FuentesCargadas;
+    });
+    ultimoTrasNo = Leida().ultimoProyecto;
+    u.PressKey(VK_ESCAPE);  // the hardware cancel key asks the same
+    u.AnswerBox(IDYES);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(g_Eleccion.ejecuciones, 0);
+  EXPECT_EQ(ruta, kDemo);
+  EXPECT_EQ(tituloVentana, "OrvZQ demo");
+  EXPECT_TRUE(abiertaTrasNo);
+  EXPECT_EQ(cierresTrasNo, 0) << "the instrument stays connected";
+  EXPECT_EQ(fuentesTrasNo, 1) << "the fonts stay loaded";
+  EXPECT_EQ(ultimoTrasNo, "\\obra\\otro.prj") << "stored before the question";
+  EXPECT_EQ(driver->llamadas[kEntradaCierraCom], 1);
+  EXPECT_EQ(g_FuentesCargadas, 0);
+}
+
+TEST_F(InicioTest, AFailingDriverOffersTheChoiceWhoseCancelEndsTheProgram) {
+  struct Caso {
+    int respuesta;
+    const char* libreria;
+    bool proyecto;  // the project screen comes
+  } casos[] = {{2, nullptr, false}, {1, "ZQ_Manual.dll", true}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.respuesta);
+    EstadoPruebaDriver* driver = Modulo("ZQ_PruebaMinima");
+    ASSERT_NE(driver, nullptr);
+    driver->resultado[kEntradaAbreCom] = 0;
+    Configurar([](RegConfiguracion& c) { Libreria(c, "ZQ_PruebaMinima.dll"); });
+    g_Eleccion = {.resultado = caso.respuesta, .libreria = caso.libreria};
+    ScriptedUser user;
+    bool vioProyecto = false;
+    user.Start([&](ScriptedUser& u) {
+      if (!caso.proyecto) return;
+      u.WaitForTemplate(IDD_PROYECTO);
+      vioProyecto = true;
+      Cancelar(u);  // the title-bar Cancel: no project, no main window
+    });
+    EXPECT_EQ(Arrancar(), 0);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(g_Eleccion.ejecuciones, 1);
+    EXPECT_EQ(vioProyecto, caso.proyecto);
+    g_ControladorEquipo.Descargar();
+    FreeLibrary(modulo_);
+    modulo_ = nullptr;
+  }
+}
+
+TEST_F(InicioTest, TheLastProjectIsOfferedOnlyWhenItsFileOpens) {
+  struct Caso {
+    const char* ultimo;
+    bool activo;
+  } casos[] = {
+      {kDemo, true},
+      {"\\obra\\borrado.prj", false},
+      {"", false},
+      {"\\Storage Card\\obra\\demo.prj", false},  // the card is not inserted
+  };
+  std::error_code error;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.ultimo);
+    fs::remove_all(fs::path(Root()) / "Storage Card", error);
+    Configurar([&](RegConfiguracion& c) {
+      Libreria(c, "ZQ_Manual.dll");
+      Ultimo(c, caso.ultimo);
+    });
+    ScriptedUser user;
+    bool activo = !caso.activo;
+    std::string ruta = "?";
+    bool principal = false;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_PROYECTO);
+      u.OnUi([&] { activo = IsWindowEnabled(u.Control(IDC_ULTIMO_PROYECTO)) != FALSE; });
+      ruta = u.Text(IDC_RUTA_ULTIMO);
+      // The browser is cancelled: the screen stays for another try.
+      g_RutaElegida.clear();
+      u.TapControl(IDC_SELECCIONAR_PROYECTO);
+      u.Settle();
+      u.WaitForTemplate(IDD_PROYECTO);
+      Cancelar(u);
+      u.OnUi([&] { principal = Principal() != nullptr; });
+    });
+    EXPECT_EQ(Arrancar(), 0);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(activo, caso.activo);
+    EXPECT_EQ(ruta, caso.activo ? caso.ultimo : "");
+    EXPECT_FALSE(principal);
+    EXPECT_STREQ(g_RutaProyecto, "");
+  }
+}
+
+TEST_F(InicioTest, AConfigurationUnreadableAtQuitStillAsksAndYesEnds) {
+  Configurar([](RegConfiguracion& c) {
+    Libreria(c, "ZQ_Manual.dll");
+    Ultimo(c, kDemo);
+  });
+  ScriptedUser user;
+  std::string error, pregunta;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PROYECTO);
+    u.TapControl(IDC_ULTIMO_PROYECTO);
+    u.WaitForTemplate(IDD_MENU_PRINCIPAL);
+    WriteDeviceFile(kConfig, "corto");
+    Aceptar(u);
+    error = u.AnswerBox(IDOK);
+    pregunta = u.AnswerBox(IDYES);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(error, ObtenerMensaje(2, 8, 97));
+  EXPECT_EQ(pregunta, ObtenerMensaje(2, 5, 1));
+  EXPECT_EQ(ReadDeviceFile(kConfig), "corto") << "nothing is written over it";
+}
+
+TEST_F(InicioTest, AnUnreadableConfigIniIsKeptAsideAndAConfigurationThatCannotBeMadeEndsWithOne) {
+  // Unreadable: kept as config.ini.bad, the user told, the defaults written, the start goes
+  // on (to the instrument choice, cancelled here).
+  WriteDeviceFile(kConfig, "corto");
+  g_Eleccion = {.resultado = 2};
+  std::vector<std::string> cuadros;
+  {
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      cuadros.push_back(u.AnswerBox(IDOK));
+      cuadros.push_back(u.AnswerBox(IDOK));
+    });
+    EXPECT_EQ(Arrancar(), 0);
+    ASSERT_TRUE(user.Finish());
+  }
+  EXPECT_EQ(cuadros, (std::vector<std::string>{ObtenerMensaje(2, 8, 97), ObtenerMensaje(2, 8, 100)}));
+  EXPECT_EQ(ReadDeviceFile(std::string(kConfig) + ".bad"), "corto");
+  EXPECT_TRUE(platform::FileExists(kConfig));
+  EXPECT_EQ(g_Eleccion.ejecuciones, 1);
+
+  // A config.ini that can be neither read nor moved aside: the program cannot go on.
+  WriteDeviceFile(kConfig, "corto");
+  DeleteFile((std::string(kConfig) + ".bad").c_str());
+  fs::create_directories(fs::path(ProgramFolder()) / "config.ini.bad" / "ocupado");
+  g_Eleccion = GuionEleccion{};
+  {
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) { u.AnswerBox(IDOK); });
+    EXPECT_EQ(Arrancar(), 1);
+    ASSERT_TRUE(user.Finish());
+  }
+  EXPECT_EQ(g_Eleccion.ejecuciones, 0) << "no screen after the configuration failed";
+  EXPECT_EQ(ReadDeviceFile(kConfig), "corto");
+}
+
+TEST_F(InicioTest, TheStartTitleCarriesTheProjectsFileNameWithoutItsExtension) {
+  struct Caso {
+    const char* ruta;
+    const char* titulo;
+  } casos[] = {
+      {"\\obra\\tramo1.prj", "OrvZQ tramo1"},
+      {"\\Storage Card\\a.b\\tramo1.prj", "OrvZQ tramo1"},
+      {"\\obra.v2\\tramo", "OrvZQ tramo"},  // a dotted folder, a file without extension
+      {"", "OrvZQ "},
+  };
+  for (const Caso& caso : casos) {
+    std::snprintf(g_RutaProyecto, sizeof g_RutaProyecto, "%s", caso.ruta);
+    char titulo[300];
+    TituloInicio(titulo, sizeof titulo);
+    EXPECT_STREQ(titulo, caso.titulo) << caso.ruta;
+  }
+  g_RutaProyecto[0] = '\0';
+}
+
+TEST_F(InicioTest, TheFiveWindowMessagesAreRegisteredByTheirSharedNames) {
+  const UINT mensajes[] = {g_MensajeComunicacionCAD, g_MensajeDesconexionBluetooth,
+                           g_MensajeDispositivoRespondioBluetooth,
+                           g_MensajeConsultaTerminadaBluetooth,
+                           g_MensajeDescubrimientoTerminadoBluetooth};
+  const char* nombres[] = {"Comunicacion con VEXDRAW", "orv_wm_desconexionbluetoothmessage",
+                           "ORV_WM_ONDEVICERESPONDEDBLUETOOTHMESSAGE",
+                           "ORV_WM_ONINQUIRYCOMPLETEBLUETOOTHMESSAGE",
+                           "ORV_WM_ONDISCOVERYCOMPLETEBLUETOOTHMESSAGE"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_GE(mensajes[i], 0xC000u);
+    // Another program registering the same name (in any case) gets the same number.
+    EXPECT_EQ(RegisterWindowMessage(nombres[i]), mensajes[i]) << nombres[i];
+    for (int j = 0; j < i; ++j) EXPECT_NE(mensajes[i], mensajes[j]);
+  }
+  EXPECT_EQ(RegisterWindowMessage(""), 0u);
+  EXPECT_EQ(AfxGetApp(), &g_Aplicacion);
+}
+
+TEST(ProgramaAparte, WithoutACatalogueTheProgramEndsWithOneAndTheFatalText) {
+  const fs::path base = fs::temp_directory_path() / ("orvzq-sin-catalogo-" + std::to_string(::getpid()));
+  std::error_code error;
+  fs::remove_all(base, error);
+  ASSERT_TRUE(CarpetaProgramaAparte(base / "programa", base / "raiz", false));
+  fs::create_directories(base / "raiz");
+  std::string salida;
+  EXPECT_EQ(Ejecutar(base / "programa" / "OrvZQ", &salida), 1);
+  EXPECT_NE(salida.find("ERROR FATAL: Archivo \\Program Files\\OrvZQ\\COMUN.MSG no encontrado"),
+            std::string::npos)
+      << salida;
+  fs::remove_all(base, error);
+}
+
+}  // namespace
