@@ -135,6 +135,8 @@ int RunModalLoop(HWND dialog) {
   const HWND previousFocus = CurrentFocus();
   window->modal = true;
   NoteModalStart(dialog);
+  // A dialog ended during its initialisation keeps the result it was ended with.
+  if (window->ended) g_modal.back().result = window->result;
   if (!window->ended) {
     // The focus leaves the owner quietly before it is disabled; it comes back at the end.
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();

@@ -145,6 +145,18 @@ QMargins NonClientMargins(DWORD style) {
 
 namespace {
 
+// Raises a top-level window; the visible windows it owns (a message box, a screen it runs)
+// stay above it, as owned windows always are.
+void RaiseWithOwned(Window* window) {
+  window->frame->raise();
+  if (window->child) return;
+  const HWND owner = window->handle;
+  for (HWND other : platform::ui::TopLevelWindows()) {
+    Window* owned = Find(other);
+    if (owned && owned != window && owned->parent == owner) RaiseWithOwned(owned);
+  }
+}
+
 void CollectSubtree(HWND hwnd, std::vector<HWND>* out) {
   Window* window = Find(hwnd);
   if (!window) return;
@@ -624,7 +636,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
     if (!window) return wasVisible;
     window->frame->setVisible(show);
     if (show && !window->child) {
-      window->frame->raise();
+      RaiseWithOwned(window);
       const HWND pending = window->pendingFocus;
       window->pendingFocus = nullptr;
       if (Find(pending)) SetFocus(pending);
@@ -1104,7 +1116,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
       if (!window) return TRUE;
     }
     if (!(flags & SWP_NOZORDER) && (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST)) {
-      window->frame->raise();
+      RaiseWithOwned(window);
     }
     if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, SW_SHOW);
     if (flags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);
@@ -1122,7 +1134,7 @@ BOOL BringWindowToTop(HWND hwnd) {
   return OnUi(hwnd, [=]() -> BOOL {
     Window* window = Find(hwnd);
     if (!window) return FALSE;
-    window->frame->raise();
+    RaiseWithOwned(window);
     return TRUE;
   });
 }

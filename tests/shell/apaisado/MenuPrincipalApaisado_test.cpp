@@ -14,19 +14,17 @@
 #include "platform/ui/display.h"
 #include "resources/dialogos/MenuPrincipal.h"
 #include "shell/DlgMenuPrincipal.h"
+#include "tests/shell/ShellPrueba.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
 
 using testsupport::ScriptedUser;
 
-class MenuPrincipalApaisadoTest : public testsupport::ScreenTest {
+class MenuPrincipalApaisadoTest : public pruebas_shell::PantallaProgramaTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    RestablecerConfiguracionVentana();
-    std::strcpy(g_CarpetaMensajes, platform::kProgramFolderDevicePath);
-    std::strcpy(g_CarpetaPrograma, platform::kProgramFolderDevicePath);
+    PantallaProgramaTest::SetUp();
     std::strcpy(g_RutaConfiguracion, "\\config.ini");
     ASSERT_EQ(CrearConfiguracionDefecto(), 1);
   }

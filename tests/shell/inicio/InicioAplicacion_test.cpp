@@ -29,6 +29,7 @@
 #include "shell/FuentesPrograma.h"
 #include "tests/modules/PruebaEntradasDriver.h"
 #include "tests/shell/inicio/InicioPrueba.h"
+#include "tests/shell/ShellPrueba.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
@@ -40,13 +41,10 @@ using testsupport::ScriptedUser;
 constexpr const char* kConfig = "\\Program Files\\OrvZQ\\config.ini";
 constexpr const char* kDemo = "\\obra\\demo.prj";
 
-class InicioTest : public testsupport::ScreenTest {
+class InicioTest : public pruebas_shell::PantallaProgramaTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    RestablecerConfiguracionVentana();
-    std::strcpy(g_CarpetaMensajes, platform::kProgramFolderDevicePath);
-    std::strcpy(g_CarpetaPrograma, platform::kProgramFolderDevicePath);
+    PantallaProgramaTest::SetUp();
     g_Eleccion = GuionEleccion{};
     g_RutaElegida.clear();
     FijarPantallaEleccionEquipo(&PantallaEleccionGuionizada);
@@ -61,7 +59,7 @@ class InicioTest : public testsupport::ScreenTest {
     FijarPantallaEleccionEquipo(nullptr);
     FijarNavegadorFicheros(nullptr);
     EliminarFuentesPrograma();
-    ScreenTest::TearDown();
+    PantallaProgramaTest::TearDown();
   }
 
   // config.ini in the program folder: the defaults with the test's changes.
