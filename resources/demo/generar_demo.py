@@ -9,6 +9,7 @@ principles (plane geometry, gons: 400 to a turn, azimuths from north clockwise):
   demo.eje   straight 120 m, arc of radius 250 turning right for 100 m, straight 100 m
   demo.ras   grades of +2 % and -1 % with a parabolic vertical curve of Kv 4000 at 160 m
   demo.lea   one set-up at B1 (instrument 1.550 m), a backsight to B2, three points
+             (horizontal angle, zenith angle and horizontal distance, prism 1.800 m)
   demo.res   empty results
   demo.prj   the version 8 project file naming them
 """
@@ -55,7 +56,7 @@ def cota_rasante(pk):
     z = zv + (g1 if pk < v else g2) * (pk - v)
     if v - t < pk < v + t:
         u = pk - (v - t)
-        z = (zv - g1 * t) + g1 * u + (g2 - g1) * u * u / (2.0 * t)
+        z = (zv - g1 * t) + g1 * u + (g2 - g1) * u * u / (2.0 * (2.0 * t))  # curve length 2T
     return z
 
 
@@ -112,14 +113,15 @@ def main():
         horizontal = math.hypot(dx, dy)
         dz = (z + altura_prisma) - (zs + altura_instrumento)
         cenital = gons(math.atan2(horizontal, dz))
-        return gons(math.atan2(dx, dy)), cenital, math.hypot(horizontal, dz)
+        # The field book keeps the horizontal distance.
+        return gons(math.atan2(dx, dy)), cenital, horizontal
 
     libreta = ["S B1 %0.3f 0.0000" % altura_instrumento]
-    hz, v, sd = lectura(*bases["B2"])
-    libreta.append("E B2 %0.4f %0.4f %0.3f %0.3f" % (hz, v, sd, altura_prisma))
+    hz, v, dh = lectura(*bases["B2"])
+    libreta.append("E B2 %0.4f %0.4f %0.3f %0.3f" % (hz, v, dh, altura_prisma))
     for nombre, x, y, z, codigo in puntos[3:6]:
-        hz, v, sd = lectura(x, y, z)
-        libreta.append("P %s %0.4f %0.4f %0.3f %0.3f %s" % (nombre, hz, v, sd, altura_prisma, codigo))
+        hz, v, dh = lectura(x, y, z)
+        libreta.append("P %s %0.4f %0.4f %0.3f %0.3f %s" % (nombre, hz, v, dh, altura_prisma, codigo))
     escribir("demo.lea", libreta)
     escribir("demo.res", [])
 
