@@ -245,7 +245,8 @@ PosicionPk LocalizarPk(int n, RegElementoEje* registros, double pk, bool recorda
 }
 
 int CalcularPuntoEnPkDe(int n, RegElementoEje* registros, double pk, double desplazamiento,
-                        RegPunto3D* punto, double* azimut, double* radio, bool recordar) {
+                        RegPunto3D* punto, double* azimut, double* radio, bool recordar,
+                        LecturaClotoide lectura) {
   if (n < 1 || registros == nullptr) return 0;
   const PosicionPk posicion = LocalizarPk(n, registros, pk, recordar);
 
@@ -282,7 +283,7 @@ int CalcularPuntoEnPkDe(int n, RegElementoEje* registros, double pk, double desp
         CalcularPuntoEnArco(&e, pk, &p, &az, &r);
         break;
       case TIPO_REGISTRO_CLOTOIDE:
-        CalcularPuntoEnClotoide(registros, i, pk, &p, desplazamiento, &az, &r);
+        CalcularPuntoEnClotoide(registros, i, pk, &p, desplazamiento, &az, &r, lectura);
         break;
       default:
         // A record of a type no alignment file holds: there is no point to give.
@@ -310,12 +311,20 @@ int CalcularPuntoEnPkDe(int n, RegElementoEje* registros, double pk, double desp
 
 int CalcularPuntoEnPk(int n, RegElementoEje* registros, double pk, double desplazamiento,
                       RegPunto3D* punto, double* azimut, double* radio) {
-  return CalcularPuntoEnPkDe(n, registros, pk, desplazamiento, punto, azimut, radio, true);
+  return CalcularPuntoEnPkDe(n, registros, pk, desplazamiento, punto, azimut, radio, true,
+                             CLOTOIDE_SEGUN_LONGITUD);
+}
+
+int CalcularPuntoEnPkMapa(int n, RegElementoEje* registros, double pk, double desplazamiento,
+                          RegPunto3D* punto, double* azimut, double* radio) {
+  return CalcularPuntoEnPkDe(n, registros, pk, desplazamiento, punto, azimut, radio, true,
+                             CLOTOIDE_ENTRE_RADIOS);
 }
 
 int CalcularPuntoEnPkUnaVez(int n, RegElementoEje* registros, double pk, double desplazamiento,
                             RegPunto3D* punto, double* azimut, double* radio) {
-  return CalcularPuntoEnPkDe(n, registros, pk, desplazamiento, punto, azimut, radio, false);
+  return CalcularPuntoEnPkDe(n, registros, pk, desplazamiento, punto, azimut, radio, false,
+                             CLOTOIDE_SEGUN_LONGITUD);
 }
 
 int CalcularPuntoEnPkVector(CVectorBloques<RegElementoEje>* lista, double pk, double desplazamiento,

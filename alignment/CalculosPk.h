@@ -35,6 +35,11 @@ constexpr double TOLERANCIA_PK_REGISTRO = 0.0002;
 // 0 (outputs untouched) when pk lies on no element or the element's type is unknown.
 int CalcularPuntoEnPk(int n, RegElementoEje* registros, double pk, double desplazamiento,
                       RegPunto3D* punto, double* azimut, double* radio);
+// The same with the map's reading of a clothoid between two finite radii: always from
+// the previous element's radius to its own (CLOTOIDE_ENTRE_RADIOS), whatever its stored
+// length; the map's alignment polyline draws its curves with it.
+int CalcularPuntoEnPkMapa(int n, RegElementoEje* registros, double pk, double desplazamiento,
+                          RegPunto3D* punto, double* azimut, double* radio);
 // The same for an array that lives for this one call (read from a file, converted from
 // another layout): the thread keeps no memory of it.
 int CalcularPuntoEnPkUnaVez(int n, RegElementoEje* registros, double pk, double desplazamiento,

@@ -282,3 +282,23 @@ int CEjeElementos::RecalcularPks(int i) {
   }
   return n;
 }
+
+// The records, comment, data, code and design standard of another alignment (the file
+// name is not copied: the copy belongs to no file until it is written).
+void CEje::Copiar(const CEje& origen) {
+  if (&origen == this) return;
+  fichero[0] = '\0';
+  std::memcpy(comentario, origen.comentario, sizeof comentario);
+  FijarNumElementos(0);
+  // The list's accessors are not const; reading the source changes nothing in it.
+  auto& fuente = const_cast<CEje&>(origen);
+  for (int i = 0; i < fuente.ObtenerNumElementos(); ++i) Anadir(*fuente.ObtenerElemento(i));
+  dato = origen.dato;
+  codigo = origen.codigo;
+  norma = origen.norma;
+}
+
+CEje& CEje::operator=(const CEje& origen) {
+  Copiar(origen);
+  return *this;
+}

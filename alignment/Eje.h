@@ -14,6 +14,7 @@
 class CRecta;
 class CArco;
 class CClotoide;
+struct RegDiscontinuidadAzimut;
 
 constexpr int TAM_FICHERO_NORMA = 256;  // bytes of the standard's file name, NUL included
 
@@ -136,6 +137,20 @@ class CEje : public CVectorBloques<RegElementoEjeEdicion> {
   void FijarTercerTexto(const char* texto);
   void ObtenerTercerTexto(char* texto);
   char* ObtenerSegundoTexto();
+  int EliminarArcoSimple(int i, int* siguiente);
+  int EliminarCurvaConTransiciones(int i);
+  int EliminarCurva(int i, int* siguiente);
+  int InsertarArcoEnVertice(int a, double radio, int* indice);
+  int InsertarArcosEnVertices(double radio);
+  int InsertarCurvaConTransiciones(int a, double parametro1, double radio, double parametro2,
+                                   int conArco);
+  int UnirConAnterior(int i);
+  CEje& RecortarEntrePks(double pk1, double pk2);
+  void InvertirSentido();
+  int ComprobarTangencia(CVectorBloques<RegDiscontinuidadAzimut>* rupturas = nullptr);
+  int MuestrearPorPk(CEje* destino, double pk1, double pk2, double paso, double pasoCurvas,
+                     double desplazamiento, int incluirInicios, int redondearInicio);
+  int CalcularEjeParalelo(double desplazamiento);
 
   char etiqueta[24];
   double dato;

@@ -98,7 +98,7 @@ void CalcularPuntoClotoideEntreRadios(double radioInicial, double radioPunto, do
 
 void CalcularPuntoEnClotoide(const RegElementoEje* registros, int indice, double pk,
                              RegPunto3D* punto, double desplazamiento, double* azimut,
-                             double* radio) {
+                             double* radio, LecturaClotoide lectura) {
   const RegElementoEje& e = registros[indice];
   const double a2 = e.parametro * e.parametro;
   double ri = (indice > 0) ? registros[indice - 1].radio : 0.0;
@@ -116,7 +116,7 @@ void CalcularPuntoEnClotoide(const RegElementoEje* registros, int indice, double
     // an infinite radius, whatever the element before it ends with.
     const double l1 = a2 / std::fabs(rf);
     const double l2 = std::fabs(a2 / std::fabs(rf) - a2 / std::fabs(ri));
-    if (std::fabs(l1 - largo) < std::fabs(l2 - largo)) {
+    if (lectura == CLOTOIDE_SEGUN_LONGITUD && std::fabs(l1 - largo) < std::fabs(l2 - largo)) {
       ri = 0.0;
       desdeInicio = true;
     }

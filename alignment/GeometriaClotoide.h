@@ -47,6 +47,16 @@ void CalcularPuntoClotoideEntreRadios(double radioInicial, double radioPunto, do
                                       double parametro, double azimutInicial, double xInicial,
                                       double yInicial, double* azimut, double* x, double* y);
 
+// How a clothoid element between two finite radii is read.
+enum LecturaClotoide {
+  // The alignment's own reading: a record whose length is that of a whole spiral up to
+  // its end radius starts from an infinite radius, whatever the element before it ends
+  // with; any other runs from the previous element's radius to its own.
+  CLOTOIDE_SEGUN_LONGITUD,
+  // The map's reading: always from the previous element's radius to its own.
+  CLOTOIDE_ENTRE_RADIOS,
+};
+
 // X and Y of the point at chainage pk of clothoid element `indice` of the records (the
 // element ends at the next record's chainage; it starts at the radius of the record
 // before it, infinite for the first record), the tangent azimuth there and the radius
@@ -56,4 +66,4 @@ void CalcularPuntoClotoideEntreRadios(double radioInicial, double radioPunto, do
 // than about 1.2 rad from the origin, for parameters up to 5000 m.
 void CalcularPuntoEnClotoide(const RegElementoEje* registros, int indice, double pk,
                              RegPunto3D* punto, double desplazamiento, double* azimut,
-                             double* radio);
+                             double* radio, LecturaClotoide lectura = CLOTOIDE_SEGUN_LONGITUD);

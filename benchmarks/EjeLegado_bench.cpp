@@ -4,16 +4,14 @@
 // 100,000 and 300,000 lines read and written.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "alignment/Eje.h"
 #include "alignment/PkDesplazamiento.h"
 #include "benchmarks/DatosEje.h"
+#include "benchmarks/DispositivoBench.h"
 #include "legacy/computations/ProyeccionElementos.h"
-#include "platform/base/registry.h"
-#include "platform/base/settings.h"
 
 namespace {
 
@@ -21,13 +19,7 @@ constexpr int kPuntos = 10000;
 
 // A device root and registry of its own in the temporary folder, for the whole run.
 void PrepararDispositivo() {
-  static bool hecho = false;
-  if (hecho) return;
-  std::string raiz = (std::filesystem::temp_directory_path() / "orvzq-bench-legado").string();
-  std::filesystem::create_directories(raiz);
-  platform::SetSetting("DeviceRoot", raiz);
-  platform::SetRegistryFile("\\registro.ini");
-  hecho = true;
+  bench::PrepararDispositivo("orvzq-bench-legado", true);
 }
 
 template <class Buscar>

@@ -1,5 +1,6 @@
 #include "core/CuadrosMensaje.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -26,11 +27,17 @@ void FijarTituloAplicacion(const char* titulo) {
 }
 
 const char* ObtenerTituloAplicacion() {
-  // Kept per thread so that a caller on another thread never sees a text being replaced.
-  thread_local std::string copia;
+  // Kept per thread so that a caller on another thread never sees a text being replaced;
+  // a plain buffer, for a thread's object with a destructor would keep a module that
+  // links this code in memory for as long as the thread lives.
+  thread_local char copia[256];
   std::lock_guard<std::mutex> lock(g_mutexTitulo);
-  copia = g_titulo;
-  return copia.c_str();
+  std::size_t n = std::min(g_titulo.size(), sizeof copia - 1);
+  while (n > 0 && n < g_titulo.size() && (static_cast<unsigned char>(g_titulo[n]) & 0xC0) == 0x80)
+    --n;
+  g_titulo.copy(copia, n);
+  copia[n] = '\0';
+  return copia;
 }
 
 int MostrarPregunta(const char* texto) {

@@ -92,3 +92,37 @@ char* ExtraerSubcadena(const char* texto, int posicion, int longitud) {
 int DescartarAviso(const char*) { return 0; }
 
 const char* DescartarMensaje(const char* texto) { return texto; }
+
+namespace {
+
+// The largest length up to `maximo` that does not end inside a multi-byte character.
+std::size_t LargoCortado(const char* texto, std::size_t largo, std::size_t maximo) {
+  if (largo <= maximo) return largo;
+  std::size_t n = maximo;
+  while (n > 0 && (static_cast<unsigned char>(texto[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+
+}  // namespace
+
+int CopiarTextoEnCampo(char* campo, std::size_t tamano, const char* texto) {
+  if (!campo || tamano == 0) return 0;
+  const std::size_t largo = texto ? std::strlen(texto) : 0;
+  const std::size_t copiados = LargoCortado(texto, largo, tamano - 1);
+  if (copiados) std::memmove(campo, texto, copiados);
+  campo[copiados] = '\0';
+  return copiados == largo ? 1 : 0;
+}
+
+int CortarTextoUtf8(char* texto, std::size_t maximo) {
+  if (!texto) return 0;
+  const std::size_t largo = std::strlen(texto);
+  const std::size_t n = LargoCortado(texto, largo, maximo);
+  texto[n] = '\0';
+  return n < largo ? 1 : 0;
+}
+
+void CopiarTextoAcotado(char* destino, int tam, const char* origen) {
+  if (tam <= 0) return;
+  CopiarTextoEnCampo(destino, static_cast<std::size_t>(tam), origen ? origen : "");
+}

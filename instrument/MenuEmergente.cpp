@@ -25,3 +25,44 @@ CMenuEmergente::CMenuEmergente(COLORREF letra, COLORREF fondo, COLORREF barraTit
 BOOL CMenuEmergente::AnadirEntradaAMenu(UINT id, const char* texto) {
   return AppendMenu(MF_STRING, id, texto);
 }
+
+void ConstruirMenuEntradas(CVectorBloques<RegEntradaMenu>* entradas, int* posicion,
+                           CVectorBloques<int>* pila, CMenuEmergente** menus, int* numMenus,
+                           const std::function<CMenuEmergente*()>& crear) {
+  if (*numMenus >= MAX_MENUS) return;
+  const int indice = (*numMenus)++;
+  menus[indice] = crear();
+  pila->Anadir(indice);
+  const int n = entradas->ObtenerNumElementos();
+  while (*posicion < n) {
+    RegEntradaMenu* entrada = entradas->ObtenerElemento(*posicion);
+    switch (entrada->tipo) {
+      case ENTRADA_COMANDO:
+        menus[indice]->AnadirEntradaAMenu(static_cast<UINT>(entrada->id), entrada->texto);
+        ++*posicion;
+        break;
+      case ENTRADA_SEPARADOR:
+        menus[indice]->AppendMenu(MF_SEPARATOR, ID_SEPARADOR_MENU, "");
+        ++*posicion;
+        break;
+      case ENTRADA_INICIO_SUBMENU:
+        ++*posicion;
+        ConstruirMenuEntradas(entradas, posicion, pila, menus, numMenus, crear);
+        ++*posicion;  // past the submenu's end entry
+        break;
+      case ENTRADA_FIN_SUBMENU: {
+        const int altura = pila->ObtenerNumElementos();
+        if (altura >= 2) {
+          const int debajo = *pila->ObtenerElemento(altura - 2);
+          menus[debajo]->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(menus[indice]->m_hMenu),
+                                    entrada->texto);
+        }
+        pila->FijarNumElementos(altura - 1);
+        return;
+      }
+      default:  // a title, or an unknown kind: nothing in the menu
+        ++*posicion;
+        break;
+    }
+  }
+}

@@ -1,6 +1,9 @@
 // Popup menus of the base dialog: the entries of a definition and the menu objects built from it.
 #pragma once
 
+#include <functional>
+
+#include "core/VectorBloques.h"
 #include "platform/ui/afxwin.h"
 
 // Kinds of entry.
@@ -51,3 +54,11 @@ class CMenuEmergente : public CMenuEmergenteBase {
   COLORREF colorBarraTitulo;
   COLORREF colorLetraTitulo;
 };
+
+// Builds the popup menus of a definition from entry *posicion on into menus[*numMenus] and
+// after: a new menu (made by `crear`) takes the commands and separators; a submenu's begin
+// builds the submenu, whose end attaches it to the menu below it on the stack of menu
+// indexes; a title entry shows nothing. Nothing is built beyond MAX_MENUS menus.
+void ConstruirMenuEntradas(CVectorBloques<RegEntradaMenu>* entradas, int* posicion,
+                           CVectorBloques<int>* pila, CMenuEmergente** menus, int* numMenus,
+                           const std::function<CMenuEmergente*()>& crear);

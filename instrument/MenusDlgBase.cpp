@@ -60,40 +60,10 @@ bool CDlgBase::DefinicionMenuValida() {
 }
 
 void CDlgBase::ConstruirSubmenu(int* posicion, CVectorBloques<int>* pila) {
-  const int indice = numMenus++;
-  menus[indice] = new CMenuEmergente(g_ColorLetraPopup, g_ColorFondoPopup, g_ColorBarraTitulo,
-                                     g_ColorLetraBarraTitulo, g_TipoLetraPopup, g_TamanoLetraPopup);
-  pila->Anadir(indice);
-  const int n = entradasMenu.ObtenerNumElementos();
-  while (*posicion < n) {
-    RegEntradaMenu* entrada = entradasMenu.ObtenerElemento(*posicion);
-    switch (entrada->tipo) {
-      case ENTRADA_COMANDO:
-        menus[indice]->AnadirEntradaAMenu(static_cast<UINT>(entrada->id), entrada->texto);
-        ++*posicion;
-        break;
-      case ENTRADA_SEPARADOR:
-        menus[indice]->AppendMenu(MF_SEPARATOR, ID_SEPARADOR_MENU, "");
-        ++*posicion;
-        break;
-      case ENTRADA_INICIO_SUBMENU:
-        ++*posicion;
-        ConstruirSubmenu(posicion, pila);
-        ++*posicion;  // past the submenu's end entry
-        break;
-      case ENTRADA_FIN_SUBMENU: {
-        const int altura = pila->ObtenerNumElementos();
-        const int debajo = *pila->ObtenerElemento(altura - 2);
-        menus[debajo]->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(menus[indice]->m_hMenu),
-                                  entrada->texto);
-        pila->FijarNumElementos(altura - 1);
-        return;
-      }
-      default:  // a title, or an unknown kind: nothing in the menu
-        ++*posicion;
-        break;
-    }
-  }
+  ConstruirMenuEntradas(&entradasMenu, posicion, pila, menus, &numMenus, [] {
+    return new CMenuEmergente(g_ColorLetraPopup, g_ColorFondoPopup, g_ColorBarraTitulo,
+                              g_ColorLetraBarraTitulo, g_TipoLetraPopup, g_TamanoLetraPopup);
+  });
 }
 
 void CDlgBase::MostrarMenu() {

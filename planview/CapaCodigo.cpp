@@ -6,11 +6,22 @@
 #include <cstring>
 #include <new>
 
-namespace {
-
-enum class Marca { ninguna, inicio, fin, cierre };
-
-}  // namespace
+MarcaLinea SepararMarcaLinea(char* texto, const char* inicio, const char* fin, const char* cierre) {
+  char* separador = std::strchr(texto, ' ');
+  if (!separador) separador = std::strchr(texto, '_');
+  if (!separador) return MarcaLinea::ninguna;
+  const char* clave = separador + 1;
+  MarcaLinea marca = MarcaLinea::ninguna;
+  if (strcasecmp(clave, inicio) == 0) {
+    marca = MarcaLinea::inicio;
+  } else if (strcasecmp(clave, fin) == 0) {
+    marca = MarcaLinea::fin;
+  } else if (strcasecmp(clave, cierre) == 0) {
+    marca = MarcaLinea::cierre;
+  }
+  if (marca != MarcaLinea::ninguna) *separador = '\0';
+  return marca;
+}
 
 RegCapaCodigo::RegCapaCodigo()
     : lineas(nullptr), codigo(), texto(), capa(), color(0), lineaAbierta(nullptr) {
@@ -28,21 +39,9 @@ void RegCapaCodigo::AnadirPunto(const RegPunto3D& punto, const char* codigoCapa,
   }
   char copia[TAM_TEXTO_CAPA];
   std::snprintf(copia, sizeof copia, "%s", textoCodigo ? textoCodigo : "");
-  Marca marca = Marca::ninguna;
-  char* separador = std::strchr(copia, ' ');
-  if (!separador) separador = std::strchr(copia, '_');
-  if (separador) {
-    const char* clave = separador + 1;
-    if (strcasecmp(clave, claveInicio) == 0)
-      marca = Marca::inicio;
-    else if (strcasecmp(clave, claveFin) == 0)
-      marca = Marca::fin;
-    else if (strcasecmp(clave, claveCierre) == 0)
-      marca = Marca::cierre;
-    if (marca != Marca::ninguna) *separador = '\0';
-  }
+  const MarcaLinea marca = SepararMarcaLinea(copia, claveInicio, claveFin, claveCierre);
   if (strcasecmp(copia, codigoCapa ? codigoCapa : "") != 0) return;
-  if (marca == Marca::inicio) {
+  if (marca == MarcaLinea::inicio) {
     int i = lineas->Anadir(CPolilinea(0, 0, 5));
     if (i < 0) return;
     lineaAbierta = lineas->ObtenerElemento(i);
@@ -52,8 +51,8 @@ void RegCapaCodigo::AnadirPunto(const RegPunto3D& punto, const char* codigoCapa,
   vertice.DesdePunto(punto);
   if (soloExtremos) lineaAbierta->DejarExtremos();
   lineaAbierta->AnadirVertice(vertice);
-  if (marca == Marca::cierre) lineaAbierta->Cerrar();
-  if (marca == Marca::fin || marca == Marca::cierre) {
+  if (marca == MarcaLinea::cierre) lineaAbierta->Cerrar();
+  if (marca == MarcaLinea::fin || marca == MarcaLinea::cierre) {
     if (descartarAlTerminar) lineaAbierta->EliminarTodos();
     lineaAbierta = nullptr;
   }

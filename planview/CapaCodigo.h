@@ -10,6 +10,14 @@
 
 constexpr int TAM_TEXTO_CAPA = 256;
 
+// The line keyword a code text ends with.
+enum class MarcaLinea { ninguna, inicio, fin, cierre };
+// When what follows the text's first blank (else its first underscore) is one of the
+// keywords (without regard to case), cuts the text there and returns which it is; else the
+// text stays whole.
+MarcaLinea SepararMarcaLinea(char* texto, const char* inicio = "I", const char* fin = "F",
+                             const char* cierre = "C");
+
 // A plain record that the layer builders copy into a CVectorBloques<RegCapaCodigo>. A
 // copy shares the original's lines; Liberar, called once for each layer a list drops,
 // deletes them.

@@ -162,6 +162,40 @@ int InsertarEnTabla(const char* fichero, int tipo, int tamano, const void* regis
   return GrabarTabla(fichero, tipo, &tabla);
 }
 
+// Record n of the table replaced, the table sorted again and written.
+template <typename T>
+int ReemplazarEnTabla(const char* fichero, int tipo, int tamano, int n, const void* registro,
+                      int (*comparar)(const void*, const void*)) {
+  if (tamano != static_cast<int>(sizeof(T)) || !comparar || n < 0) return 0;
+  CVectorBloques<T> tabla(128);
+  // Every record line must parse, so that record n is the table's element n and no line is
+  // lost by the rewrite.
+  if (!LeerTabla(fichero, tipo, &tabla, true) || n >= tabla.ObtenerNumElementos()) return 0;
+  *tabla.ObtenerElemento(n) = *static_cast<const T*>(registro);
+  T* datos = tabla.ObtenerDatosContiguos();
+  if (!datos) return 0;
+  std::qsort(datos, tabla.ObtenerNumElementos(), sizeof(T), comparar);
+  return GrabarTabla(fichero, tipo, &tabla);
+}
+
+// Record n's line of a points file takes the point's text in place.
+int ReemplazarPuntoEnSuLinea(const char* fichero, int tamano, int n, const void* registro) {
+  if (tamano != static_cast<int>(sizeof(RegPunto)) || n < 0) return 0;
+  char texto[TAM_LINEA_FORMATEADA];
+  FormatearPunto(texto, static_cast<const RegPunto*>(registro));
+  if (!ComprobarLargoRegistro(texto)) return 0;
+  if (n >= ContarRegistros(fichero)) return 0;
+  const std::string nueva = texto;
+  int contadas = 0;
+  return CopiarLineasCambiando(
+      fichero, fichero,
+      [&](char* linea, const TrozoLinea&) -> const std::string* {
+        if (!EsLineaRegistro(linea) || contadas++ != n) return nullptr;
+        return &nueva;
+      },
+      nullptr);
+}
+
 // A point is added last and every line before it stays as it was: the file's bytes are
 // copied through with the new line behind them (an unended last line ended first), and the
 // whole replaces the file atomically.
@@ -420,6 +454,26 @@ int InsertarRegistro(const char* fichero, int tipo, int tamano, const void* regi
       return InsertarTransversal(fichero, tamano, registro, comparar);
     case TIPO_FICHERO_LONGITUDINAL:
       return InsertarEnTabla<RegPkValor>(fichero, tipo, tamano, registro, comparar, true);
+  }
+  return 0;
+}
+
+int ReemplazarRegistro(const char* fichero, int tipo, int tamano, int n, const void* registro,
+                       int (*comparar)(const void*, const void*)) {
+  if (!registro) return 0;
+  switch (tipo) {
+    case TIPO_FICHERO_BASES:
+      return ReemplazarEnTabla<RegBase>(fichero, tipo, tamano, n, registro, comparar);
+    case TIPO_FICHERO_EJE:
+      return ReemplazarEnTabla<RegElementoEje>(fichero, tipo, tamano, n, registro, comparar);
+    case TIPO_FICHERO_RASANTE:
+      return ReemplazarEnTabla<RegVerticeRasante>(fichero, tipo, tamano, n, registro, comparar);
+    case TIPO_FICHERO_PERALTES:
+      return ReemplazarEnTabla<RegPeralte>(fichero, tipo, tamano, n, registro, comparar);
+    case TIPO_FICHERO_PUNTOS:
+      return ReemplazarPuntoEnSuLinea(fichero, tamano, n, registro);
+    case TIPO_FICHERO_LONGITUDINAL:
+      return ReemplazarEnTabla<RegPkValor>(fichero, tipo, tamano, n, registro, comparar);
   }
   return 0;
 }

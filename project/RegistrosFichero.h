@@ -64,6 +64,14 @@ int AnadirRegistro(const char* fichero, int tipo, const void* registro);
 // rejects is refused (0, the file as it was), since that line would be lost.
 int InsertarRegistro(const char* fichero, int tipo, int tamano, const void* registro,
                      int (*comparar)(const void*, const void*));
+// Replaces record n by the record in one rewrite of the file, so that the file holds
+// either the old record or the new one, never neither. Points: record n's line takes the
+// new text in place and every other line stays as it stands. Kinds 0 to 3 and 8: the file
+// is written again from its records, record n replaced, sorted with `comparar` (a file
+// with a record line that the kind's parser rejects is refused, as by InsertarRegistro).
+// 0 when the file has no record n or cannot be read or written; the file is then as it was.
+int ReemplazarRegistro(const char* fichero, int tipo, int tamano, int n, const void* registro,
+                       int (*comparar)(const void*, const void*));
 // Deletes record n (modo TIPO_FICHERO_TEXTO: record n as LeerRegistro counts record
 // lines; TIPO_FICHERO_LECTURAS: record n as LeerRegistro counts field-book records).
 // Every other line stays. The copy goes to the scratch file "$$$" beside the file,

@@ -416,6 +416,19 @@ int LeerListaPkValor(CVectorBloques<RegPkValor>* lista, const char* fichero) {
       fichero, [lista](int, const RegPkValor& r) { return lista->Anadir(r) >= 0 ? 1 : 0; });
 }
 
+int LeerListaPeraltes(CVectorBloques<RegPeralte>* lista, const char* fichero) {
+  return LeerTodos<RegPeralte>(fichero, [lista](int, RegPeralte r) {
+    if (EsPeralteBombeo(r.izquierdo)) PonerBombeo(&r);
+    return lista->Anadir(r) >= 0 ? 1 : 0;
+  });
+}
+
+int LeerListaVerticesRasante(CVectorBloques<RegVerticeRasante>* lista, const char* fichero) {
+  return LeerTodos<RegVerticeRasante>(fichero, [lista](int, const RegVerticeRasante& r) {
+    return lista->Anadir(r) >= 0 ? 1 : 0;
+  });
+}
+
 int LeerTablaPkValor(RegPkValor* tabla, const char* fichero) {
   return LeerTabla(tabla, fichero);
 }

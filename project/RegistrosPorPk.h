@@ -120,6 +120,8 @@ int LeerTodosLosPkValor(RegPkValor* tabla, const char* fichero);
 int LeerTodosLosPeraltes(RegPeralte* tabla, const char* fichero);
 // The same, appended to the list (which is not emptied first).
 int LeerListaPkValor(CVectorBloques<RegPkValor>* lista, const char* fichero);
+int LeerListaPeraltes(CVectorBloques<RegPeralte>* lista, const char* fichero);
+int LeerListaVerticesRasante(CVectorBloques<RegVerticeRasante>* lista, const char* fichero);
 // One record per record line in one pass, each parsed by its kind's parser, so the
 // table stays aligned with ContarRegistros; the caller's table holds ContarRegistros
 // records. 0 when the file cannot be opened, and 0 (every slot filled all the same) when

@@ -77,24 +77,6 @@ void CEje::AnadirTramo(double pk1, double pk2) {
   Anadir(r);
 }
 
-void CEje::Copiar(const CEje& origen) {
-  if (&origen == this) return;
-  fichero[0] = '\0';
-  std::memcpy(comentario, origen.comentario, sizeof comentario);
-  FijarNumElementos(0);
-  // The list's accessors are not const; reading the source changes nothing in it.
-  auto& fuente = const_cast<CEje&>(origen);
-  for (int i = 0; i < fuente.ObtenerNumElementos(); ++i) Anadir(*fuente.ObtenerElemento(i));
-  dato = origen.dato;
-  codigo = origen.codigo;
-  norma = origen.norma;
-}
-
-CEje& CEje::operator=(const CEje& origen) {
-  Copiar(origen);
-  return *this;
-}
-
 double CEje::ObtenerPkInicial() {
   return ObtenerElemento(0)->pk;
 }

@@ -1,9 +1,11 @@
 // Small helpers shared by the older computations: plane distance, a record's point,
-// the point at a distance along an azimuth, the mean of two azimuths and the one-step
-// reduction of an azimuth into [0, 400).
+// the point at a distance along an azimuth, the mean of two azimuths, the one-step
+// reduction of an azimuth into [0, 400) and the bounded copy of a text.
 #pragma once
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "core/CalculosTopograficos.h"
 #include "core/RegPunto3D.h"
@@ -17,6 +19,14 @@ inline double DistanciaPlana(const RegPunto3D& a, const RegPunto3D& b) {
 template <typename Registro>
 RegPunto3D PuntoDe(const Registro& r) {
   return RegPunto3D{r.x, r.y, r.z};
+}
+
+// The record's start point (X, Y and Z) set to p.
+template <typename Registro>
+void FijarPuntoDe(Registro* r, const RegPunto3D& p) {
+  r->x = p.X;
+  r->y = p.Y;
+  r->z = p.Z;
 }
 
 // The point d metres from p towards azimuth az (gons); Z of p.
@@ -42,6 +52,13 @@ inline double UnPasoEnVuelta(double a) {
   }
   if (a >= 400.0) return a - 400.0;
   return a;
+}
+
+// The text into a buffer of `tamano` bytes, cut to what fits (a null text as empty).
+inline void CopiarAcotado(char* destino, std::size_t tamano, const char* origen) {
+  const std::size_t largo = origen ? strnlen(origen, tamano - 1) : 0;
+  std::memmove(destino, origen ? origen : "", largo);
+  destino[largo] = '\0';
 }
 
 }  // namespace legado

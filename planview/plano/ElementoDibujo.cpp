@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/CuadrosMensaje.h"
+#include "core/Textos.h"
 #include "planview/plano/PixelesPlano.h"
 #include "planview/plano/VistaPlano.h"
 
@@ -55,18 +56,6 @@ void Circunferencia(CDC* dc, int cx, int cy, double r, int paso) {
     punto(a + paso, &x2, &y2);
     Linea(dc, x1, y1, x2, y2);
   }
-}
-
-// Copies at most n - 1 bytes, cutting before a UTF-8 character that does not fit whole.
-void CopiarTextoAcotado(char* destino, int n, const char* origen) {
-  if (!origen) origen = "";
-  int largo = static_cast<int>(std::strlen(origen));
-  if (largo > n - 1) {
-    largo = n - 1;
-    while (largo > 0 && (static_cast<unsigned char>(origen[largo]) & 0xC0) == 0x80) --largo;
-  }
-  std::memcpy(destino, origen, static_cast<size_t>(largo));
-  destino[largo] = '\0';
 }
 
 }  // namespace

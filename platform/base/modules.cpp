@@ -6,7 +6,10 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/base/errors.h"
 #include "platform/base/settings.h"
@@ -39,7 +42,41 @@ std::string FindInProgramFolder(const std::string& name) {
   return "";
 }
 
+// Loads made through LoadLibrary, by module, and the modules' unload hooks.
+std::mutex g_mutexModulos;
+std::map<link_map*, int> g_cargas;
+std::vector<void (*)()> g_ganchos;
+
+link_map* MapaDeModulo(void* handle) {
+  link_map* mapa = nullptr;
+  return dlinfo(handle, RTLD_DI_LINKMAP, &mapa) == 0 ? mapa : nullptr;
+}
+
+link_map* MapaDeDireccion(const void* direccion) {
+  Dl_info info;
+  link_map* mapa = nullptr;
+  if (!dladdr1(direccion, &info, reinterpret_cast<void**>(&mapa), RTLD_DL_LINKMAP)) return nullptr;
+  return mapa;
+}
+
 }  // namespace
+
+namespace platform {
+
+void RegisterModuleUnloadHook(void (*hook)()) {
+  if (!hook) return;
+  std::lock_guard<std::mutex> lock(g_mutexModulos);
+  g_ganchos.push_back(hook);
+}
+
+void UnregisterModuleUnloadHook(void (*hook)()) {
+  std::lock_guard<std::mutex> lock(g_mutexModulos);
+  for (auto it = g_ganchos.begin(); it != g_ganchos.end();) {
+    it = *it == hook ? g_ganchos.erase(it) : std::next(it);
+  }
+}
+
+}  // namespace platform
 
 HMODULE LoadLibrary(const char* fileName) {
   if (!fileName || !*fileName || std::strchr(fileName, '/') || std::strchr(fileName, '\\')) {
@@ -58,6 +95,10 @@ HMODULE LoadLibrary(const char* fileName) {
   if (!handle) {
     SetLastError(ERROR_BAD_EXE_FORMAT);
     return nullptr;
+  }
+  if (link_map* mapa = MapaDeModulo(handle)) {
+    std::lock_guard<std::mutex> lock(g_mutexModulos);
+    ++g_cargas[mapa];
   }
   SetLastError(ERROR_SUCCESS);
   return static_cast<HMODULE>(handle);
@@ -92,6 +133,20 @@ BOOL FreeLibrary(HMODULE module) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
+  // The last load made here: the module's hooks run while it is still mapped.
+  std::vector<void (*)()> ganchos;
+  if (link_map* mapa = MapaDeModulo(module)) {
+    std::lock_guard<std::mutex> lock(g_mutexModulos);
+    auto carga = g_cargas.find(mapa);
+    if (carga != g_cargas.end() && --carga->second == 0) {
+      g_cargas.erase(carga);
+      for (auto* gancho : g_ganchos) {
+        if (MapaDeDireccion(reinterpret_cast<const void*>(gancho)) == mapa)
+          ganchos.push_back(gancho);
+      }
+    }
+  }
+  for (auto* gancho : ganchos) gancho();
   if (dlclose(module) != 0) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;

@@ -21,4 +21,18 @@ HMODULE LoadLibrary(const char* fileName);
 // the libraries it uses; null with ERROR_PROC_NOT_FOUND when there is none.
 FARPROC GetProcAddress(HMODULE module, const char* name);
 // Frees one load of the module; FALSE for a null handle or when it cannot be freed.
+// When the last load made here is freed, the module's unload hooks run first.
 BOOL FreeLibrary(HMODULE module);
+
+namespace platform {
+
+// A module's hook, run by FreeLibrary when the last of the module's loads is freed and
+// before the module is closed: the module forgets what its use left behind, so that the
+// next load starts afresh even when the system keeps the module in memory (another handle
+// to it, or a part of it that cannot be unloaded). The module registers it from its own
+// code (the hook is looked for in the module that holds it) and unregisters it when its
+// static objects are destroyed.
+void RegisterModuleUnloadHook(void (*hook)());
+void UnregisterModuleUnloadHook(void (*hook)());
+
+}  // namespace platform

@@ -640,6 +640,53 @@ HTREEITEM CTreeCtrl::InsertItem(const char* text, HTREEITEM parent, HTREEITEM af
   return InsertItem(&insert);
 }
 
+HTREEITEM CTreeCtrl::InsertItem(const char* text, int image, int selectedImage, HTREEITEM parent,
+                                HTREEITEM after) {
+  TVINSERTSTRUCT insert{};
+  insert.hParent = parent;
+  insert.hInsertAfter = after;
+  insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+  insert.item.pszText = const_cast<char*>(text ? text : "");
+  insert.item.iImage = image;
+  insert.item.iSelectedImage = selectedImage;
+  return InsertItem(&insert);
+}
+
+BOOL CTreeCtrl::SetItemState(HTREEITEM handle, UINT state, UINT stateMask) {
+  TVITEM item{};
+  item.mask = TVIF_STATE | TVIF_HANDLE;
+  item.hItem = handle;
+  item.state = state;
+  item.stateMask = stateMask;
+  return static_cast<BOOL>(SendMessage(TVM_SETITEM, 0, reinterpret_cast<LPARAM>(&item)));
+}
+
+UINT CTreeCtrl::GetItemState(HTREEITEM handle, UINT stateMask) const {
+  TVITEM item{};
+  item.mask = TVIF_STATE | TVIF_HANDLE;
+  item.hItem = handle;
+  item.stateMask = stateMask;
+  return SendMessage(TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item)) ? item.state & stateMask : 0;
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM handle, int& image, int& selectedImage) const {
+  TVITEM item{};
+  item.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_HANDLE;
+  item.hItem = handle;
+  if (!SendMessage(TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item))) return FALSE;
+  image = item.iImage;
+  selectedImage = item.iSelectedImage;
+  return TRUE;
+}
+
+BOOL CTreeCtrl::GetItemRect(HTREEITEM handle, RECT* rect, BOOL textOnly) const {
+  if (!rect) return FALSE;
+  // As the platform does: the item goes in through the rectangle itself.
+  std::memcpy(rect, &handle, sizeof handle);
+  return static_cast<BOOL>(
+      SendMessage(TVM_GETITEMRECT, static_cast<WPARAM>(textOnly), reinterpret_cast<LPARAM>(rect)));
+}
+
 CString CTreeCtrl::GetItemText(HTREEITEM handle) const {
   for (int size = 256;; size *= 2) {
     std::string buffer(static_cast<std::size_t>(size), '\0');

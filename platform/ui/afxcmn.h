@@ -62,12 +62,36 @@ class CListCtrl : public CWnd {
   }
 };
 
+class CImageList {
+ public:
+  CImageList() = default;
+  ~CImageList() { DeleteImageList(); }
+  CImageList(const CImageList&) = delete;
+  CImageList& operator=(const CImageList&) = delete;
+  // The bitmap resource cut into pictures cx pixels wide, the mask colour transparent.
+  BOOL Create(UINT bitmapId, int cx, int grow, COLORREF mask) {
+    DeleteImageList();
+    m_hImageList = ImageList_LoadBitmap(nullptr, static_cast<int>(bitmapId), cx, grow, mask);
+    return m_hImageList != nullptr;
+  }
+  BOOL DeleteImageList() {
+    const BOOL deleted = m_hImageList ? ImageList_Destroy(m_hImageList) : FALSE;
+    m_hImageList = nullptr;
+    return deleted;
+  }
+  int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
+  operator HIMAGELIST() const { return m_hImageList; }  // NOLINT
+  HIMAGELIST m_hImageList = nullptr;
+};
+
 class CTreeCtrl : public CWnd {
  public:
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create("SysTreeView32", "", style, rect, parent, id);
   }
   HTREEITEM InsertItem(const char* text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+  HTREEITEM InsertItem(const char* text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
+                       HTREEITEM after = TVI_LAST);
   HTREEITEM InsertItem(const TVINSERTSTRUCT* insert) {
     return reinterpret_cast<HTREEITEM>(
         SendMessage(TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(insert)));
@@ -99,6 +123,23 @@ class CTreeCtrl : public CWnd {
   UINT GetCount() const { return static_cast<UINT>(SendMessage(TVM_GETCOUNT)); }
   BOOL EnsureVisible(HTREEITEM item) {
     return static_cast<BOOL>(SendMessage(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item)));
+  }
+  // The item's state bits (TVIS_BOLD, ...) under the mask.
+  BOOL SetItemState(HTREEITEM item, UINT state, UINT stateMask);
+  UINT GetItemState(HTREEITEM item, UINT stateMask) const;
+  BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
+  // The children of the item (TVI_ROOT: the top level) in the order of their texts, without
+  // regard to case.
+  BOOL SortChildren(HTREEITEM item) {
+    return static_cast<BOOL>(SendMessage(TVM_SORTCHILDREN, 0, reinterpret_cast<LPARAM>(item)));
+  }
+  // The item's rectangle in the control's client pixels (only its text's with textOnly);
+  // FALSE when the item is not shown.
+  BOOL GetItemRect(HTREEITEM item, RECT* rect, BOOL textOnly) const;
+  CImageList* SetImageList(CImageList* list, int kind) {
+    SendMessage(TVM_SETIMAGELIST, static_cast<WPARAM>(kind),
+                reinterpret_cast<LPARAM>(list ? list->m_hImageList : nullptr));
+    return nullptr;
   }
 };
 

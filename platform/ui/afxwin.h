@@ -766,3 +766,17 @@ CWnd* AfxGetMainWnd();
 int AfxWinMain();
 // A message box owned by the active window and captioned with the application's name.
 int AfxMessageBox(const char* text, UINT type = MB_OK);
+
+// The wait cursor over the display while the object lives (long work on the user-interface
+// thread). Objects nest: the cursor goes when the last one is destroyed. Without a display,
+// or on another thread, nothing is shown.
+class CWaitCursor {
+ public:
+  CWaitCursor();
+  ~CWaitCursor();
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+ private:
+  bool mostrado_;
+};

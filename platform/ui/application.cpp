@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include <QApplication>
+#include <QCursor>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -23,6 +24,8 @@
 #include "platform/base/handoff.h"
 #include "platform/base/settings.h"
 #include "platform/base/system.h"
+#include "platform/ui/afxwin.h"
+#include "platform/ui/automation.h"
 #include "platform/ui/internal_qt.h"
 #include "platform/ui/shell.h"
 
@@ -489,7 +492,27 @@ int RunMessageLoop() {
   return s.exitCode;
 }
 
+namespace {
+// Wait cursors shown now (user-interface thread only).
+int g_waitCursors = 0;
+}  // namespace
+
+bool WaitCursorShown() {
+  return g_waitCursors > 0;
+}
+
 }  // namespace platform::ui
+
+CWaitCursor::CWaitCursor()
+    : mostrado_(platform::ui::IsInitialized() && platform::ui::IsUiThread()) {
+  if (!mostrado_) return;
+  if (platform::ui::g_waitCursors++ == 0) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+CWaitCursor::~CWaitCursor() {
+  if (!mostrado_) return;
+  if (--platform::ui::g_waitCursors == 0) QApplication::restoreOverrideCursor();
+}
 
 using namespace platform::ui::internal;
 

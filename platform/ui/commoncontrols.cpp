@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kParamRole = Qt::UserRole;      // the item's lParam
 constexpr int kStateRole = Qt::UserRole + 1;  // the LVIS_ state last told to the parent
+constexpr int kImageRole = Qt::UserRole + 2;  // a tree item's picture index
+constexpr int kSelectedImageRole = Qt::UserRole + 3;  // ... and when it is selected
 
 class Silent {
  public:
@@ -184,8 +186,27 @@ class TreeView : public QTreeWidget {
   }
 
   std::set<QTreeWidgetItem*> live;
+  std::vector<QPixmap> pictures;  // of the image list given, taken when it was given
 
   bool Live(QTreeWidgetItem* item) const { return item && live.count(item); }
+  // The item's icon from its picture indexes: the selected one in the selected look.
+  void ApplyPictures(QTreeWidgetItem* item) {
+    const int normal = item->data(0, kImageRole).isValid() ? item->data(0, kImageRole).toInt() : -1;
+    const int selected = item->data(0, kSelectedImageRole).isValid()
+                             ? item->data(0, kSelectedImageRole).toInt()
+                             : normal;
+    auto picture = [this](int i) {
+      return i >= 0 && i < static_cast<int>(pictures.size()) ? pictures[i] : QPixmap();
+    };
+    QIcon icon;
+    if (!picture(normal).isNull()) icon.addPixmap(picture(normal), QIcon::Normal);
+    if (!picture(selected).isNull()) icon.addPixmap(picture(selected), QIcon::Selected);
+    item->setIcon(0, icon);
+  }
+  void ApplyPicturesToAll(QTreeWidgetItem* item) {
+    ApplyPictures(item);
+    for (int i = 0; i < item->childCount(); ++i) ApplyPicturesToAll(item->child(i));
+  }
   QTreeWidgetItem* Item(HTREEITEM handle) const {
     auto* item = reinterpret_cast<QTreeWidgetItem*>(handle);
     return Live(item) ? item : nullptr;
@@ -405,6 +426,25 @@ LRESULT ListViewProc(Window* window, UINT message, WPARAM wParam, LPARAM lParam)
   }
 }
 
+// The pictures and the bold look that an item record asks for.
+void SetTreeItemLook(TreeView* tree, QTreeWidgetItem* item, const TVITEM& info) {
+  bool pictures = false;
+  if (info.mask & TVIF_IMAGE) {
+    item->setData(0, kImageRole, info.iImage);
+    pictures = true;
+  }
+  if (info.mask & TVIF_SELECTEDIMAGE) {
+    item->setData(0, kSelectedImageRole, info.iSelectedImage);
+    pictures = true;
+  }
+  if (pictures) tree->ApplyPictures(item);
+  if ((info.mask & TVIF_STATE) && (info.stateMask & TVIS_BOLD)) {
+    QFont font = item->font(0);
+    font.setBold(info.state & TVIS_BOLD);
+    item->setFont(0, font);
+  }
+}
+
 LRESULT TreeViewProc(Window* window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* tree = static_cast<TreeView*>(window->widget);
   auto handle = [](QTreeWidgetItem* item) { return reinterpret_cast<LRESULT>(item); };
@@ -446,6 +486,7 @@ LRESULT TreeViewProc(Window* window, UINT message, WPARAM wParam, LPARAM lParam)
         tree->insertTopLevelItem(at, item);
       }
       tree->live.insert(item);
+      SetTreeItemLook(tree, item, insert->item);
       if ((insert->item.mask & TVIF_STATE) && (insert->item.stateMask & TVIS_EXPANDED)) {
         item->setExpanded(insert->item.state & TVIS_EXPANDED);
       }
@@ -511,6 +552,7 @@ LRESULT TreeViewProc(Window* window, UINT message, WPARAM wParam, LPARAM lParam)
           item->setData(0, kParamRole, QVariant::fromValue<qlonglong>(info->lParam));
         if ((info->mask & TVIF_STATE) && (info->stateMask & TVIS_EXPANDED))
           item->setExpanded(info->state & TVIS_EXPANDED);
+        SetTreeItemLook(tree, item, *info);
         return TRUE;
       }
       if (info->mask & TVIF_TEXT) CopyInto(item->text(0), info->pszText, info->cchTextMax);
@@ -518,7 +560,16 @@ LRESULT TreeViewProc(Window* window, UINT message, WPARAM wParam, LPARAM lParam)
         info->lParam = static_cast<LPARAM>(item->data(0, kParamRole).toLongLong());
       if (info->mask & TVIF_STATE) {
         info->state = ((item->isSelected() || tree->currentItem() == item) ? TVIS_SELECTED : 0) |
-                      (item->isExpanded() ? TVIS_EXPANDED : 0);
+                      (item->isExpanded() ? TVIS_EXPANDED : 0) |
+                      (item->font(0).bold() ? TVIS_BOLD : 0);
+      }
+      if (info->mask & TVIF_IMAGE) {
+        info->iImage = item->data(0, kImageRole).isValid() ? item->data(0, kImageRole).toInt() : 0;
+      }
+      if (info->mask & TVIF_SELECTEDIMAGE) {
+        info->iSelectedImage = item->data(0, kSelectedImageRole).isValid()
+                                   ? item->data(0, kSelectedImageRole).toInt()
+                                   : 0;
       }
       if (info->mask & TVIF_CHILDREN) info->cChildren = item->childCount() > 0 ? 1 : 0;
       return TRUE;
@@ -533,6 +584,61 @@ LRESULT TreeViewProc(Window* window, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case TVM_GETCOUNT:
       return static_cast<LRESULT>(tree->live.size());
+    case TVM_SETIMAGELIST: {
+      if (wParam != TVSIL_NORMAL) return 0;
+      tree->pictures = ImageListPictures(reinterpret_cast<HIMAGELIST>(lParam));
+      if (!tree->pictures.empty()) {
+        const QSize size = tree->pictures.front().size();
+        tree->setIconSize(size);
+      }
+      for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        tree->ApplyPicturesToAll(tree->topLevelItem(i));
+      return 0;
+    }
+    case TVM_SORTCHILDREN: {
+      auto h = reinterpret_cast<HTREEITEM>(lParam);
+      QTreeWidgetItem* parent = (!h || h == TVI_ROOT) ? tree->invisibleRootItem() : tree->Item(h);
+      if (!parent) return FALSE;
+      // The selection stays on its item: the move of the children is no change of it.
+      // and the expanded items stay expanded (the view forgets both when items move).
+      QTreeWidgetItem* current = tree->currentItem();
+      std::vector<QTreeWidgetItem*> expanded;
+      std::function<void(QTreeWidgetItem*)> note = [&](QTreeWidgetItem* item) {
+        if (item->isExpanded()) expanded.push_back(item);
+        for (int i = 0; i < item->childCount(); ++i) note(item->child(i));
+      };
+      for (int i = 0; i < parent->childCount(); ++i) note(parent->child(i));
+      const bool blocked = tree->blockSignals(true);
+      QList<QTreeWidgetItem*> children = parent->takeChildren();
+      std::stable_sort(children.begin(), children.end(),
+                       [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                         return QString::compare(a->text(0), b->text(0), Qt::CaseInsensitive) < 0;
+                       });
+      parent->addChildren(children);
+      for (QTreeWidgetItem* item : expanded) item->setExpanded(true);
+      if (current && tree->Live(current)) tree->setCurrentItem(current);
+      tree->blockSignals(blocked);
+      return TRUE;
+    }
+    case TVM_GETITEMRECT: {
+      auto* rect = reinterpret_cast<RECT*>(lParam);
+      if (!rect) return FALSE;
+      HTREEITEM h = nullptr;
+      std::memcpy(&h, rect, sizeof h);
+      QTreeWidgetItem* item = tree->Item(h);
+      if (!item) return FALSE;
+      QRect area = tree->visualItemRect(item);
+      if (!area.isValid()) return FALSE;
+      if (wParam) {
+        // The text: right of the icon, as wide as the text.
+        const int left = area.left() + tree->iconSize().width() + 4;
+        area = QRect(left, area.top(), tree->fontMetrics().horizontalAdvance(item->text(0)) + 4,
+                     area.height());
+      }
+      const QPoint origin = tree->viewport()->mapTo(tree, area.topLeft());
+      *rect = RECT{origin.x(), origin.y(), origin.x() + area.width(), origin.y() + area.height()};
+      return TRUE;
+    }
     case TVM_ENSUREVISIBLE:
       if (QTreeWidgetItem* item = tree->Item(reinterpret_cast<HTREEITEM>(lParam))) {
         for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);

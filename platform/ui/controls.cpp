@@ -209,6 +209,15 @@ class StaticText : public QWidget {
     Window* window = Find(hwnd_);
     if (!window) return;
     QPainter painter(this);
+    if (!window->surface.isNull()) {
+      // A drawing area: what its device contexts drew, inside its frame.
+      painter.drawImage(0, 0, window->surface);
+      if (window->style & (WS_BORDER | SS_SUNKEN)) {
+        painter.setPen((window->style & WS_BORDER) ? QColor(0, 0, 0) : QColor(128, 128, 128));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+      }
+      return;
+    }
     const DWORD type = window->style & SS_TYPEMASK;
     if (type == SS_BLACKRECT || type == SS_WHITERECT) {
       painter.fillRect(rect(), type == SS_BLACKRECT ? Qt::black : Qt::white);
@@ -805,6 +814,20 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+QImage* DrawableStaticSurface(Window* window) {
+  const QSize size(std::max(window->widget->width(), 1), std::max(window->widget->height(), 1));
+  if (window->surface.size() != size) {
+    QImage surface(size, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    if (!window->surface.isNull()) {
+      QPainter painter(&surface);
+      painter.drawImage(0, 0, window->surface);
+    }
+    window->surface = surface;
+  }
+  return &window->surface;
+}
+
 bool KindFromClassName(const char* className, Kind* kind) {
   const QString name = QString::fromLatin1(className).toLower();
   if (name == "button") {
@@ -823,6 +846,8 @@ bool KindFromClassName(const char* className, Kind* kind) {
     *kind = Kind::TreeView;
   } else if (name == "msctls_progress32") {
     *kind = Kind::Progress;
+  } else if (name == "mfcgridctrl") {
+    *kind = Kind::Grid;
   } else if (name == "#32770") {
     *kind = Kind::Dialog;
   } else {
@@ -847,6 +872,8 @@ WNDPROC ClassProcFor(Kind kind) {
     case Kind::TreeView:
     case Kind::Progress:
       return &CommonControlProc;
+    case Kind::Grid:
+      return &GridProc;
     case Kind::Dialog:
       return &DefDlgProc;
     case Kind::Plain:
@@ -881,6 +908,8 @@ QWidget* CreateControlWidget(Window* window, QWidget* parent) {
       return new ComboBox(hwnd, parent, (window->style & 0x3) != CBS_DROPDOWNLIST);
     case Kind::ListBox:
       return new ListBox(hwnd, parent);
+    case Kind::Grid:
+      return CreateGridWidget(window, parent);
     default:
       return CreateCommonControlWidget(window, parent);
   }

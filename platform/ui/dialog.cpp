@@ -45,7 +45,9 @@ const std::vector<HWND>& ModalStack() {
 }
 
 void NoteModalStart(HWND dialog) {
-  g_modal.push_back({dialog, 0});
+  // A dialog ended during its own start (EndDialog in OnInitDialog) keeps that result.
+  Window* window = Find(dialog);
+  g_modal.push_back({dialog, window && window->ended ? window->result : 0});
   SyncHandles();
 }
 

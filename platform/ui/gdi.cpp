@@ -250,9 +250,23 @@ QImage* Target(HDC dc) {
     case HDC__::Kind::Window: {
       if (dc->recording) return platform::ui::internal::RecordingPicture(dc->recording.get());
       Window* window = Find(dc->hwnd);
-      if (window && (window->kind == Kind::Plain || window->kind == Kind::Dialog))
-        return &window->surface;
-      return &dc->scratch;
+      QImage* surface = nullptr;
+      if (window && (window->kind == Kind::Plain || window->kind == Kind::Dialog)) {
+        surface = &window->surface;
+      } else if (window && window->kind == Kind::Static) {
+        // A static control drawn into (a screen's drawing area) keeps what was drawn.
+        surface = platform::ui::internal::DrawableStaticSurface(window);
+      }
+      if (!surface) return &dc->scratch;
+      // A context outside BeginPaint (GetDC, held for a view's life) is never released
+      // between passes: the display shows the change at its next refresh.
+      if (!dc->hasPaintClip) {
+        const HWND hwnd = window->handle;
+        platform::ui::internal::Queue(hwnd, [hwnd] {
+          if (Window* w = Find(hwnd)) w->widget->update();
+        });
+      }
+      return surface;
     }
     case HDC__::Kind::Image:
       return dc->image ? dc->image : &dc->scratch;

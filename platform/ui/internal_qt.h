@@ -39,7 +39,8 @@ enum class Kind {
   ListBox,
   ListView,
   TreeView,
-  Progress
+  Progress,
+  Grid
 };
 
 struct TimerEntry {
@@ -75,7 +76,8 @@ struct Window {
   HFONT ownedFont = nullptr;    // a dialog's template font, deleted with the window
   HWND pendingFocus = nullptr;  // focus asked for before this top-level window was shown
   // Plain windows and dialogs keep their client area as a picture; WM_PAINT
-  // draws the invalid part of it, and the picture is what the display shows.
+  // draws the invalid part of it, and the picture is what the display shows. A static
+  // control has one once its device contexts drew into it (DrawableStaticSurface).
   QImage surface;
   QRegion invalid;
   bool erasePending = false;
@@ -130,8 +132,15 @@ bool KindFromClassName(const char* className, Kind* kind);
 void ApplyFontToWidget(Window* window);
 // Re-reads the window's text and style into its widget.
 void RefreshControl(Window* window);
+// The picture a static control's device contexts draw into, made white at the control's
+// size on first use (and resized with it, keeping what was drawn); from then on the
+// control shows that picture, with its frame, instead of its text or image.
+QImage* DrawableStaticSurface(Window* window);
 LRESULT CommonControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 QWidget* CreateCommonControlWidget(Window* window, QWidget* parent);
+// The grid control (gridctrl.cpp).
+QWidget* CreateGridWidget(Window* window, QWidget* parent);
+LRESULT GridProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Texts.
 inline QString ToQ(const std::string& text) {
@@ -168,6 +177,8 @@ QFont WindowFont(Window* window);
 QImage LoadBitmapResource(int id);
 // An ICON resource's picture with its transparency; null when there is none.
 QImage LoadIconResource(int id);
+// The pictures of an image list, for a control that shows them (none for a null list).
+std::vector<QPixmap> ImageListPictures(HIMAGELIST list);
 bool StoreBitmapResource(int id, const QImage& image);
 
 // Dialogs.

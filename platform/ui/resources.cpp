@@ -739,6 +739,19 @@ std::recursive_mutex g_mutex;
 std::list<ResourceSet> g_sets;
 std::map<int, QImage> g_bitmaps;  // decoded, and the ones registered at run time
 std::map<int, bool> g_runtimeBitmaps;
+// Decoded bitmaps of one deliverable's set, by load address and id.
+std::map<std::pair<const void*, int>, QImage> g_moduleBitmaps;
+thread_local HINSTANCE t_resourceHandle = nullptr;
+
+// Bitmaps are opaque; icons keep their transparency.
+QImage DecodeBitmap(const EmbeddedBitmap& bitmap) {
+  QImage image;
+  if (!image.loadFromData(bitmap.data, static_cast<int>(bitmap.size), "PNG")) {
+    std::fprintf(stderr, "%s %d: not a PNG file\n", bitmap.icon ? "icon" : "bitmap", bitmap.id);
+    return QImage();
+  }
+  return image.convertToFormat(bitmap.icon ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
 
 void ParseSet(ResourceSet& set) {
   if (set.parsed) return;
@@ -803,6 +816,21 @@ void UnregisterResourceSet(const char* setName) {
   for (auto it = g_bitmaps.begin(); it != g_bitmaps.end();) {
     it = g_runtimeBitmaps.count(it->first) ? std::next(it) : g_bitmaps.erase(it);
   }
+  g_moduleBitmaps.clear();
+}
+
+HINSTANCE ResourceHandleOf(const void* addressInDeliverable) {
+  return static_cast<HINSTANCE>(const_cast<void*>(DeliverableOf(addressInDeliverable)));
+}
+
+HINSTANCE SetResourceHandle(HINSTANCE instance) {
+  const HINSTANCE previous = t_resourceHandle;
+  t_resourceHandle = instance;
+  return previous;
+}
+
+HINSTANCE GetResourceHandle() {
+  return t_resourceHandle;
 }
 
 const DialogTemplate* FindDialogTemplate(int templateId) {
@@ -858,18 +886,30 @@ namespace internal {
 
 QImage LoadBitmapResource(int id) {
   std::lock_guard<std::recursive_mutex> lock(g_mutex);
+  // A picture a test registered stands for the id everywhere.
+  if (g_runtimeBitmaps.count(id)) return g_bitmaps[id];
+  // The set of the deliverable whose code runs, first.
+  if (const void* preferred = t_resourceHandle) {
+    const auto key = std::make_pair(preferred, id);
+    auto cached = g_moduleBitmaps.find(key);
+    if (cached != g_moduleBitmaps.end()) return cached->second;
+    for (const ResourceSet& set : g_sets) {
+      if (set.deliverable != preferred) continue;
+      for (int i = 0; i < set.bitmapCount; ++i) {
+        if (set.bitmaps[i].id != id || set.bitmaps[i].icon) continue;
+        QImage image = DecodeBitmap(set.bitmaps[i]);
+        g_moduleBitmaps[key] = image;
+        return image;
+      }
+    }
+  }
   auto found = g_bitmaps.find(id);
   if (found != g_bitmaps.end()) return found->second;
   for (const ResourceSet& set : g_sets) {
     for (int i = 0; i < set.bitmapCount; ++i) {
       if (set.bitmaps[i].id != id || set.bitmaps[i].icon) continue;
-      QImage image;
-      if (!image.loadFromData(set.bitmaps[i].data, static_cast<int>(set.bitmaps[i].size), "PNG")) {
-        std::fprintf(stderr, "bitmap %d: not a PNG file\n", id);
-        return QImage();
-      }
-      image = image.convertToFormat(QImage::Format_RGB32);
-      g_bitmaps[id] = image;
+      QImage image = DecodeBitmap(set.bitmaps[i]);
+      if (!image.isNull()) g_bitmaps[id] = image;
       return image;
     }
   }
@@ -881,12 +921,7 @@ QImage LoadIconResource(int id) {
   for (const ResourceSet& set : g_sets) {
     for (int i = 0; i < set.bitmapCount; ++i) {
       if (set.bitmaps[i].id != id || !set.bitmaps[i].icon) continue;
-      QImage image;
-      if (!image.loadFromData(set.bitmaps[i].data, static_cast<int>(set.bitmaps[i].size), "PNG")) {
-        std::fprintf(stderr, "icon %d: not a PNG file\n", id);
-        return QImage();
-      }
-      return image.convertToFormat(QImage::Format_ARGB32);
+      return DecodeBitmap(set.bitmaps[i]);
     }
   }
   return QImage();

@@ -100,6 +100,15 @@ const DialogTemplate* FindDialogTemplate(int templateId);
 // holds the address: a module's dialog finds the module's own template even when
 // the program has one with the same id. CDialog passes its class's type.
 const DialogTemplate* FindDialogTemplateFor(int templateId, const void* addressInDeliverable);
+// The handle of a deliverable's resources: the load address of the program or module
+// that holds the address; null when none does.
+HINSTANCE ResourceHandleOf(const void* addressInDeliverable);
+// The deliverable whose bitmaps a look-up by id tries first on the calling thread (as a
+// module's code sets it while it runs, so that its bitmaps are found before the program's
+// bitmaps of the same ids); null: the sets in the order they were registered. Returns
+// the handle it replaces.
+HINSTANCE SetResourceHandle(HINSTANCE instance);
+HINSTANCE GetResourceHandle();
 // The ids of the templates registered.
 std::vector<int> DialogTemplateIds();
 bool HasBitmapResource(int bitmapId);

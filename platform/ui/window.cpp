@@ -795,6 +795,8 @@ int GetClassName(HWND hwnd, char* buffer, int size) {
         return "SysTreeView32";
       case Kind::Progress:
         return "msctls_progress32";
+      case Kind::Grid:
+        return "MFCGridCtrl";
       default:
         return "Window";
     }

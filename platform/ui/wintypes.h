@@ -29,6 +29,8 @@ struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;  // always null here: resources come from the deliverable's set
 struct _TREEITEM;
 using HTREEITEM = _TREEITEM*;
+struct _IMAGELIST;
+using HIMAGELIST = _IMAGELIST*;
 
 constexpr COLORREF RGB(int r, int g, int b) {
   return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));

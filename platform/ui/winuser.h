@@ -414,9 +414,12 @@ constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
 constexpr UINT TV_FIRST = 0x1100;
 constexpr UINT TVM_DELETEITEM = TV_FIRST + 1;
 constexpr UINT TVM_EXPAND = TV_FIRST + 2;
+constexpr UINT TVM_GETITEMRECT = TV_FIRST + 4;
 constexpr UINT TVM_GETCOUNT = TV_FIRST + 5;
+constexpr UINT TVM_SETIMAGELIST = TV_FIRST + 9;
 constexpr UINT TVM_GETNEXTITEM = TV_FIRST + 10;
 constexpr UINT TVM_SELECTITEM = TV_FIRST + 11;
+constexpr UINT TVM_SORTCHILDREN = TV_FIRST + 19;
 constexpr UINT TVM_ENSUREVISIBLE = TV_FIRST + 20;
 constexpr UINT TVM_INSERTITEM = TV_FIRST + 50;
 constexpr UINT TVM_GETITEM = TV_FIRST + 62;
@@ -443,13 +446,24 @@ constexpr UINT TVIF_IMAGE = 0x0002;
 constexpr UINT TVIF_PARAM = 0x0004;
 constexpr UINT TVIF_STATE = 0x0008;
 constexpr UINT TVIF_HANDLE = 0x0010;
+constexpr UINT TVIF_SELECTEDIMAGE = 0x0020;
 constexpr UINT TVIF_CHILDREN = 0x0040;
 constexpr UINT TVIS_SELECTED = 0x0002;
+constexpr UINT TVIS_BOLD = 0x0010;
 constexpr UINT TVIS_EXPANDED = 0x0020;
 constexpr UINT TVC_UNKNOWN = 0x0000;
 constexpr UINT TVC_BYMOUSE = 0x0001;
 
 constexpr int TVN_SELCHANGED = -451;
+constexpr WPARAM TVSIL_NORMAL = 0;
+
+// Image lists: a bitmap cut into pictures of cx pixels' width; the mask colour is
+// transparent. The list is the caller's until ImageList_Destroy; a control given one takes
+// the pictures it needs at once.
+HIMAGELIST ImageList_LoadBitmap(HINSTANCE instance, int bitmapId, int cx, int grow,
+                                COLORREF mask);
+BOOL ImageList_Destroy(HIMAGELIST list);
+int ImageList_GetImageCount(HIMAGELIST list);
 
 struct TVITEM {
   UINT mask;

@@ -3,6 +3,7 @@
 #include "shell/teclado/DlgTecladoPantalla.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <iterator>
 
@@ -28,13 +29,6 @@ constexpr DWORD ESPERA_TECLADO_LISTO_MS = 300;
 
 // Each opening's guard; an older guard still sleeping must not free a newer opening early.
 std::atomic<unsigned> g_AperturaTeclado{0};
-
-UINT EsperarTecladoListo(void* parametro) {
-  const auto apertura = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(parametro));
-  Sleep(ESPERA_TECLADO_LISTO_MS);
-  if (g_AperturaTeclado.load() == apertura) g_TecladoListo = 1;
-  return 0;
-}
 
 bool EsContinuacionUtf8(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -150,34 +144,34 @@ static_assert(std::size(kTeclasApaisado) == 77);
 static_assert(std::size(kTeclasVertical) == 64);
 
 struct EstiloTecla {
-  COLORREF color;
+  ColoresTecla colores;
   AccionTecla accion;
 };
 
-EstiloTecla EstiloDe(ClaseTecla clase) {
+EstiloTecla EstiloDe(ClaseTecla clase, const EsquemaTeclado& e) {
   switch (clase) {
     case CANCELAR:
-      return {COLOR_TECLA_CANCELAR, &CDlgTecladoPantalla::Cancelar};
+      return {e.cancelar, &CDlgTecladoPantalla::Cancelar};
     case ACEPTAR:
-      return {COLOR_TECLA_ACEPTAR, &CDlgTecladoPantalla::Aceptar};
+      return {e.aceptar, &CDlgTecladoPantalla::Aceptar};
     case IZQUIERDA:
-      return {COLOR_TECLA_EDICION, &CDlgTecladoPantalla::CursorIzquierda};
+      return {e.edicion, &CDlgTecladoPantalla::CursorIzquierda};
     case DERECHA:
-      return {COLOR_TECLA_EDICION, &CDlgTecladoPantalla::CursorDerecha};
+      return {e.edicion, &CDlgTecladoPantalla::CursorDerecha};
     case RETROCESO:
-      return {COLOR_TECLA_EDICION, &CDlgTecladoPantalla::Retroceso};
+      return {e.edicion, &CDlgTecladoPantalla::Retroceso};
     case MAYUSCULAS:
-      return {COLOR_TECLA_EDICION, &CDlgTecladoPantalla::CambiarMayusculas};
+      return {e.edicion, &CDlgTecladoPantalla::CambiarMayusculas};
     case CIFRA:
-      return {COLOR_TECLA_EDICION, &CDlgTecladoPantalla::EscribirTecla};
+      return {e.cifra, &CDlgTecladoPantalla::EscribirTecla};
     case LETRA:
     case ESPACIO:
-      return {COLOR_TECLA_LETRA, &CDlgTecladoPantalla::EscribirTecla};
+      return {e.letra, &CDlgTecladoPantalla::EscribirTecla};
     case SIMBOLO:
-      return {COLOR_TECLA_SIMBOLO, &CDlgTecladoPantalla::EscribirTecla};
+      return {e.simbolo, &CDlgTecladoPantalla::EscribirTecla};
     case HUECO:
     default:
-      return {COLOR_FONDO_TECLADO, nullptr};
+      return {{e.superficie, e.superficie}, nullptr};
   }
 }
 
@@ -268,8 +262,8 @@ void RegTecla::Dibujar(CDC* destino, bool pulsada, bool mayusculas, CFont* letra
       origen.SelectObject(previo);
     }
   } else {
-    imagen.FillSolidRect(0, 0, ancho, alto,
-                         accion ? (pulsada ? colorPulsado : colorNormal) : COLOR_FONDO_TECLADO);
+    // A gap keeps its normal colour, the keyboard's background.
+    imagen.FillSolidRect(0, 0, ancho, alto, accion && pulsada ? colorPulsado : colorNormal);
   }
   const char* texto = mayusculas ? leyendaMayusculas : leyenda;
   if (texto[0]) {
@@ -285,11 +279,60 @@ void RegTecla::Dibujar(CDC* destino, bool pulsada, bool mayusculas, CFont* letra
 }
 
 // ---- CDlgTecladoPantalla ------------------------------------------------------------------
-CDlgTecladoPantalla::CDlgTecladoPantalla() : CDialog(IDD_TECLADO_PANTALLA, nullptr) {
+const EsquemaTeclado& EsquemaTecladoPrograma() {
+  static const EsquemaTeclado esquema{
+      .plantilla = IDD_TECLADO_PANTALLA,
+      .superficie = COLOR_FONDO_TECLADO,
+      .cancelar = {COLOR_TECLA_CANCELAR, RGB(255, 255, 255)},
+      .aceptar = {COLOR_TECLA_ACEPTAR, RGB(255, 255, 255)},
+      .edicion = {COLOR_TECLA_EDICION, RGB(255, 255, 255)},
+      .cifra = {COLOR_TECLA_EDICION, RGB(255, 255, 255)},
+      .letra = {COLOR_TECLA_LETRA, RGB(255, 255, 255)},
+      .simbolo = {COLOR_TECLA_SIMBOLO, RGB(255, 255, 255)},
+      .pulsada = {RGB(255, 255, 255), RGB(0, 0, 0)},
+  };
+  return esquema;
+}
+
+void ReiniciarEstadoTeclado() {
+  g_TecladoMayusculas = 0;
+  if (g_DCTeclado) g_DCTeclado->DeleteDC();
+  delete g_DCTeclado;
+  delete g_BitmapTeclado;
+  g_DCTeclado = nullptr;
+  g_BitmapTeclado = nullptr;
+}
+
+CDlgTecladoPantalla::CDlgTecladoPantalla(const EsquemaTeclado& esquema0)
+    : CDialog(esquema0.plantilla, nullptr), esquema(esquema0), colorFondo(esquema0.superficie) {
   fuenteTeclas.Create({.height = 19, .weight = FW_BOLD, .face = "Arial"});
 }
 
+void CDlgTecladoPantalla::LanzarGuarda(unsigned apertura) {
+  TerminarGuarda();
+  {
+    std::lock_guard<std::mutex> lock(mutexGuarda);
+    cerrando = false;
+  }
+  guarda = std::thread([this, apertura] {
+    std::unique_lock<std::mutex> lock(mutexGuarda);
+    const bool cortada = avisoGuarda.wait_for(
+        lock, std::chrono::milliseconds(ESPERA_TECLADO_LISTO_MS), [this] { return cerrando; });
+    if (!cortada && g_AperturaTeclado.load() == apertura) g_TecladoListo = 1;
+  });
+}
+
+void CDlgTecladoPantalla::TerminarGuarda() {
+  {
+    std::lock_guard<std::mutex> lock(mutexGuarda);
+    cerrando = true;
+  }
+  avisoGuarda.notify_all();
+  if (guarda.joinable()) guarda.join();
+}
+
 CDlgTecladoPantalla::~CDlgTecladoPantalla() {
+  TerminarGuarda();
   for (int i = 0; i < numTeclas; ++i) delete teclas[i];
   numTeclas = 0;
   if (lineaEdicion.m_hWnd) lineaEdicion.DestroyWindow();
@@ -324,13 +367,14 @@ int CDlgTecladoPantalla::AnadirTeclaImagen(int bmpNormal, int bmpPulsado, Accion
 }
 
 int CDlgTecladoPantalla::AnadirHueco() {
-  return AnadirTeclaColor(COLOR_FONDO_TECLADO, COLOR_FONDO_TECLADO, 0, 0, nullptr, nullptr, 0, "",
-                          "", RGB(0, 0, 0), RGB(0, 0, 0));
+  return AnadirTeclaColor(esquema.superficie, esquema.superficie, 0, 0, nullptr, nullptr, 0, "", "",
+                          RGB(0, 0, 0), RGB(0, 0, 0));
 }
 
 namespace {
 
 void AnadirCeldas(CDlgTecladoPantalla* teclado, const CeldaTeclado* celdas, int n) {
+  const EsquemaTeclado& esquema = teclado->Esquema();
   for (int i = 0; i < n; ++i) {
     const CeldaTeclado& celda = celdas[i];
     if (celda.clase == HUECO) {
@@ -348,10 +392,10 @@ void AnadirCeldas(CDlgTecladoPantalla* teclado, const CeldaTeclado* celdas, int 
     } else {
       CopiarLeyenda(mayusculas, leyenda);
     }
-    const EstiloTecla estilo = EstiloDe(celda.clase);
-    teclado->AnadirTeclaColor(estilo.color, RGB(255, 255, 255), ANCHO_TECLA, ALTO_TECLA,
-                              estilo.accion, teclado, 0, leyenda, mayusculas, RGB(255, 255, 255),
-                              RGB(0, 0, 0));
+    const EstiloTecla estilo = EstiloDe(celda.clase, esquema);
+    teclado->AnadirTeclaColor(estilo.colores.fondo, esquema.pulsada.fondo, ANCHO_TECLA, ALTO_TECLA,
+                              estilo.accion, teclado, 0, leyenda, mayusculas, estilo.colores.texto,
+                              esquema.pulsada.texto);
   }
 }
 
@@ -480,8 +524,7 @@ BOOL CDlgTecladoPantalla::OnInitDialog() {
   PostMessage(WM_SELECCIONAR_PRIMERA_PALABRA);
   fuenteLinea.Create({.height = 19, .weight = FW_BOLD, .face = "Arial"});
   lineaEdicion.SetFont(&fuenteLinea);
-  AfxBeginThread(&EsperarTecladoListo,
-                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(apertura)));
+  LanzarGuarda(apertura);
   return TRUE;
 }
 

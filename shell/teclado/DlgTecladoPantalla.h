@@ -10,6 +10,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "platform/ui/afxwin.h"
 #include "resources/dialogos/TecladoPantalla.h"
@@ -29,6 +32,29 @@ constexpr COLORREF COLOR_TECLA_ACEPTAR = RGB(0, 255, 0);
 constexpr COLORREF COLOR_TECLA_EDICION = RGB(106, 73, 28);  // cursor, backspace, shift, digits
 constexpr COLORREF COLOR_TECLA_LETRA = RGB(186, 117, 14);   // letters and the space bar
 constexpr COLORREF COLOR_TECLA_SIMBOLO = RGB(200, 180, 70);
+
+// The look of a kind of key: its background and its caption while released.
+struct ColoresTecla {
+  COLORREF fondo;
+  COLORREF texto;
+};
+
+// A keyboard's dialog template and colours. The program's keyboard and the grid library's
+// build share the keys, layout and behaviour and differ only in these.
+struct EsquemaTeclado {
+  UINT plantilla;
+  COLORREF superficie;  // the keyboard's background and its gaps
+  ColoresTecla cancelar;
+  ColoresTecla aceptar;
+  ColoresTecla edicion;  // cursor left and right, back-space, shift
+  ColoresTecla cifra;    // digits, "." and "-"
+  ColoresTecla letra;    // letters and the space bar
+  ColoresTecla simbolo;
+  ColoresTecla pulsada;  // any key while it is pressed
+};
+
+// The program's keyboard (template IDD_TECLADO_PANTALLA).
+const EsquemaTeclado& EsquemaTecladoPrograma();
 
 struct RegTecla;
 // What pressing a key does: (context, parameter, the key).
@@ -77,8 +103,9 @@ void CopiarLeyenda(char (&destino)[TAM_LEYENDA], const char* origen);
 
 class CDlgTecladoPantalla : public CDialog {
  public:
-  CDlgTecladoPantalla();  // always without a parent
-  ~CDlgTecladoPantalla() override;
+  // Always without a parent; the program's look unless another is given.
+  explicit CDlgTecladoPantalla(const EsquemaTeclado& esquema = EsquemaTecladoPrograma());
+  ~CDlgTecladoPantalla() override;  // waits for the opening's guard
 
   // Adds the keys for the display's shape, runs the keyboard modally and returns its result.
   intptr_t Ejecutar();
@@ -121,6 +148,7 @@ class CDlgTecladoPantalla : public CDialog {
   int AnchoCliente() const { return anchoCliente; }
   int AltoCliente() const { return altoCliente; }
   int UltimaTecla() const { return ultimaTecla; }
+  const EsquemaTeclado& Esquema() const { return esquema; }
   HWND LineaEdicion() const { return lineaEdicion.m_hWnd; }
 
  protected:
@@ -137,6 +165,7 @@ class CDlgTecladoPantalla : public CDialog {
   // Tests lay the keys out for other display sizes (tests/shell/TecladoPrueba.h).
   friend struct AccesoPruebasTeclado;
 
+  EsquemaTeclado esquema;
   CString texto;
   RegTecla* teclas[MAX_TECLAS] = {};
   int numTeclas = 0;
@@ -146,6 +175,15 @@ class CDlgTecladoPantalla : public CDialog {
   int ultimaTecla = -1;  // index of the key pressed last
   COLORREF colorFondo = COLOR_FONDO_TECLADO;
   CEdit lineaEdicion;
+
+  // The guard of the opening: pen input is taken 300 ms after it. Joined by the
+  // destructor, so that no thread of the keyboard outlives it (nor the code that holds it).
+  void LanzarGuarda(unsigned apertura);
+  void TerminarGuarda();
+  std::thread guarda;
+  std::mutex mutexGuarda;
+  std::condition_variable avisoGuarda;
+  bool cerrando = false;
 
   void AnadirTeclasApaisado();
   void AnadirTeclasVertical();
@@ -166,3 +204,6 @@ extern std::atomic<int> g_TecladoListo;
 // The keyboard's off-screen picture, made at the first opening and kept for the program's run.
 extern CDC* g_DCTeclado;
 extern CBitmap* g_BitmapTeclado;
+
+// Back to the state of a fresh start: unshifted, the off-screen picture released.
+void ReiniciarEstadoTeclado();

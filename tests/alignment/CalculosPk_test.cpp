@@ -341,3 +341,47 @@ TEST_F(CalculoPuntoEnPkFichero, PointFromTheRecordsOfAFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The map draws a clothoid between two finite radii from the radius before it to its
+// own, whatever its stored length; the alignment's own reading takes a record as long as
+// a whole spiral up to its end radius as starting from a straight. Records whose length
+// agrees with their radii read alike.
+TEST(CalculoPuntoEnPk, TheMapReadsAClothoidBetweenTwoRadiiWhateverItsLength) {
+  const referencia::Tabla t = referencia::LeerTabla();
+  int entreRadios = 0, espiralEntera = 0;
+  for (const referencia::Punto& c : t.puntos) {
+    if (c.clase != 'O' || c.s > c.largo - 0.001) continue;
+    SCOPED_TRACE(::testing::Message() << "A " << c.a << " Ri " << c.ri << " Rf " << c.rf
+                                      << " s " << c.s);
+    std::vector<RegElementoEje> e = {
+        Arco(900, 0, 0, 0, c.ri),
+        RegElementoEje{TIPO_REGISTRO_CLOTOIDE, 1000, c.x0, c.y0, 0, c.az0, c.a, c.rf, c.largo},
+        Recta(1000 + c.largo, 0, 0, 0)};
+    RegPunto3D mapa{};
+    double az, radio;
+    ASSERT_EQ(CalcularPuntoEnPkMapa(3, e.data(), 1000 + c.s, 0, &mapa, &az, &radio), 1);
+    EXPECT_LE(std::hypot(mapa.X - c.x, mapa.Y - c.y), c.tol);
+    const Punto propio = En(e, 1000 + c.s, 0);
+    EXPECT_EQ(propio.p.X, mapa.X);
+    EXPECT_EQ(propio.p.Y, mapa.Y);
+    ++entreRadios;
+
+    // The same element stored with the length of a whole spiral up to its end radius,
+    // where the distance counts from its start (the radius before it the smaller).
+    const double entera = c.a * c.a / std::fabs(c.rf);
+    if (!(c.ri < c.rf) || c.s > entera - 0.001) continue;
+    e[1].longitud = entera;
+    e[2].pk = 1000 + entera;
+    ASSERT_EQ(CalcularPuntoEnPkMapa(3, e.data(), 1000 + c.s, 0, &mapa, &az, &radio), 1);
+    EXPECT_LE(std::hypot(mapa.X - c.x, mapa.Y - c.y), c.tol);
+    const Punto desdeRecta = En(e, 1000 + c.s, 0);
+    EXPECT_GT(std::hypot(desdeRecta.p.X - c.x, desdeRecta.p.Y - c.y), 0.01);
+    ++espiralEntera;
+  }
+  EXPECT_GT(entreRadios, 100);
+  EXPECT_GT(espiralEntera, 20);
+}
+
+}  // namespace

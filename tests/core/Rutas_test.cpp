@@ -199,4 +199,26 @@ TEST(Textos, ComparisonAndSubstrings) {
   EXPECT_EQ(DescartarMensaje(t), t);
 }
 
+TEST(Textos, CopiesCutAtAWholeCharacter) {
+  // "ñ" and "é" take two bytes each: a cut never keeps the first byte of one.
+  const struct {
+    const char* texto;
+    std::size_t tamano;
+    const char* esperado;
+    int entero;
+  } casos[] = {{"abc", 4, "abc", 1}, {"abcd", 4, "abc", 0}, {"aññ", 4, "añ", 0},
+               {"aññ", 6, "aññ", 1}, {"ñ", 2, "", 0},       {"", 1, "", 1},
+               {nullptr, 3, "", 1},  {"pé", 3, "p", 0}};
+  for (const auto& c : casos) {
+    char campo[8];
+    std::memset(campo, 'x', sizeof campo);
+    EXPECT_EQ(CopiarTextoEnCampo(campo, c.tamano, c.texto), c.entero) << c.esperado;
+    EXPECT_STREQ(campo, c.esperado);
+    char copia[8] = "";
+    std::snprintf(copia, sizeof copia, "%s", c.texto ? c.texto : "");
+    EXPECT_EQ(CortarTextoUtf8(copia, c.tamano - 1), 1 - c.entero);
+    EXPECT_STREQ(copia, c.esperado);
+  }
+}
+
 }  // namespace

@@ -377,6 +377,41 @@ TEST_F(RegistrosFichero, ARewriteInterruptedBeforeItsRenameLeavesTheOriginal) {
   EXPECT_EQ(ContarRegistros("\\obra\\b.bse"), 39);
 }
 
+TEST_F(RegistrosFichero, ReplacingARecordIsOneRewriteInOrderOrInPlace) {
+  // A sorted kind: the replaced base takes its place in name order.
+  WriteDeviceFile("\\b.bse", "a 1 2 10 1\nB 2 4 10 1\nc 3 6 10 1 fin\n");
+  RegBase z = Base("z", 9);
+  ASSERT_EQ(ReemplazarRegistro("\\b.bse", TIPO_FICHERO_BASES, sizeof z, 0, &z, CompararBases), 1);
+  EXPECT_EQ(ReadDeviceFile("\\b.bse"),
+            "B 2.000 4.000 10.000 1.00000000 \n"
+            "c 3.000 6.000 10.000 1.00000000 fin\n"
+            "z 9.000 18.000 10.000 1.00000000 \n");
+  // Points: the record's own line, every other line as it stands (comments, CR LF).
+  const std::string puntos = "* obra\r\n1 1 1 1 EJE\r\nNombre X Y\r\n2 2 2 2 BORDE\tMEDIDO\r\n";
+  WriteDeviceFile("\\p.pun", puntos);
+  RegPunto nuevo = Punto("2b", "POZO");
+  std::strcpy(nuevo.descripcion, "MEDIDO");
+  ASSERT_EQ(ReemplazarRegistro("\\p.pun", TIPO_FICHERO_PUNTOS, sizeof nuevo, 2, &nuevo, nullptr), 1);
+  EXPECT_EQ(ReadDeviceFile("\\p.pun"),
+            "* obra\r\n1 1 1 1 EJE\r\nNombre X Y\r\n2b 1.000 2.000 3.000 POZO\tMEDIDO\r\n");
+  // No record n, a sorted file with a line that is no record of its kind, or a rewrite that
+  // stops part-way: 0 and the file as it was.
+  EXPECT_EQ(ReemplazarRegistro("\\p.pun", TIPO_FICHERO_PUNTOS, sizeof nuevo, 3, &nuevo, nullptr), 0);
+  WriteDeviceFile("\\c.bse", "a 1 2 10 1\nNombre X Y Z K\n");
+  EXPECT_EQ(ReemplazarRegistro("\\c.bse", TIPO_FICHERO_BASES, sizeof z, 0, &z, CompararBases), 0);
+  EXPECT_EQ(ReadDeviceFile("\\c.bse"), "a 1 2 10 1\nNombre X Y Z K\n");
+  WriteDeviceFile("\\p.pun", puntos);
+  const std::string bases = ReadDeviceFile("\\b.bse");
+  {
+    testsupport::ScopedWriteLimit limite(20);
+    EXPECT_EQ(ReemplazarRegistro("\\p.pun", TIPO_FICHERO_PUNTOS, sizeof nuevo, 1, &nuevo, nullptr),
+              0);
+    EXPECT_EQ(ReemplazarRegistro("\\b.bse", TIPO_FICHERO_BASES, sizeof z, 1, &z, CompararBases), 0);
+  }
+  EXPECT_EQ(ReadDeviceFile("\\p.pun"), puntos);
+  EXPECT_EQ(ReadDeviceFile("\\b.bse"), bases);
+}
+
 // ---- Key search ------------------------------------------------------------------
 
 TEST_F(RegistrosFichero, FindingARecordByItsKey) {

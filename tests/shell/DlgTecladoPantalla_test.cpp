@@ -320,14 +320,10 @@ class TecladoApaisadoTest : public testsupport::ScreenTest {
  protected:
   void SetUp() override {
     DeviceTest::SetUp();
-    platform::SetSetting("DisplayWidth", "320");
-    platform::SetSetting("DisplayHeight", "240");
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ASSERT_TRUE(platform::ui::Initialize());
-    platform::ui::InstallMessageBoxHandler();
+    const bool apaisada = testsupport::StartDisplayOfSize(320, 240);
     pruebas_teclado::PrepararCatalogos();
     g_TecladoMayusculas = 0;
-    if (platform::ui::DisplayWidth() != 320) {
+    if (!apaisada) {
       GTEST_SKIP() << "the display was started in portrait by an earlier test of this process";
     }
   }

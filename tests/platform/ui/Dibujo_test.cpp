@@ -8,6 +8,7 @@
 
 #include "platform/base/files.h"
 #include "platform/ui/afxwin.h"
+#include "platform/ui/automation.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
@@ -286,6 +287,51 @@ TEST_F(DibujoTest, PrivateFontsLoadAndGo) {
   EXPECT_GE(AddFontResource("\\fuente.ttf"), 1);
   EXPECT_TRUE(RemoveFontResource("\\fuente.ttf"));
   EXPECT_FALSE(RemoveFontResource("\\fuente.ttf"));
+}
+
+// A static control used as a drawing area: what its device context draws (a context held
+// open, never released, as a plan view keeps it) is what the display shows there, inside
+// the control's frame; a static text nobody draws into keeps its own look.
+TEST_F(DibujoTest, AStaticControlShowsWhatItsContextDraws) {
+  CDialog dialogo;
+  ASSERT_TRUE(dialogo.Create(103));
+  dialogo.ShowWindow(SW_SHOW);
+  CWnd* area = dialogo.GetDlgItem(3101);
+  ASSERT_NE(area, nullptr);
+  CRect cliente;
+  area->GetClientRect(&cliente);
+  HDC dc = GetDC(area->m_hWnd);
+  ASSERT_NE(dc, nullptr);
+  RECT caja{10, 8, 30, 20};
+  HBRUSH rojo = CreateSolidBrush(kRojo);
+  FillRect(dc, &caja, rojo);
+  DeleteObject(rojo);
+  MoveToEx(dc, 0, cliente.Height() / 2, nullptr);
+  LineTo(dc, cliente.Width(), cliente.Height() / 2);
+  Pump(50);
+
+  const std::string imagen = testsupport::TestOutputFolder() + "/area_de_dibujo_estatica.png";
+  ASSERT_TRUE(platform::ui::SaveDisplayImage(imagen.c_str()));
+  CRect enPantalla;
+  area->GetWindowRect(&enPantalla);
+  auto pixel = [&](int x, int y) {
+    return testsupport::PixelInPicture(imagen, enPantalla.left + x, enPantalla.top + y);
+  };
+  EXPECT_EQ(pixel(15, 12), kRojo);
+  EXPECT_EQ(pixel(3, cliente.Height() / 2), kNegro);  // the line
+  EXPECT_EQ(pixel(5, 3), kBlanco);                    // not drawn: white
+  EXPECT_EQ(pixel(0, 3), kNegro);                     // the frame, over the drawing
+  EXPECT_EQ(pixel(cliente.Width() - 1, cliente.Height() / 2 - 3), kNegro);
+  // The text static beside it was never drawn into: it still shows its text.
+  CRect texto;
+  dialogo.GetDlgItem(3102)->GetWindowRect(&texto);
+  bool tinta = false;
+  for (int y = texto.top; y < texto.bottom && !tinta; ++y)
+    for (int x = texto.left; x < texto.right && !tinta; ++x)
+      tinta = testsupport::PixelInPicture(imagen, x, y) != kBlanco;
+  EXPECT_TRUE(tinta);
+  ReleaseDC(area->m_hWnd, dc);
+  dialogo.DestroyWindow();
 }
 
 }  // namespace

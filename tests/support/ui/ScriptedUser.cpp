@@ -19,6 +19,7 @@
 
 #include "platform/base/handoff.h"
 #include "platform/base/messagebox.h"
+#include "platform/base/settings.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/display.h"
 #include "platform/ui/resources.h"
@@ -565,6 +566,15 @@ void ScreenTest::TearDown() {
 
 void ScreenTest::Pump(int milliseconds) {
   platform::ui::PumpMessages(static_cast<DWORD>(milliseconds));
+}
+
+bool StartDisplayOfSize(int width, int height) {
+  platform::SetSetting("DisplayWidth", std::to_string(width));
+  platform::SetSetting("DisplayHeight", std::to_string(height));
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!platform::ui::Initialize()) return false;
+  platform::ui::InstallMessageBoxHandler();
+  return platform::ui::DisplayWidth() == width && platform::ui::DisplayHeight() == height;
 }
 
 std::string TestOutputFolder() {

@@ -120,6 +120,11 @@ class ScreenTest : public DeviceTest {
   static void Pump(int milliseconds);
 };
 
+// Starts the display at that size (a test of its own process: the size is read once, when
+// the user interface starts) with message boxes shown in it; false when it was already
+// started at another size.
+bool StartDisplayOfSize(int width, int height);
+
 // Where screen tests write their pictures: build/screens (created on demand).
 std::string TestOutputFolder();
 // The colour of a pixel of a saved picture (CLR_INVALID when it cannot be read).

@@ -1,0 +1,31 @@
+#include "cartography/VistaMapaBase.h"
+
+CVistaMapaBase::CVistaMapaBase() : capas_(), vertices_(128), contadorPolilineas_(0) {}
+
+CVistaMapaBase::~CVistaMapaBase() {
+  EliminarCapas();
+}
+
+void CVistaMapaBase::AsegurarCapa(const char* capa) {
+  if (!capas_.ExisteCapa(capa)) capas_.AnadirCapa(capa);
+}
+
+int CVistaMapaBase::AnadirEntidad(const char* capa, CEntidadMapa* entidad) {
+  if (!entidad) return -1;
+  AsegurarCapa(capa);
+  return capas_.AnadirEntidad(capa, entidad);
+}
+
+void CVistaMapaBase::EliminarCapa(const char* capa) {
+  capas_.EliminarCapa(capa);
+}
+
+void CVistaMapaBase::EliminarCapas() {
+  while (capas_.NumeroCapas() > 0) capas_.EliminarCapaIndice(0);
+}
+
+int CVistaMapaBase::ObtenerVertice(RegPunto3D& vertice, int i) const {
+  if (i < 0 || i >= NumeroVertices()) return 0;
+  vertice = *vertices_.ConsultarElementoExistente(i);
+  return 1;
+}
