@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cartography/dxf/ImportadorDXF.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
 #include "core/Rutas.h"
@@ -13,6 +12,7 @@
 #include "instrument/InicioEquipo.h"
 #include "shell/DlgMenuPrincipal.h"
 #include "shell/DlgProyecto.h"
+#include "shell/EntradasPrograma.h"
 
 // In the order of their registration, before the application object (this file's
 // definitions are initialised in the order they are written).
@@ -82,6 +82,8 @@ void TituloInicio(char* titulo, int tamano) {
 }
 
 BOOL CAplicacion::InitInstance() {
+  // The program's screens and operations behind the entries of its subsystems.
+  InstalarEntradasPrograma();
   // 1-3. The program folder, the resource folders in it and the four catalogues.
   FijarCarpetaProgramaDesdeModulo();
   FijarCarpetasEnPrograma();
@@ -92,8 +94,6 @@ BOOL CAplicacion::InitInstance() {
   CargarConfiguracion(&g_Configuracion);
   // 7. The keyboard on focus of the small screens follows the configuration.
   g_TecladoAlFocoSimple = g_Configuracion->tecladoAlFoco ? 1 : 0;
-  // Drawings opened with a project get their cache from the DXF importer.
-  RegistrarImportadorDibujo();
   // 8. The instrument, or the user's choice of another.
   if (!PrepararEquipo()) return Terminar(SALIDA_NORMAL);
   // 9. A project must be opened.

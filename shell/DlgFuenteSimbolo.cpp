@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/CatalogoMensajes.h"
+#include "core/Textos.h"
 #include "core/ValidacionValores.h"
 #include "resources/dialogos/FuenteSimbolo.h"
 
@@ -149,4 +150,13 @@ void CDlgFuenteSimbolo::OnPaint() {
 void CDlgFuenteSimbolo::OnOK() {
   if (EsSinSimbolo(fuente_)) caracter_.Empty();
   CDlgBase::OnOK();
+}
+
+void ElegirSimboloConDialogo(char* fuente, char* simbolo) {
+  CDlgFuenteSimbolo pantalla(nullptr);
+  pantalla.FijarFuente(fuente);
+  pantalla.FijarCaracter(simbolo);
+  pantalla.DoModal();
+  CopiarTextoAcotado(fuente, MAX_TEXTO_CAMPO + 1, pantalla.Fuente());
+  CopiarTextoAcotado(simbolo, MAX_TEXTO_CAMPO + 1, pantalla.Caracter());
 }

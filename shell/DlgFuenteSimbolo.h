@@ -52,3 +52,7 @@ class CDlgFuenteSimbolo : public CDlgBase {
   CFont fuenteLista_;
   CFont fuenteMuestra_;
 };
+
+// The symbol chooser as the data tables' entry: run with no parent from the font name and
+// the symbol (256-byte texts), which then hold the last choice whichever button closed it.
+void ElegirSimboloConDialogo(char* fuente, char* simbolo);

@@ -6,7 +6,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
+#include "core/FicherosCartografia.h"
 #include "core/Rutas.h"
 #include "instrument/AperturaEquipo.h"
 #include "instrument/ConfiguracionVentana.h"
@@ -22,11 +25,20 @@
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
 #include "platform/ui/automation.h"
+#include "project/ComandosProyecto.h"
+#include "project/Proyecto.h"
+#include "resources/dialogos/ConexionRC.h"
+#include "resources/dialogos/ExploradorFicheros.h"
+#include "resources/dialogos/FuenteSimbolo.h"
+#include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/MenuPrincipal.h"
 #include "resources/dialogos/Proyecto.h"
+#include "roadmodel/RenumeracionTransversales.h"
 #include "shell/Aplicacion.h"
 #include "shell/DlgMenuPrincipal.h"
 #include "shell/FuentesPrograma.h"
+#include "tools/DlgExploradorFicheros.h"
+#include "tools/tablas/EntradasTablas.h"
 #include "tests/modules/PruebaEntradasDriver.h"
 #include "tests/shell/inicio/InicioPrueba.h"
 #include "tests/shell/ShellPrueba.h"
@@ -48,7 +60,6 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     g_Eleccion = GuionEleccion{};
     g_RutaElegida.clear();
     FijarPantallaEleccionEquipo(&PantallaEleccionGuionizada);
-    FijarNavegadorFicheros(&NavegadorGuionizado);
     g_RutaProyecto[0] = '\0';
     ASSERT_TRUE(CopiarDemo(fs::path(Root()) / "obra"));
   }
@@ -57,7 +68,15 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     if (modulo_) FreeLibrary(modulo_);
     modulo_ = nullptr;
     FijarPantallaEleccionEquipo(nullptr);
+    // What the start-up installed, taken out again for the tests that follow.
     FijarNavegadorFicheros(nullptr);
+    FijarImportadorDibujo(nullptr);
+    FijarPantallaConexionRC(nullptr);
+    FijarDialogoIntroducirValor(nullptr);
+    FijarDialogoSimboloFuente(nullptr);
+    FijarCargadorFuentes(nullptr);
+    FijarOperacionesProyecto(RegOperacionesProyecto{});
+    g_PuertoRadioRC = 0;
     EliminarFuentesPrograma();
     PantallaProgramaTest::TearDown();
   }
@@ -113,6 +132,32 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
   }
   static void Aceptar(ScriptedUser& u) { u.TapAt(240 - 18, 10); }
   static void Cancelar(ScriptedUser& u) { u.TapAt(18, 10); }
+  // The title-bar OK and Cancel of the active window, full screen or not.
+  static void TocarTitulo(ScriptedUser& u, bool aceptar) {
+    HWND ventana = u.ActiveWindow();
+    RECT cliente{};
+    POINT punto{};
+    u.OnUi([&] {
+      GetClientRect(ventana, &cliente);
+      punto = {aceptar ? cliente.right - 18 : 18, 10};
+      ClientToScreen(ventana, &punto);
+    });
+    u.TapAt(punto.x, punto.y);
+  }
+  // The start-up installs the program's file browser; a test that answers the browser
+  // itself puts its scripted one in its place once the project screen is up.
+  static void NavegadorDelGuion(ScriptedUser& u) {
+    u.OnUi([] { FijarNavegadorFicheros(&NavegadorGuionizado); });
+  }
+  // The program's file browser, cancelled once its tree is filled.
+  static void CancelarExplorador(ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_EXPLORADOR_FICHEROS);
+    auto* explorador = dynamic_cast<CDlgExploradorFicheros*>(CWnd::FromHandlePermanent(ventana));
+    ASSERT_NE(explorador, nullptr);
+    u.WaitFor([&] { return explorador->Ocupado() == 0; }, "the tree filled", 10000);
+    u.Settle();
+    TocarTitulo(u, false);
+  }
 
   HMODULE modulo_ = nullptr;
 };
@@ -128,6 +173,7 @@ TEST_F(InicioTest, WithoutConfigIniTheDefaultsAreWrittenAndTheStartGoesOnToTheMa
   std::string pregunta;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_PROYECTO);
+    NavegadorDelGuion(u);
     u.OnUi([&] { ultimoActivo = IsWindowEnabled(u.Control(IDC_ULTIMO_PROYECTO)) != FALSE; });
     u.TapControl(IDC_SELECCIONAR_PROYECTO);
     HWND principal = u.WaitForTemplate(IDD_MENU_PRINCIPAL);
@@ -260,9 +306,9 @@ TEST_F(InicioTest, TheLastProjectIsOfferedOnlyWhenItsFileOpens) {
       u.WaitForTemplate(IDD_PROYECTO);
       u.OnUi([&] { activo = IsWindowEnabled(u.Control(IDC_ULTIMO_PROYECTO)) != FALSE; });
       ruta = u.Text(IDC_RUTA_ULTIMO);
-      // The browser is cancelled: the screen stays for another try.
-      g_RutaElegida.clear();
+      // The program's browser is cancelled: the screen stays for another try.
       u.TapControl(IDC_SELECCIONAR_PROYECTO);
+      CancelarExplorador(u);
       u.Settle();
       u.WaitForTemplate(IDD_PROYECTO);
       Cancelar(u);
@@ -371,6 +417,101 @@ TEST_F(InicioTest, TheFiveWindowMessagesAreRegisteredByTheirSharedNames) {
   }
   EXPECT_EQ(RegisterWindowMessage(""), 0u);
   EXPECT_EQ(AfxGetApp(), &g_Aplicacion);
+}
+
+TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntries) {
+  // A remote-controlled instrument (its link chosen on the program's link screen) and the
+  // demo reopened under the circle setting (its vertical curve is a parabola), with a
+  // cross-section file whose points carry no codes.
+  EstadoPruebaDriver* driver = Modulo("ZQ_PruebaRC");
+  ASSERT_NE(driver, nullptr);
+  const std::string secciones = "100 -3 10.1\n100 0 10.3\n100 3 10.1\n";
+  WriteDeviceFile("\\obra\\secciones.tra", secciones);
+  std::string proyecto = ReadDeviceFile(kDemo);
+  ASSERT_NE(proyecto.find("TRA1=\r\n"), std::string::npos);
+  proyecto.replace(proyecto.find("TRA1=\r\n"), 5, "TRA1=secciones.tra");
+  WriteDeviceFile(kDemo, proyecto);
+  Configurar([](RegConfiguracion& c) {
+    Libreria(c, "ZQ_PruebaRC.dll");
+    Ultimo(c, kDemo);
+    c.acuerdoParabolico = 0;
+  });
+  {
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      // The RC3 unit over Bluetooth on the preselected COM8.
+      u.WaitForTemplate(IDD_CONEXION_RC);
+      u.TapControl(IDC_ENLACE_RC3);
+      u.Settle();
+      u.TapControl(IDOK);
+      u.WaitForTemplate(IDD_PROYECTO);
+      u.TapControl(IDC_SELECCIONAR_PROYECTO);
+      CancelarExplorador(u);
+      u.WaitForTemplate(IDD_PROYECTO);
+      u.TapControl(IDC_ULTIMO_PROYECTO);
+      u.WaitForTemplate(IDD_MENU_PRINCIPAL);
+      u.Settle();
+      Aceptar(u);
+      u.AnswerBox(IDYES);
+    });
+    EXPECT_EQ(Arrancar(), 0);
+    ASSERT_TRUE(user.Finish());
+  }
+  EXPECT_STREQ(driver->puerto, "COM8:");
+  EXPECT_EQ(g_PuertoRadioRC, -1);
+  EXPECT_EQ(Leida().acuerdoParabolico, 1) << "the vertical curve's type was detected";
+  EXPECT_EQ(ReadDeviceFile("\\obra\\secciones.tmp"), secciones);
+  EXPECT_EQ(SeccionesSinNumerar("\\obra\\secciones.tra"), 0) << "the section was renumbered";
+
+  // The data tables' value entry is the program's value dialog.
+  {
+    char valor[TAM_TEXTO_VALOR] = "1.500";
+    std::string etiqueta, mostrado;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND dialogo = u.WaitForTemplate(IDD_INTRODUCIR_VALOR);
+      etiqueta = u.Text(IDC_ETIQUETA_VALOR);
+      mostrado = u.Text(IDC_VALOR);
+      u.OnUi([&] { SetDlgItemText(dialogo, IDC_VALOR, "2.000"); });
+      TocarTitulo(u, true);
+    });
+    EXPECT_EQ(IntroducirValor("Altura", "Jalón", valor), 1);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(etiqueta, "Jalón");
+    EXPECT_EQ(mostrado, "1.500");
+    EXPECT_STREQ(valor, "2.000");
+  }
+  // Its symbol chooser is the shell's: confirmed on the no-symbol entry it empties the symbol.
+  {
+    char fuente[TAM_TEXTO_SIMBOLO];
+    std::snprintf(fuente, sizeof fuente, "%s", ObtenerMensaje(0, 6, 144));
+    char simbolo[TAM_TEXTO_SIMBOLO] = "B";
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_FUENTE_SIMBOLO);
+      u.Settle();
+      TocarTitulo(u, true);
+    });
+    ElegirSimboloFuente(fuente, simbolo);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_STREQ(fuente, ObtenerMensaje(0, 6, 144));
+    EXPECT_STREQ(simbolo, "");
+  }
+  // Its font loading adds the program's private fonts (removed when the user quit).
+  EXPECT_EQ(g_FuentesCargadas, 0);
+  CargarFuentesTablas();
+  EXPECT_EQ(g_FuentesCargadas, 1);
+
+  // A drawing of the project gets its cache from the DXF importer when the project is checked.
+  std::ifstream dxf(std::string(ORVZQ_FIXTURES_DIR) + "/dxf/reglas/arcos.dxf", std::ios::binary);
+  std::stringstream dibujo;
+  dibujo << dxf.rdbuf();
+  WriteDeviceFile("\\obra\\plano.dxf", dibujo.str());
+  ASSERT_STREQ(g_RutaProyecto, kDemo);
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\plano.dxf", COMPONENTE_CARTOGRAFIA), 1);
+  ASSERT_EQ(RevisarProyecto(kDemo), 1);
+  EXPECT_TRUE(platform::FileExists("\\obra\\plano.bin"));
+  EXPECT_EQ(CacheDibujoCaducada("\\obra\\plano.dxf"), 0);
 }
 
 TEST(ProgramaAparte, WithoutACatalogueTheProgramEndsWithOneAndTheFatalText) {
