@@ -89,12 +89,6 @@ bool TextoErrorEquipo(char* texto, size_t tamano, int grupo, int indice) {
   return false;
 }
 
-void MostrarErrorEquipo(int grupo, int indice) {
-  char texto[TAM_BUFFER_MENSAJE + 16];
-  TextoErrorEquipo(texto, sizeof texto, grupo, indice);
-  MostrarMensajeError(texto);
-}
-
 // A typed number: blanks around it allowed, an optional minus sign, digits with at most
 // one decimal point, and at least one digit. An empty or untyped field is no number.
 bool LeerNumeroTecleado(const char* texto, double* valor) {
@@ -169,6 +163,12 @@ int OfrecerPromedio(CVectorBloques<RegTernaLectura>& serie, double* distancia, d
 }
 
 }  // namespace
+
+void MostrarErrorEquipo(int grupo, int indice) {
+  char texto[TAM_BUFFER_MENSAJE + 16];
+  TextoErrorEquipo(texto, sizeof texto, grupo, indice);
+  MostrarMensajeError(texto);
+}
 
 void FijarPantallaLecturaManual(PantallaLecturaManual pantalla) {
   g_PantallaLecturaManual.store(pantalla);

@@ -35,6 +35,10 @@ struct RegLecturaManual {
 using PantallaLecturaManual = int (*)(RegLecturaManual* textos);
 void FijarPantallaLecturaManual(PantallaLecturaManual pantalla);
 
+// Error box with catalogue text (2, grupo, indice), the driver's own code appended as
+// "%s (%d)" when it gives one.
+void MostrarErrorEquipo(int grupo, int indice);
+
 // Hands the station computations (core) the operations they use of the instrument.
 void RegistrarOperacionesEquipo();
 

@@ -42,6 +42,10 @@ struct RegEntidadDXF {
   int tipo;
 };
 
+class CProgressCtrl;
+class CVistaMapaBase;
+class CWnd;
+
 // Room the caller gives Importar for its message (the project's importer contract).
 constexpr int TAM_MENSAJE_IMPORTACION_DXF = 256;
 
@@ -54,6 +58,14 @@ class CImportadorDXF {
   // The drawing's DXF version by its $ACADVER (AC1006 1, AC1009 2, AC1012 3, AC1014 4,
   // AC1015 5, AC1018 6); 0 when the file cannot be opened or names no such version.
   int ObtenerVersionDXF(const char* ruta);
+  // Reads the drawing's cache into the view (the map's side, built with the map entities):
+  // one layer per kept DXF layer, in the order of the LAYER table, then texts, lines,
+  // curves and points into their layers (created on first use). The text of each section
+  // goes into control idTexto of ventana and the bar follows the bytes read (either may
+  // be null). 1 when the cache was read; 0 when it cannot be opened or is not a cache
+  // (the view is then unchanged).
+  int CargarEnMapa(const char* ficheroDxf, CVistaMapaBase& vista, CWnd* ventana, int idTexto,
+                   CProgressCtrl* barra);
 
   // The steps of Importar, each on the open DXF.
   // Finds the TABLES and ENTITIES sections and fills the index; 0 with a message when

@@ -59,6 +59,20 @@ link_map* MapaDeDireccion(const void* direccion) {
   return mapa;
 }
 
+// The native path of the module a plain file name names ("X.dll" is "X.so"); "" with
+// the error set when the name has a folder part or no such file exists.
+std::string ModulePath(const char* fileName) {
+  if (!fileName || !*fileName || std::strchr(fileName, '/') || std::strchr(fileName, '\\')) {
+    SetLastError(ERROR_INVALID_NAME);
+    return "";
+  }
+  std::string name(fileName);
+  if (EndsWith(Lower(name), ".dll")) name = name.substr(0, name.size() - 4) + ".so";
+  std::string path = FindInProgramFolder(name);
+  if (path.empty()) SetLastError(ERROR_MOD_NOT_FOUND);
+  return path;
+}
+
 }  // namespace
 
 namespace platform {
@@ -78,18 +92,13 @@ void UnregisterModuleUnloadHook(void (*hook)()) {
 
 }  // namespace platform
 
+BOOL ModuleFileExists(const char* fileName) {
+  return ModulePath(fileName).empty() ? FALSE : TRUE;
+}
+
 HMODULE LoadLibrary(const char* fileName) {
-  if (!fileName || !*fileName || std::strchr(fileName, '/') || std::strchr(fileName, '\\')) {
-    SetLastError(ERROR_INVALID_NAME);
-    return nullptr;
-  }
-  std::string name(fileName);
-  if (EndsWith(Lower(name), ".dll")) name = name.substr(0, name.size() - 4) + ".so";
-  std::string path = FindInProgramFolder(name);
-  if (path.empty()) {
-    SetLastError(ERROR_MOD_NOT_FOUND);
-    return nullptr;
-  }
+  std::string path = ModulePath(fileName);
+  if (path.empty()) return nullptr;
   // The path holds a slash, so dlopen takes the file itself and searches nowhere.
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {

@@ -20,6 +20,9 @@ HMODULE LoadLibrary(const char* fileName);
 // The entry exported under exactly this (unmangled) name by the module itself, not by
 // the libraries it uses; null with ERROR_PROC_NOT_FOUND when there is none.
 FARPROC GetProcAddress(HMODULE module, const char* name);
+// TRUE when the program folder holds the module's file, by the same name rules as
+// LoadLibrary ("X.dll" is the file "X.so", without case); nothing is loaded.
+BOOL ModuleFileExists(const char* fileName);
 // Frees one load of the module; FALSE for a null handle or when it cannot be freed.
 // When the last load made here is freed, the module's unload hooks run first.
 BOOL FreeLibrary(HMODULE module);

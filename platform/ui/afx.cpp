@@ -70,13 +70,15 @@ CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
 }
 
 BOOL CWnd::Attach(HWND hwnd) {
-  return OnUi(hwnd, [this, hwnd]() -> BOOL {
+  const BOOL attached = OnUi(hwnd, [this, hwnd]() -> BOOL {
     Window* window = Find(hwnd);
     if (!window || (window->object && window->object != this)) return FALSE;
     window->object = this;
     m_hWnd = hwnd;
     return TRUE;
   });
+  if (attached) PreSubclassWindow();
+  return attached;
 }
 
 HWND CWnd::Detach() {
@@ -225,6 +227,7 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) {
   return FALSE;
 }
 void CWnd::PostNcDestroy() {}
+void CWnd::PreSubclassWindow() {}
 void CWnd::OnPaint() {
   Default();
 }

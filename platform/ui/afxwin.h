@@ -319,7 +319,9 @@ class CWnd {
   static CWnd* FromHandlePermanent(HWND hwnd);
 
   // Attach makes this the window's permanent object: its WindowProc receives the
-  // window's messages, DefWindowProc runs the window's own class behaviour.
+  // window's messages, DefWindowProc runs the window's own class behaviour. A successful
+  // Attach (also through SubclassDlgItem, DDX_Control and Create) then calls
+  // PreSubclassWindow on the calling thread.
   BOOL Attach(HWND hwnd);
   HWND Detach();
   BOOL SubclassWindow(HWND hwnd) { return Attach(hwnd); }
@@ -439,6 +441,9 @@ class CWnd {
 
  protected:
   virtual void DoDataExchange(CDataExchange* dx);
+  // The hook of a control class that sets itself up once its window is attached (a
+  // custom control bound by a dialog's data exchange). Does nothing here.
+  virtual void PreSubclassWindow();
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   // WM_COMMAND: id in the low word of wParam, notification code in the high

@@ -582,6 +582,10 @@ int GXCloseInput() {
   return 1;
 }
 
+BOOL GXInputIsOpen() {
+  return HardwareKeysOpen() ? TRUE : FALSE;
+}
+
 GXKeyList GXGetDefaultKeys(int) {
   GXKeyList keys{};
   keys.vkUp = VK_UP;

@@ -137,7 +137,7 @@ int RunModalLoop(HWND dialog) {
   const HWND previousFocus = CurrentFocus();
   window->modal = true;
   NoteModalStart(dialog);
-  // A dialog ended during its initialisation keeps the result it was ended with.
+  // A dialog ended while it initialised (EndDialog in WM_INITDIALOG) keeps that result.
   if (window->ended) g_modal.back().result = window->result;
   if (!window->ended) {
     // The focus leaves the owner quietly before it is disabled; it comes back at the end.

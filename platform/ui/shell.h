@@ -62,5 +62,7 @@ struct GXKeyList {
 // program as WM_KEYDOWN; otherwise the shell keeps them. Nesting counts.
 int GXOpenInput();
 int GXCloseInput();
+// TRUE while some screen holds the input open (the application keys reach the program).
+BOOL GXInputIsOpen();
 // The arrow keys and the first four application keys.
 GXKeyList GXGetDefaultKeys(int options);

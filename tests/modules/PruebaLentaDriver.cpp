@@ -4,6 +4,7 @@
 #include "tests/modules/PruebaLentaDriver.h"
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -123,6 +124,16 @@ int32_t EjecutaLectura(void) {
 }
 int32_t DetieneLectura(void) {
   Llamada llamada(kEntradaDetieneLectura);
+  return 1;
+}
+// The raw receive answers once its time has passed, as a silent line does at its time-out.
+int32_t Recibir(char* buffer) {
+  Llamada llamada(kEntradaRecibir);
+  std::strcpy(buffer, "lenta");
+  return 1;
+}
+int32_t CambioCanalRadioFC200(void) {
+  Llamada llamada(kEntradaCambioCanalRadioFC200);
   return 1;
 }
 int32_t SoportaRC2(void) {

@@ -307,3 +307,28 @@ TEST_F(DialogosTest, ABoxShownWhileADialogStartsStaysAboveItAndTheDialogKeepsIts
     EXPECT_TRUE(cajaArriba) << "an owned box stays above its owner";
   }
 }
+
+namespace {
+
+// A dialog that ends itself while it initialises, as a screen whose data cannot be read.
+class DialogoQueTerminaAlIniciar : public CDialog {
+ public:
+  DialogoQueTerminaAlIniciar() : CDialog(100, nullptr) {}
+
+ protected:
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    EndDialog(-2000);
+    return TRUE;
+  }
+};
+
+class DialogoTerminadoTest : public testsupport::ScreenTest {};
+
+TEST_F(DialogoTerminadoTest, EndDialogWhileInitialisingGivesItsResultToTheModalRun) {
+  DialogoQueTerminaAlIniciar dialogo;
+  EXPECT_EQ(dialogo.DoModal(), -2000);
+  EXPECT_EQ(platform::ui::ModalDepth(), 0);
+}
+
+}  // namespace

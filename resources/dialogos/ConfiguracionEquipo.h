@@ -1,0 +1,25 @@
+// Ids of the instrument settings screen "Configuración Equipo" (ConfiguracionEquipo.rc,
+// instrument/ajustes/DlgConfiguracionEquipo.cpp and its test).
+#pragma once
+
+#define IDD_CONFIGURACION_EQUIPO 331
+
+#define IDC_CEQ_GRUPO_LECTURA 1111
+#define IDC_CEQ_CON_PRISMA 1651
+#define IDC_CEQ_SIN_PRISMA 1712
+#define IDC_CEQ_SIN_PRISMA_LARGO 1719
+#define IDC_CEQ_GRUPO_OPCIONES 1528
+#define IDC_CEQ_LASER 1478
+#define IDC_CEQ_SERVO 1479
+#define IDC_CEQ_GRUPO_REPLANTEO 1664
+#define IDC_CEQ_GIRO_HORIZONTAL 1616
+#define IDC_CEQ_GIRO_VERTICAL 1617
+#define IDC_CEQ_TRACKING 1849
+#define IDC_CEQ_GRUPO_BUSQUEDA 1625
+#define IDC_CEQ_BUSQUEDA 1282
+#define IDC_CEQ_TIEMPO 1283
+#define IDC_CEQ_ETIQUETA_TIEMPO 1768
+#define IDC_CEQ_UNIDAD_TIEMPO 1769
+#define IDC_CEQ_PRECISION 1288
+#define IDC_CEQ_ETIQUETA_PRECISION 1767
+#define IDC_CEQ_UNIDAD_PRECISION 1770
