@@ -2,6 +2,8 @@
 
 #include "cartography/dxf/ImportadorDXF.h"
 #include "instrument/AperturaEquipo.h"
+#include "instrument/ajustes/PantallasEquipo.h"
+#include "planview/mapa/VistaMapa.h"
 #include "project/ComandosProyecto.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
@@ -23,18 +25,25 @@ void CargarFuentes() {
   CargarFuentesPrograma();
 }
 
+// A project opened or made: the map view forgets the view and the layers it kept.
+void OlvidarEstadoVistaMapa() {
+  CVistaMapa::BorrarEstadoVista(1);
+  CVistaMapa::OlvidarVisibilidadCapas();
+}
+
 }  // namespace
 
 void InstalarEntradasPrograma() {
+  RegistrarPantallasEquipo();
   InstalarExploradorFicheros();
   RegistrarImportadorDibujo();
   FijarPantallaConexionRC(&MostrarConexionRC);
   FijarDialogoIntroducirValor(&IntroducirValorConDialogo);
   FijarDialogoSimboloFuente(&ElegirSimboloConDialogo);
   FijarCargadorFuentes(&CargarFuentes);
-  // The map view's remembered state comes with the map view: not set here.
   RegOperacionesProyecto operaciones;
   operaciones.detectarTipoAcuerdoRasante = &DetectarTipoAcuerdoRasante;
   operaciones.renumerarPuntosSecciones = &RenumerarSecciones;
+  operaciones.olvidarEstadoVistaMapa = &OlvidarEstadoVistaMapa;
   FijarOperacionesProyecto(operaciones);
 }

@@ -4,7 +4,8 @@
 // stay as they are (each then behaves as its own header says).
 #pragma once
 
-// The file browser, the drawing importer, the remote-control link screen, the value entry,
-// the symbol chooser and the private fonts of the data tables, and the vertical-curve and
-// cross-section checks of project opening.
+// The instrument choice and settings screens, the file browser, the drawing importer, the
+// remote-control link screen, the value entry, the symbol chooser and the private fonts of
+// the data tables, and what project opening asks of the vertical alignment, the cross
+// sections and the map view.
 void InstalarEntradasPrograma();

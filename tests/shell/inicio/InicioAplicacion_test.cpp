@@ -25,9 +25,12 @@
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
 #include "platform/ui/automation.h"
+#include "planview/mapa/VistaMapa.h"
 #include "project/ComandosProyecto.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/ConexionRC.h"
+#include "resources/dialogos/ConfiguracionEquipo.h"
+#include "resources/dialogos/Dispositivos.h"
 #include "resources/dialogos/ExploradorFicheros.h"
 #include "resources/dialogos/FuenteSimbolo.h"
 #include "resources/dialogos/IntroducirValor.h"
@@ -57,9 +60,7 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
  protected:
   void SetUp() override {
     PantallaProgramaTest::SetUp();
-    g_Eleccion = GuionEleccion{};
     g_RutaElegida.clear();
-    FijarPantallaEleccionEquipo(&PantallaEleccionGuionizada);
     g_RutaProyecto[0] = '\0';
     ASSERT_TRUE(CopiarDemo(fs::path(Root()) / "obra"));
   }
@@ -67,8 +68,9 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     g_ControladorEquipo.Descargar();
     if (modulo_) FreeLibrary(modulo_);
     modulo_ = nullptr;
-    FijarPantallaEleccionEquipo(nullptr);
     // What the start-up installed, taken out again for the tests that follow.
+    FijarPantallaEleccionEquipo(nullptr);
+    FijarPantallaConfiguracionEquipo(nullptr);
     FijarNavegadorFicheros(nullptr);
     FijarImportadorDibujo(nullptr);
     FijarPantallaConexionRC(nullptr);
@@ -149,6 +151,37 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
   static void NavegadorDelGuion(ScriptedUser& u) {
     u.OnUi([] { FijarNavegadorFicheros(&NavegadorGuionizado); });
   }
+  // The program's instrument choice: the manual instrument chosen and confirmed (no notice
+  // follows at start-up), or the choice cancelled.
+  static void ElegirManual(ScriptedUser& u) {
+    HWND pantalla = u.WaitForTemplate(IDD_DISPOSITIVOS);
+    for (int id : {IDC_DISP_MARCA, IDC_DISP_MODELO}) {
+      HWND lista = u.Control(id);
+      u.OnUi([&] {
+        const LRESULT i = SendMessage(lista, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                      reinterpret_cast<LPARAM>("Manual"));
+        SendMessage(lista, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+        SendMessage(pantalla, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(lista));
+      });
+    }
+    u.Settle();
+    Aceptar(u);
+  }
+  static void CancelarEleccion(ScriptedUser& u) {
+    u.WaitForTemplate(IDD_DISPOSITIVOS);
+    u.Settle();
+    Cancelar(u);
+  }
+  // Whether a window of that template is on the display now.
+  static bool Abierta(ScriptedUser& u, int plantilla) {
+    bool abierta = false;
+    u.OnUi([&] {
+      for (HWND ventana : platform::ui::TopLevelWindows())
+        if (platform::ui::WindowTemplateId(ventana) == plantilla) abierta = true;
+    });
+    return abierta;
+  }
   // The program's file browser, cancelled once its tree is filled.
   static void CancelarExplorador(ScriptedUser& u) {
     HWND ventana = u.WaitForTemplate(IDD_EXPLORADOR_FICHEROS);
@@ -165,13 +198,13 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
 TEST_F(InicioTest, WithoutConfigIniTheDefaultsAreWrittenAndTheStartGoesOnToTheMainWindow) {
   // No instrument is named in the defaults: the choice screen, where the user takes the
   // manual instrument; then a project chosen in the browser; then quit.
-  g_Eleccion = {.resultado = 1, .libreria = "ZQ_Manual.dll"};
   g_RutaElegida = kDemo;
   ScriptedUser user;
   std::string titulo, textoSistema;
   bool ultimoActivo = true;
   std::string pregunta;
   user.Start([&](ScriptedUser& u) {
+    ElegirManual(u);
     u.WaitForTemplate(IDD_PROYECTO);
     NavegadorDelGuion(u);
     u.OnUi([&] { ultimoActivo = IsWindowEnabled(u.Control(IDC_ULTIMO_PROYECTO)) != FALSE; });
@@ -191,7 +224,7 @@ TEST_F(InicioTest, WithoutConfigIniTheDefaultsAreWrittenAndTheStartGoesOnToTheMa
   EXPECT_EQ(Arrancar(), 0);
   ASSERT_TRUE(user.Finish());
   EXPECT_TRUE(platform::FileExists(kConfig));
-  EXPECT_EQ(g_Eleccion.ejecuciones, 1);
+  EXPECT_STREQ(Leida().libreriaEquipo, "ZQ_Manual.dll");
   EXPECT_FALSE(ultimoActivo) << "a first run has no last project";
   EXPECT_EQ(titulo, "OrvZQ demo");
   EXPECT_EQ(textoSistema, ObtenerMensaje(2, 2, 93));
@@ -238,7 +271,6 @@ TEST_F(InicioTest, QuitAnsweredNoKeepsEverythingAndYesEndsTheProgram) {
   });
   EXPECT_EQ(Arrancar(), 0);
   ASSERT_TRUE(user.Finish());
-  EXPECT_EQ(g_Eleccion.ejecuciones, 0);
   EXPECT_EQ(ruta, kDemo);
   EXPECT_EQ(tituloVentana, "OrvZQ demo");
   EXPECT_TRUE(abiertaTrasNo);
@@ -250,30 +282,29 @@ TEST_F(InicioTest, QuitAnsweredNoKeepsEverythingAndYesEndsTheProgram) {
 }
 
 TEST_F(InicioTest, AFailingDriverOffersTheChoiceWhoseCancelEndsTheProgram) {
-  struct Caso {
-    int respuesta;
-    const char* libreria;
-    bool proyecto;  // the project screen comes
-  } casos[] = {{2, nullptr, false}, {1, "ZQ_Manual.dll", true}};
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(caso.respuesta);
+  for (bool manual : {false, true}) {
+    SCOPED_TRACE(manual);
     EstadoPruebaDriver* driver = Modulo("ZQ_PruebaMinima");
     ASSERT_NE(driver, nullptr);
     driver->resultado[kEntradaAbreCom] = 0;
     Configurar([](RegConfiguracion& c) { Libreria(c, "ZQ_PruebaMinima.dll"); });
-    g_Eleccion = {.resultado = caso.respuesta, .libreria = caso.libreria};
     ScriptedUser user;
     bool vioProyecto = false;
     user.Start([&](ScriptedUser& u) {
-      if (!caso.proyecto) return;
+      if (!manual) {
+        CancelarEleccion(u);
+        return;
+      }
+      ElegirManual(u);
       u.WaitForTemplate(IDD_PROYECTO);
       vioProyecto = true;
       Cancelar(u);  // the title-bar Cancel: no project, no main window
     });
     EXPECT_EQ(Arrancar(), 0);
     ASSERT_TRUE(user.Finish());
-    EXPECT_EQ(g_Eleccion.ejecuciones, 1);
-    EXPECT_EQ(vioProyecto, caso.proyecto);
+    EXPECT_EQ(driver->llamadas[kEntradaAbreCom], 1) << "tried once, then the choice";
+    EXPECT_EQ(vioProyecto, manual);
+    EXPECT_STREQ(Leida().libreriaEquipo, manual ? "ZQ_Manual.dll" : "ZQ_PruebaMinima.dll");
     g_ControladorEquipo.Descargar();
     FreeLibrary(modulo_);
     modulo_ = nullptr;
@@ -350,13 +381,13 @@ TEST_F(InicioTest, AnUnreadableConfigIniIsKeptAsideAndAConfigurationThatCannotBe
   // Unreadable: kept as config.ini.bad, the user told, the defaults written, the start goes
   // on (to the instrument choice, cancelled here).
   WriteDeviceFile(kConfig, "corto");
-  g_Eleccion = {.resultado = 2};
   std::vector<std::string> cuadros;
   {
     ScriptedUser user;
     user.Start([&](ScriptedUser& u) {
       cuadros.push_back(u.AnswerBox(IDOK));
       cuadros.push_back(u.AnswerBox(IDOK));
+      CancelarEleccion(u);
     });
     EXPECT_EQ(Arrancar(), 0);
     ASSERT_TRUE(user.Finish());
@@ -364,20 +395,25 @@ TEST_F(InicioTest, AnUnreadableConfigIniIsKeptAsideAndAConfigurationThatCannotBe
   EXPECT_EQ(cuadros, (std::vector<std::string>{ObtenerMensaje(2, 8, 97), ObtenerMensaje(2, 8, 100)}));
   EXPECT_EQ(ReadDeviceFile(std::string(kConfig) + ".bad"), "corto");
   EXPECT_TRUE(platform::FileExists(kConfig));
-  EXPECT_EQ(g_Eleccion.ejecuciones, 1);
 
   // A config.ini that can be neither read nor moved aside: the program cannot go on.
   WriteDeviceFile(kConfig, "corto");
   DeleteFile((std::string(kConfig) + ".bad").c_str());
   fs::create_directories(fs::path(ProgramFolder()) / "config.ini.bad" / "ocupado");
-  g_Eleccion = GuionEleccion{};
+  bool eleccion = false;
   {
     ScriptedUser user;
-    user.Start([&](ScriptedUser& u) { u.AnswerBox(IDOK); });
+    user.Start([&](ScriptedUser& u) {
+      u.AnswerBox(IDOK);
+      u.Settle();
+      // Were the choice offered, it is cancelled so that the start-up ends all the same.
+      eleccion = Abierta(u, IDD_DISPOSITIVOS);
+      if (eleccion) Cancelar(u);
+    });
     EXPECT_EQ(Arrancar(), 1);
     ASSERT_TRUE(user.Finish());
   }
-  EXPECT_EQ(g_Eleccion.ejecuciones, 0) << "no screen after the configuration failed";
+  EXPECT_FALSE(eleccion) << "no screen after the configuration failed";
   EXPECT_EQ(ReadDeviceFile(kConfig), "corto");
 }
 
@@ -420,9 +456,10 @@ TEST_F(InicioTest, TheFiveWindowMessagesAreRegisteredByTheirSharedNames) {
 }
 
 TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntries) {
-  // A remote-controlled instrument (its link chosen on the program's link screen) and the
-  // demo reopened under the circle setting (its vertical curve is a parabola), with a
-  // cross-section file whose points carry no codes.
+  // A remote-controlled instrument (its link chosen on the program's link screen, its
+  // settings on the program's settings screen) and the demo reopened under the circle
+  // setting (its vertical curve is a parabola), with a cross-section file whose points
+  // carry no codes, while the map view keeps a view of another project.
   EstadoPruebaDriver* driver = Modulo("ZQ_PruebaRC");
   ASSERT_NE(driver, nullptr);
   const std::string secciones = "100 -3 10.1\n100 0 10.3\n100 3 10.1\n";
@@ -436,6 +473,8 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
     Ultimo(c, kDemo);
     c.acuerdoParabolico = 0;
   });
+  g_EstadoVistaMapa.escala = 500;
+  g_EstadoVistaMapa.altoFranja = 40;
   {
     ScriptedUser user;
     user.Start([&](ScriptedUser& u) {
@@ -449,6 +488,10 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
       CancelarExplorador(u);
       u.WaitForTemplate(IDD_PROYECTO);
       u.TapControl(IDC_ULTIMO_PROYECTO);
+      // A driver that finds the prism while tracking: its settings come before the main window.
+      u.WaitForTemplate(IDD_CONFIGURACION_EQUIPO);
+      u.Settle();
+      u.TapControl(IDCANCEL);
       u.WaitForTemplate(IDD_MENU_PRINCIPAL);
       u.Settle();
       Aceptar(u);
@@ -462,6 +505,8 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
   EXPECT_EQ(Leida().acuerdoParabolico, 1) << "the vertical curve's type was detected";
   EXPECT_EQ(ReadDeviceFile("\\obra\\secciones.tmp"), secciones);
   EXPECT_EQ(SeccionesSinNumerar("\\obra\\secciones.tra"), 0) << "the section was renumbered";
+  EXPECT_EQ(g_EstadoVistaMapa.escala, ESCALA_SIN_FIJAR) << "the map view forgot its view";
+  EXPECT_EQ(g_EstadoVistaMapa.altoFranja, 0);
 
   // The data tables' value entry is the program's value dialog.
   {

@@ -12,22 +12,7 @@ namespace pruebas_inicio {
 
 namespace fs = std::filesystem;
 
-GuionEleccion g_Eleccion;
 std::string g_RutaElegida;
-
-int PantallaEleccionGuionizada(int aviso) {
-  EXPECT_EQ(aviso, 0) << "the start-up's choice has its notice flag off";
-  ++g_Eleccion.ejecuciones;
-  if (g_Eleccion.resultado == 1 && g_Eleccion.libreria) {
-    RegConfiguracion configuracion;
-    if (CargarConfiguracion(&configuracion)) {
-      std::snprintf(configuracion.libreriaEquipo, sizeof configuracion.libreriaEquipo, "%s",
-                    g_Eleccion.libreria);
-      GuardarConfiguracion(configuracion);
-    }
-  }
-  return g_Eleccion.resultado;
-}
 
 int NavegadorGuionizado(const RegPeticionFichero&, char* ruta, char* nombre) {
   if (g_RutaElegida.empty()) return 0;

@@ -1,5 +1,5 @@
 // What the start-up tests share: a program folder of the test's own device with a config.ini
-// written there, the scripted instrument choice and file browser, the demo project copied
+// written there, the scripted file browser, the demo project copied
 // into the device, a run of the application's start-up with its exit status, and a program
 // folder apart for running the program's executables in a process of their own.
 #pragma once
@@ -14,15 +14,6 @@
 #include "core/SeleccionFichero.h"
 
 namespace pruebas_inicio {
-
-// The instrument choice screen as a test scripts it.
-struct GuionEleccion {
-  int resultado = 2;              // what the screen answers
-  const char* libreria = nullptr;  // written into config.ini before an answer of 1
-  int ejecuciones = 0;
-};
-extern GuionEleccion g_Eleccion;
-int PantallaEleccionGuionizada(int aviso);
 
 // The file browser as a test scripts it: the path it answers (empty: cancelled).
 extern std::string g_RutaElegida;
