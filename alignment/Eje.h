@@ -276,6 +276,102 @@ class CEjeElementos : public CVectorBloques<CElementoEje*> {
   // straights.
   int EncajarCurvaCompleta(int j, int i, double l, int opcion);
 
+  // ---- Older services on the element list (legacy/computations) ----------------------
+  // `estado` there is the chaining state: 1 when the last chaining or ordering linked
+  // every element in list order. Joint i lies between elements i and i + 1; distances are
+  // plan distances.
+
+  // Every element destroyed, then a copy of the source (Copiar); nothing for itself.
+  void Asignar(const CEjeElementos& origen);
+  // Every element's chainage and marks 0; modificado 0.
+  void Reiniciar();
+  double ObtenerPkInicial();
+  double ObtenerPkFinal();
+  int EstaModificado() const { return modificado; }
+  int EstaEncadenado() const { return estado; }
+  // Puts the elements in one chain from the element end nearest p (a start preferred to
+  // an end and an earlier element to a later one at equal distances), each next element
+  // the one whose end lies nearest the chain's end, strictly nearer than the tolerance,
+  // reversed when needed. The number of elements chained; estado 1 when all are.
+  int EncadenarDesdePunto(const RegPunto3D& p, double tolerancia);
+  int EncadenarDesdeElemento(int i, double tolerancia);
+  int BuscarElementoEnPk(double pk);
+  int BuscarElementoEnPunto(const RegPunto3D& p, double tolerancia);
+  int BuscarInicioLibre(RegPunto3D* p, double tolerancia);
+  int FijarPkElemento(double pk, CElementoEje* elemento);
+  void FijarElemento(int i);
+  void LiberarElemento(int i);
+  // The alignment runs the other way; modificado and estado 0.
+  void Invertir();
+  // The first chainage ("%.3lf") and one line an element (EscribirLinea). 0 when the
+  // file was written whole (it replaces the old one only then), EOF otherwise.
+  int Escribir(const char* ruta);
+  // Reads the lines Escribir writes back into elements chained from the origin (a line
+  // holds no start point); 1 when the whole file was understood, 0 (nothing changed)
+  // otherwise. modificado 0.
+  int Leer(const char* ruta);
+  void ExportarRegistros(CVectorBloques<RegElementoEjeEdicion>* lista, double pk0);
+  void ActualizarEje();
+
+  // Joint checks with the settings "ToleranciaAngular", "ToleranciaDistancia".
+  int CalcularErroresAngulares(CVectorBloques<double>* errores, double tolerancia);
+  int CalcularErroresDistancia(CVectorBloques<double>* errores, double tolerancia);
+  int ComprobarAngulosUniones(int avisar);
+  int ComprobarDistanciasUniones(int avisar);
+  int ComprobarRadiosUniones(int avisar);
+  // 1 when no joint has a tangent error or a gap; the faulty joints (azimuth breaks and
+  // the chainages of gaps) are left in the lists when given.
+  int ComprobarErroresEje(CVectorBloques<RegDiscontinuidadAzimut>* quiebros = nullptr,
+                          CVectorBloques<double>* huecos = nullptr);
+  int Ordenar(const RegPunto3D& p, double tolerancia, const char* aviso);
+
+  // Joint refits: gaps (straights and arcs), then direction changes (arcs). Each works
+  // on a copy and changes the alignment only when it succeeds.
+  int Encajar();
+  int EncajarDistancias();
+  int EncajarAngulos();
+  static int EncajarRectas(CRecta* r1, CRecta* r2);
+  static int EncajarRectaArco(CRecta* recta, CArco* arco);
+  static int EncajarArcos(CArco* a1, CArco* a2);
+
+  // Removals and vertex replacement; a refusal (0) leaves every element as it was.
+  int PuedeSuprimirse(int i);
+  int EsUnionDeRectas(int i);
+  int EsClotoideDeVertice(int i);
+  // The straight before (after) element i, directly or beyond a clothoid from (to) an
+  // infinite radius, whose parameter (0 for none) is written even when the search fails.
+  int BuscarRectaAnterior(int i, int* recta, double* parametro);
+  int BuscarRectaSiguiente(int i, int* recta, double* parametro);
+  int ObtenerCurvaDeArco(int i, int* recta1, int* recta2, double* parametro1, double* parametro2);
+  // -1, or 1 when the clothoid's arc lies before it, 0 when after it.
+  int ObtenerCurvaDeClotoide(int i, int* recta1, int* recta2, int* arco, double* parametro1,
+                             double* parametro2);
+  int SuprimirElemento(int i);
+  int SuprimirEntreRectas(int i);
+  int SuprimirArco(int i);
+  int SuprimirClotoide(int i);
+  // Removes the element and joins the rest on from its start (turned by its azimuth
+  // change when conservarAzimut); every chainage and mark 0.
+  void QuitarElemento(int i, int conservarAzimut);
+  // Elements primero..ultimo replaced by two straights meeting where the tangent lines at
+  // the group's ends cross; 0 (nothing changed) when they do not.
+  int SustituirPorVertice(int primero, int ultimo);
+
+  // Radius and length edits of curves; 0 (nothing changed) when refused.
+  int RedefinirRadiosClotoide(double radioInicial, double radioFinal, CClotoide* clotoide);
+  int ModificarRadioInicialClotoide(double radio, CClotoide* clotoide);
+  int ModificarRadioFinalClotoide(double radio, CClotoide* clotoide);
+  int ModificarRadioParClotoides(double radio, CClotoide* clotoide);
+  int ModificarRadioSegundaClotoide(double radio, CClotoide* clotoide);
+  // The radius that gives the arc at i the length, searched on a working copy of it and
+  // its neighbours (codigo as EncajarArcoSinClotoides), each loop bounded by
+  // "IteracionesEncaje".
+  int AjustarLongitudArco(int codigo, int i, double longitud);
+  // The clothoid at i given the length, the element before it lengthened or shortened
+  // until its end meets the element after it in place and direction ("ToleranciaDistancia",
+  // "ToleranciaAngular", at most "IteracionesEncaje" steps); written back only then.
+  int AjustarLongitudClotoide(int i, double longitud);
+
   int modificado;  // 1 after an edit
   int estado;
   CEje registros;  // the alignment as records, with its design standard
@@ -290,4 +386,30 @@ class CEjeElementos : public CVectorBloques<CElementoEje*> {
   // geometry of its copy (keeping its chainage, marks and alignment) and the chainages
   // are re-chained from desde. 0, with nothing changed, otherwise.
   int Confirmar(int desde, CElementoEje* const* copias, int n);
+  // The elements of the copy (same count) take the places of this list's own, each
+  // keeping the chainage and marks of the one it replaces; the copy gets the old ones.
+  // modificado is set when the copy's is.
+  void AdoptarElementos(CEjeElementos* copia);
+  // A refit: the passes run on a working copy, which the list adopts when the errors
+  // then count nothing.
+  using ErroresUniones = int (CEjeElementos::*)(CVectorBloques<double>*, double);
+  using EncajeUnion = int (CEjeElementos::*)(int);
+  int EncajarEnCopia(ErroresUniones errores, EncajeUnion encajar, int ultimoDecide,
+                     double tolerancia);
+  // At most `pasadas` passes over the joints above the tolerance, smallest first. A pass
+  // fails when its last fit failed (ultimoDecide) or when none succeeded.
+  int Pasadas(ErroresUniones errores, EncajeUnion encajar, int ultimoDecide, double tolerancia,
+              int pasadas);
+  // The fit of joint k: its gap, or the direction change at its arcs; -1 when nothing
+  // is to be done there.
+  int EncajarUnionDistancia(int k);
+  int EncajarUnionAngular(int k);
+  int EncajarArcoAngular(int indice, int k);
+  // Destroys element i and closes its slot.
+  void Destruir(int i);
+  // The symmetric clothoid pair of radius |radio| fitted between working copies of the
+  // straights at a and b (b reversed for the fit); on success element `quitar` (when not
+  // -1) is destroyed and the pair written onto the straight at a, the clothoids at a + 1
+  // and a + 2 and the straight at a + 3.
+  int EncajarPar(int a, int b, double radio, int quitar);
 };

@@ -1,8 +1,9 @@
 // DXF drawings of survey size made here (n = 10,000, 30,000 and 100,000 entities: lines,
 // bulged light polylines, arcs, circles, texts and points in equal shares, on ten
 // layers): the import that indexes the DXF and writes its cache, the reading of the
-// whole cache as the map loads it, and the densification of bulged polylines in
-// vertices produced per second.
+// whole cache as the map loads it, the loading of the cache into a map view's layers
+// (entities made and handed over, vertices pooled), and the densification of bulged
+// polylines in vertices produced per second.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "core/CuadrosMensaje.h"
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
+#include "tests/cartography/VistaMapaPrueba.h"
 
 namespace {
 
@@ -156,6 +158,30 @@ void BM_LeerCacheDXF(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LeerCacheDXF)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The cache loaded into a new map view (no window: nothing is drawn), as the project
+// drawing does; the view's destruction is not timed.
+void BM_CargarDXFEnMapa(benchmark::State& state) {
+  const std::string dxf = Dibujo(static_cast<int>(state.range(0)));
+  char mensaje[TAM_MENSAJE_IMPORTACION_DXF];
+  CImportadorDXF importador;
+  importador.Importar(dxf.c_str(), mensaje);
+  int entidades = 0, vertices = 0;
+  for (auto _ : state) {
+    auto* vista = new pruebamapa::CVistaMapaPrueba();
+    if (!importador.CargarEnMapa(dxf.c_str(), vista, nullptr, 0, nullptr))
+      state.SkipWithError("cache refused");
+    entidades = vista->NumeroEntidades();
+    vertices = vista->NumeroVertices();
+    state.PauseTiming();
+    delete vista;
+    state.ResumeTiming();
+  }
+  state.counters["entidades"] = entidades;
+  state.counters["vertices"] = vertices;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CargarDXFEnMapa)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A polyline of n vertices on a 10 m grid, every segment bulged 0.4: vertices produced
 // per second.

@@ -1,183 +1,227 @@
-// A DXF drawing into a map view: its cache (CacheDXF.h), written once by the import,
-// becomes one map layer per DXF layer and one entity per DXF entity: texts as map texts
-// as high as their DXF height, lines and every curve as polylines in the view's vertex
-// pool, points as upright crosses. While it reads, the progress dialog shows what is
-// being loaded and its bar follows the share of the file read.
+// The DXF cache into a map view's layers (CImportadorDXF::CargarEnMapa), kept with the
+// map entities it builds so that the DXF reader itself needs nothing of the map.
 #include <cstdio>
+#include <cstring>
+#include <new>
 
 #include "cartography/LineasMapa.h"
+#include "cartography/MensajesMapa.h"
 #include "cartography/PuntosMapa.h"
 #include "cartography/TextoMapa.h"
 #include "cartography/VistaMapaBase.h"
 #include "cartography/dxf/ImportadorDXF.h"
-#include "core/CatalogoMensajes.h"
 #include "core/Textos.h"
-#include "core/VectorBloques.h"
 #include "platform/ui/afxcmn.h"
+#include "platform/ui/afxwin.h"
 
 namespace {
 
-// The layer records kept from the cache: the first of each name (without regard to case).
-class CapasCacheDXF {
- public:
-  void Anadir(const RegCapaCacheDXF& capa) {
-    if (capa.nombre[0] == '\0' || capa.color == -1 || Buscar(capa.nombre)) return;
-    capas_.Anadir(capa);
-  }
-  bool Buscar(const char* nombre) const { return Indice(nombre) >= 0; }
-  // The colour of the entity's layer: 0 when the layer was not kept or has none.
-  int Color(const char* nombre) const {
-    const int i = Indice(nombre);
-    if (i < 0) return 0;
-    const int color = capas_.ConsultarElementoExistente(i)->color;
-    return color == -1 ? 0 : color;
-  }
+// Catalogue (0, 1, n) words of the progress texts, one a section.
+constexpr int kPalabraSeccion[NUM_SECCIONES_CACHE_DXF] = {102, 103, 104, 105, 105, 105, 105, 106};
 
- private:
-  int Indice(const char* nombre) const {
-    for (int i = 0; i < capas_.ObtenerNumElementos(); ++i) {
-      if (TextosIguales(capas_.ConsultarElementoExistente(i)->nombre, nombre)) return i;
-    }
-    return -1;
-  }
-  CVectorBloques<RegCapaCacheDXF> capas_{128};
-};
-
-bool CoordenadaDefinida(double v) {
+bool Definido(double v) {
   return v != COORDENADA_SIN_DEFINIR_DXF;
 }
 
-// The progress of the load: the text of each section and the bar by the bytes read.
-class ProgresoCargaDXF {
+// A text field of the cache as a text: the field need not hold its zero.
+template <size_t N>
+void CopiarCampo(char (&destino)[N + 1], const char (&campo)[N]) {
+  std::memcpy(destino, campo, N);
+  destino[N] = '\0';
+}
+
+// What the load shows while it reads: the section's text in the dialog's control and
+// the share of the cache read on the bar. The bar is moved only when its position
+// changes, so a drawing worker waits on the user-interface thread at most 101 times.
+class ProgresoCarga {
  public:
-  ProgresoCargaDXF(CWnd* ventana, int idTexto, CProgressCtrl* barra, const CLectorCacheDXF& cache)
-      : ventana_(ventana), idTexto_(idTexto), barra_(barra), cache_(cache) {
-    if (!barra_) return;
-    barra_->SetPos(0);
-    barra_->SetRange(0, 100);
-    barra_->SetStep(1);
+  ProgresoCarga(const CLectorCacheDXF& cache, CWnd* dialogo, int idControl, CProgressCtrl* progreso)
+      : cache_(cache), dialogo_(dialogo), idControl_(idControl), progreso_(progreso) {
+    if (!progreso_) return;
+    progreso_->SetPos(0);
+    progreso_->SetRange(0, 100);
+    progreso_->SetStep(1);
+    posicion_ = 0;
   }
+  // After every read.
   void Avanzar() {
-    if (barra_ && cache_.Tamano() > 0) barra_->SetPos(cache_.Progreso());
+    if (!progreso_ || cache_.Tamano() <= 0) return;
+    const int posicion = cache_.Progreso();
+    if (posicion == posicion_) return;
+    posicion_ = posicion;
+    progreso_->SetPos(posicion);
   }
+  // "%s (%d %s)..." with (0, 1, 101), the count and the section's word.
   void Seccion(int seccion, int cuenta) {
-    if (!ventana_ || !ventana_->m_hWnd) return;
-    // The word of each section: layers, texts, lines, the four curves, points.
-    static constexpr int kPalabra[NUM_SECCIONES_CACHE_DXF] = {102, 103, 104, 105,
-                                                              105, 105, 105, 106};
+    if (!dialogo_) return;
     char texto[256];
-    std::snprintf(texto, sizeof texto, "%s (%d %s)...", ObtenerMensaje(0, 1, 101), cuenta,
-                  ObtenerMensaje(0, 1, kPalabra[seccion]));
-    ventana_->SetDlgItemText(idTexto_, texto);
+    std::snprintf(texto, sizeof texto, "%s (%d %s)...", TextoMapa(1, 101), cuenta,
+                  TextoMapa(1, kPalabraSeccion[seccion]));
+    dialogo_->SetDlgItemText(idControl_, texto);
   }
 
  private:
-  CWnd* ventana_;
-  int idTexto_;
-  CProgressCtrl* barra_;
   const CLectorCacheDXF& cache_;
+  CWnd* dialogo_;
+  int idControl_;
+  CProgressCtrl* progreso_;
+  int posicion_ = -1;
 };
 
-void CargarTexto(const RegTextoCacheDXF& r, const CapasCacheDXF& capas, CVistaMapaBase& vista) {
-  if (!CoordenadaDefinida(r.x) || !CoordenadaDefinida(r.y) || !(r.altura > 0.0) ||
-      r.texto[0] == '\0') {
-    return;
-  }
-  auto* entidad = new CTextoMapa(RegPunto3D{r.x, r.y, r.z}, r.texto);
-  entidad->FijarAlturaMundo(r.altura);
-  entidad->FijarAngulo(r.rotacion);
-  entidad->FijarColorIndice(r.color == -1 ? capas.Color(r.capa) : r.color);
-  entidad->UsarAlturaMundo(true);
-  if (vista.AnadirEntidad(r.capa, entidad) < 0) delete entidad;
-}
+// One load: the cache being read, the view being filled and the kept layer records.
+class CargaMapa {
+ public:
+  CargaMapa(CLectorCacheDXF& cache, CVistaMapaBase& vista, ProgresoCarga& progreso)
+      : cache_(cache), vista_(vista), progreso_(progreso), capas_(128) {}
 
-void CargarLinea(const RegLineaCacheDXF& r, const CapasCacheDXF& capas, CVistaMapaBase& vista) {
-  if (!CoordenadaDefinida(r.x1) || !CoordenadaDefinida(r.y1) || !CoordenadaDefinida(r.x2) ||
-      !CoordenadaDefinida(r.y2)) {
-    return;
-  }
-  auto* linea = new CPolilineaMapa;
-  linea->FijarColorIndice(r.color == -1 ? capas.Color(r.capa) : r.color);
-  linea->AnadirVertice(RegPunto3D{r.x1, r.y1, r.z1}, vista);
-  linea->AnadirVertice(RegPunto3D{r.x2, r.y2, r.z2}, vista);
-  if (vista.AnadirEntidad(r.capa, linea) < 0) delete linea;
-}
-
-void CargarPunto(const RegPuntoCacheDXF& r, CVistaMapaBase& vista) {
-  if (!CoordenadaDefinida(r.x) || !CoordenadaDefinida(r.y)) return;
-  auto* punto = new CPuntoMapa(RegPunto3D{r.x, r.y, r.z});
-  punto->FijarTipoSimbolo(2);
-  if (vista.AnadirEntidad(r.capa, punto) < 0) delete punto;
-}
-
-// One curve: its header, then its n vertices; a curve without vertices creates nothing.
-void CargarCurva(CLectorCacheDXF& cache, ProgresoCargaDXF& progreso, const CapasCacheDXF& capas,
-                 CVistaMapaBase& vista) {
-  RegCabeceraPolilineaCacheDXF cabecera{};
-  int n = 0;
-  const bool leida = cache.LeerCabeceraCurva(&cabecera, &n);
-  progreso.Avanzar();
-  if (!leida || n <= 0) return;
-  auto* curva = new CPolilineaMapa;
-  curva->FijarColorIndice(cabecera.color == -1 ? capas.Color(cabecera.capa) : cabecera.color);
-  for (int k = 0; k < n; ++k) {
-    RegVerticeDXF v{};
-    const bool vertice = cache.LeerVertice(&v);
-    progreso.Avanzar();
-    if (vertice && CoordenadaDefinida(v.X) && CoordenadaDefinida(v.Y)) {
-      curva->AnadirVertice(RegPunto3D{v.X, v.Y, v.Z}, vista);
+  void Seccion(int s, int n) {
+    for (int i = 0; i < n; ++i) {
+      switch (s) {
+        case CACHE_DXF_CAPAS:
+          Capa();
+          break;
+        case CACHE_DXF_TEXTOS:
+          Texto();
+          break;
+        case CACHE_DXF_LINEAS:
+          Linea();
+          break;
+        case CACHE_DXF_PUNTOS:
+          Punto();
+          break;
+        default:
+          Curva();
+      }
     }
   }
-  if (vista.AnadirEntidad(cabecera.capa, curva) < 0) delete curva;
-}
+
+ private:
+  int Color(int color, const char* capa) const {
+    return color == -1 ? CImportadorDXF::ColorCapaCache(capas_, capa) : color;
+  }
+  void Anadir(const char* capa, CEntidadMapa* entidad) {
+    if (vista_.AnadirEntidad(capa, entidad) < 0) delete entidad;
+  }
+
+  void Capa() {
+    RegCapaCacheDXF r;
+    const int leido = cache_.LeerCapa(&r);
+    progreso_.Avanzar();
+    if (!leido) return;
+    char nombre[TAM_CAMPO_CAPA_DXF + 1];
+    CopiarCampo(nombre, r.nombre);
+    if (!nombre[0] || r.color == -1) return;
+    for (int i = 0; i < capas_.ObtenerNumElementos(); ++i) {
+      char otro[TAM_CAMPO_CAPA_DXF + 1];
+      CopiarCampo(otro, capas_.ConsultarElementoExistente(i)->nombre);
+      if (TextosIguales(otro, nombre)) return;
+    }
+    if (capas_.Anadir(r) < 0) return;
+    vista_.AsegurarCapa(nombre);
+  }
+
+  void Texto() {
+    RegTextoCacheDXF r;
+    const int leido = cache_.LeerTexto(&r);
+    progreso_.Avanzar();
+    if (!leido) return;
+    char capa[TAM_CAMPO_CAPA_DXF + 1], texto[TAM_CAMPO_TEXTO_DXF + 1];
+    CopiarCampo(capa, r.capa);
+    CopiarCampo(texto, r.texto);
+    if (!Definido(r.x) || !Definido(r.y) || !(r.altura > 0.0) || !texto[0]) return;
+    auto* entidad = new (std::nothrow) CTextoMapa(RegPunto3D{r.x, r.y, r.z}, texto);
+    if (!entidad) return;
+    entidad->FijarAlturaMundo(r.altura);
+    entidad->FijarAngulo(r.rotacion);
+    entidad->FijarColorIndice(Color(r.color, capa));
+    entidad->UsarAlturaMundo(true);
+    Anadir(capa, entidad);
+  }
+
+  void Linea() {
+    RegLineaCacheDXF r;
+    const int leido = cache_.LeerLinea(&r);
+    progreso_.Avanzar();
+    if (!leido) return;
+    if (!Definido(r.x1) || !Definido(r.y1) || !Definido(r.x2) || !Definido(r.y2)) return;
+    char capa[TAM_CAMPO_CAPA_DXF + 1];
+    CopiarCampo(capa, r.capa);
+    auto* entidad = new (std::nothrow) CPolilineaMapa();
+    if (!entidad) return;
+    entidad->FijarColorIndice(Color(r.color, capa));
+    entidad->AnadirVertice(RegPunto3D{r.x1, r.y1, r.z1}, vista_);
+    entidad->AnadirVertice(RegPunto3D{r.x2, r.y2, r.z2}, vista_);
+    Anadir(capa, entidad);
+  }
+
+  // The cache holds densified vertices: the bulge is not used.
+  void Curva() {
+    RegCabeceraPolilineaCacheDXF r;
+    int n = 0;
+    const int leido = cache_.LeerCabeceraCurva(&r, &n);
+    progreso_.Avanzar();
+    if (!leido || n <= 0) return;
+    char capa[TAM_CAMPO_CAPA_DXF + 1];
+    CopiarCampo(capa, r.capa);
+    auto* entidad = new (std::nothrow) CPolilineaMapa();
+    if (entidad) entidad->FijarColorIndice(Color(r.color, capa));
+    for (int k = 0; k < n; ++k) {
+      RegVerticeDXF v;
+      const int vertice = cache_.LeerVertice(&v);
+      progreso_.Avanzar();
+      if (entidad && vertice && Definido(v.X) && Definido(v.Y))
+        entidad->AnadirVertice(RegPunto3D{v.X, v.Y, v.Z}, vista_);
+    }
+    if (entidad) Anadir(capa, entidad);
+  }
+
+  void Punto() {
+    RegPuntoCacheDXF r;
+    const int leido = cache_.LeerPunto(&r);
+    progreso_.Avanzar();
+    if (!leido || !Definido(r.x) || !Definido(r.y)) return;
+    char capa[TAM_CAMPO_CAPA_DXF + 1];
+    CopiarCampo(capa, r.capa);
+    auto* entidad = new (std::nothrow) CPuntoMapa(RegPunto3D{r.x, r.y, r.z});
+    if (!entidad) return;
+    entidad->FijarTipoSimbolo(2);  // an upright cross
+    Anadir(capa, entidad);
+  }
+
+  CLectorCacheDXF& cache_;
+  CVistaMapaBase& vista_;
+  ProgresoCarga& progreso_;
+  CVectorBloques<RegCapaCacheDXF> capas_;
+};
 
 }  // namespace
 
-int CImportadorDXF::CargarEnMapa(const char* ficheroDxf, CVistaMapaBase& vista, CWnd* ventana,
-                                 int idTexto, CProgressCtrl* barra) {
+int CImportadorDXF::ColorCapaCache(const CVectorBloques<RegCapaCacheDXF>& capas, const char* capa) {
+  for (int i = 0; i < capas.ObtenerNumElementos(); ++i) {
+    const RegCapaCacheDXF* r = capas.ConsultarElementoExistente(i);
+    char nombre[TAM_CAMPO_CAPA_DXF + 1];
+    CopiarCampo(nombre, r->nombre);
+    if (TextosIguales(nombre, capa ? capa : "")) return r->color == -1 ? 0 : r->color;
+  }
+  return 0;
+}
+
+int CImportadorDXF::CargarEnMapa(const char* ficheroDxf, CVistaMapaBase* vista, CWnd* dialogo,
+                                 int idControl, CProgressCtrl* progreso) {
+  if (!vista) return 0;
+  // The whole cache is checked before anything is read from it: a missing, short or
+  // foreign file leaves the view as it was.
   CLectorCacheDXF cache;
   if (!cache.Abrir(ficheroDxf)) return 0;
-  ProgresoCargaDXF progreso(ventana, idTexto, barra, cache);
-  CapasCacheDXF capas;
+  ProgresoCarga avance(cache, dialogo, idControl, progreso);
+  CargaMapa carga(cache, *vista, avance);
   for (int s = 0; s < NUM_SECCIONES_CACHE_DXF; ++s) {
-    int cuenta = 0;
-    if (!cache.LeerCuenta(&cuenta)) break;
-    progreso.Avanzar();
-    progreso.Seccion(s, cuenta);
-    for (int i = 0; i < cuenta; ++i) {
-      if (EsSeccionCurvasCacheDXF(s)) {
-        CargarCurva(cache, progreso, capas, vista);
-        continue;
-      }
-      bool leido = false;
-      switch (s) {
-        case CACHE_DXF_CAPAS: {
-          RegCapaCacheDXF r{};
-          if ((leido = cache.LeerCapa(&r))) {
-            capas.Anadir(r);
-            if (capas.Buscar(r.nombre)) vista.AsegurarCapa(r.nombre);
-          }
-          break;
-        }
-        case CACHE_DXF_TEXTOS: {
-          RegTextoCacheDXF r{};
-          if ((leido = cache.LeerTexto(&r))) CargarTexto(r, capas, vista);
-          break;
-        }
-        case CACHE_DXF_LINEAS: {
-          RegLineaCacheDXF r{};
-          if ((leido = cache.LeerLinea(&r))) CargarLinea(r, capas, vista);
-          break;
-        }
-        default: {
-          RegPuntoCacheDXF r{};
-          if ((leido = cache.LeerPunto(&r))) CargarPunto(r, vista);
-          break;
-        }
-      }
-      progreso.Avanzar();
-      if (!leido) break;
-    }
+    int n = 0;
+    const int leido = cache.LeerCuenta(&n);
+    avance.Avanzar();
+    if (!leido) continue;
+    avance.Seccion(s, n);
+    carga.Seccion(s, n);
   }
   return 1;
 }

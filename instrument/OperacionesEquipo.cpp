@@ -106,6 +106,7 @@ bool LeerNumeroTecleado(const char* texto, double* valor) {
 // for is a number (the angles converted from the display unit to gons).
 bool LecturaManual(double* distancia, double* hz, double* v) {
   RegLecturaManual textos{};
+  textos.soloAngulos = distancia ? 0 : 1;
   PantallaLecturaManual pantalla = g_PantallaLecturaManual.load();
   if (!pantalla || pantalla(&textos) != LECTURA_MANUAL_ACEPTADA) return false;
   double leidoHz = 0.0, leidoV = 0.0, leidoDistancia = 0.0;

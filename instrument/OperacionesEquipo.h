@@ -27,6 +27,7 @@ struct RegLecturaManual {
   char distancia[64];
   char horizontal[64];
   char vertical[64];
+  int soloAngulos;  // set by the caller: an angle reading, whose distance is not asked for
 };
 
 // The manual reading screen "Manual" until it is built: run modally with the three texts

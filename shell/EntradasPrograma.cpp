@@ -7,6 +7,7 @@
 #include "project/ComandosProyecto.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
+#include "setup/pantallas/PantallasExternas.h"
 #include "shell/DlgConexionRC.h"
 #include "shell/DlgFuenteSimbolo.h"
 #include "shell/FuentesPrograma.h"
@@ -35,6 +36,7 @@ void OlvidarEstadoVistaMapa() {
 
 void InstalarEntradasPrograma() {
   RegistrarPantallasEquipo();
+  RegistrarPantallasEstacion();
   InstalarExploradorFicheros();
   RegistrarImportadorDibujo();
   FijarPantallaConexionRC(&MostrarConexionRC);

@@ -20,6 +20,10 @@
 #include "cartography/dxf/CacheDXF.h"
 #include "core/VectorBloques.h"
 
+class CVistaMapaBase;
+class CWnd;
+class CProgressCtrl;
+
 // Kinds of indexed records.
 enum TIPO_ENTIDAD_DXF {
   DXF_MARCA_VACIA = -1,  // closes a table or section that had no open record
@@ -55,17 +59,22 @@ class CImportadorDXF {
   // (TAM_MENSAJE_IMPORTACION_DXF bytes). The cache is replaced atomically: a failed
   // import leaves an earlier cache exactly as it was.
   int Importar(const char* ficheroDxf, char* mensaje);
+  // Loads the drawing's cache into the map view: one layer per kept LAYER record (in
+  // the table's order, before any entity), a CTextoMapa per text, a CPolilineaMapa per
+  // line and per curve, a CPuntoMapa per point, each on its record's layer. The cache
+  // is checked whole first: 1 when it was read; 0 when it is missing or refused (the
+  // view is then unchanged and nothing is shown). While it reads, the dialog's control
+  // shows what it loads and the progress bar the share of the cache read (either may
+  // be null). Each call adds to what the view holds. Defined with the map entities
+  // (cartography/CargaDXFMapa.cpp), which it builds.
+  int CargarEnMapa(const char* ficheroDxf, CVistaMapaBase* vista, CWnd* dialogo, int idControl,
+                   CProgressCtrl* progreso);
+  // The colour of the first kept layer record named like capa (without case); 0 when
+  // none is, or its colour is -1.
+  static int ColorCapaCache(const CVectorBloques<RegCapaCacheDXF>& capas, const char* capa);
   // The drawing's DXF version by its $ACADVER (AC1006 1, AC1009 2, AC1012 3, AC1014 4,
   // AC1015 5, AC1018 6); 0 when the file cannot be opened or names no such version.
   int ObtenerVersionDXF(const char* ruta);
-  // Reads the drawing's cache into the view (the map's side, built with the map entities):
-  // one layer per kept DXF layer, in the order of the LAYER table, then texts, lines,
-  // curves and points into their layers (created on first use). The text of each section
-  // goes into control idTexto of ventana and the bar follows the bytes read (either may
-  // be null). 1 when the cache was read; 0 when it cannot be opened or is not a cache
-  // (the view is then unchanged).
-  int CargarEnMapa(const char* ficheroDxf, CVistaMapaBase& vista, CWnd* ventana, int idTexto,
-                   CProgressCtrl* barra);
 
   // The steps of Importar, each on the open DXF.
   // Finds the TABLES and ENTITIES sections and fills the index; 0 with a message when

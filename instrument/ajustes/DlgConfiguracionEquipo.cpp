@@ -176,6 +176,8 @@ void CDlgConfiguracionEquipo::AplicarTipoLectura(RegConfiguracion& registro) {
 
 void CDlgConfiguracionEquipo::OnOK() {
   if (!UpdateData(TRUE)) return;
+  // The instrument may take a while to take each setting.
+  CWaitCursor espera;
   RegConfiguracion nuevo = copia;
   nuevo.modoTracking = tracking;
   AplicarTipoLectura(nuevo);

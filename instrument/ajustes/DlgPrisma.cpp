@@ -136,6 +136,11 @@ void CDlgPrisma::OnOK() {
                                    28)) {
     return;  // the screen stays open; jalon.dat is not written either
   }
-  GuardarAlturasJalon();
+  // The heights the surveyor set stay on screen when they cannot be stored: the stored file
+  // is left whole and OK can be tried again.
+  if (!GuardarAlturasJalon()) {
+    MostrarMensajeError(ObtenerMensaje(2, 6, 29));
+    return;
+  }
   CDlgBase::OnOK();
 }

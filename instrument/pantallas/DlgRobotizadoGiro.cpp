@@ -116,10 +116,10 @@ BOOL CDlgRobotizadoGiro::OnCommand(WPARAM wParam, LPARAM lParam) {
         OnElegir(true);
         break;
       case IDC_ROB_BUSQUEDA:
-        IniciarBusquedaPrismaRC();
+        OnBusqueda(true);
         break;
       case IDC_ROB_DETENER:
-        DetenerBusquedaPrismaRC();
+        OnBusqueda(false);
         break;
       default:
         break;
@@ -196,6 +196,17 @@ void CDlgRobotizadoGiro::GirarHacia(const RegPunto3D& objetivo) {
   }
   ReanudarLectura();
   if (!actual.valida) MostrarMensajeError(TEXTO_ERROR_GIRO);
+}
+
+void CDlgRobotizadoGiro::OnBusqueda(bool iniciar) {
+  // The search orders stop and restart the unit's readings: never inside the reader's own
+  // exchange.
+  PausarLectura();
+  if (iniciar)
+    IniciarBusquedaPrismaRC();
+  else
+    DetenerBusquedaPrismaRC();
+  ReanudarLectura();
 }
 
 void CDlgRobotizadoGiro::OnElegir(bool bases) {

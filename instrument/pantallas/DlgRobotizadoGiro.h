@@ -36,6 +36,8 @@ class CDlgRobotizadoGiro : public CDlgBaseLectura {
   void OnGirarPunto();
   void OnGirarBase();
   void OnElegir(bool bases);
+  // Starts or stops the remote prism search, the live reading paused around it.
+  void OnBusqueda(bool iniciar);
   // Turns by the increments, the live reading paused around the exchange.
   void Girar(double incrementoH, double incrementoV);
   // Turns to aim at the target from the station, from the last complete live reading.

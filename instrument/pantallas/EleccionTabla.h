@@ -1,7 +1,7 @@
 // The bases and points tables shown for a choice (the data tables of the grid library):
-// the robotic turn screen offers them to pick the base or point to turn to. Until the
-// tables are built in, the program sets the entry that shows them; without one the choice
-// is reported as not available.
+// the robotic turn screen offers them to pick the base or point to turn to. The table of
+// the file is shown for viewing only; the row the user tapped last is the choice. A
+// program part (or a test) may set an entry of its own in their place.
 #pragma once
 
 enum TablaEleccion { TABLA_BASES = 0, TABLA_PUNTOS = 1 };
@@ -16,6 +16,8 @@ struct RegEleccionTabla {
 // Builds the table of that file, shows it modally for a choice and fills the record.
 using PantallaEleccionTabla = void (*)(TablaEleccion tabla, const char* fichero,
                                        RegEleccionTabla* eleccion);
+// An entry in place of the grid library's tables; null: the tables themselves.
 void FijarPantallaEleccionTabla(PantallaEleccionTabla pantalla);
-// The entry's run; without one the error (2,9,268) and an empty choice.
+// The entry's run, or the bases table (CTablaBases) or the points table (CTablaPuntos) of
+// the file shown for a choice.
 void MostrarTablaEleccion(TablaEleccion tabla, const char* fichero, RegEleccionTabla* eleccion);

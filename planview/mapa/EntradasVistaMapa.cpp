@@ -10,7 +10,7 @@ namespace {
 bool CargarCacheDXF(const char* ruta, CVistaMapa& vista, CWnd* ventana, int idTexto,
                     CProgressCtrl* progreso) {
   CImportadorDXF importador;
-  return importador.CargarEnMapa(ruta, vista, ventana, idTexto, progreso) != 0;
+  return importador.CargarEnMapa(ruta, &vista, ventana, idTexto, progreso) != 0;
 }
 
 // Set at start-up (or by a test) and read by the drawing worker: atomic.

@@ -380,9 +380,10 @@ class ComboBox : public QComboBox {
 
 class ListBox : public QListWidget {
  public:
-  ListBox(HWND hwnd, QWidget* parent) : QListWidget(parent), hwnd_(hwnd) {
+  ListBox(HWND hwnd, QWidget* parent, bool multiple) : QListWidget(parent), hwnd_(hwnd) {
     setFocusPolicy(Qt::StrongFocus);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(multiple ? QAbstractItemView::MultiSelection
+                              : QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::currentRowChanged, [this](int) {
       Window* window = Find(hwnd_);
       if (window && !window->silent && (window->style & LBS_NOTIFY)) Notify(window, LBN_SELCHANGE);
@@ -621,9 +622,13 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (message == CB_ADDSTRING && (window->style & CBS_SORT))
         at = SortedPosition(ComboItems(combo), text);
       const int current = combo->currentIndex();
+      // The edit field of an editable combo box keeps its text: adding to the list never
+      // changes it, even where the text set last differs from the selected entry.
+      const QString typed = combo->lineEdit() ? combo->lineEdit()->text() : QString();
       combo->insertItem(at, text);
       // The list keeps its selection: inserting does not select the first item.
       combo->setCurrentIndex(current < 0 ? -1 : (current >= at ? current + 1 : current));
+      if (combo->lineEdit()) combo->lineEdit()->setText(typed);
       return at;
     }
     case CB_DELETESTRING: {
@@ -767,6 +772,18 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_GETSEL:
       if (index < 0 || index >= count) return LB_ERR;
       return list->item(index)->isSelected() ? 1 : 0;
+    case LB_SETSEL: {
+      if (!(window->style & LBS_MULTIPLESEL)) return LB_ERR;
+      const int entry = static_cast<int>(lParam);
+      if (entry < -1 || entry >= count) return LB_ERR;
+      Silent silent(window);
+      for (int i = entry < 0 ? 0 : entry; i < (entry < 0 ? count : entry + 1); ++i)
+        list->item(i)->setSelected(wParam != 0);
+      return 0;
+    }
+    case LB_GETSELCOUNT:
+      if (!(window->style & LBS_MULTIPLESEL)) return LB_ERR;
+      return static_cast<LRESULT>(list->selectedItems().size());
     case LB_GETTEXT:
       if (index < 0 || index >= count) return LB_ERR;
       return CopyItem(list->item(index)->text(), lParam);
@@ -907,7 +924,7 @@ QWidget* CreateControlWidget(Window* window, QWidget* parent) {
     case Kind::ComboBox:
       return new ComboBox(hwnd, parent, (window->style & 0x3) != CBS_DROPDOWNLIST);
     case Kind::ListBox:
-      return new ListBox(hwnd, parent);
+      return new ListBox(hwnd, parent, (window->style & LBS_MULTIPLESEL) != 0);
     case Kind::Grid:
       return CreateGridWidget(window, parent);
     default:

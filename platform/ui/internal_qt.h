@@ -68,6 +68,7 @@ struct Window {
   // Windows of the layer itself (message boxes) handle messages here first.
   std::function<bool(UINT, WPARAM, LPARAM, LRESULT*)> handler;
   std::string text;
+  std::string className;  // the class a plain window was created with
   LONG_PTR userData = 0;
   LONG_PTR dialogUser = 0;
   LONG_PTR messageResult = 0;

@@ -1,5 +1,7 @@
 // Windows: the handle table, creation and destruction, the message functions,
 // geometry, text, painting of plain windows, timers and focus.
+#include <strings.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QMouseEvent>
@@ -23,6 +25,7 @@
 #include "platform/base/system.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/automation.h"
+#include "platform/ui/display.h"
 #include "platform/ui/internal_qt.h"
 
 namespace platform::ui::internal {
@@ -582,6 +585,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* text, DWOR
         CreateWindowRecord(kind, exStyle, caption.c_str(), style, x, y, width, height, parent, id);
     if (!hwnd) return nullptr;
     Window* window = Find(hwnd);
+    if (window->kind == Kind::Plain) window->className = name;
     if (window->kind != Kind::Plain && window->kind != Kind::Dialog) RefreshControl(window);
     if (!window->child && (style & WS_VISIBLE)) ShowWindow(hwnd, SW_SHOW);
     return hwnd;
@@ -770,40 +774,63 @@ int GetWindowText(HWND hwnd, char* buffer, int size) {
   });
 }
 
+namespace {
+
+// The class name GetClassName reports for the window.
+const char* ClassNameOf(const Window* window) {
+  switch (window->kind) {
+    case Kind::Dialog:
+      return "#32770";
+    case Kind::Button:
+      return "Button";
+    case Kind::Static:
+      return "Static";
+    case Kind::Edit:
+      return "Edit";
+    case Kind::ComboBox:
+      return "ComboBox";
+    case Kind::ListBox:
+      return "ListBox";
+    case Kind::ListView:
+      return "SysListView32";
+    case Kind::TreeView:
+      return "SysTreeView32";
+    case Kind::Progress:
+      return "msctls_progress32";
+    case Kind::Grid:
+      return "MFCGridCtrl";
+    default:
+      return window->className.empty() ? "Window" : window->className.c_str();
+  }
+}
+
+}  // namespace
+
 int GetClassName(HWND hwnd, char* buffer, int size) {
   if (!buffer || size <= 0) return 0;
   buffer[0] = '\0';
-  const char* name = OnUi(hwnd, [=]() -> const char* {
+  const std::string name = OnUi(hwnd, [=]() -> std::string {
     Window* window = Find(hwnd);
-    if (!window) return nullptr;
-    switch (window->kind) {
-      case Kind::Dialog:
-        return "#32770";
-      case Kind::Button:
-        return "Button";
-      case Kind::Static:
-        return "Static";
-      case Kind::Edit:
-        return "Edit";
-      case Kind::ComboBox:
-        return "ComboBox";
-      case Kind::ListBox:
-        return "ListBox";
-      case Kind::ListView:
-        return "SysListView32";
-      case Kind::TreeView:
-        return "SysTreeView32";
-      case Kind::Progress:
-        return "msctls_progress32";
-      case Kind::Grid:
-        return "MFCGridCtrl";
-      default:
-        return "Window";
-    }
+    return window ? ClassNameOf(window) : std::string();
   });
-  if (!name) return 0;
-  std::snprintf(buffer, static_cast<std::size_t>(size), "%s", name);
+  if (name.empty()) return 0;
+  std::snprintf(buffer, static_cast<std::size_t>(size), "%s", name.c_str());
   return static_cast<int>(std::strlen(buffer));
+}
+
+HWND FindWindow(const char* className, const char* windowName) {
+  if (!IsInitialized()) return nullptr;
+  const std::string clase = className ? className : "";
+  const std::string nombre = windowName ? windowName : "";
+  return OnUi(nullptr, [&]() -> HWND {
+    for (const auto& [handle, window] : g_windows) {
+      if (window->child) continue;
+      if (className && strcasecmp(ClassNameOf(window.get()), clase.c_str()) != 0) continue;
+      if (windowName && window->text != nombre) continue;
+      return handle;
+    }
+    return nullptr;
+  });
 }
 
 int GetWindowTextLength(HWND hwnd) {
@@ -1130,6 +1157,37 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   BOOL moved = SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   if (moved && repaint) InvalidateRect(hwnd, nullptr, TRUE);
   return moved;
+}
+
+namespace {
+
+// The desktop work area: the part of the display that windows may cover, the whole
+// display until it is set.
+std::mutex g_workAreaMutex;
+bool g_workAreaSet = false;
+RECT g_workArea{};
+
+}  // namespace
+
+BOOL SystemParametersInfo(UINT action, UINT, void* value, UINT) {
+  if (!value) return FALSE;
+  std::lock_guard<std::mutex> lock(g_workAreaMutex);
+  switch (action) {
+    case SPI_GETWORKAREA:
+      *static_cast<RECT*>(value) =
+          g_workAreaSet ? g_workArea
+                        : RECT{0, 0, platform::ui::DisplayWidth(), platform::ui::DisplayHeight()};
+      return TRUE;
+    case SPI_SETWORKAREA: {
+      const RECT r = *static_cast<const RECT*>(value);
+      if (r.right <= r.left || r.bottom <= r.top) return FALSE;
+      g_workArea = r;
+      g_workAreaSet = true;
+      return TRUE;
+    }
+    default:
+      return FALSE;
+  }
 }
 
 BOOL BringWindowToTop(HWND hwnd) {

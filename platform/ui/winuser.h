@@ -249,6 +249,8 @@ constexpr int CBN_SELENDCANCEL = 10;
 constexpr DWORD LBS_NOTIFY = 0x0001;
 constexpr DWORD LBS_SORT = 0x0002;
 constexpr DWORD LBS_NOREDRAW = 0x0004;
+// Each tap selects or deselects its entry; any number may be selected.
+constexpr DWORD LBS_MULTIPLESEL = 0x0008;
 constexpr DWORD LBS_HASSTRINGS = 0x0040;
 constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;
 constexpr DWORD LBS_STANDARD = LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER;
@@ -257,6 +259,8 @@ constexpr UINT LB_ADDSTRING = 0x0180;
 constexpr UINT LB_INSERTSTRING = 0x0181;
 constexpr UINT LB_DELETESTRING = 0x0182;
 constexpr UINT LB_RESETCONTENT = 0x0184;
+// Multiple-selection lists: wParam TRUE selects, FALSE deselects entry lParam (-1: all).
+constexpr UINT LB_SETSEL = 0x0185;
 constexpr UINT LB_SETCURSEL = 0x0186;
 constexpr UINT LB_GETSEL = 0x0187;
 constexpr UINT LB_GETCURSEL = 0x0188;
@@ -266,6 +270,7 @@ constexpr UINT LB_GETCOUNT = 0x018B;
 constexpr UINT LB_SELECTSTRING = 0x018C;
 constexpr UINT LB_GETTOPINDEX = 0x018E;
 constexpr UINT LB_FINDSTRING = 0x018F;
+constexpr UINT LB_GETSELCOUNT = 0x0190;
 constexpr UINT LB_SETTOPINDEX = 0x0197;
 constexpr UINT LB_GETITEMDATA = 0x0199;
 constexpr UINT LB_SETITEMDATA = 0x019A;
@@ -460,8 +465,7 @@ constexpr WPARAM TVSIL_NORMAL = 0;
 // Image lists: a bitmap cut into pictures of cx pixels' width; the mask colour is
 // transparent. The list is the caller's until ImageList_Destroy; a control given one takes
 // the pictures it needs at once.
-HIMAGELIST ImageList_LoadBitmap(HINSTANCE instance, int bitmapId, int cx, int grow,
-                                COLORREF mask);
+HIMAGELIST ImageList_LoadBitmap(HINSTANCE instance, int bitmapId, int cx, int grow, COLORREF mask);
 BOOL ImageList_Destroy(HIMAGELIST list);
 int ImageList_GetImageCount(HIMAGELIST list);
 
@@ -684,6 +688,17 @@ BOOL ClientToScreen(HWND hwnd, POINT* point);
 BOOL ScreenToClient(HWND hwnd, POINT* point);
 int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+// The first top-level window of that class (without case; a plain window's class is the
+// one it was created with) and, when a name is given, that text; null when none.
+HWND FindWindow(const char* className, const char* windowName);
+
+// The desktop work area (a RECT): read, or set (stored for the session; an empty
+// rectangle is refused). Any other action: FALSE.
+constexpr UINT SPI_SETWORKAREA = 47;
+constexpr UINT SPI_GETWORKAREA = 48;
+constexpr UINT SPIF_UPDATEINIFILE = 0x0001;
+constexpr UINT SPIF_SENDCHANGE = 0x0002;
+BOOL SystemParametersInfo(UINT action, UINT param, void* value, UINT winIni);
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL BringWindowToTop(HWND hwnd);
 

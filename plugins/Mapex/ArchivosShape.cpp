@@ -13,41 +13,11 @@
 #include <memory>
 
 #include "platform/base/files.h"
+#include "platform/base/shapelib_hooks.h"
 #include "plugins/common/CamposImportacion.h"
 
 namespace plugins {
 namespace {
-
-// shapelib's file handle is an opaque pointer: each hook set casts its own.
-FILE* Fichero(SAFile f) {
-  return reinterpret_cast<FILE*>(f);
-}
-
-SAFile AbrirDispositivo(const char* nombre, const char* modo) {
-  return reinterpret_cast<SAFile>(platform::OpenFile(nombre, modo));
-}
-SAOffset LeerDispositivo(void* p, SAOffset tamano, SAOffset n, SAFile f) {
-  return std::fread(p, tamano, n, Fichero(f));
-}
-SAOffset EscribirDispositivo(void* p, SAOffset tamano, SAOffset n, SAFile f) {
-  return std::fwrite(p, tamano, n, Fichero(f));
-}
-SAOffset SituarDispositivo(SAFile f, SAOffset posicion, int desde) {
-  // An offset back from the current position or the end comes as a wrapped unsigned value.
-  return static_cast<SAOffset>(::fseeko(Fichero(f), static_cast<off_t>(posicion), desde));
-}
-SAOffset PosicionDispositivo(SAFile f) {
-  return static_cast<SAOffset>(::ftello(Fichero(f)));
-}
-int VaciarDispositivo(SAFile f) {
-  return std::fflush(Fichero(f));
-}
-int CerrarDispositivo(SAFile f) {
-  return std::fclose(Fichero(f));
-}
-int BorrarDispositivo(const char* nombre) {
-  return DeleteFile(nombre) ? 0 : -1;
-}
 
 void SinMensajes(const char*) {}
 // dBASE numbers are read with the decimal point whatever the locale.
@@ -180,15 +150,8 @@ struct AccesoArchivosMemoria {
 };
 
 SAHooks GanchosLecturaDispositivo() {
-  SAHooks g = GanchosBase();
-  g.FOpen = AbrirDispositivo;
-  g.FRead = LeerDispositivo;
-  g.FWrite = EscribirDispositivo;
-  g.FSeek = SituarDispositivo;
-  g.FTell = PosicionDispositivo;
-  g.FFlush = VaciarDispositivo;
-  g.FClose = CerrarDispositivo;
-  g.Remove = BorrarDispositivo;
+  SAHooks g = platform::ShapelibDeviceHooks();
+  g.Atof = LeerNumeroTabla;
   return g;
 }
 

@@ -6,8 +6,10 @@ The files go to ../programa/Snd/es/, which the build copies into the program fol
 While the surveyor turns the instrument towards a stake-out direction the reader plays
 one sound a cycle: "ori3.wav" far off (a low double beep), "ori2.wav" closer (a middle
 beep), "ori1.wav" within 0.05 gon (a short high beep), and "mejor.wav" once on the
-target (a rising three-note chime). Mono, 8 bits, 11025 Hz, short so that one ends
-before the next cycle's. Only the standard library is used.
+target (a rising three-note chime). A stored reading sounds "aviso.wav" (two quick
+middle beeps) and a reading refused "error.wav" (a low falling buzz). Mono, 8 bits,
+11025 Hz, short so that one ends before the next cycle's. Only the standard library is
+used.
 """
 import math
 import os
@@ -47,6 +49,8 @@ def main():
     escribir("ori2.wav", tono(880, 0.08))
     escribir("ori1.wav", tono(1760, 0.05))
     escribir("mejor.wav", tono(1047, 0.08) + tono(1319, 0.08) + tono(1568, 0.16))
+    escribir("aviso.wav", tono(988, 0.05) + silencio(0.03) + tono(988, 0.05))
+    escribir("error.wav", tono(220, 0.12) + tono(165, 0.18))
 
 
 if __name__ == "__main__":

@@ -123,6 +123,17 @@ class EquipoTestSobre : public Base {
     ASSERT_EQ(GuardarConfiguracion(configuracion), 1);
     ASSERT_EQ(CargarConfiguracion(&g_Configuracion), 1);
   }
+  // The driver library on COM7, where the instrument simulator listens, at 9600 8N1
+  // without flow control.
+  static void EnElSimulador(RegConfiguracion& c, const char* libreria) {
+    std::strcpy(c.libreriaEquipo, libreria);
+    c.puerto = 7;
+    c.baudios = 9600;
+    c.bitsDatos = 8;
+    c.bitsParada = 0;
+    c.paridad = 0;
+    c.controlFlujo = 0;
+  }
   RegConfiguracion Leida() {
     RegConfiguracion configuracion{};
     EXPECT_EQ(CargarConfiguracion(&configuracion), 1);

@@ -34,13 +34,7 @@ class EquipoReal : public EquipoTest {
   void Arrancar(const char* libreria, std::unique_ptr<testsupport::ProtocolFamily> protocolo) {
     ASSERT_TRUE(simulador_.Start(std::move(protocolo), 7));
     Configurar([&](RegConfiguracion& c) {
-      std::strcpy(c.libreriaEquipo, libreria);
-      c.puerto = 7;
-      c.baudios = 9600;
-      c.bitsDatos = 8;
-      c.bitsParada = 0;
-      c.paridad = 0;
-      c.controlFlujo = 0;
+      EnElSimulador(c, libreria);
       c.conPrisma = 1;
       c.constantePrisma = -0.030;
       c.giroHorizontal = c.giroVertical = 1;

@@ -518,13 +518,7 @@ TEST_F(TrackingSimulado, TheTrackingModeStartsTrackingAndTheScreenSwitchesItOff)
   ASSERT_TRUE(simulador_.Start(
       std::make_unique<testsupport::SokkiaProtocol>(testsupport::SokkiaProtocol::Model::kSrx), 7));
   Configurar([](RegConfiguracion& c) {
-    std::strcpy(c.libreriaEquipo, "ZQ_SokkiaSRX.dll");
-    c.puerto = 7;
-    c.baudios = 9600;
-    c.bitsDatos = 8;
-    c.bitsParada = 0;
-    c.paridad = 0;
-    c.controlFlujo = 0;
+    EnElSimulador(c, "ZQ_SokkiaSRX.dll");
     c.modoTracking = 1;
     c.tecladoAlFoco = 0;
   });

@@ -180,4 +180,34 @@ TEST_F(PrismaTest, AFailedWriteOfTheHeightsLeavesTheStoredFileWhole) {
   EXPECT_EQ(Jalon(), "1.500\n2.000\n");
 }
 
+TEST_F(PrismaTest, HeightsThatCannotBeStoredAreReportedAndStayOnScreen) {
+  WriteDeviceFile("\\Program Files\\OrvZQ\\jalon.dat", "1.500\n2.000\n");
+  std::string caja;
+  bool abierta = false;
+  std::vector<std::string> filas;
+  std::string jalonTrasFallo;
+  const int resultado = Ejecutar([&](ScriptedUser& u, HWND ventana) {
+    Insertar(u, "1.6");
+    Escribir(u, IDC_PRI_CONSTANTE, "-0.030");
+    {
+      // config.ini is replaced, jalon.dat is not.
+      testsupport::FaultyFiles fallos;
+      fallos.FailRenamesAfter(1);
+      AceptarBarra(u);
+      caja = u.AnswerBox(IDOK);
+    }
+    abierta = Abierta(u, ventana);
+    filas = Lista(u);
+    jalonTrasFallo = Jalon();
+    AceptarBarra(u);  // once the card answers again
+  });
+  EXPECT_EQ(caja, Mensaje(6, 29));
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(filas, (std::vector<std::string>{"1.500", "1.600", "2.000"}));
+  EXPECT_EQ(jalonTrasFallo, "1.500\n2.000\n");
+  EXPECT_EQ(resultado, IDOK);
+  EXPECT_EQ(Jalon(), "1.500\n1.600\n2.000\n");
+  EXPECT_EQ(Leida().constantePrisma, -0.030);
+}
+
 }  // namespace

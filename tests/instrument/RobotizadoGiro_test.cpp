@@ -1,17 +1,23 @@
 // The robotic turn screen against the remote-control test driver: typed increments (a text
 // that is no number turns nothing), the arrows and their steps, turns towards a point and a
 // base that take the short way across 0/400 from the last complete live reading, no turn
-// without a reading, the table choice made with the reader paused, and the opening rules.
+// without a reading, the table choice made with the reader paused (through a scripted entry,
+// and through the data tables on the recording grid library), the prism search outside the
+// reader's exchange, and the opening rules.
 #include "instrument/pantallas/DlgRobotizadoGiro.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/CalculosTopograficos.h"
 #include "core/Rutas.h"
+#include "gridlib/InterfazRejilla.h"
 #include "instrument/pantallas/EleccionTabla.h"
 #include "project/RegistrosPuntos.h"
 #include "resources/dialogos/RobotizadoGiro.h"
@@ -41,6 +47,32 @@ void TablaGuionizada(TablaEleccion tabla, const char* fichero, RegEleccionTabla*
   g_GuionTabla.pausada = g_GuionTabla.pantalla && g_GuionTabla.pantalla->LecturaPausada();
   *eleccion = g_GuionTabla.eleccion;
 }
+
+// What the recording grid library's display does: the user taps a row (or none) and
+// closes the table; what it saw is kept.
+struct UsuarioRejilla {
+  int fila = -1;
+  int mostradas = 0;
+  int soloVer = -1;
+  bool pausada = false;
+  std::string titulo;
+};
+UsuarioRejilla g_UsuarioRejilla;
+
+}  // namespace
+
+// Found by the recording grid library in this program (its symbols are exported).
+extern "C" __attribute__((visibility("default"))) void PruebaCeldexMostrarGrid(CTablaRejilla* tabla,
+                                                                               int soloVer) {
+  ++g_UsuarioRejilla.mostradas;
+  g_UsuarioRejilla.soloVer = soloVer;
+  g_UsuarioRejilla.titulo = tabla->titulo;
+  g_UsuarioRejilla.pausada = g_GuionTabla.pantalla && g_GuionTabla.pantalla->LecturaPausada();
+  if (g_UsuarioRejilla.fila >= 0) tabla->SeleccionarFila(g_UsuarioRejilla.fila);
+  tabla->aceptada = 1;
+}
+
+namespace {
 
 RegPunto Punto(const char* nombre, double x, double y, double z) {
   RegPunto p{};
@@ -80,6 +112,7 @@ class RobotizadoGiroTest : public AjustesTest {
     g_FactorEscala = 1.0;
     g_AlturaInstrumento = 0;
     g_EstacionOrientada = 1;
+    g_RestaurarModoPrismaRCPendiente = true;  // as at program start: the first reader prepares
     g_GuionTabla = GuionTabla{};
     FijarPantallaEleccionTabla(&TablaGuionizada);
     estado_->registro[0] = '\0';
@@ -88,6 +121,7 @@ class RobotizadoGiroTest : public AjustesTest {
     FijarPantallaEleccionTabla(nullptr);
     g_RutaProyecto[0] = '\0';
     g_EstacionOrientada = 0;
+    g_RestaurarModoPrismaRCPendiente = false;
     AjustesTest::TearDown();
   }
   // Runs the screen; the steps start once a live reading is shown.
@@ -114,6 +148,21 @@ class RobotizadoGiroTest : public AjustesTest {
     u.TapControl(id);
     u.WaitFor([&] { return Giros().size() > antes && !g_GuionTabla.pantalla->LecturaPausada(); },
               "the turn");
+  }
+  // "antes" typed in the field, the choice button tapped; once the table has been shown and
+  // the reading resumed, the field's text.
+  std::string Elegir(int boton, int campo, const std::function<bool()>& mostrada) {
+    std::string nombre;
+    Ejecutar([&](ScriptedUser& u, HWND) {
+      Escribir(u, campo, "antes");
+      u.TapControl(boton);
+      u.WaitFor([&] { return mostrada() && !g_GuionTabla.pantalla->LecturaPausada(); },
+                "the choice");
+      u.Settle();
+      nombre = u.Text(campo);
+      u.TapControl(IDOK);
+    });
+    return nombre;
   }
   // The turns the driver was asked for, in order.
   std::vector<std::string> Giros() const {
@@ -229,17 +278,8 @@ TEST_F(RobotizadoGiroTest, TheTableChoiceIsMadeWithTheReaderPausedAndFillsTheNam
     SCOPED_TRACE(caso.eleccion.nombre);
     g_GuionTabla.eleccion = caso.eleccion;
     g_GuionTabla.ejecuciones = 0;
-    std::string nombre;
-    Ejecutar([&](ScriptedUser& u, HWND) {
-      Escribir(u, caso.campo, "antes");
-      u.TapControl(caso.boton);
-      u.WaitFor(
-          [] { return g_GuionTabla.ejecuciones == 1 && !g_GuionTabla.pantalla->LecturaPausada(); },
-          "the choice");
-      u.Settle();
-      nombre = u.Text(caso.campo);
-      u.TapControl(IDOK);
-    });
+    const std::string nombre =
+        Elegir(caso.boton, caso.campo, [] { return g_GuionTabla.ejecuciones == 1; });
     EXPECT_EQ(g_GuionTabla.ejecuciones, 1);
     EXPECT_TRUE(g_GuionTabla.pausada);
     EXPECT_EQ(g_GuionTabla.tabla, caso.tabla);
@@ -247,15 +287,80 @@ TEST_F(RobotizadoGiroTest, TheTableChoiceIsMadeWithTheReaderPausedAndFillsTheNam
               caso.tabla == TABLA_BASES ? "\\obra\\bases.txt" : "\\obra\\puntos.txt");
     EXPECT_EQ(nombre, caso.nombre);
   }
-  // Without the tables the choice is reported as not available.
+}
+
+TEST_F(RobotizadoGiroTest, TheDataTablesOfferTheirRowsForViewingAndTheTappedOneIsChosen) {
+  // The recording grid library in the program folder; its display plays the user.
   FijarPantallaEleccionTabla(nullptr);
+  // The points table lists the codes of the project's code database.
+  std::ifstream codigos(std::string(ORVZQ_FIXTURES_DIR) + "/tables/codigos.bdc", std::ios::binary);
+  WriteDeviceFile("\\obra\\obra.bdc", std::string(std::istreambuf_iterator<char>(codigos), {}));
+  WriteDeviceFile("\\obra\\obra.prj",
+                  "c1\n8\nc3\nZQ\nc5\nBSE=bases.txt\nPUN=puntos.txt\nBDC=obra.bdc\n");
+  const std::filesystem::path celdex = std::filesystem::path(ProgramFolder()) / "Celdex.so";
+  std::filesystem::remove(celdex);
+  std::filesystem::create_symlink(std::string(ORVZQ_TEST_MODULES_DIR) + "/CeldexGrabadora.so",
+                                  celdex);
+  struct Caso {
+    int boton;
+    int campo;
+    int fila;            // the row the user taps; -1 none
+    const char* nombre;  // the field afterwards
+    const char* titulo;  // the file the table shows
+  } casos[] = {
+      {IDC_ROB_ELEGIR_PUNTO, IDC_ROB_PUNTO, 1, "P2", "puntos.txt"},
+      {IDC_ROB_ELEGIR_PUNTO, IDC_ROB_PUNTO, 2, "P1", "puntos.txt"},
+      {IDC_ROB_ELEGIR_BASE, IDC_ROB_BASE, 0, "B7", "bases.txt"},
+      {IDC_ROB_ELEGIR_BASE, IDC_ROB_BASE, -1, "antes", "bases.txt"},  // closed without a tap
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.titulo + std::to_string(caso.fila));
+    g_UsuarioRejilla = UsuarioRejilla{};
+    g_UsuarioRejilla.fila = caso.fila;
+    const std::string nombre =
+        Elegir(caso.boton, caso.campo, [] { return g_UsuarioRejilla.mostradas == 1; });
+    EXPECT_EQ(g_UsuarioRejilla.mostradas, 1);
+    EXPECT_EQ(g_UsuarioRejilla.soloVer, 1);  // a choice: nothing can be edited
+    EXPECT_TRUE(g_UsuarioRejilla.pausada);
+    EXPECT_EQ(g_UsuarioRejilla.titulo, caso.titulo);
+    EXPECT_EQ(nombre, caso.nombre);
+  }
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(RobotizadoGiroTest, ThePrismSearchIsStartedAndStoppedOutsideTheReadersExchange) {
+  // The slow remote-control driver: each full reading of the reader takes 150 ms, so an
+  // order sent while the reader runs would overlap one.
+  g_ControladorEquipo.Descargar();
+  FreeLibrary(modulo_);
+  modulo_ = LoadLibrary("ZQ_PruebaLentaRC.dll");
+  ASSERT_TRUE(modulo_);
+  auto* lento = reinterpret_cast<FuncionEstadoPruebaLenta>(
+      GetProcAddress(modulo_, "PruebaLentaEstado"))();
+  ReiniciarPruebaLenta(lento);
+  lento->esperaMs[kEntradaLecturaCompleta] = 150;
+  Configurar([](RegConfiguracion& c) { std::strcpy(c.libreriaEquipo, "ZQ_PruebaLentaRC.dll"); });
+  ASSERT_EQ(AbrirEquipo((std::string(g_CarpetaPrograma) + "ZQ_PruebaLentaRC.dll").c_str()), 1);
+  int detenidas = -1;
   std::string caja;
-  Ejecutar([&](ScriptedUser& u, HWND) {
-    u.TapControl(IDC_ROB_ELEGIR_PUNTO);
-    caja = u.AnswerBox(IDOK);
-    u.TapControl(IDOK);
-  });
-  EXPECT_EQ(caja, Mensaje(9, 268));
+  const int resultado = Ejecutar(
+      [&](ScriptedUser& u, HWND) {
+        u.WaitFor([&] { return lento->llamadas[kEntradaLecturaCompleta].load() >= 2; },
+                  "the reader");
+        detenidas = lento->llamadas[kEntradaDetieneLectura].load();
+        u.TapControl(IDC_ROB_BUSQUEDA);
+        u.WaitFor([&] { return lento->llamadas[kEntradaDetieneLectura].load() > detenidas; },
+                  "the search");
+        u.TapControl(IDC_ROB_DETENER);
+        caja = u.AnswerBox(IDOK);
+        u.TapControl(IDOK);
+      },
+      false);
+  EXPECT_EQ(resultado, IDOK);
+  EXPECT_EQ(caja, "Búsqueda detenida");
+  // Each order stopped the unit's readings and started them again.
+  EXPECT_GE(lento->llamadas[kEntradaDetieneLectura].load(), detenidas + 2);
+  EXPECT_EQ(lento->maximoEnCurso.load(), 1);
 }
 
 TEST_F(RobotizadoGiroTest, WithoutAnOrientedStationThePointAndBaseGroupsAreDisabled) {

@@ -3,10 +3,7 @@
 #include "roadmodel/ConjuntoTransversales.h"
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -15,6 +12,7 @@
 #include "core/RegCadena.h"
 #include "platform/base/files.h"
 #include "tests/roadmodel/transversales_fixture.h"
+#include "tests/support/permisos_lectura.h"
 
 namespace {
 
@@ -271,18 +269,6 @@ TEST_F(ConjuntoTransversales, ReplacingASectionRewritesTheFileSortedWithAMatchin
   EXPECT_EQ(ReadDeviceFile("\\nuevo.bin").size(), 16u);
 }
 
-// Drops, for the calling thread only, the capabilities that let root read any file, so
-// that a file without read permission is unreadable for it as for any user.
-bool QuitarLecturaDeAdministrador() {
-  __user_cap_header_struct cabecera{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct datos[2] = {};
-  if (syscall(SYS_capget, &cabecera, datos) != 0) return false;
-  for (int c : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-    datos[c / 32].effective &= ~(1u << (c % 32));
-  }
-  return syscall(SYS_capset, &cabecera, datos) == 0;
-}
-
 TEST_F(ConjuntoTransversales, AnExistingFileThatCannotBeReadIsNotReplacedByTheNewSection) {
   const std::string texto =
       " 100.000   -5.000   10.000 1\n 100.000    5.000   10.500 1\n"
@@ -294,7 +280,7 @@ TEST_F(ConjuntoTransversales, AnExistingFileThatCannotBeReadIsNotReplacedByTheNe
   int resultado = -1;
   bool sinPermiso = false;
   std::thread hilo([&] {
-    sinPermiso = QuitarLecturaDeAdministrador();
+    sinPermiso = testsupport::QuitarLecturaDeAdministrador();
     CConjuntoTransversales conjunto;
     resultado = conjunto.ReemplazarSeccion(nuevos, 0, "\\s.tra");
   });

@@ -62,10 +62,23 @@ bool JoinFolder(const std::filesystem::path& from, const std::filesystem::path& 
 
 }  // namespace
 
+std::string ReadFixture(const std::string& relativePath) {
+  const std::filesystem::path path = std::filesystem::path(ORVZQ_FIXTURES_DIR) / relativePath;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    ADD_FAILURE() << "missing fixture " << path;
+    return {};
+  }
+  std::stringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
 bool CrearCarpetaPrograma(const std::string& carpeta) {
   std::error_code error;
   std::filesystem::create_directories(carpeta, error);
-  return !error && JoinFolder(ORVZQ_BIN_DIR, carpeta) && JoinFolder(ORVZQ_TEST_MODULES_DIR, carpeta);
+  return !error && JoinFolder(ORVZQ_BIN_DIR, carpeta) &&
+         JoinFolder(ORVZQ_TEST_MODULES_DIR, carpeta);
 }
 
 void DeviceTest::SetUp() {

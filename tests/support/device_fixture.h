@@ -28,6 +28,10 @@ namespace testsupport {
 // modules folder, copies of every other file. false when a link or copy fails.
 bool CrearCarpetaPrograma(const std::string& carpeta);
 
+// The bytes of a file under tests/fixtures ("wms/excepcion.xml"); a missing file fails
+// the test.
+std::string ReadFixture(const std::string& relativePath);
+
 struct PlayedSound {
   std::string devicePath;  // empty for a beep
   UINT beepType = 0;

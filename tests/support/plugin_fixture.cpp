@@ -86,13 +86,7 @@ std::string WithDecimalComma(const std::string& text) {
 }
 
 std::string FixtureText(const std::string& relativePath) {
-  const std::filesystem::path path =
-      std::filesystem::path(ORVZQ_FIXTURES_DIR) / "plugins" / relativePath;
-  if (!std::filesystem::is_regular_file(path)) {
-    ADD_FAILURE() << "missing fixture " << path;
-    return {};
-  }
-  return ReadNative(path);
+  return ReadFixture("plugins/" + relativePath);
 }
 
 void PluginTest::SetUp() {

@@ -15,6 +15,7 @@
 #include <numbers>
 #include <vector>
 
+#include "alignment/Arco.h"
 #include "alignment/Eje.h"
 #include "tests/alignment/DiferenciaAzimut.h"
 
@@ -186,6 +187,37 @@ inline std::vector<unsigned char> Bytes(CEje& eje) {
   for (int i = 0; i < eje.ObtenerNumElementos(); ++i)
     std::memcpy(b.data() + i * sizeof(RegElementoEjeEdicion), eje.ObtenerElemento(i),
                 sizeof(RegElementoEjeEdicion));
+  return b;
+}
+
+// An arc element from p with azimuth az (gons), the record's radius (positive turning
+// right) and length.
+inline CArco* ArcoDesde(const RegPunto3D& p, double az, double radio, double longitud) {
+  RegElementoEjeEdicion r;
+  r.Limpiar();
+  r.tipo = TIPO_REGISTRO_ARCO;
+  r.x = p.X;
+  r.y = p.Y;
+  r.azimut = az;
+  r.radio = radio;
+  r.longitud = longitud;
+  return new CArco(r);
+}
+
+// The bytes of every field of the element list's records (padding left out).
+inline std::vector<unsigned char> Bytes(CEjeElementos& eje) {
+  CVectorBloques<RegElementoEjeEdicion> r;
+  eje.ExportarRegistros(&r, 0.0);
+  std::vector<unsigned char> b;
+  auto anadir = [&b](const auto& campo) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&campo);
+    b.insert(b.end(), p, p + sizeof campo);
+  };
+  for (int i = 0; i < r.ObtenerNumElementos(); ++i) {
+    const RegElementoEjeEdicion& e = *r.ObtenerElemento(i);
+    for (double v : {e.pk, e.x, e.y, e.z, e.azimut, e.radio, e.parametro, e.longitud}) anadir(v);
+    anadir(e.tipo);
+  }
   return b;
 }
 

@@ -145,6 +145,39 @@ TEST_F(DialogosTest, TemplateBuildsEveryControlAndExchangesData) {
   EXPECT_GT(dialogo.dibujos, 0);
 }
 
+TEST_F(DialogosTest, AnEntryAddedToAnEditableComboBoxKeepsItsTypedText) {
+  DialogoPrueba dialogo;
+  ScriptedUser user;
+  std::string antes, despues, sobreEntrada;
+  int entradas = 0;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(100);
+    HWND combo = u.Control(kEditable);
+    u.Tap(combo);
+    u.Type("B9");
+    antes = u.Text(kEditable);
+    u.OnUi([&] {
+      SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("B7"));
+      entradas = static_cast<int>(SendMessage(combo, CB_GETCOUNT, 0, 0));
+    });
+    despues = u.Text(kEditable);
+    // A text set over a selected entry stays too.
+    u.OnUi([&] {
+      SendMessage(combo, CB_SETCURSEL, 0, 0);
+      SetWindowText(combo, "B5");
+      SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("A1"));
+    });
+    sobreEntrada = u.Text(kEditable);
+    u.TapControl(IDCANCEL);
+  });
+  dialogo.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(antes, "B9");
+  EXPECT_EQ(despues, "B9");
+  EXPECT_EQ(sobreEntrada, "B5");
+  EXPECT_GT(entradas, 0);
+}
+
 TEST_F(DialogosTest, ControlsNotifyTheirParentWithThePlatformCodes) {
   DialogoPrueba dialogo;
   ScriptedUser user;

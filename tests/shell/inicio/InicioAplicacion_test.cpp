@@ -22,6 +22,7 @@
 #include "instrument/ConfiguracionVentana.h"
 #include "instrument/ControladorEquipo.h"
 #include "instrument/InicioEquipo.h"
+#include "instrument/OperacionesEquipo.h"
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
 #include "platform/ui/automation.h"
@@ -34,9 +35,11 @@
 #include "resources/dialogos/ExploradorFicheros.h"
 #include "resources/dialogos/FuenteSimbolo.h"
 #include "resources/dialogos/IntroducirValor.h"
+#include "resources/dialogos/Manual.h"
 #include "resources/dialogos/MenuPrincipal.h"
 #include "resources/dialogos/Proyecto.h"
 #include "roadmodel/RenumeracionTransversales.h"
+#include "setup/pantallas/PantallasExternas.h"
 #include "shell/Aplicacion.h"
 #include "shell/DlgMenuPrincipal.h"
 #include "shell/FuentesPrograma.h"
@@ -78,6 +81,10 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     FijarDialogoSimboloFuente(nullptr);
     FijarCargadorFuentes(nullptr);
     FijarOperacionesProyecto(RegOperacionesProyecto{});
+    FijarPantallaLecturaManual(nullptr);
+    FijarPantallaIntroducirValor(nullptr);
+    FijarPantallaTomaDatos(nullptr);
+    FijarPantallaAjustesEquipo(nullptr);
     g_PuertoRadioRC = 0;
     EliminarFuentesPrograma();
     PantallaProgramaTest::TearDown();
@@ -231,6 +238,17 @@ TEST_F(InicioTest, WithoutConfigIniTheDefaultsAreWrittenAndTheStartGoesOnToTheMa
   EXPECT_EQ(pregunta, ObtenerMensaje(2, 5, 1));
   EXPECT_STREQ(Leida().ultimoProyecto, kDemo);
   EXPECT_EQ(g_ModoManual, 1);
+
+  // The manual instrument's readings are typed on the program's manual reading screen.
+  ScriptedUser lectura;
+  lectura.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_MANUAL);
+    u.Settle();
+    u.TapControl(IDC_MAN_CANCELAR);
+  });
+  double hz = 0, v = 0;
+  EXPECT_EQ(LeerAngulosEquipo(&hz, &v), 0);
+  ASSERT_TRUE(lectura.Finish());
 }
 
 TEST_F(InicioTest, QuitAnsweredNoKeepsEverythingAndYesEndsTheProgram) {
@@ -508,8 +526,10 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
   EXPECT_EQ(g_EstadoVistaMapa.escala, ESCALA_SIN_FIJAR) << "the map view forgot its view";
   EXPECT_EQ(g_EstadoVistaMapa.altoFranja, 0);
 
-  // The data tables' value entry is the program's value dialog.
-  {
+  // The value entry of the data tables and of the station set-up is the program's value
+  // dialog.
+  for (bool tablas : {true, false}) {
+    SCOPED_TRACE(tablas);
     char valor[TAM_TEXTO_VALOR] = "1.500";
     std::string etiqueta, mostrado;
     ScriptedUser user;
@@ -520,7 +540,9 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
       u.OnUi([&] { SetDlgItemText(dialogo, IDC_VALOR, "2.000"); });
       TocarTitulo(u, true);
     });
-    EXPECT_EQ(IntroducirValor("Altura", "Jalón", valor), 1);
+    EXPECT_EQ(tablas ? IntroducirValor("Altura", "Jalón", valor)
+                     : EjecutarIntroducirValor("Jalón", "Altura", valor),
+              1);
     ASSERT_TRUE(user.Finish());
     EXPECT_EQ(etiqueta, "Jalón");
     EXPECT_EQ(mostrado, "1.500");

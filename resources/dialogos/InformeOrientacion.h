@@ -1,0 +1,23 @@
+// Ids of the orientation report "Informe Orientación" (InformeOrientacion.rc), shared with
+// its code (setup/pantallas/DlgInformeOrientacion) and its test.
+#pragma once
+
+#define IDD_INFORME_ORIENTACION 545
+
+#define IDC_INF_GRUPO_DISTANCIA 1507
+#define IDC_INF_ETIQUETA_DIST_CALCULADA 1776
+#define IDC_INF_ETIQUETA_DIST_MEDIDA 1777
+#define IDC_INF_ETIQUETA_DIST_DIFERENCIA 1778
+#define IDC_INF_DIST_CALCULADA 1744
+#define IDC_INF_DIST_MEDIDA 1745
+#define IDC_INF_DIST_DIFERENCIA 1746
+#define IDC_INF_GRUPO_DESNIVEL 1582
+#define IDC_INF_ETIQUETA_DZ_CALCULADO 1779
+#define IDC_INF_ETIQUETA_DZ_MEDIDO 1780
+#define IDC_INF_ETIQUETA_DZ_DIFERENCIA 1781
+#define IDC_INF_DZ_CALCULADO 1747
+#define IDC_INF_DZ_MEDIDO 1748
+#define IDC_INF_DZ_DIFERENCIA 1749
+#define IDC_INF_PREGUNTA 1782
+#define IDC_INF_SI 1750
+#define IDC_INF_NO 1499

@@ -1,0 +1,292 @@
+// A drawing's cache into the map view's layers: a cache with one record for each rule
+// (dxf_ref.py), the progress texts and bar of the drawing window, caches refused whole,
+// and a drawing ezdxf wrote imported and loaded end to end against the cache
+// dxf_ref.py worked out from what ezdxf reads.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cartography/LineasMapa.h"
+#include "cartography/PuntosMapa.h"
+#include "cartography/TextoMapa.h"
+#include "cartography/dxf/ImportadorDXF.h"
+#include "core/CatalogoMensajes.h"
+#include "platform/ui/afxcmn.h"
+#include "tests/cartography/MapaPrueba.h"
+#include "tests/cartography/dxf_fixture.h"
+
+namespace {
+
+using namespace pruebamapa;
+using dxf_prueba::CacheLeida;
+using dxf_prueba::LeerCache;
+using dxf_prueba::LeerFixture;
+
+constexpr int kIdTexto = 1472;
+constexpr int kIdBarra = 1473;
+
+// A control whose messages of interest are noted as they arrive.
+template <class Control>
+class Anotado : public Control {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == PBM_SETPOS) posiciones.push_back(static_cast<int>(wParam));
+    if (message == PBM_SETRANGE) rango = static_cast<int>(lParam);
+    if (message == PBM_SETSTEP) paso = static_cast<int>(wParam);
+    if (message == WM_SETTEXT) textos.push_back(reinterpret_cast<const char*>(lParam));
+    return Control::WindowProc(message, wParam, lParam);
+  }
+  std::vector<int> posiciones;
+  std::vector<std::string> textos;
+  int rango = -1;
+  int paso = -1;
+};
+
+class CargaDXFMapa : public MapaTest {
+ protected:
+  void SetUp() override {
+    MapaTest::SetUp();
+    texto.Attach(CreateWindowEx(0, "STATIC", "", WS_CHILD, 0, 0, 200, 16, hwnd,
+                                reinterpret_cast<HMENU>(kIdTexto), nullptr, nullptr));
+    barra.Attach(CreateWindowEx(0, "msctls_progress32", "", WS_CHILD, 0, 20, 200, 10, hwnd,
+                                reinterpret_cast<HMENU>(kIdBarra), nullptr, nullptr));
+  }
+  void TearDown() override {
+    texto.DestroyWindow();
+    barra.DestroyWindow();
+    MapaTest::TearDown();
+  }
+  // Puts the cache beside \dxf\plano.dxf and loads it with the dialog's controls.
+  int Cargar(const std::string& contenido) {
+    WriteDeviceFile("\\dxf\\plano.bin", contenido);
+    CImportadorDXF importador;
+    return importador.CargarEnMapa("\\dxf\\plano.dxf", vista.get(), CWnd::FromHandle(hwnd),
+                                   kIdTexto, &barra);
+  }
+  std::vector<std::string> Capas() const {
+    std::vector<std::string> nombres;
+    for (int i = 0; i < vista->ObtenerCapas().NumeroCapas(); ++i)
+      nombres.push_back(vista->ObtenerCapas().ObtenerCapa(i)->ObtenerNombre());
+    return nombres;
+  }
+  CEntidadMapa* Entidad(const char* capa, int i) {
+    RegCapaMapa* c = vista->ObtenerCapas().ObtenerCapa(vista->ObtenerCapas().BuscarCapa(capa));
+    return c ? c->ObtenerEntidad(i) : nullptr;
+  }
+  int Entidades(const char* capa) {
+    RegCapaMapa* c = vista->ObtenerCapas().ObtenerCapa(vista->ObtenerCapas().BuscarCapa(capa));
+    return c ? c->NumeroEntidades() : -1;
+  }
+  std::vector<RegPunto3D> Vertices(const CEntidadMapa* e) {
+    std::vector<RegPunto3D> v;
+    const auto* p = dynamic_cast<const CPolilineaMapa*>(e);
+    EXPECT_NE(p, nullptr);
+    for (int i = 0; p && i < p->NumeroVertices(); ++i) {
+      RegPunto3D q;
+      EXPECT_EQ(vista->ObtenerVertice(q, p->ObtenerPrimerIndice() + i), 1);
+      v.push_back(q);
+    }
+    return v;
+  }
+
+  Anotado<CWnd> texto;
+  Anotado<CProgressCtrl> barra;
+};
+
+bool Igual(const RegPunto3D& a, const RegPunto3D& b) {
+  return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
+}
+
+TEST_F(CargaDXFMapa, LayersEntitiesAndColoursFollowTheRules) {
+  ASSERT_EQ(Cargar(LeerFixture("mapa_reglas.bin")), 1);
+  // The table's layers first (one of the case twins, no empty name, none of colour -1),
+  // then the layers entities name, in the order they are met; "Cero" has only a curve of
+  // no vertices, which creates nothing.
+  EXPECT_EQ(Capas(), (std::vector<std::string>{"Muro", "Vía", "Cotas", "Nueva", "Suelta", "Vacia",
+                                               "Puntos"}));
+  // Texts: the first (layer colour of "muro" = "Muro" 3), none of no height, no text or
+  // no X; "Nueva" with its own colour 4.
+  ASSERT_EQ(Entidades("Muro"), 2);
+  const auto* t1 = dynamic_cast<const CTextoMapa*>(Entidad("Muro", 0));
+  ASSERT_NE(t1, nullptr);
+  EXPECT_STREQ(t1->ObtenerTexto(), "T1");
+  EXPECT_TRUE(Igual(t1->ObtenerPunto(), P(10, 20, 1)));
+  EXPECT_EQ(t1->ObtenerColor(), ColorPaletaACI(3));
+  const auto* t2 = dynamic_cast<const CTextoMapa*>(Entidad("Nueva", 0));
+  ASSERT_NE(t2, nullptr);
+  EXPECT_EQ(t2->ObtenerColor(), ColorPaletaACI(4));
+  EXPECT_EQ(Entidades("Nueva"), 1);
+  // Lines: the one with an unset end is left out; "Suelta" is no table layer: black.
+  ASSERT_EQ(Entidades("Cotas"), 1);
+  EXPECT_EQ(Entidad("Cotas", 0)->ObtenerColor(), ColorPaletaACI(2));
+  std::vector<RegPunto3D> v = Vertices(Entidad("Cotas", 0));
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_TRUE(Igual(v[0], P(1, 2, 3)) && Igual(v[1], P(4, 5, 6)));
+  EXPECT_EQ(Entidad("Suelta", 0)->ObtenerColor(), RGB(0, 0, 0));
+  // The arc keeps its vertices with X and Y, in its own colour 1.
+  v = Vertices(Entidad("Muro", 1));
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_TRUE(Igual(v[0], P(0, 0, 0)) && Igual(v[1], P(2, 2, 5)));
+  EXPECT_EQ(Entidad("Muro", 1)->ObtenerColor(), ColorPaletaACI(1));
+  // A curve without one usable vertex is still a polyline of its layer.
+  ASSERT_EQ(Entidades("Vacia"), 1);
+  EXPECT_EQ(Vertices(Entidad("Vacia", 0)).size(), 0u);
+  // The circle takes the colour of "Vía", which has none: 0.
+  EXPECT_EQ(Entidad("Vía", 0)->ObtenerColor(), ColorPaletaACI(0));
+  EXPECT_EQ(Vertices(Entidad("Vía", 0)).size(), 3u);
+  // Points: upright crosses in the default colour; none with an unset Y.
+  ASSERT_EQ(Entidades("Puntos"), 1);
+  const auto* p = dynamic_cast<const CPuntoMapa*>(Entidad("Puntos", 0));
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(Igual(p->ObtenerPunto(), P(452000.5, 4478000.25, 12)));
+  EXPECT_EQ(p->ObtenerTipoSimbolo(), 2);
+  EXPECT_EQ(p->ObtenerColor(), RGB(0, 0, 0));
+  EXPECT_EQ(vista->NumeroEntidades(), 8);
+  // Drawn at 10 pixels a metre: each text as high as its DXF height over the window's
+  // 26.8 m (2 x 2.5 x 288 / 26.8 = 53 pixels, 2 x 1.5 x 288 / 26.8 = 32), turned by its
+  // rotation in tenths of a degree, in its colour (ACI 3 green, ACI 4 cyan).
+  vista->Ventana(0, 0, 10);
+  Limpiar();
+  vista->ObtenerCapas().DibujarPendientes(*vista);
+  EXPECT_TRUE(testsupport::LinesMatch(
+      Llamadas("DrawText"), {"DrawText \"T1\" * font=\"Sans Serif\"/53/400/300 text=#00FF00 *",
+                             "DrawText \"T2\" * font=\"Sans Serif\"/32/400/0 text=#00FFFF *"}));
+  testsupport::SaveDrawing(*grabador, "CargaDXFMapa_reglas");
+  // A second load adds the drawing again to the same layers.
+  ASSERT_EQ(Cargar(LeerFixture("mapa_reglas.bin")), 1);
+  EXPECT_EQ(Capas().size(), 7u);
+  EXPECT_EQ(vista->NumeroEntidades(), 16);
+  EXPECT_EQ(Entidades("Muro"), 4);
+}
+
+TEST_F(CargaDXFMapa, ProgressTextsAndBarFromTheDrawingWorker) {
+  // As the project drawing runs it: on a worker, while the user-interface thread runs
+  // the window's loop.
+  std::atomic<bool> hecho = false;
+  int resultado = -1;
+  WriteDeviceFile("\\dxf\\plano.bin", LeerFixture("progreso_1000.bin"));
+  std::thread trabajador([&] {
+    CImportadorDXF importador;
+    resultado = importador.CargarEnMapa("\\dxf\\plano.dxf", vista.get(), CWnd::FromHandle(hwnd),
+                                        kIdTexto, &barra);
+    hecho = true;
+  });
+  while (!hecho) Pump(5);
+  trabajador.join();
+  Pump(20);
+  ASSERT_EQ(resultado, 1);
+  const std::string cargando = ObtenerMensaje(0, 1, 101);
+  EXPECT_EQ(texto.textos, (std::vector<std::string>{
+                              cargando + " (2 Capas)...", cargando + " (0 textos)...",
+                              cargando + " (0 líneas)...", cargando + " (1 polilíneas)...",
+                              cargando + " (0 polilíneas)...", cargando + " (0 polilíneas)...",
+                              cargando + " (0 polilíneas)...", cargando + " (0 puntos)..."}));
+  EXPECT_EQ(barra.rango, MAKELPARAM(0, 100));
+  EXPECT_EQ(barra.paso, 1);
+  // Position 0 first; after the first count still 0 (4 x 100 / 1000), after the first
+  // layer record 4 (48 bytes), after the second 9, after the next counts 9 and 10, after
+  // the arc's header 15 (152 bytes), then 3 more for each vertex of 32 bytes: each
+  // position once, up to 100 at the end of the file.
+  ASSERT_GE(barra.posiciones.size(), 5u);
+  EXPECT_EQ(std::vector<int>(barra.posiciones.begin(), barra.posiciones.begin() + 5),
+            (std::vector<int>{0, 4, 9, 10, 15}));
+  EXPECT_EQ(barra.posiciones.back(), 100);
+  for (size_t i = 1; i < barra.posiciones.size(); ++i)
+    EXPECT_GT(barra.posiciones[i], barra.posiciones[i - 1]);
+  EXPECT_EQ(barra.GetPos(), 100);
+  EXPECT_EQ(Capas(), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(Vertices(Entidad("A", 0)).size(), 26u);
+}
+
+TEST_F(CargaDXFMapa, RefusedCachesLeaveTheViewUnchanged) {
+  const std::string reglas = LeerFixture("mapa_reglas.bin");
+  const struct {
+    const char* caso;
+    std::string contenido;
+  } casos[] = {
+      {"cut short", reglas.substr(0, reglas.size() - 20)},
+      {"cut in the layers", reglas.substr(0, 100)},
+      {"one byte too many", reglas + '\0'},
+      {"a cross-section index", LeerFixture("transversales_obra.bin")},
+      {"empty", ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    EXPECT_EQ(Cargar(caso.contenido), 0);
+    EXPECT_EQ(vista->ObtenerCapas().NumeroCapas(), 0);
+    EXPECT_EQ(vista->NumeroVertices(), 0);
+  }
+  CImportadorDXF importador;
+  EXPECT_EQ(importador.CargarEnMapa("\\dxf\\no_existe.dxf", vista.get(), CWnd::FromHandle(hwnd),
+                                    kIdTexto, &barra),
+            0);
+  EXPECT_EQ(importador.CargarEnMapa("\\dxf\\plano.dxf", nullptr, nullptr, 0, nullptr), 0);
+  Pump(10);
+  EXPECT_TRUE(texto.textos.empty());
+  EXPECT_TRUE(barra.posiciones.empty());
+  EXPECT_TRUE(TakeBoxes().empty());
+  // Without dialog or bar the load goes on alone.
+  WriteDeviceFile("\\dxf\\plano.bin", reglas);
+  EXPECT_EQ(importador.CargarEnMapa("\\dxf\\plano.dxf", vista.get(), nullptr, 0, nullptr), 1);
+  EXPECT_EQ(vista->NumeroEntidades(), 8);
+}
+
+TEST_F(CargaDXFMapa, ImportedDrawingLoadsAsEzdxfReadsIt) {
+  WriteDeviceFile("\\dxf\\dibujo.dxf", LeerFixture("dibujo_r2000.dxf"));
+  char mensaje[TAM_MENSAJE_IMPORTACION_DXF];
+  CImportadorDXF importador;
+  ASSERT_EQ(importador.Importar("\\dxf\\dibujo.dxf", mensaje), 1) << mensaje;
+  ASSERT_EQ(importador.CargarEnMapa("\\dxf\\dibujo.dxf", vista.get(), nullptr, 0, nullptr), 1);
+  WriteDeviceFile("\\dxf\\esperado.bin", LeerFixture("dibujo_r2000_esperado.bin"));
+  CacheLeida e;
+  ASSERT_TRUE(LeerCache("\\dxf\\esperado.bin", &e));
+  // Every layer of the table, in order, before those only entities name.
+  ASSERT_GE(vista->ObtenerCapas().NumeroCapas(), static_cast<int>(e.capas.size()));
+  for (size_t i = 0; i < e.capas.size(); ++i)
+    EXPECT_STREQ(vista->ObtenerCapas().ObtenerCapa(static_cast<int>(i))->ObtenerNombre(),
+                 e.capas[i].nombre);
+  // Each layer's entities in file order: texts, lines, the four curve sections, points,
+  // each at the coordinates ezdxf gives.
+  std::map<std::string, int> siguiente;
+  auto Siguiente = [&](const char* capa) { return Entidad(capa, siguiente[capa]++); };
+  for (const auto& t : e.textos) {
+    const auto* texto = dynamic_cast<const CTextoMapa*>(Siguiente(t.capa));
+    ASSERT_NE(texto, nullptr) << t.texto;
+    EXPECT_STREQ(texto->ObtenerTexto(), t.texto);
+    EXPECT_NEAR(texto->ObtenerPunto().X, t.x, 1e-6);
+  }
+  for (const auto& l : e.lineas) {
+    const std::vector<RegPunto3D> v = Vertices(Siguiente(l.capa));
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_NEAR(v[1].Y, l.y2, 1e-6);
+  }
+  for (const auto& seccion : e.curvas) {
+    for (const auto& c : seccion) {
+      if (c.vertices.empty()) continue;
+      const std::vector<RegPunto3D> v = Vertices(Siguiente(c.cabecera.capa));
+      ASSERT_EQ(v.size(), c.vertices.size()) << c.cabecera.capa;
+      for (size_t k = 0; k < v.size(); ++k) {
+        EXPECT_NEAR(v[k].X, c.vertices[k].X, 1e-6);
+        EXPECT_NEAR(v[k].Y, c.vertices[k].Y, 1e-6);
+      }
+    }
+  }
+  for (const auto& p : e.puntos) {
+    const auto* punto = dynamic_cast<const CPuntoMapa*>(Siguiente(p.capa));
+    ASSERT_NE(punto, nullptr);
+    EXPECT_NEAR(punto->ObtenerPunto().Z, p.z, 1e-6);
+  }
+  int total = 0;
+  for (const auto& [capa, n] : siguiente) {
+    EXPECT_EQ(Entidades(capa.c_str()), n) << capa;
+    total += n;
+  }
+  EXPECT_EQ(vista->NumeroEntidades(), total);
+}
+
+}  // namespace
