@@ -3,7 +3,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/ResourceIncludes.cmake)
 # orvzq_embed_resources(<target> SET <name> SCRIPTS <file>...): embeds the
 # resource scripts (dialog templates), the id headers they #include (beside the
 # script, or from the source root) and the bitmaps they name with
-# "<id> BITMAP "<file>"" lines (paths relative to the script) into <target> as
+# "<id> BITMAP "<file>"" and "<id> ICON "<file>"" lines (paths relative to the script) into <target> as
 # one resource set, registered when the target is loaded.
 function(orvzq_embed_resources target)
   cmake_parse_arguments(ARG "" "SET" "SCRIPTS" ${ARGN})
@@ -16,7 +16,7 @@ function(orvzq_embed_resources target)
     orvzq_resource_includes(${script} ${CMAKE_SOURCE_DIR} names files)
     list(APPEND headers ${files})
     get_filename_component(folder ${script} DIRECTORY)
-    file(STRINGS ${script} lines REGEX "^[ \t]*[0-9]+[ \t]+BITMAP")
+    file(STRINGS ${script} lines REGEX "^[ \t]*[0-9]+[ \t]+(BITMAP|ICON)")
     foreach(line IN LISTS lines)
       if(line MATCHES "\"([^\"]+)\"")
         string(REPLACE "\\" "/" relative "${CMAKE_MATCH_1}")

@@ -123,7 +123,7 @@ int CDlgTomarEje::GrabarEje() {
   ConstruirRectaEje(pkInicial_, inicio_, fin_, registros);
   const int resultado = AnadirRectaEje(fichero_.c_str(), registros);
   if (resultado == RECTA_ANADIDA) return 1;
-  MostrarMensajeError(ObtenerMensaje(2, 8, resultado == RECTA_PK_ANTERIOR ? 100 : 23));
+  MostrarMensajeError(ObtenerMensaje(2, 8, resultado == RECTA_PK_ANTERIOR ? 90 : 23));
   return 0;
 }
 

@@ -254,6 +254,10 @@ void* ReservarMemoriaCero(int cuenta, int tamano) {
   return std::calloc(cuenta > 0 ? cuenta : 1, tamano > 0 ? tamano : 1);
 }
 
+int FicheroMensajesCargado(int fichero) {
+  return FicheroValido(fichero) && Cargado(fichero) ? 1 : 0;
+}
+
 void LiberarFicheroMensajes(int fichero) {
   if (!FicheroValido(fichero)) return;
   std::lock_guard<std::mutex> lock(g_mutex);

@@ -36,3 +36,5 @@ int FinCargaMensajes(int fichero, const char* ruta);
 void* ReservarMemoriaCero(int cuenta, int tamano);
 // Frees every text and both tables of the file; it counts as not loaded.
 void LiberarFicheroMensajes(int fichero);
+// 1 while the file's tables are loaded, else 0 (the start-up's end frees all four).
+int FicheroMensajesCargado(int fichero);

@@ -8,6 +8,7 @@
 #include "core/EstacionLecturas.h"
 #include "core/Rutas.h"
 #include "core/Unidades.h"
+#include "platform/base/files.h"
 
 char g_RutaConfiguracion[260] = "";
 CConfiguracionGlobal g_Configuracion;
@@ -176,8 +177,14 @@ int IniciarConfiguracion() {
     CrearConfiguracionDefecto();
     if (!CargarConfiguracion(&reg)) return 0;
   } else if (!CargarConfiguracion(&reg)) {
-    // Shorter than one record or unreadable: the box has been shown; start afresh.
-    BorrarFichero(g_RutaConfiguracion);
+    // Shorter than one record or unreadable: the box has been shown. The file is kept
+    // beside as "config.ini.bad" (an older one replaced), the user told, and the
+    // defaults start afresh; a file that cannot be moved aside is left as it was.
+    char apartado[sizeof g_RutaConfiguracion + 4];
+    std::snprintf(apartado, sizeof apartado, "%s.bad", g_RutaConfiguracion);
+    BorrarFichero(apartado);
+    if (!MoveFile(g_RutaConfiguracion, apartado)) return 0;
+    MostrarAviso(ObtenerMensaje(2, 8, 100));
     CrearConfiguracionDefecto();
     if (!CargarConfiguracion(&reg)) return 0;
   }

@@ -275,5 +275,7 @@ int CargarConfiguracion(CConfiguracionGlobal* destino);
 int GuardarConfiguracion(RegConfiguracion reg);
 int GuardarConfiguracion(const CConfiguracionGlobal& origen);
 // Start-up: makes "config.ini" exist and be readable, loads g_Configuracion and hands
-// its units and language on. 0 when the program cannot go on.
+// its units and language on. An unreadable file is moved aside as "config.ini.bad"
+// (warning (2,8,100)) before the defaults are written. 0 when the program cannot go on
+// (a file that cannot be moved aside stays as it was).
 int IniciarConfiguracion();

@@ -35,7 +35,11 @@ void ObtenerExtension(char* ext, const char* nombre) {
 }
 
 void QuitarExtension(char* nombre) {
-  if (char* punto = std::strrchr(nombre, '.')) *punto = '\0';
+  // Only the file name's own extension: a '.' in a folder name is part of that name.
+  char* inicio = nombre;
+  for (char* c = nombre; *c; ++c)
+    if (*c == '\\' || *c == '/') inicio = c + 1;
+  if (char* punto = std::strrchr(inicio, '.')) *punto = '\0';
 }
 
 void SustituirFinalCadena(char* texto, const char* final) {

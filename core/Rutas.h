@@ -19,7 +19,8 @@ extern char g_RutaResultados[TAM_RUTA];
 
 // The text after the last "." of the name; the whole name when it has none.
 void ObtenerExtension(char* ext, const char* nombre);
-// Cuts the name in place at its last "."; unchanged when it has none.
+// Cuts the name in place at the last "." of its file name (after the last backslash or
+// slash); unchanged when the file name has none.
 void QuitarExtension(char* nombre);
 // Overwrites the last strlen(final) characters of texto with final.
 void SustituirFinalCadena(char* texto, const char* final);

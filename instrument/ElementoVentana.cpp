@@ -107,8 +107,14 @@ void RegElementoVentana::DibujarTexto(CDC* destino, int x, int y) const {
   // The caption's centre is the rectangle's centre; the corners are taken as they
   // come, even with the top below the bottom.
   const CSize medida = destino->GetTextExtent(texto, static_cast<int>(std::strlen(texto)));
-  const int centroX = (caja.left + caja.right) / 2;
-  const int centroY = (caja.top + caja.bottom) / 2;
+  int centroX = (caja.left + caja.right) / 2;
+  int centroY = (caja.top + caja.bottom) / 2;
+  // A centre outside the item (the main window's landscape rectangle lies below its
+  // 74-pixel pictures) would draw nothing: the caption goes on the item's bottom strip.
+  if (centroX < 0 || centroX >= ancho || centroY < 0 || centroY >= alto) {
+    centroX = ancho / 2;
+    centroY = alto - 2 - medida.cy / 2;
+  }
   destino->TextOut(x + centroX - medida.cx / 2, y + centroY - medida.cy / 2, texto,
                    static_cast<int>(std::strlen(texto)));
   destino->SetTextColor(color);

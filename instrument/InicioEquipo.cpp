@@ -43,6 +43,15 @@ void FijarPantallaConfiguracionEquipo(PantallaConfiguracionEquipo pantalla) {
   g_PantallaConfiguracionEquipo.store(pantalla);
 }
 
+int MostrarPantallaEleccionEquipo(int aviso) {
+  PantallaEleccionEquipo pantalla = g_PantallaEleccionEquipo.load();
+  return pantalla ? pantalla(aviso) : 2;
+}
+
+void MostrarPantallaConfiguracionEquipo() {
+  if (PantallaConfiguracionEquipo pantalla = g_PantallaConfiguracionEquipo.load()) pantalla();
+}
+
 int IniciarEquipo() {
   g_ModoManual = 0;
   RegConfiguracion configuracion;
@@ -92,18 +101,14 @@ int IniciarEquipo() {
     remoto.conPrisma = 1;
     g_Configuracion.Fijar(remoto);
   }
-  if (NombreIgual(nombre, "ZQ_PentaxW825.dll")) {
-    PantallaConfiguracionEquipo pantalla = g_PantallaConfiguracionEquipo.load();
-    if (pantalla) pantalla();
-  }
+  if (NombreIgual(nombre, "ZQ_PentaxW825.dll")) MostrarPantallaConfiguracionEquipo();
   return 1;
 }
 
 int ArrancarEquipo() {
   while (!IniciarEquipo()) {
     CerrarEquipo();
-    PantallaEleccionEquipo pantalla = g_PantallaEleccionEquipo.load();
-    if (!pantalla || pantalla(0) != 1) return 0;
+    if (MostrarPantallaEleccionEquipo(0) != 1) return 0;
   }
   if (EquipoSoportaRC2()) IniciarBusquedaPrismaRC();
   return 1;

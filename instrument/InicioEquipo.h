@@ -11,6 +11,11 @@ void FijarPantallaEleccionEquipo(PantallaEleccionEquipo pantalla);
 // The instrument settings screen "Configuración Equipo" until it is built: run modally.
 using PantallaConfiguracionEquipo = void (*)();
 void FijarPantallaConfiguracionEquipo(PantallaConfiguracionEquipo pantalla);
+// Runs the instrument choice screen with its notice flag: its result, 2 (cancelled) when
+// none is set.
+int MostrarPantallaEleccionEquipo(int aviso);
+// Runs the instrument settings screen; nothing when none is set.
+void MostrarPantallaConfiguracionEquipo();
 
 // The start-up of the instrument named in config.ini: manual mode for "zq_manual.dll",
 // otherwise the driver opened from the program folder, the continuous-reading and

@@ -11,7 +11,9 @@ std::vector<platform::ShownMessageBox> g_shown;
 std::deque<int> g_replies;
 std::atomic<platform::MessageBoxHandler> g_handler{nullptr};
 
-int DismissReply(UINT type) {
+}  // namespace
+
+int platform::DismissReply(UINT type) {
   switch (type & MB_TYPEMASK) {
     case MB_YESNO:
       return IDNO;
@@ -23,10 +25,12 @@ int DismissReply(UINT type) {
   }
 }
 
+namespace {
+
 int RecordBox(const char* text, const char* caption, UINT type) {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_shown.push_back({text ? text : "", caption ? caption : "", type});
-  if (g_replies.empty()) return DismissReply(type);
+  if (g_replies.empty()) return platform::DismissReply(type);
   int reply = g_replies.front();
   g_replies.pop_front();
   return reply;

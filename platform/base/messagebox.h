@@ -36,6 +36,10 @@ namespace platform {
 
 using MessageBoxHandler = int (*)(HWND owner, const char* text, const char* caption, UINT type);
 
+// The answer of a user who dismisses a box of that type: IDNO for yes/no, IDCANCEL for
+// yes/no/cancel and OK/cancel, IDOK for the rest.
+int DismissReply(UINT type);
+
 // Installs the handler that shows boxes; null restores the recorder.
 void SetMessageBoxHandler(MessageBoxHandler handler);
 

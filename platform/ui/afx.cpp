@@ -939,8 +939,9 @@ BOOL CWinThread::InitInstance() {
 int CWinThread::Run() {
   return platform::ui::RunMessageLoop();
 }
+// As the framework's: the exit code of the last PostQuitMessage.
 int CWinThread::ExitInstance() {
-  return 0;
+  return platform::ui::QuitExitCode();
 }
 BOOL CWinThread::SetThreadPriority(int) {
   return TRUE;

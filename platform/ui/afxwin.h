@@ -348,6 +348,14 @@ class CWnd {
   LRESULT Default();
 
   void SetWindowText(const char* text) { ::SetWindowText(m_hWnd, text); }
+  // The window's big or small icon (the caller keeps the handle); the previous one.
+  HICON SetIcon(HICON icon, BOOL big) {
+    return reinterpret_cast<HICON>(
+        ::SendMessage(m_hWnd, WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+  }
+  HICON GetIcon(BOOL big) const {
+    return reinterpret_cast<HICON>(::SendMessage(m_hWnd, WM_GETICON, big ? ICON_BIG : ICON_SMALL, 0));
+  }
   int GetWindowText(char* buffer, int size) const { return ::GetWindowText(m_hWnd, buffer, size); }
   void GetWindowText(CString& text) const;
   int GetWindowTextLength() const { return ::GetWindowTextLength(m_hWnd); }
@@ -758,6 +766,8 @@ class CWinApp : public CWinThread {
  public:
   explicit CWinApp(const char* appName = nullptr);
   ~CWinApp() override;
+  // The program's icon resource with that id; null when missing.
+  HICON LoadIcon(UINT resourceId) const { return ::LoadIcon(nullptr, static_cast<int>(resourceId)); }
   const char* m_pszAppName;
   HINSTANCE m_hInstance = nullptr;
 };

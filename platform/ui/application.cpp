@@ -516,7 +516,18 @@ CWaitCursor::~CWaitCursor() {
 
 using namespace platform::ui::internal;
 
+namespace {
+// The status of the last PostQuitMessage: the program's exit status (0 until one).
+std::atomic<int> g_quitExitCode{0};
+}  // namespace
+
+int platform::ui::QuitExitCode() {
+  return g_quitExitCode.load();
+}
+
 void PostQuitMessage(int exitCode) {
+  // Taken at once: a start-up that ends before any loop runs still ends with it.
+  g_quitExitCode.store(exitCode);
   platform::ui::PostToUiThread([exitCode] {
     State& s = S();
     s.exitCode = exitCode;

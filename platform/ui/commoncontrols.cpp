@@ -392,6 +392,17 @@ LRESULT ListViewProc(Window* window, UINT message, WPARAM wParam, LPARAM lParam)
     case LVM_ENSUREVISIBLE:
       if (QTreeWidgetItem* row = list->topLevelItem(index)) list->scrollToItem(row);
       return TRUE;
+    case LVM_GETITEMRECT: {
+      // The row's whole width, in the control's client pixels.
+      QTreeWidgetItem* row = list->topLevelItem(index);
+      auto* rect = reinterpret_cast<RECT*>(lParam);
+      if (!row || !rect) return FALSE;
+      const QRect r = list->visualItemRect(row);
+      const QPoint origen = list->viewport()->mapTo(list, r.topLeft());
+      *rect = RECT{origen.x(), origen.y(), origen.x() + list->viewport()->width(),
+                   origen.y() + r.height()};
+      return TRUE;
+    }
     case LVM_GETTOPINDEX: {
       const QModelIndex top = list->indexAt(QPoint(1, 1));
       return top.isValid() ? top.row() : 0;

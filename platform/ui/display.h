@@ -6,6 +6,8 @@
 //   DisplayScale                  whole factor on a desktop (default: the largest that fits)
 //   DisplayWidthMm, DisplayHeightMm  physical size (default: a 3.5-inch 240 x 320 screen)
 //   Key.<key name>=<virtual key>  hardware keys from keyboard keys (default F1..F6 -> VK_APP1..6)
+//   ConsoleMessageBoxes=1         boxes go to the standard error, answered as dismissed
+//                                 (OK, No, Cancel): for runs that nobody watches
 #pragma once
 
 #include <functional>
@@ -35,6 +37,8 @@ void PostToUiThread(std::function<void()> call);
 void PumpMessages(DWORD milliseconds);
 // The main message loop, until PostQuitMessage; its exit code.
 int RunMessageLoop();
+// The exit code of the last PostQuitMessage (0 before any): the program's exit status.
+int QuitExitCode();
 
 // Shows a message box in the display and waits for the answer (any thread).
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type);

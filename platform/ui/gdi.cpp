@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/base/files.h"
 #include "platform/ui/afxwin.h"
@@ -653,6 +654,18 @@ HBITMAP LoadBitmap(HINSTANCE, int resourceId) {
   return bitmap;
 }
 
+HICON LoadIcon(HINSTANCE, int resourceId) {
+  QImage image = platform::ui::internal::LoadIconResource(resourceId);
+  if (image.isNull()) return nullptr;
+  HGDIOBJ icon = NewObject(OBJ_BITMAP);
+  icon->image = image;
+  return icon;
+}
+
+BOOL DestroyIcon(HICON icon) {
+  return DeleteObject(icon);
+}
+
 COLORREF GetSysColor(int index) {
   switch (index) {
     case COLOR_WINDOW:
@@ -690,6 +703,46 @@ BOOL RemoveFontResource(const char* devicePath) {
   const bool removed = QFontDatabase::removeApplicationFont(found->second);
   g_privateFonts.erase(found);
   return removed ? TRUE : FALSE;
+}
+
+int EnumFontFamilies(HDC, const char* family, FONTENUMPROC proc, LPARAM lParam) {
+  if (!proc) return 0;
+  struct Entry {
+    std::string name;
+    std::string style;
+    bool scalable = false;
+  };
+  std::vector<Entry> entries;
+  platform::ui::internal::OnUi(nullptr, [&]() -> int {
+    if (family && *family) {
+      const QString name = QString::fromUtf8(family);
+      for (const QString& style : QFontDatabase::styles(name))
+        entries.push_back({family, style.toStdString(), QFontDatabase::isScalable(name, style)});
+    } else {
+      for (const QString& name : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(name)) continue;
+        entries.push_back({name.toStdString(), "", QFontDatabase::isScalable(name)});
+      }
+    }
+    return 0;
+  });
+  int result = 0;
+  for (const Entry& entry : entries) {
+    if (entry.name.size() >= static_cast<std::size_t>(LF_FACESIZE)) continue;
+    ENUMLOGFONT font{};
+    std::snprintf(font.elfLogFont.lfFaceName, sizeof font.elfLogFont.lfFaceName, "%s",
+                  entry.name.c_str());
+    font.elfLogFont.lfWeight = FW_NORMAL;
+    font.elfLogFont.lfCharSet = DEFAULT_CHARSET;
+    std::snprintf(font.elfFullName, sizeof font.elfFullName, "%s%s%s", entry.name.c_str(),
+                  entry.style.empty() ? "" : " ", entry.style.c_str());
+    std::snprintf(font.elfStyle, sizeof font.elfStyle, "%s", entry.style.c_str());
+    NEWTEXTMETRIC metrics{};
+    metrics.tmWeight = FW_NORMAL;
+    result = proc(&font, &metrics, entry.scalable ? TRUETYPE_FONTTYPE : RASTER_FONTTYPE, lParam);
+    if (!result) break;
+  }
+  return result;
 }
 
 // ---- Device contexts ---------------------------------------------------------

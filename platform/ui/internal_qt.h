@@ -73,6 +73,7 @@ struct Window {
   LONG_PTR dialogUser = 0;
   LONG_PTR messageResult = 0;
   HFONT font = nullptr;
+  HICON icons[2] = {nullptr, nullptr};  // WM_SETICON: small, big
   HFONT ownedFont = nullptr;    // a dialog's template font, deleted with the window
   HWND pendingFocus = nullptr;  // focus asked for before this top-level window was shown
   // Plain windows and dialogs keep their client area as a picture; WM_PAINT
@@ -175,6 +176,8 @@ QFont DialogFont(int pointSize, const std::string& face);
 QFont WindowFont(Window* window);
 // Bitmap resources.
 QImage LoadBitmapResource(int id);
+// An ICON resource's picture with its transparency; null when there is none.
+QImage LoadIconResource(int id);
 // The pictures of an image list, for a control that shows them (none for a null list).
 std::vector<QPixmap> ImageListPictures(HIMAGELIST list);
 bool StoreBitmapResource(int id, const QImage& image);

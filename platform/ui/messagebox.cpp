@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/base/settings.h"
 #include "platform/ui/internal_qt.h"
 
 namespace platform::ui {
@@ -180,6 +182,14 @@ int BoxHandler(HWND owner, const char* text, const char* caption, UINT type) {
   return ShowMessageBox(owner, text, caption, type);
 }
 
+// Setting ConsoleMessageBoxes=1: every box is written to the standard error and answered
+// the way a user dismisses it (OK, No, Cancel), for runs that nobody watches.
+int ConsoleBoxHandler(HWND, const char* text, const char* caption, UINT type) {
+  std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+  std::fflush(stderr);
+  return platform::DismissReply(type);
+}
+
 }  // namespace
 }  // namespace internal
 
@@ -193,7 +203,8 @@ int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 }
 
 void InstallMessageBoxHandler() {
-  platform::SetMessageBoxHandler(&internal::BoxHandler);
+  const bool console = platform::GetSetting("ConsoleMessageBoxes", "0") == "1";
+  platform::SetMessageBoxHandler(console ? &internal::ConsoleBoxHandler : &internal::BoxHandler);
 }
 
 }  // namespace platform::ui

@@ -396,14 +396,15 @@ class Parser {
       } else if (lex_.IsName("DLGINIT")) {
         lex_.Next();
         if (!DialogInit(static_cast<int>(id))) return false;
-      } else if (lex_.IsName("BITMAP")) {
+      } else if (lex_.IsName("BITMAP") || lex_.IsName("ICON")) {
+        const bool icon = lex_.IsName("ICON");
         lex_.Next();
         SkipMemoryOptions();
         if (lex_.kind() != Token::String) return Fail("a file name");
-        out_->bitmaps.push_back({static_cast<int>(id), lex_.text()});
+        (icon ? out_->icons : out_->bitmaps).push_back({static_cast<int>(id), lex_.text()});
         lex_.Next();
       } else {
-        return Fail("DIALOG, DIALOGEX, DLGINIT or BITMAP");
+        return Fail("DIALOG, DIALOGEX, DLGINIT, BITMAP or ICON");
       }
     }
     return true;
@@ -743,13 +744,14 @@ std::map<int, bool> g_runtimeBitmaps;
 std::map<std::pair<const void*, int>, QImage> g_moduleBitmaps;
 thread_local HINSTANCE t_resourceHandle = nullptr;
 
+// Bitmaps are opaque; icons keep their transparency.
 QImage DecodeBitmap(const EmbeddedBitmap& bitmap) {
   QImage image;
   if (!image.loadFromData(bitmap.data, static_cast<int>(bitmap.size), "PNG")) {
-    std::fprintf(stderr, "bitmap %d: not a PNG file\n", bitmap.id);
+    std::fprintf(stderr, "%s %d: not a PNG file\n", bitmap.icon ? "icon" : "bitmap", bitmap.id);
     return QImage();
   }
-  return image.convertToFormat(QImage::Format_RGB32);
+  return image.convertToFormat(bitmap.icon ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 void ParseSet(ResourceSet& set) {
@@ -871,6 +873,10 @@ bool HasBitmapResource(int bitmapId) {
   return !internal::LoadBitmapResource(bitmapId).isNull();
 }
 
+bool HasIconResource(int iconId) {
+  return !internal::LoadIconResource(iconId).isNull();
+}
+
 bool RegisterBitmap(int bitmapId, HBITMAP bitmap) {
   const QImage* image = internal::BitmapImage(bitmap);
   if (!image) return false;
@@ -891,7 +897,7 @@ QImage LoadBitmapResource(int id) {
     for (const ResourceSet& set : g_sets) {
       if (set.deliverable != preferred) continue;
       for (int i = 0; i < set.bitmapCount; ++i) {
-        if (set.bitmaps[i].id != id) continue;
+        if (set.bitmaps[i].id != id || set.bitmaps[i].icon) continue;
         QImage image = DecodeBitmap(set.bitmaps[i]);
         g_moduleBitmaps[key] = image;
         return image;
@@ -902,10 +908,21 @@ QImage LoadBitmapResource(int id) {
   if (found != g_bitmaps.end()) return found->second;
   for (const ResourceSet& set : g_sets) {
     for (int i = 0; i < set.bitmapCount; ++i) {
-      if (set.bitmaps[i].id != id) continue;
+      if (set.bitmaps[i].id != id || set.bitmaps[i].icon) continue;
       QImage image = DecodeBitmap(set.bitmaps[i]);
       if (!image.isNull()) g_bitmaps[id] = image;
       return image;
+    }
+  }
+  return QImage();
+}
+
+QImage LoadIconResource(int id) {
+  std::lock_guard<std::recursive_mutex> lock(g_mutex);
+  for (const ResourceSet& set : g_sets) {
+    for (int i = 0; i < set.bitmapCount; ++i) {
+      if (set.bitmaps[i].id != id || !set.bitmaps[i].icon) continue;
+      return DecodeBitmap(set.bitmaps[i]);
     }
   }
   return QImage();

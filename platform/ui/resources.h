@@ -2,7 +2,7 @@
 //
 // Templates are resource-script text (the DIALOG / DIALOGEX subset, the standard
 // control statements and CONTROL with a class name, DLGINIT items for combo and
-// list boxes, and "<id> BITMAP "file"" lines). Ids are numbers or names that
+// list boxes, and "<id> BITMAP "file"" and "<id> ICON "file"" lines). Ids are numbers or names that
 // "#define NAME value" gave a value, in the script or in a header it includes with
 // #include "file": the screen's code includes the same header, so that every id is
 // written once. Of a header only its #define and #include lines count (#pragma,
@@ -61,6 +61,7 @@ struct BitmapReference {
 struct ResourceScript {
   std::vector<DialogTemplate> dialogs;
   std::vector<BitmapReference> bitmaps;
+  std::vector<BitmapReference> icons;  // "<id> ICON "file"" lines (PNG pictures)
 };
 
 // The text of a file that a script includes, by the name it is included by; null when there
@@ -81,6 +82,7 @@ struct EmbeddedBitmap {
   int id;
   const unsigned char* data;  // PNG file
   std::size_t size;
+  bool icon = false;  // an ICON line: icons have ids of their own, apart from bitmaps
 };
 
 // Registers a resource set (kept by pointer: the arrays must live as long as the
@@ -110,6 +112,7 @@ HINSTANCE GetResourceHandle();
 // The ids of the templates registered.
 std::vector<int> DialogTemplateIds();
 bool HasBitmapResource(int bitmapId);
+bool HasIconResource(int iconId);
 // Adds or replaces a bitmap resource with a copy of a bitmap (tests author
 // their own pictures this way).
 bool RegisterBitmap(int bitmapId, HBITMAP bitmap);

@@ -3,17 +3,22 @@
 #include <strings.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -142,6 +147,18 @@ QMargins NonClientMargins(DWORD style) {
 }
 
 namespace {
+
+// Raises a top-level window; the visible windows it owns (a message box, a screen it runs)
+// stay above it, as owned windows always are.
+void RaiseWithOwned(Window* window) {
+  window->frame->raise();
+  if (window->child) return;
+  const HWND owner = window->handle;
+  for (HWND other : platform::ui::TopLevelWindows()) {
+    Window* owned = Find(other);
+    if (owned && owned != window && owned->parent == owner) RaiseWithOwned(owned);
+  }
+}
 
 void CollectSubtree(HWND hwnd, std::vector<HWND>* out) {
   Window* window = Find(hwnd);
@@ -623,7 +640,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
     if (!window) return wasVisible;
     window->frame->setVisible(show);
     if (show && !window->child) {
-      window->frame->raise();
+      RaiseWithOwned(window);
       const HWND pending = window->pendingFocus;
       window->pendingFocus = nullptr;
       if (Find(pending)) SetFocus(pending);
@@ -650,12 +667,20 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
 
 // ---- Messages ----------------------------------------------------------------
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (hwnd == HWND_BROADCAST) {
+    for (HWND window : platform::ui::TopLevelWindows()) SendMessage(window, message, wParam, lParam);
+    return 0;
+  }
   return OnUi(hwnd, [=]() -> LRESULT { return Dispatch(hwnd, message, wParam, lParam); });
 }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!hwnd) {
     if (message == WM_QUIT) PostQuitMessage(static_cast<int>(wParam));
+    return TRUE;
+  }
+  if (hwnd == HWND_BROADCAST) {
+    for (HWND window : platform::ui::TopLevelWindows()) PostMessage(window, message, wParam, lParam);
     return TRUE;
   }
   if (!IsInitialized() || !IsLive(hwnd)) return FALSE;
@@ -687,6 +712,20 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_GETTEXT:
       return CopyText(window->text, reinterpret_cast<char*>(lParam), static_cast<int>(wParam));
+    case WM_SETICON: {
+      // The window keeps the handle (its owner frees it); a top-level window's big icon
+      // becomes the display's, which a desktop shows for the program.
+      const int which = wParam == ICON_BIG ? 1 : 0;
+      HICON previous = window->icons[which];
+      window->icons[which] = reinterpret_cast<HICON>(lParam);
+      if (which == 1 && !window->child && DisplayHost()) {
+        const QImage* image = platform::ui::internal::BitmapImage(window->icons[1]);
+        DisplayHost()->setWindowIcon(image ? QIcon(QPixmap::fromImage(*image)) : QIcon());
+      }
+      return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_GETICON:
+      return reinterpret_cast<LRESULT>(window->icons[wParam == ICON_BIG ? 1 : 0]);
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(window->text.size());
     case WM_SETFONT:
@@ -1106,7 +1145,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
       if (!window) return TRUE;
     }
     if (!(flags & SWP_NOZORDER) && (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST)) {
-      window->frame->raise();
+      RaiseWithOwned(window);
     }
     if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, SW_SHOW);
     if (flags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);
@@ -1155,7 +1194,7 @@ BOOL BringWindowToTop(HWND hwnd) {
   return OnUi(hwnd, [=]() -> BOOL {
     Window* window = Find(hwnd);
     if (!window) return FALSE;
-    window->frame->raise();
+    RaiseWithOwned(window);
     return TRUE;
   });
 }
@@ -1331,4 +1370,35 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
     timers->erase(found);
     return TRUE;
   });
+}
+
+namespace {
+
+// The registered message numbers, by name without case. Built on first use, so that
+// static initialisers of any translation unit may register.
+struct RegisteredMessages {
+  std::mutex mutex;
+  std::map<std::string, UINT> numbers;
+};
+
+RegisteredMessages& Registered() {
+  static RegisteredMessages registered;
+  return registered;
+}
+
+}  // namespace
+
+UINT RegisterWindowMessage(const char* name) {
+  if (!name || !*name) return 0;
+  std::string key = name;
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  RegisteredMessages& r = Registered();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  auto found = r.numbers.find(key);
+  if (found != r.numbers.end()) return found->second;
+  // Windows hands these out from 0xC000 to 0xFFFF.
+  const UINT number = 0xC000 + static_cast<UINT>(r.numbers.size());
+  if (number > 0xFFFF) return 0;
+  r.numbers.emplace(key, number);
+  return number;
 }

@@ -199,6 +199,9 @@ DWORD GetObjectType(HGDIOBJ object);
 int GetObject(HGDIOBJ object, int size, void* buffer);
 // The bitmap resource with that id of the deliverable's resource set; null when missing.
 HBITMAP LoadBitmap(HINSTANCE instance, int resourceId);
+// The icon resource with that id (an ICON line); null when missing. DestroyIcon frees it.
+HICON LoadIcon(HINSTANCE instance, int resourceId);
+BOOL DestroyIcon(HICON icon);
 
 // ---- Device contexts --------------------------------------------------------
 HDC GetDC(HWND hwnd);  // draws into the window's client area at once
@@ -266,6 +269,26 @@ COLORREF GetSysColor(int index);
 // number of fonts added, 0 on failure.
 int AddFontResource(const char* devicePath);
 BOOL RemoveFontResource(const char* devicePath);
+
+// Font families, as EnumFontFamilies reports them.
+constexpr DWORD RASTER_FONTTYPE = 0x0001;
+constexpr DWORD DEVICE_FONTTYPE = 0x0002;
+constexpr DWORD TRUETYPE_FONTTYPE = 0x0004;  // every scalable outline font here
+constexpr int LF_FULLFACESIZE = 64;
+struct ENUMLOGFONT {
+  LOGFONT elfLogFont;
+  char elfFullName[LF_FULLFACESIZE];
+  char elfStyle[LF_FACESIZE];
+};
+using NEWTEXTMETRIC = TEXTMETRIC;
+// Called once per family (or per style of the family asked for); enumeration stops when
+// it returns 0.
+using FONTENUMPROC = int (*)(const ENUMLOGFONT* font, const NEWTEXTMETRIC* metrics, DWORD fontType,
+                             LPARAM lParam);
+// The installed font families, the private fonts among them, in name order (family null),
+// or the styles of the named family; the last value the callback returned, 0 when it was
+// never called. A family name longer than a LOGFONT holds is passed over.
+int EnumFontFamilies(HDC dc, const char* family, FONTENUMPROC proc, LPARAM lParam);
 
 // ---- Device-independent bitmaps ---------------------------------------------
 constexpr DWORD BI_RGB = 0;          // uncompressed

@@ -21,6 +21,7 @@ using HPEN = HGDIOBJ;
 using HBRUSH = HGDIOBJ;
 using HFONT = HGDIOBJ;
 using HBITMAP = HGDIOBJ;
+using HICON = HGDIOBJ;  // a bitmap object with transparency
 using HRGN = HGDIOBJ;
 struct HMENU__;
 using HMENU = HMENU__*;

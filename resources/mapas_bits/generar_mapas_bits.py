@@ -14,7 +14,7 @@ import zlib
 
 
 def png(path, pixels):
-    """Writes rows of (r, g, b) tuples as an 8-bit RGB PNG file."""
+    """Writes rows of (r, g, b) or (r, g, b, a) tuples as an 8-bit RGB or RGBA PNG file."""
     height = len(pixels)
     width = len(pixels[0])
     raw = b"".join(b"\x00" + bytes(c for p in row for c in p) for row in pixels)
@@ -23,7 +23,8 @@ def png(path, pixels):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    color_type = 6 if len(pixels[0][0]) == 4 else 2
+    header = struct.pack(">IIBBBBB", width, height, 8, color_type, 0, 0, 0)
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
                 + chunk(b"IEND", b""))

@@ -113,13 +113,17 @@ TEST_F(Configuracion, StartingWithoutAFileCreatesTheDefaults) {
   EXPECT_STREQ(g_NombreTemporalLecturas, "lecturas");
 }
 
-TEST_F(Configuracion, AShortFileIsReportedAndRecreated) {
-  WriteDeviceFile(kConfig, std::string(100, '\x07'));
+TEST_F(Configuracion, AShortFileIsKeptAsideReportedAndRecreated) {
+  const std::string danado(100, '\x07');
+  WriteDeviceFile(kConfig, danado);
+  WriteDeviceFile(std::string(kConfig) + ".bad", "un apartado anterior");
   ASSERT_EQ(IniciarConfiguracion(), 1);
   auto cuadros = Cuadros();
-  ASSERT_EQ(cuadros.size(), 1u);
+  ASSERT_EQ(cuadros.size(), 2u);
   EXPECT_EQ(cuadros[0], ObtenerMensaje(2, 8, 97));
+  EXPECT_EQ(cuadros[1], ObtenerMensaje(2, 8, 100));
   EXPECT_EQ(ReadDeviceFile(kConfig), Golden());
+  EXPECT_EQ(ReadDeviceFile(std::string(kConfig) + ".bad"), danado) << "the user's file is kept";
 }
 
 TEST_F(Configuracion, ALongerFileKeepsItsTailAndFieldsReadAtTheirPlaces) {

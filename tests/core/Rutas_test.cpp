@@ -44,7 +44,11 @@ TEST(PartesDeRuta, ExtensionNameAndFolder) {
   EXPECT_EQ(Extension("a.b.c"), "c");
   EXPECT_EQ(SinExtension("\\Storage Card\\obra1\\obra1.prj"), "\\Storage Card\\obra1\\obra1");
   EXPECT_EQ(SinExtension("datos"), "datos");
-  EXPECT_EQ(SinExtension("\\obra.v2\\datos"), "\\obra") << "a dotted folder is cut inside";
+  // Only the file name loses its extension: a dotted folder stays whole.
+  EXPECT_EQ(SinExtension("\\obra.v2\\datos"), "\\obra.v2\\datos");
+  EXPECT_EQ(SinExtension("\\obra.v2\\tramo.prj"), "\\obra.v2\\tramo");
+  EXPECT_EQ(SinExtension("obra.v2/tramo"), "obra.v2/tramo");
+  EXPECT_EQ(SinExtension("\\obra\\.prj"), "\\obra\\");
   EXPECT_EQ(Carpeta("obra1.pun"), "");
   EXPECT_EQ(Carpeta("\\obra1.pun"), "\\");
   EXPECT_EQ(Carpeta("\\a\\b\\c.txt"), "\\a\\b\\");

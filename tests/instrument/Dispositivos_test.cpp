@@ -151,6 +151,8 @@ TEST_F(DispositivosTest, TheStoredChoiceIsShownAndAnotherBrandAndModelAreStoredW
 }
 
 TEST_F(DispositivosTest, EachChoiceThatCannotBeStoredIsRefusedAndTheScreenStaysOpen) {
+  // This program folder lacks the manual instrument's library that the program ships.
+  std::filesystem::remove(programa_ + "/ZQ_Manual.so");
   struct Caso {
     const char* nombre;
     const char* marcaGuardada;
@@ -191,7 +193,9 @@ TEST_F(DispositivosTest, EachChoiceThatCannotBeStoredIsRefusedAndTheScreenStaysO
 }
 
 TEST_F(DispositivosTest, TheManualRowIsStoredOnceItsLibraryIsInTheProgramFolder) {
-  // The stored name says ".dll"; the program folder holds the module "ZQ_Manual.so".
+  // The stored name says ".dll"; the program folder holds the module "ZQ_Manual.so" (a
+  // file of the test's own, not written through the link to the program's module).
+  std::filesystem::remove(programa_ + "/ZQ_Manual.so");
   { std::ofstream(programa_ + "/ZQ_Manual.so") << "modulo"; }
   const int resultado = Ejecutar([&](ScriptedUser& u, HWND) {
     Elegir(u, IDC_DISP_MARCA, 11);

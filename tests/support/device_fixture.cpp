@@ -30,12 +30,23 @@ std::string TemporaryFolder(const char* prefix) {
   return ::mkdtemp(name.data()) ? std::string(name.data()) : std::string();
 }
 
+// Files the program writes into its folder as it runs (scripts/run leaves them in the
+// build's program folder): a test starts without them, as on a new device.
+bool EscritoAlUsar(const std::filesystem::path& fichero) {
+  static const char* const kNombres[] = {"config.ini", "config.ini.bad", "dlg.ini", "registro.ini",
+                                         "confeq.dat", "jalon.dat", "plataforma.ini"};
+  for (const char* nombre : kNombres)
+    if (fichero.filename() == nombre) return true;
+  return false;
+}
+
 // Links the modules, executables and folders of `from` into `to` and copies the rest.
 bool JoinFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
   namespace fs = std::filesystem;
   std::error_code error;
   if (!fs::exists(from, error)) return true;  // nothing of that kind was built
   for (const auto& entry : fs::directory_iterator(from, error)) {
+    if (entry.is_regular_file() && EscritoAlUsar(entry.path())) continue;
     const fs::path target = to / entry.path().filename();
     const bool module = entry.path().extension() == ".so";
     const bool executable =

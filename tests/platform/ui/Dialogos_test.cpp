@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/ui/afxcmn.h"
-#include "platform/ui/automation.h"
 #include "platform/ui/afxwin.h"
+#include "platform/ui/automation.h"
 #include "platform/ui/display.h"
 #include "platform/ui/resources.h"
 #include "tests/support/ui/ScriptedUser.h"
@@ -286,6 +286,60 @@ TEST_F(DialogosTest, DoubleTapsNotifyAndTheProgressBarSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog that, while it starts, asks (a message box) and then ends itself with the
+// answer, or brings itself to the top while the box is up, as a full-screen screen's
+// painting does.
+class DialogoQuePregunta : public CDialog {
+ public:
+  explicit DialogoQuePregunta(bool terminar) : CDialog(100, nullptr), terminar_(terminar) {}
+
+ protected:
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    ShowWindow(SW_SHOW);
+    PostMessage(WM_APP, 0, 0);  // handled while the box is up
+    const int respuesta = ::MessageBox(m_hWnd, "¿Seguir?", "Prueba", MB_YESNO);
+    if (terminar_) EndDialog(respuesta == IDYES ? 40 : 41);
+    return TRUE;
+  }
+  LRESULT WindowProc(UINT mensaje, WPARAM wParam, LPARAM lParam) override {
+    if (mensaje == WM_APP) BringWindowToTop();
+    return CDialog::WindowProc(mensaje, wParam, lParam);
+  }
+
+ private:
+  bool terminar_;
+};
+
+}  // namespace
+
+TEST_F(DialogosTest, ABoxShownWhileADialogStartsStaysAboveItAndTheDialogKeepsItsEnd) {
+  for (bool terminar : {false, true}) {
+    SCOPED_TRACE(terminar);
+    DialogoQuePregunta dialogo(terminar);
+    testsupport::ScriptedUser user;
+    bool cajaArriba = false;
+    user.Start([&](testsupport::ScriptedUser& u) {
+      const HWND caja = u.WaitForMessageBox();
+      u.Settle();
+      u.OnUi([&] {
+        const std::vector<HWND> ventanas = platform::ui::TopLevelWindows();
+        cajaArriba = !ventanas.empty() && ventanas.back() == caja;
+      });
+      u.AnswerBox(IDYES);  // a tap: it reaches the box only when the box is on top
+      if (!terminar) {
+        u.WaitForTemplate(100);
+        u.TapControl(IDCANCEL);
+      }
+    });
+    EXPECT_EQ(dialogo.DoModal(), terminar ? 40 : IDCANCEL);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_TRUE(cajaArriba) << "an owned box stays above its owner";
+  }
+}
 
 namespace {
 

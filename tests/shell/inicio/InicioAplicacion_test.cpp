@@ -1,0 +1,617 @@
+// The program's start-up end to end, in process on the headless display, under the scripted
+// user: every way out of it with its exit status, the catalogues always freed.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/AccesoFicheros.h"
+#include "core/CalculosTopograficos.h"
+#include "core/CatalogoMensajes.h"
+#include "core/Configuracion.h"
+#include "core/FicherosCartografia.h"
+#include "core/Rutas.h"
+#include "instrument/AperturaEquipo.h"
+#include "instrument/ConfiguracionVentana.h"
+#include "instrument/ControladorEquipo.h"
+#include "instrument/InicioEquipo.h"
+#include "instrument/OperacionesEquipo.h"
+#include "platform/base/files.h"
+#include "platform/base/modules.h"
+#include "platform/ui/automation.h"
+#include "planview/mapa/VistaMapa.h"
+#include "project/ComandosProyecto.h"
+#include "project/Proyecto.h"
+#include "resources/dialogos/ConexionRC.h"
+#include "resources/dialogos/ConfiguracionEquipo.h"
+#include "resources/dialogos/Dispositivos.h"
+#include "resources/dialogos/ExploradorFicheros.h"
+#include "resources/dialogos/FuenteSimbolo.h"
+#include "resources/dialogos/IntroducirValor.h"
+#include "resources/dialogos/LecturasLevantamiento.h"
+#include "resources/dialogos/Manual.h"
+#include "resources/dialogos/MenuPrincipal.h"
+#include "resources/dialogos/Proyecto.h"
+#include "roadmodel/RenumeracionTransversales.h"
+#include "setup/pantallas/PantallasExternas.h"
+#include "shell/Aplicacion.h"
+#include "shell/DlgMenuPrincipal.h"
+#include "shell/FuentesPrograma.h"
+#include "tools/DlgExploradorFicheros.h"
+#include "tools/tablas/EntradasTablas.h"
+#include "tests/modules/PruebaEntradasDriver.h"
+#include "tests/shell/inicio/InicioPrueba.h"
+#include "tests/shell/ShellPrueba.h"
+#include "tests/support/ui/ScriptedUser.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace pruebas_inicio;
+using testsupport::ScriptedUser;
+
+constexpr const char* kConfig = "\\Program Files\\OrvZQ\\config.ini";
+constexpr const char* kDemo = "\\obra\\demo.prj";
+
+class InicioTest : public pruebas_shell::PantallaProgramaTest {
+ protected:
+  void SetUp() override {
+    PantallaProgramaTest::SetUp();
+    g_RutaElegida.clear();
+    g_RutaProyecto[0] = '\0';
+    ASSERT_TRUE(CopiarDemo(fs::path(Root()) / "obra"));
+  }
+  void TearDown() override {
+    g_ControladorEquipo.Descargar();
+    if (modulo_) FreeLibrary(modulo_);
+    modulo_ = nullptr;
+    // What the start-up installed, taken out again for the tests that follow.
+    FijarPantallaEleccionEquipo(nullptr);
+    FijarPantallaConfiguracionEquipo(nullptr);
+    FijarNavegadorFicheros(nullptr);
+    FijarImportadorDibujo(nullptr);
+    FijarPantallaConexionRC(nullptr);
+    FijarDialogoIntroducirValor(nullptr);
+    FijarDialogoSimboloFuente(nullptr);
+    FijarCargadorFuentes(nullptr);
+    FijarOperacionesProyecto(RegOperacionesProyecto{});
+    FijarPantallaLecturaManual(nullptr);
+    FijarPantallaIntroducirValor(nullptr);
+    FijarPantallaTomaDatos(nullptr);
+    FijarPantallaAjustesEquipo(nullptr);
+    g_PuertoRadioRC = 0;
+    EliminarFuentesPrograma();
+    PantallaProgramaTest::TearDown();
+  }
+
+  // config.ini in the program folder: the defaults with the test's changes.
+  void Configurar(const std::function<void(RegConfiguracion&)>& cambio) {
+    RegConfiguracion configuracion;
+    IniciarConfiguracionDefecto(&configuracion);
+    cambio(configuracion);
+    std::strcpy(g_RutaConfiguracion, kConfig);
+    DeleteFile(kConfig);
+    ASSERT_EQ(AnadirRegistroBinario(kConfig, TAM_REG_CONFIGURACION, &configuracion), 1);
+  }
+  static void Libreria(RegConfiguracion& c, const char* nombre) {
+    std::snprintf(c.libreriaEquipo, sizeof c.libreriaEquipo, "%s", nombre);
+  }
+  static void Ultimo(RegConfiguracion& c, const char* ruta) {
+    std::snprintf(c.ultimoProyecto, sizeof c.ultimoProyecto, "%s", ruta);
+  }
+  RegConfiguracion Leida() {
+    std::strcpy(g_RutaConfiguracion, kConfig);
+    RegConfiguracion c{};
+    EXPECT_EQ(CargarConfiguracion(&c), 1);
+    return c;
+  }
+  // A test driver module's state, reset; loaded by the test for its whole run.
+  EstadoPruebaDriver* Modulo(const char* nombre) {
+    modulo_ = LoadLibrary((std::string(nombre) + ".dll").c_str());
+    if (!modulo_) return nullptr;
+    auto estado =
+        reinterpret_cast<FuncionEstadoPrueba>(GetProcAddress(modulo_, "PruebaEstadoDriver"));
+    if (!estado) return nullptr;
+    ReiniciarEstadoPrueba(estado());
+    return estado();
+  }
+
+  // The start-up, as the framework runs it: FALSE, then its exit status. The four
+  // catalogues are freed whatever way it ended.
+  int Arrancar() {
+    EXPECT_FALSE(g_Aplicacion.InitInstance());
+    for (int fichero = 0; fichero < NUM_FICHEROS_MENSAJES; ++fichero)
+      EXPECT_EQ(FicheroMensajesCargado(fichero), 0) << "catalogue " << fichero;
+    return g_Aplicacion.ExitInstance();
+  }
+
+  // The main window on the display (null when none).
+  static CDlgMenuPrincipal* Principal() {
+    for (HWND ventana : platform::ui::TopLevelWindows()) {
+      if (platform::ui::WindowTemplateId(ventana) == IDD_MENU_PRINCIPAL)
+        return dynamic_cast<CDlgMenuPrincipal*>(CWnd::FromHandlePermanent(ventana));
+    }
+    return nullptr;
+  }
+  static void Aceptar(ScriptedUser& u) { u.TapAt(240 - 18, 10); }
+  static void Cancelar(ScriptedUser& u) { u.TapAt(18, 10); }
+  // The title-bar OK and Cancel of the active window, full screen or not.
+  static void TocarTitulo(ScriptedUser& u, bool aceptar) {
+    HWND ventana = u.ActiveWindow();
+    RECT cliente{};
+    POINT punto{};
+    u.OnUi([&] {
+      GetClientRect(ventana, &cliente);
+      punto = {aceptar ? cliente.right - 18 : 18, 10};
+      ClientToScreen(ventana, &punto);
+    });
+    u.TapAt(punto.x, punto.y);
+  }
+  // The start-up installs the program's file browser; a test that answers the browser
+  // itself puts its scripted one in its place once the project screen is up.
+  static void NavegadorDelGuion(ScriptedUser& u) {
+    u.OnUi([] { FijarNavegadorFicheros(&NavegadorGuionizado); });
+  }
+  // The program's instrument choice: the manual instrument chosen and confirmed (no notice
+  // follows at start-up), or the choice cancelled.
+  static void ElegirManual(ScriptedUser& u) {
+    HWND pantalla = u.WaitForTemplate(IDD_DISPOSITIVOS);
+    for (int id : {IDC_DISP_MARCA, IDC_DISP_MODELO}) {
+      HWND lista = u.Control(id);
+      u.OnUi([&] {
+        const LRESULT i = SendMessage(lista, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                      reinterpret_cast<LPARAM>("Manual"));
+        SendMessage(lista, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+        SendMessage(pantalla, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(lista));
+      });
+    }
+    u.Settle();
+    Aceptar(u);
+  }
+  static void CancelarEleccion(ScriptedUser& u) {
+    u.WaitForTemplate(IDD_DISPOSITIVOS);
+    u.Settle();
+    Cancelar(u);
+  }
+  // Whether a window of that template is on the display now.
+  static bool Abierta(ScriptedUser& u, int plantilla) {
+    bool abierta = false;
+    u.OnUi([&] {
+      for (HWND ventana : platform::ui::TopLevelWindows())
+        if (platform::ui::WindowTemplateId(ventana) == plantilla) abierta = true;
+    });
+    return abierta;
+  }
+  // The program's file browser, cancelled once its tree is filled.
+  static void CancelarExplorador(ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_EXPLORADOR_FICHEROS);
+    auto* explorador = dynamic_cast<CDlgExploradorFicheros*>(CWnd::FromHandlePermanent(ventana));
+    ASSERT_NE(explorador, nullptr);
+    u.WaitFor([&] { return explorador->Ocupado() == 0; }, "the tree filled", 10000);
+    u.Settle();
+    TocarTitulo(u, false);
+  }
+
+  HMODULE modulo_ = nullptr;
+};
+
+TEST_F(InicioTest, WithoutConfigIniTheDefaultsAreWrittenAndTheStartGoesOnToTheMainWindow) {
+  // No instrument is named in the defaults: the choice screen, where the user takes the
+  // manual instrument; then a project chosen in the browser; then quit.
+  g_RutaElegida = kDemo;
+  ScriptedUser user;
+  std::string titulo, textoSistema;
+  bool ultimoActivo = true;
+  std::string pregunta;
+  user.Start([&](ScriptedUser& u) {
+    ElegirManual(u);
+    u.WaitForTemplate(IDD_PROYECTO);
+    NavegadorDelGuion(u);
+    u.OnUi([&] { ultimoActivo = IsWindowEnabled(u.Control(IDC_ULTIMO_PROYECTO)) != FALSE; });
+    u.TapControl(IDC_SELECCIONAR_PROYECTO);
+    HWND principal = u.WaitForTemplate(IDD_MENU_PRINCIPAL);
+    u.Settle();
+    u.OnUi([&] {
+      titulo = Principal()->Titulo();
+      char texto[128] = "";
+      GetWindowText(principal, texto, sizeof texto);
+      textoSistema = texto;
+    });
+    u.SavePng("inicio_ventana_principal.png");
+    Aceptar(u);
+    pregunta = u.AnswerBox(IDYES);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_TRUE(platform::FileExists(kConfig));
+  EXPECT_STREQ(Leida().libreriaEquipo, "ZQ_Manual.dll");
+  EXPECT_FALSE(ultimoActivo) << "a first run has no last project";
+  EXPECT_EQ(titulo, "OrvZQ demo");
+  EXPECT_EQ(textoSistema, ObtenerMensaje(2, 2, 93));
+  EXPECT_EQ(pregunta, ObtenerMensaje(2, 5, 1));
+  EXPECT_STREQ(Leida().ultimoProyecto, kDemo);
+  EXPECT_EQ(g_ModoManual, 1);
+
+  // The manual instrument's readings are typed on the program's manual reading screen.
+  ScriptedUser lectura;
+  lectura.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_MANUAL);
+    u.Settle();
+    u.TapControl(IDC_MAN_CANCELAR);
+  });
+  double hz = 0, v = 0;
+  EXPECT_EQ(LeerAngulosEquipo(&hz, &v), 0);
+  ASSERT_TRUE(lectura.Finish());
+}
+
+TEST_F(InicioTest, QuitAnsweredNoKeepsEverythingAndYesEndsTheProgram) {
+  // A driver that opens: no choice screen. The last project is there, reopened.
+  EstadoPruebaDriver* driver = Modulo("ZQ_PruebaMinima");
+  ASSERT_NE(driver, nullptr);
+  Configurar([](RegConfiguracion& c) {
+    Libreria(c, "ZQ_PruebaMinima.dll");
+    Ultimo(c, kDemo);
+  });
+  ScriptedUser user;
+  std::string ruta, tituloVentana;
+  int cierresTrasNo = -1, fuentesTrasNo = -1;
+  bool abiertaTrasNo = false;
+  std::string ultimoTrasNo;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PROYECTO);
+    ruta = u.Text(IDC_RUTA_ULTIMO);
+    u.TapControl(IDC_ULTIMO_PROYECTO);
+    u.WaitForTemplate(IDD_MENU_PRINCIPAL);
+    u.OnUi([&] {
+      tituloVentana = Principal()->Titulo();
+      CargarFuentesPrograma();  // a symbol was drawn: the private fonts are in
+      // The project changes on the way (a command opened another one).
+      std::strcpy(g_RutaProyecto, "\\obra\\otro.prj");
+    });
+    Aceptar(u);
+    u.AnswerBox(IDNO);
+    u.Settle();
+    u.OnUi([&] {
+      abiertaTrasNo = Principal() != nullptr;
+      cierresTrasNo = driver->llamadas[kEntradaCierraCom];
+      fuentesTrasNo = g_FuentesCargadas;
+    });
+    ultimoTrasNo = Leida().ultimoProyecto;
+    u.PressKey(VK_ESCAPE);  // the hardware cancel key asks the same
+    u.AnswerBox(IDYES);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(ruta, kDemo);
+  EXPECT_EQ(tituloVentana, "OrvZQ demo");
+  EXPECT_TRUE(abiertaTrasNo);
+  EXPECT_EQ(cierresTrasNo, 0) << "the instrument stays connected";
+  EXPECT_EQ(fuentesTrasNo, 1) << "the fonts stay loaded";
+  EXPECT_EQ(ultimoTrasNo, "\\obra\\otro.prj") << "stored before the question";
+  EXPECT_EQ(driver->llamadas[kEntradaCierraCom], 1);
+  EXPECT_EQ(g_FuentesCargadas, 0);
+}
+
+TEST_F(InicioTest, AFailingDriverOffersTheChoiceWhoseCancelEndsTheProgram) {
+  for (bool manual : {false, true}) {
+    SCOPED_TRACE(manual);
+    EstadoPruebaDriver* driver = Modulo("ZQ_PruebaMinima");
+    ASSERT_NE(driver, nullptr);
+    driver->resultado[kEntradaAbreCom] = 0;
+    Configurar([](RegConfiguracion& c) { Libreria(c, "ZQ_PruebaMinima.dll"); });
+    ScriptedUser user;
+    bool vioProyecto = false;
+    user.Start([&](ScriptedUser& u) {
+      if (!manual) {
+        CancelarEleccion(u);
+        return;
+      }
+      ElegirManual(u);
+      u.WaitForTemplate(IDD_PROYECTO);
+      vioProyecto = true;
+      Cancelar(u);  // the title-bar Cancel: no project, no main window
+    });
+    EXPECT_EQ(Arrancar(), 0);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(driver->llamadas[kEntradaAbreCom], 1) << "tried once, then the choice";
+    EXPECT_EQ(vioProyecto, manual);
+    EXPECT_STREQ(Leida().libreriaEquipo, manual ? "ZQ_Manual.dll" : "ZQ_PruebaMinima.dll");
+    g_ControladorEquipo.Descargar();
+    FreeLibrary(modulo_);
+    modulo_ = nullptr;
+  }
+}
+
+TEST_F(InicioTest, TheLastProjectIsOfferedOnlyWhenItsFileOpens) {
+  struct Caso {
+    const char* ultimo;
+    bool activo;
+  } casos[] = {
+      {kDemo, true},
+      {"\\obra\\borrado.prj", false},
+      {"", false},
+      {"\\Storage Card\\obra\\demo.prj", false},  // the card is not inserted
+  };
+  std::error_code error;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.ultimo);
+    fs::remove_all(fs::path(Root()) / "Storage Card", error);
+    Configurar([&](RegConfiguracion& c) {
+      Libreria(c, "ZQ_Manual.dll");
+      Ultimo(c, caso.ultimo);
+    });
+    ScriptedUser user;
+    bool activo = !caso.activo;
+    std::string ruta = "?";
+    bool principal = false;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_PROYECTO);
+      u.OnUi([&] { activo = IsWindowEnabled(u.Control(IDC_ULTIMO_PROYECTO)) != FALSE; });
+      ruta = u.Text(IDC_RUTA_ULTIMO);
+      // The program's browser is cancelled: the screen stays for another try.
+      u.TapControl(IDC_SELECCIONAR_PROYECTO);
+      CancelarExplorador(u);
+      u.Settle();
+      u.WaitForTemplate(IDD_PROYECTO);
+      Cancelar(u);
+      u.OnUi([&] { principal = Principal() != nullptr; });
+    });
+    EXPECT_EQ(Arrancar(), 0);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(activo, caso.activo);
+    EXPECT_EQ(ruta, caso.activo ? caso.ultimo : "");
+    EXPECT_FALSE(principal);
+    EXPECT_STREQ(g_RutaProyecto, "");
+  }
+}
+
+TEST_F(InicioTest, AConfigurationUnreadableAtQuitStillAsksAndYesEnds) {
+  Configurar([](RegConfiguracion& c) {
+    Libreria(c, "ZQ_Manual.dll");
+    Ultimo(c, kDemo);
+  });
+  ScriptedUser user;
+  std::string error, pregunta;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PROYECTO);
+    u.TapControl(IDC_ULTIMO_PROYECTO);
+    u.WaitForTemplate(IDD_MENU_PRINCIPAL);
+    WriteDeviceFile(kConfig, "corto");
+    Aceptar(u);
+    error = u.AnswerBox(IDOK);
+    pregunta = u.AnswerBox(IDYES);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(error, ObtenerMensaje(2, 8, 97));
+  EXPECT_EQ(pregunta, ObtenerMensaje(2, 5, 1));
+  EXPECT_EQ(ReadDeviceFile(kConfig), "corto") << "nothing is written over it";
+}
+
+TEST_F(InicioTest, AnUnreadableConfigIniIsKeptAsideAndAConfigurationThatCannotBeMadeEndsWithOne) {
+  // Unreadable: kept as config.ini.bad, the user told, the defaults written, the start goes
+  // on (to the instrument choice, cancelled here).
+  WriteDeviceFile(kConfig, "corto");
+  std::vector<std::string> cuadros;
+  {
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      cuadros.push_back(u.AnswerBox(IDOK));
+      cuadros.push_back(u.AnswerBox(IDOK));
+      CancelarEleccion(u);
+    });
+    EXPECT_EQ(Arrancar(), 0);
+    ASSERT_TRUE(user.Finish());
+  }
+  EXPECT_EQ(cuadros, (std::vector<std::string>{ObtenerMensaje(2, 8, 97), ObtenerMensaje(2, 8, 100)}));
+  EXPECT_EQ(ReadDeviceFile(std::string(kConfig) + ".bad"), "corto");
+  EXPECT_TRUE(platform::FileExists(kConfig));
+
+  // A config.ini that can be neither read nor moved aside: the program cannot go on.
+  WriteDeviceFile(kConfig, "corto");
+  DeleteFile((std::string(kConfig) + ".bad").c_str());
+  fs::create_directories(fs::path(ProgramFolder()) / "config.ini.bad" / "ocupado");
+  bool eleccion = false;
+  {
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.AnswerBox(IDOK);
+      u.Settle();
+      // Were the choice offered, it is cancelled so that the start-up ends all the same.
+      eleccion = Abierta(u, IDD_DISPOSITIVOS);
+      if (eleccion) Cancelar(u);
+    });
+    EXPECT_EQ(Arrancar(), 1);
+    ASSERT_TRUE(user.Finish());
+  }
+  EXPECT_FALSE(eleccion) << "no screen after the configuration failed";
+  EXPECT_EQ(ReadDeviceFile(kConfig), "corto");
+}
+
+TEST_F(InicioTest, TheStartTitleCarriesTheProjectsFileNameWithoutItsExtension) {
+  struct Caso {
+    const char* ruta;
+    const char* titulo;
+  } casos[] = {
+      {"\\obra\\tramo1.prj", "OrvZQ tramo1"},
+      {"\\Storage Card\\a.b\\tramo1.prj", "OrvZQ tramo1"},
+      {"\\obra.v2\\tramo", "OrvZQ tramo"},  // a dotted folder, a file without extension
+      {"", "OrvZQ "},
+  };
+  for (const Caso& caso : casos) {
+    std::snprintf(g_RutaProyecto, sizeof g_RutaProyecto, "%s", caso.ruta);
+    char titulo[300];
+    TituloInicio(titulo, sizeof titulo);
+    EXPECT_STREQ(titulo, caso.titulo) << caso.ruta;
+  }
+  g_RutaProyecto[0] = '\0';
+}
+
+TEST_F(InicioTest, TheFiveWindowMessagesAreRegisteredByTheirSharedNames) {
+  const UINT mensajes[] = {g_MensajeComunicacionCAD, g_MensajeDesconexionBluetooth,
+                           g_MensajeDispositivoRespondioBluetooth,
+                           g_MensajeConsultaTerminadaBluetooth,
+                           g_MensajeDescubrimientoTerminadoBluetooth};
+  const char* nombres[] = {"Comunicacion con VEXDRAW", "orv_wm_desconexionbluetoothmessage",
+                           "ORV_WM_ONDEVICERESPONDEDBLUETOOTHMESSAGE",
+                           "ORV_WM_ONINQUIRYCOMPLETEBLUETOOTHMESSAGE",
+                           "ORV_WM_ONDISCOVERYCOMPLETEBLUETOOTHMESSAGE"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_GE(mensajes[i], 0xC000u);
+    // Another program registering the same name (in any case) gets the same number.
+    EXPECT_EQ(RegisterWindowMessage(nombres[i]), mensajes[i]) << nombres[i];
+    for (int j = 0; j < i; ++j) EXPECT_NE(mensajes[i], mensajes[j]);
+  }
+  EXPECT_EQ(RegisterWindowMessage(""), 0u);
+  EXPECT_EQ(AfxGetApp(), &g_Aplicacion);
+}
+
+TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntries) {
+  // A remote-controlled instrument (its link chosen on the program's link screen, its
+  // settings on the program's settings screen) and the demo reopened under the circle
+  // setting (its vertical curve is a parabola), with a cross-section file whose points
+  // carry no codes, while the map view keeps a view of another project.
+  EstadoPruebaDriver* driver = Modulo("ZQ_PruebaRC");
+  ASSERT_NE(driver, nullptr);
+  const std::string secciones = "100 -3 10.1\n100 0 10.3\n100 3 10.1\n";
+  WriteDeviceFile("\\obra\\secciones.tra", secciones);
+  std::string proyecto = ReadDeviceFile(kDemo);
+  ASSERT_NE(proyecto.find("TRA1=\r\n"), std::string::npos);
+  proyecto.replace(proyecto.find("TRA1=\r\n"), 5, "TRA1=secciones.tra");
+  WriteDeviceFile(kDemo, proyecto);
+  Configurar([](RegConfiguracion& c) {
+    Libreria(c, "ZQ_PruebaRC.dll");
+    Ultimo(c, kDemo);
+    c.acuerdoParabolico = 0;
+  });
+  g_EstadoVistaMapa.escala = 500;
+  g_EstadoVistaMapa.altoFranja = 40;
+  {
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      // The RC3 unit over Bluetooth on the preselected COM8.
+      u.WaitForTemplate(IDD_CONEXION_RC);
+      u.TapControl(IDC_ENLACE_RC3);
+      u.Settle();
+      u.TapControl(IDOK);
+      u.WaitForTemplate(IDD_PROYECTO);
+      u.TapControl(IDC_SELECCIONAR_PROYECTO);
+      CancelarExplorador(u);
+      u.WaitForTemplate(IDD_PROYECTO);
+      u.TapControl(IDC_ULTIMO_PROYECTO);
+      // A driver that finds the prism while tracking: its settings come before the main window.
+      u.WaitForTemplate(IDD_CONFIGURACION_EQUIPO);
+      u.Settle();
+      u.TapControl(IDCANCEL);
+      u.WaitForTemplate(IDD_MENU_PRINCIPAL);
+      u.Settle();
+      Aceptar(u);
+      u.AnswerBox(IDYES);
+    });
+    EXPECT_EQ(Arrancar(), 0);
+    ASSERT_TRUE(user.Finish());
+  }
+  EXPECT_STREQ(driver->puerto, "COM8:");
+  EXPECT_EQ(g_PuertoRadioRC, -1);
+  EXPECT_EQ(Leida().acuerdoParabolico, 1) << "the vertical curve's type was detected";
+  EXPECT_EQ(ReadDeviceFile("\\obra\\secciones.tmp"), secciones);
+  EXPECT_EQ(SeccionesSinNumerar("\\obra\\secciones.tra"), 0) << "the section was renumbered";
+  EXPECT_EQ(g_EstadoVistaMapa.escala, ESCALA_SIN_FIJAR) << "the map view forgot its view";
+  EXPECT_EQ(g_EstadoVistaMapa.altoFranja, 0);
+
+  // The value entry of the data tables and of the station set-up is the program's value
+  // dialog.
+  for (bool tablas : {true, false}) {
+    SCOPED_TRACE(tablas);
+    char valor[TAM_TEXTO_VALOR] = "1.500";
+    std::string etiqueta, mostrado;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND dialogo = u.WaitForTemplate(IDD_INTRODUCIR_VALOR);
+      etiqueta = u.Text(IDC_ETIQUETA_VALOR);
+      mostrado = u.Text(IDC_VALOR);
+      u.OnUi([&] { SetDlgItemText(dialogo, IDC_VALOR, "2.000"); });
+      TocarTitulo(u, true);
+    });
+    EXPECT_EQ(tablas ? IntroducirValor("Altura", "Jalón", valor)
+                     : EjecutarIntroducirValor("Jalón", "Altura", valor),
+              1);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(etiqueta, "Jalón");
+    EXPECT_EQ(mostrado, "1.500");
+    EXPECT_STREQ(valor, "2.000");
+  }
+  // Its symbol chooser is the shell's: confirmed on the no-symbol entry it empties the symbol.
+  {
+    char fuente[TAM_TEXTO_SIMBOLO];
+    std::snprintf(fuente, sizeof fuente, "%s", ObtenerMensaje(0, 6, 144));
+    char simbolo[TAM_TEXTO_SIMBOLO] = "B";
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_FUENTE_SIMBOLO);
+      u.Settle();
+      TocarTitulo(u, true);
+    });
+    ElegirSimboloFuente(fuente, simbolo);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_STREQ(fuente, ObtenerMensaje(0, 6, 144));
+    EXPECT_STREQ(simbolo, "");
+  }
+  // Its reading editor is the field book's: the point reading's editor opens on the copy
+  // and, cancelled, leaves it as it was.
+  {
+    RegLectura lectura{};
+    std::snprintf(lectura.nombre, sizeof lectura.nombre, "%s", "P7");
+    std::string etiqueta;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_LECTURA_PUNTO);
+      u.Settle();
+      etiqueta = u.Text(IDC_ETIQUETA_PUNTO);
+      TocarTitulo(u, false);
+    });
+    EXPECT_EQ(EditarLecturaPunto(&lectura), 0);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_NE(etiqueta.find("P7"), std::string::npos) << etiqueta;
+    EXPECT_STREQ(lectura.nombre, "P7");
+  }
+  // Its font loading adds the program's private fonts (removed when the user quit).
+  EXPECT_EQ(g_FuentesCargadas, 0);
+  CargarFuentesTablas();
+  EXPECT_EQ(g_FuentesCargadas, 1);
+
+  // A drawing of the project gets its cache from the DXF importer when the project is checked.
+  std::ifstream dxf(std::string(ORVZQ_FIXTURES_DIR) + "/dxf/reglas/arcos.dxf", std::ios::binary);
+  std::stringstream dibujo;
+  dibujo << dxf.rdbuf();
+  WriteDeviceFile("\\obra\\plano.dxf", dibujo.str());
+  ASSERT_STREQ(g_RutaProyecto, kDemo);
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\plano.dxf", COMPONENTE_CARTOGRAFIA), 1);
+  ASSERT_EQ(RevisarProyecto(kDemo), 1);
+  EXPECT_TRUE(platform::FileExists("\\obra\\plano.bin"));
+  EXPECT_EQ(CacheDibujoCaducada("\\obra\\plano.dxf"), 0);
+}
+
+TEST(ProgramaAparte, WithoutACatalogueTheProgramEndsWithOneAndTheFatalText) {
+  const fs::path base = fs::temp_directory_path() / ("orvzq-sin-catalogo-" + std::to_string(::getpid()));
+  std::error_code error;
+  fs::remove_all(base, error);
+  ASSERT_TRUE(CarpetaProgramaAparte(base / "programa", base / "raiz", false));
+  fs::create_directories(base / "raiz");
+  std::string salida;
+  EXPECT_EQ(Ejecutar(base / "programa" / "OrvZQ", &salida), 1);
+  EXPECT_NE(salida.find("ERROR FATAL: Archivo \\Program Files\\OrvZQ\\COMUN.MSG no encontrado"),
+            std::string::npos)
+      << salida;
+  fs::remove_all(base, error);
+}
+
+}  // namespace
