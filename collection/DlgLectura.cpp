@@ -31,7 +31,6 @@ CDlgLectura::CDlgLectura(CWnd* padre) : CDlgBase(IDD_LECTURA, padre) {}
 CDlgLectura::~CDlgLectura() { SoltarTeclas(); }
 
 BOOL CDlgLectura::OnInitDialog() {
-  ActivarTeclado(1);
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(2, 1, 78));
   CDlgBase::OnInitDialog();

@@ -8,7 +8,7 @@ double border). The drawing helpers and the PNG encoder are those of generar_map
 """
 import math
 
-from generar_mapas_bits import canvas, frame, png, thick_line
+from generar_mapas_bits import canvas, fill, frame, png, thick_line
 
 WIDTH, HEIGHT = 32, 22
 FACE = (236, 236, 236)
@@ -18,6 +18,15 @@ FOCUS = (0, 60, 220)
 INK = (0, 0, 0)
 RED = (210, 0, 0)
 BLUE = (0, 0, 200)
+GREY = (120, 120, 120)
+WHITE = (255, 255, 255)
+
+
+def disc(c, cx, cy, r, color):
+    for y in range(len(c)):
+        for x in range(len(c[0])):
+            if math.hypot(x + 0.5 - cx, y + 0.5 - cy) <= r:
+                c[y][x] = color
 
 
 def ring(c, cx, cy, r, width, color):
@@ -44,6 +53,71 @@ def angles(c, s):
     thick_line(c, points, 1.4, BLUE)
 
 
+def measure_only(c, s):
+    """The target without the beam, crossed out in grey: measure without storing."""
+    ring(c, 16 + s, 11 + s, 6.5, 1.5, INK)
+    thick_line(c, [(16 + s, 3 + s), (16 + s, 19 + s)], 1.0, INK)
+    thick_line(c, [(8 + s, 11 + s), (24 + s, 11 + s)], 1.0, INK)
+    thick_line(c, [(7 + s, 19 + s), (25 + s, 3 + s)], 1.6, GREY)
+
+
+def offset(c, s):
+    """A measured target and the offset point beside it, with the arrow between them."""
+    ring(c, 9 + s, 11 + s, 4.5, 1.4, INK)
+    disc(c, 24 + s, 11 + s, 3.0, RED)
+    thick_line(c, [(14 + s, 11 + s), (20 + s, 11 + s)], 1.4, BLUE)
+    thick_line(c, [(17 + s, 8 + s), (20 + s, 11 + s), (17 + s, 14 + s)], 1.4, BLUE)
+
+
+def plan(c, s):
+    """Points joined by a line on a plan: the graphic view."""
+    pts = [(5 + s, 17 + s), (12 + s, 8 + s), (20 + s, 13 + s), (27 + s, 5 + s)]
+    thick_line(c, pts, 1.2, BLUE)
+    for (x, y) in pts:
+        disc(c, x, y, 2.0, RED)
+
+
+def search(c, s):
+    """A magnifier over a prism: the prism search."""
+    ring(c, 14 + s, 10 + s, 5.5, 1.6, INK)
+    disc(c, 14 + s, 10 + s, 2.0, RED)
+    thick_line(c, [(18 + s, 14 + s), (23 + s, 19 + s)], 2.6, INK)
+
+
+def settings(c, s):
+    """Three sliders: the data-collection settings."""
+    for i, x in enumerate((9, 16, 23)):
+        thick_line(c, [(x + s, 4 + s), (x + s, 18 + s)], 1.0, INK)
+        y = (7, 14, 10)[i]
+        fill(c, x - 2 + s, y - 1 + s, x + 3 + s, y + 2 + s, BLUE)
+
+
+def book(c, s):
+    """A field book with its lines and a pencil: edit the readings."""
+    fill(c, 6 + s, 4 + s, 20 + s, 19 + s, WHITE)
+    thick_line(c, [(6 + s, 4 + s), (20 + s, 4 + s), (20 + s, 19 + s), (6 + s, 19 + s), (6 + s, 4 + s)], 1.0, INK)
+    for y in (8, 11, 14):
+        thick_line(c, [(8 + s, y + s), (18 + s, y + s)], 0.8, GREY)
+    thick_line(c, [(19 + s, 17 + s), (27 + s, 6 + s)], 2.2, RED)
+
+
+def point_list(c, s):
+    """A list of points with a pencil: edit the points."""
+    for y in (6, 11, 16):
+        disc(c, 8 + s, y + s, 1.8, RED)
+        thick_line(c, [(12 + s, y + s), (20 + s, y + s)], 1.0, INK)
+    thick_line(c, [(19 + s, 18 + s), (27 + s, 6 + s)], 2.2, BLUE)
+
+
+def clock(c, s, running):
+    """A clock face; a red dot while the timed reading runs."""
+    ring(c, 16 + s, 11 + s, 7.5, 1.4, INK)
+    thick_line(c, [(16 + s, 11 + s), (16 + s, 6 + s)], 1.2, INK)
+    thick_line(c, [(16 + s, 11 + s), (20 + s, 11 + s)], 1.2, INK)
+    if running:
+        disc(c, 26 + s, 5 + s, 2.5, RED)
+
+
 def looks(glyph):
     up = canvas(WIDTH, HEIGHT, FACE)
     frame(up, BORDER)
@@ -58,9 +132,18 @@ def looks(glyph):
 
 
 def main():
-    for name, glyph in (("medir", measure), ("angulos", angles)):
+    glyphs = (("medir", measure), ("angulos", angles), ("medir_sin_grabar", measure_only),
+              ("desplazado", offset), ("grafico", plan), ("buscar", search),
+              ("configurar", settings), ("editar_lecturas", book), ("editar_puntos", point_list),
+              ("temporizada", lambda c, s: clock(c, s, False)),
+              ("temporizada_activa", lambda c, s: clock(c, s, True)))
+    # Buttons that show one picture in every state.
+    one_look = {"medir_sin_grabar", "buscar", "configurar", "temporizada", "temporizada_activa"}
+    for name, glyph in glyphs:
         up, down, focus = looks(glyph)
         png("toma_%s_normal.png" % name, up)
+        if name in one_look:
+            continue
         png("toma_%s_pulsado.png" % name, down)
         png("toma_%s_foco.png" % name, focus)
 

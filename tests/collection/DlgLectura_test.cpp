@@ -10,27 +10,13 @@
 
 #include "core/CalculosTopograficos.h"
 #include "resources/dialogos/Lectura.h"
-#include "tests/instrument/EquipoPrueba.h"
-#include "tests/support/ui/ScriptedUser.h"
+#include "tests/collection/PruebasTomaDatos.h"
 
 namespace {
 
 using testsupport::ScriptedUser;
 
-class DlgLecturaTest : public pruebas::EquipoTestSobre<testsupport::ScreenTest> {
- protected:
-  void SetUp() override {
-    EquipoTestSobre::SetUp();
-    Configurar([](RegConfiguracion& c) {
-      c.constantePrisma = 0.0;
-      c.correccionEsfericidad = 0;
-      c.reduccionNivelMar = 0;
-      c.conPrisma = 1;
-      c.teclaCaptura = 193;
-    });
-    g_ModoManual = 1;
-    std::strcpy(g_NombreEstacion, "E1");
-    g_CoordenadasEstacion = RegPunto3D{1000, 2000, 100};
+using DlgLecturaTest = pruebas::TomaDatosTest;
     g_AlturaInstrumento = 1.5;
     g_AlturaPrisma = 1.5;
     g_CorreccionOrientacion = 0;
