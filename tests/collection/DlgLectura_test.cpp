@@ -17,18 +17,6 @@ namespace {
 using testsupport::ScriptedUser;
 
 using DlgLecturaTest = pruebas::TomaDatosTest;
-    g_AlturaInstrumento = 1.5;
-    g_AlturaPrisma = 1.5;
-    g_CorreccionOrientacion = 0;
-    g_FactorEscala = 1.0;
-    g_EstacionOrientada = 1;
-  }
-  void TearDown() override {
-    g_EstacionOrientada = 0;
-    g_NombreEstacion[0] = '\0';
-    EquipoTestSobre::TearDown();
-  }
-};
 
 TEST_F(DlgLecturaTest, TheTemplateHasTheControlsTheScreenBinds) {
   EXPECT_TRUE(testsupport::TemplateHasControls(
