@@ -10,7 +10,9 @@
 #include "collection/LineasCodigoVista.h"
 #include "cartography/LineasMapa.h"
 #include "cartography/PuntosMapa.h"
+#include "core/AccesoFicheros.h"
 #include "core/CatalogoMensajes.h"
+#include "core/Rutas.h"
 #include "core/CalculosTopograficos.h"
 #include "core/Configuracion.h"
 #include "core/CuadrosMensaje.h"
@@ -40,9 +42,14 @@ constexpr int kElementosDibujo[] = {11, 8, 6, 3, 17, 18, 0, 1};
 // The configured port of the radio whose channel the instrument's port shares.
 constexpr int PUERTO_RADIO_FC200 = 3;
 
+// The project's code database, or the program's own; without either the plan shows the
+// points without their lines (no box: every measurement from the view reads it).
 int LeerCodigosProyecto(CVectorBloques<RegCodigo>* codigos) {
-  char ruta[256] = "";
-  if (!ObtenerFicheroBaseCodigos(ruta)) return 0;
+  char ruta[TAM_RUTA + 16] = "";
+  if (ObtenerComponenteProyecto(ruta, COMPONENTE_BASE_CODIGOS, g_RutaProyecto) != 1) {
+    std::snprintf(ruta, sizeof ruta, "%slrm.bdc", g_CarpetaMslIdioma);
+  }
+  if (!ExisteFichero(ruta)) return 0;
   int cuenta = 0;
   return LeerBaseCodigos(&cuenta, codigos, ruta) > 0 ? 1 : 0;
 }

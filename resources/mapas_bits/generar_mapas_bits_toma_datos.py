@@ -131,6 +131,47 @@ def looks(glyph):
     return up, down, focus
 
 
+# The graphic view's own bar buttons, 23 x 23 like the map view's (released, pressed).
+BAR = 23
+
+
+def bar_looks(glyph):
+    up = canvas(BAR, BAR, FACE)
+    frame(up, BORDER)
+    glyph(up, 0)
+    down = canvas(BAR, BAR, PRESSED_FACE)
+    frame(down, INK)
+    glyph(down, 1)
+    return up, down
+
+
+def bar_code(c, s):
+    """A label tag: choose the code."""
+    thick_line(c, [(5 + s, 11 + s), (10 + s, 5 + s), (18 + s, 5 + s), (18 + s, 17 + s),
+                   (10 + s, 17 + s), (5 + s, 11 + s)], 1.4, BLUE)
+    disc(c, 10.5 + s, 11 + s, 1.6, INK)
+
+
+def bar_number(c, s):
+    """A number sign: the next point's number."""
+    for x in (9, 14):
+        thick_line(c, [(x + 1 + s, 4 + s), (x - 1 + s, 19 + s)], 1.4, INK)
+    for y in (9, 14):
+        thick_line(c, [(5 + s, y + s), (18 + s, y + s)], 1.4, INK)
+
+
+def bar_height(c, s):
+    """A pole with its prism: the target height."""
+    thick_line(c, [(11.5 + s, 8 + s), (11.5 + s, 20 + s)], 1.6, INK)
+    disc(c, 11.5 + s, 6 + s, 3.0, RED)
+
+
+def bar_measure(c, s):
+    """The prism target: measure and store."""
+    ring(c, 11.5 + s, 11.5 + s, 6.5, 1.5, INK)
+    disc(c, 11.5 + s, 11.5 + s, 2.5, RED)
+
+
 def main():
     glyphs = (("medir", measure), ("angulos", angles), ("medir_sin_grabar", measure_only),
               ("desplazado", offset), ("grafico", plan), ("buscar", search),
@@ -139,6 +180,12 @@ def main():
               ("temporizada_activa", lambda c, s: clock(c, s, True)))
     # Buttons that show one picture in every state.
     one_look = {"medir_sin_grabar", "buscar", "configurar", "temporizada", "temporizada_activa"}
+    for name, glyph in (("codigo", bar_code), ("numero", bar_number), ("altura", bar_height),
+                        ("medir", bar_measure)):
+        up, down = bar_looks(glyph)
+        png("vista_toma_%s.png" % name, up)
+        if name == "codigo":
+            png("vista_toma_%s_pulsado.png" % name, down)
     for name, glyph in glyphs:
         up, down, focus = looks(glyph)
         png("toma_%s_normal.png" % name, up)

@@ -20,6 +20,8 @@
 #include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/LecturaPuntos.h"
 #include "resources/dialogos/PuntoDesplazado.h"
+#include "resources/dialogos/VistaGraficaCompleta.h"
+#include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "tests/collection/PruebasTomaDatos.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/ui/ScriptedUser.h"
@@ -316,6 +318,42 @@ TEST_F(DlgLecturaPuntosTest, OpeningWithoutFilesAndWithoutPrism) {
   EXPECT_EQ(altura, "0.000");
   EXPECT_EQ(g_AlturaPrisma, 0.0);
   EXPECT_FALSE(graficoVisible);
+}
+
+// The graphic view: points measured with the capture key appear on the plan at once.
+TEST_F(DlgLecturaPuntosTest, PointsMeasuredFromTheGraphicViewAppearOnThePlan) {
+  pruebas::g_GuionManual.respuestas = {pruebas::Tecleado("10", "0", "100"),
+                                       pruebas::Tecleado("10", "100", "100")};
+  CDlgLecturaPuntos pantalla;
+  pantalla.FijarFicheroLecturas(kLibro);
+  ScriptedUser user;
+  int entidadesAntes = -1, entidadesDespues = -1;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+    Poner(u, IDC_LP_CODIGO, "MURO");
+    u.Tap(u.Control(IDC_LP_GRAFICO));
+    HWND ventana = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA);
+    auto* vista = dynamic_cast<CDlgVistaGraficaCompleta*>(CWnd::FromHandlePermanent(ventana));
+    ASSERT_NE(vista, nullptr);
+    u.WaitFor([&] { return !vista->Ocupada(); }, "the view set up");
+    u.OnUi([&] { entidadesAntes = vista->Vista().NumeroEntidades(); });
+    u.PressKey(193);
+    u.WaitFor([&] { return pantalla.Almacen().Puntos().ObtenerNumElementos() == 2; }, "first point");
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the key's repeat guard
+    u.PressKey(193);
+    u.WaitFor([&] { return pantalla.Almacen().Puntos().ObtenerNumElementos() == 3; }, "second point");
+    u.OnUi([&] { entidadesDespues = vista->Vista().NumeroEntidades(); });
+    u.SavePng("vista_lectura_puntos.png");
+    u.TapAt(240 - 18, 10);
+    u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(entidadesDespues - entidadesAntes, 2);
+  EXPECT_EQ(ReadDeviceFile(kPuntos), std::string(kPuntosIniciales) +
+                                         "2 1000.000 2010.000 100.000 MURO \n"
+                                         "3 1010.000 2000.000 100.000 MURO \n");
 }
 
 }  // namespace
