@@ -25,8 +25,7 @@ class DlgCalculoReferenciasTest : public pruebas::TomaDatosTest {
  protected:
   void SetUp() override {
     TomaDatosTest::SetUp();
-    g_ModoManual = 0;
-    estado_ = AbrirPrueba("ZQ_PruebaNormal");
+    estado_ = AbrirDriverPrueba();
     ASSERT_NE(estado_, nullptr);
     CreateDirectory("\\obra");
     std::strcpy(g_CarpetaProyecto, "\\obra\\");

@@ -18,28 +18,20 @@ namespace {
 
 using testsupport::ScriptedUser;
 
-constexpr const char* kPrj = "\\obra\\obra.prj";
-constexpr const char* kPuntos = "\\obra\\obra.pun";
 constexpr const char* kResultados = "\\obra\\obra.res";
 
 class DlgLecturaIterativaTest : public pruebas::TomaDatosTest {
  protected:
   void SetUp() override {
     TomaDatosTest::SetUp();
-    g_ModoManual = 0;
-    estado_ = AbrirPrueba("ZQ_PruebaNormal");
+    estado_ = AbrirDriverPrueba();
     ASSERT_NE(estado_, nullptr);
     estado_->fija = LecturaPrueba{1, 0.0, 100.0, 10.0};
-    CreateDirectory("\\obra");
-    ASSERT_EQ(CrearProyecto(kPrj, PROYECTO_ZQ), 1);
-    std::snprintf(g_RutaProyecto, TAM_RUTA, "%s", kPrj);
-    ObtenerCarpeta(g_CarpetaProyecto, g_RutaProyecto);
+    CrearObra("12 1000.000 2010.000 100.000 A \n13 1010.000 2000.000 100.000 B \n");
     std::strcpy(g_RutaResultados, kResultados);
-    WriteDeviceFile(kPuntos, "12 1000.000 2010.000 100.000 A \n13 1010.000 2000.000 100.000 B \n");
-    ASSERT_EQ(AsignarComponenteProyecto(kPuntos, COMPONENTE_PUNTOS), 1);
   }
   void TearDown() override {
-    g_RutaProyecto[0] = g_CarpetaProyecto[0] = g_RutaResultados[0] = '\0';
+    g_RutaResultados[0] = '\0';
     TomaDatosTest::TearDown();
   }
   static void Poner(ScriptedUser& u, int id, const char* texto) {

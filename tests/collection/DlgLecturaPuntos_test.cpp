@@ -30,7 +30,6 @@ namespace {
 
 using testsupport::ScriptedUser;
 
-constexpr const char* kPrj = "\\obra\\obra.prj";
 constexpr const char* kLibro = "\\obra\\obra.lea";
 constexpr const char* kPuntos = "\\obra\\obra.pun";
 constexpr const char* kLibroInicial = "S E1 1.500 0.0000\n";
@@ -40,17 +39,8 @@ class DlgLecturaPuntosTest : public pruebas::TomaDatosTest {
  protected:
   void SetUp() override {
     TomaDatosTest::SetUp();
-    CreateDirectory("\\obra");
-    ASSERT_EQ(CrearProyecto(kPrj, PROYECTO_ZQ), 1);
-    std::snprintf(g_RutaProyecto, TAM_RUTA, "%s", kPrj);
-    ObtenerCarpeta(g_CarpetaProyecto, g_RutaProyecto);
+    CrearObra(kPuntosIniciales);
     WriteDeviceFile(kLibro, kLibroInicial);
-    WriteDeviceFile(kPuntos, kPuntosIniciales);
-    ASSERT_EQ(AsignarComponenteProyecto(kPuntos, COMPONENTE_PUNTOS), 1);
-  }
-  void TearDown() override {
-    g_RutaProyecto[0] = g_CarpetaProyecto[0] = '\0';
-    TomaDatosTest::TearDown();
   }
 
   static void Poner(ScriptedUser& u, int id, const char* texto) {

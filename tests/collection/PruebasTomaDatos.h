@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "core/CalculosTopograficos.h"
+#include "core/Rutas.h"
+#include "project/Proyecto.h"
 #include "tests/instrument/EquipoPrueba.h"
 #include "tests/support/ui/ScriptedUser.h"
 
@@ -39,7 +41,26 @@ class TomaDatosTest : public EquipoTestSobre<testsupport::ScreenTest> {
     g_EstacionOrientada = 1;
     g_EstacionLecturasValida = 1;
   }
+  // The test driver in place of typed readings: its state, the fixed reading 100 gon level
+  // at 10 m until the test sets another.
+  EstadoPruebaDriver* AbrirDriverPrueba() {
+    g_ModoManual = 0;
+    return AbrirPrueba("ZQ_PruebaNormal");
+  }
+  // The project "\\obra\\obra.prj" with its points file holding `puntos`.
+  void CrearObra(const char* puntos) {
+    CreateDirectory("\\obra");
+    ASSERT_EQ(CrearProyecto(kObra, PROYECTO_ZQ), 1);
+    std::snprintf(g_RutaProyecto, TAM_RUTA, "%s", kObra);
+    ObtenerCarpeta(g_CarpetaProyecto, g_RutaProyecto);
+    WriteDeviceFile(kPuntosObra, puntos);
+    ASSERT_EQ(AsignarComponenteProyecto(kPuntosObra, COMPONENTE_PUNTOS), 1);
+  }
+  static constexpr const char* kObra = "\\obra\\obra.prj";
+  static constexpr const char* kPuntosObra = "\\obra\\obra.pun";
+
   void TearDown() override {
+    g_RutaProyecto[0] = g_CarpetaProyecto[0] = '\0';
     g_EstacionOrientada = g_EstacionLecturasValida = 0;
     g_NombreEstacion[0] = g_NombreEstacionLecturas[0] = '\0';
     g_FactorEscala = 1.0;
