@@ -346,4 +346,55 @@ TEST_F(DlgLecturaPuntosTest, PointsMeasuredFromTheGraphicViewAppearOnThePlan) {
                                          "3 1010.000 2000.000 100.000 MURO \n");
 }
 
+// The reading mode combo is offered only by a driver that can switch the precision.
+TEST_F(DlgLecturaPuntosTest, TheModeComboFollowsWhatTheDriverExports) {
+  for (const char* modulo : {"ZQ_PruebaNormal", "ZQ_PruebaMinima"}) {
+    g_ControladorEquipo.Descargar();
+    g_ModoManual = 0;
+    ASSERT_NE(AbrirPrueba(modulo), nullptr);
+    CDlgLecturaPuntos pantalla;
+    pantalla.FijarFicheroLecturas(kLibro);
+    ScriptedUser user;
+    bool habilitado = false;
+    std::string modo;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+      HWND combo = u.Control(IDC_LP_MODO);
+      u.OnUi([&] { habilitado = IsWindowEnabled(combo) != FALSE; });
+      modo = u.Text(IDC_LP_MODO);
+      Aceptar(u);
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(habilitado, std::string(modulo) == "ZQ_PruebaNormal") << modulo;
+    EXPECT_EQ(modo, ObtenerMensaje(2, 9, 73)) << modulo;  // normal precision by default
+  }
+}
+
+// Measuring without storing shows a face-2 reading's point where face 1 puts it and writes
+// nothing.
+TEST_F(DlgLecturaPuntosTest, MeasuringWithoutStoringReducesFaceTwoAndWritesNothing) {
+  pruebas::g_GuionManual.respuestas = {pruebas::Tecleado("12.345", "300", "305")};
+  CDlgLecturaPuntos pantalla;
+  pantalla.FijarFicheroLecturas(kLibro);
+  ScriptedUser user;
+  std::string x, y, z;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+    u.Tap(u.Control(IDC_LP_MEDIR_SIN_GRABAR));
+    u.WaitFor([&] { return !u.Text(IDC_LP_X).empty(); }, "the point shown");
+    x = u.Text(IDC_LP_X);
+    y = u.Text(IDC_LP_Y);
+    z = u.Text(IDC_LP_Z);
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(x, " 1012.345");
+  EXPECT_EQ(y, " 2000.000");
+  EXPECT_EQ(z, " 100.972");
+  EXPECT_EQ(ReadDeviceFile(kLibro), kLibroInicial);
+  EXPECT_EQ(ReadDeviceFile(kPuntos), kPuntosIniciales);
+}
+
 }  // namespace
