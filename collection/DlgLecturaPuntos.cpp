@@ -115,9 +115,10 @@ BOOL CDlgLecturaPuntos::OnInitDialog() {
   SetDlgItemText(IDC_LP_GRUPO_LECTURA, ObtenerMensaje(3, 9, 80));
   SetDlgItemText(IDC_LP_GRUPO_COORDENADAS, ObtenerMensaje(3, 9, 81));
   SetDlgItemText(IDC_LP_GRUPO_BOTONES, ObtenerMensaje(2, 9, 147));
-  static CFont fuente;
-  if (!fuente.GetSafeHandle()) fuente.CreateFont(ALTO_FUENTE_VALORES, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
-  for (int id : kControlesFuente) GetDlgItem(id)->SetFont(&fuente);
+  if (!fuenteValores_.GetSafeHandle()) {
+    fuenteValores_.CreateFont(ALTO_FUENTE_VALORES, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+  }
+  for (int id : kControlesFuente) GetDlgItem(id)->SetFont(&fuenteValores_);
   GXOpenInput();
   teclasTomadas_ = true;
 

@@ -130,4 +130,5 @@ class CDlgLecturaPuntos : public CDlgBase {
   std::unique_ptr<CControlCodigos> controlCodigo_;
   CDlgVistaGraficaCompleta* vista_ = nullptr;
   CBotonImagen botones_[10];
+  CFont fuenteValores_;  // the values and their labels, bold
 };
