@@ -208,7 +208,7 @@ int CLecturasBases::QuitarDeListaYFichero(const int* indices, int n) {
   }
   // Never a rewrite of a field book that could not be read, nor of records not found.
   if (!conocidas || !QuitarLecturasDeFichero(ficheroAnexar_, numeros, n, esperadas)) {
-    MostrarMensajeError(Mensaje(6, 84));
+    MostrarMensajeError(Mensaje(6, 59));
     return 0;
   }
   for (int k = n - 1; k >= 0; --k) lecturas_.EliminarElementos(indices[k], 1);
@@ -713,7 +713,7 @@ int CLecturasBases::GuardarBaseMedida(const char* nombre, const RegPunto3D& p, c
   CVectorBloques<RegBase> bases(128);
   // A bases file that exists but cannot be read is never written over.
   if (platform::FileExists(ruta) && !LeerListaBases(&bases, ruta)) {
-    MostrarMensajeError(Mensaje(6, 85));
+    MostrarMensajeError(Mensaje(6, 65));
     return 0;
   }
   int indice = 0;
@@ -733,7 +733,7 @@ int CLecturasBases::GuardarBaseMedida(const char* nombre, const RegPunto3D& p, c
   }
   bases.Anadir(base);
   if (!GrabarListaBases(ruta, &bases)) {
-    MostrarMensajeError(Mensaje(6, 86));
+    MostrarMensajeError(Mensaje(6, 73));
     return 0;
   }
   return 1;

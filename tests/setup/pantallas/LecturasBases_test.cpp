@@ -571,7 +571,7 @@ TEST_F(LecturasBasesTest, AMeasuredBaseIsStoredAndReplacesAStoredOneWhenTheSurve
     ASSERT_EQ(store.MedirBase(), 1);
   }
   ASSERT_EQ(chmod(platform::NativePath(kBases).c_str(), 0644), 0);
-  EXPECT_EQ(Textos(), Cuadros{Msg(2, 6, 85)});
+  EXPECT_EQ(Textos(), Cuadros{Msg(2, 6, 65)});
   EXPECT_EQ(ReadDeviceFile(kBases), pruebas_estacion::kFicheroBases);
 }
 
@@ -631,7 +631,7 @@ TEST_F(LecturasBasesTest, AReadingIntoAFieldBookThatCouldNotBeReadIsNeverDiscard
   Manual({Tecleada(50.0, 50.0, 99.5)});
   ASSERT_EQ(Store().MedirBase(), 1);
   EXPECT_EQ(Store().DescartarIda(0), 0);
-  EXPECT_EQ(Textos(), Cuadros{Msg(2, 6, 84)});
+  EXPECT_EQ(Textos(), Cuadros{Msg(2, 6, 59)});
   EXPECT_EQ(Libro(), libro + "E B9 50.0000 99.5000 50.000 1.500 \n");
 }
 
