@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "cartography/LectorShapeMapa.h"
 #include "cartography/dxf/ImportadorDXF.h"
 #include "planview/mapa/VistaMapa.h"
 
@@ -13,9 +14,15 @@ bool CargarCacheDXF(const char* ruta, CVistaMapa& vista, CWnd* ventana, int idTe
   return importador.CargarEnMapa(ruta, &vista, ventana, idTexto, progreso) != 0;
 }
 
+bool CargarFicheroShape(const char* ruta, CVistaMapa& vista, CWnd* ventana, int idTexto,
+                        CProgressCtrl* progreso) {
+  CLectorShapeMapa lector;
+  return lector.Cargar(ruta, &vista, ventana, idTexto, progreso) != 0;
+}
+
 // Set at start-up (or by a test) and read by the drawing worker: atomic.
 std::atomic<CargadorCartografiaMapa> g_CargadorDXF{&CargarCacheDXF};
-std::atomic<CargadorCartografiaMapa> g_CargadorShape{nullptr};
+std::atomic<CargadorCartografiaMapa> g_CargadorShape{&CargarFicheroShape};
 std::atomic<PantallaFactorDibujo> g_PantallaFactor{nullptr};
 
 }  // namespace
@@ -29,7 +36,7 @@ CargadorCartografiaMapa ObtenerCargadorDXF() {
 }
 
 void FijarCargadorShape(CargadorCartografiaMapa cargador) {
-  g_CargadorShape = cargador;
+  g_CargadorShape = cargador ? cargador : &CargarFicheroShape;
 }
 
 CargadorCartografiaMapa ObtenerCargadorShape() {

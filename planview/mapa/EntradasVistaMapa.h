@@ -1,7 +1,8 @@
 // What the map view asks of parts of the program that come with other screens: the
 // shapefile reader of the cartography, and the drawing-factor screen of the road
 // stake-out. Each is a settable entry that the part which provides it installs at start-up
-// (and tests install their own); the DXF loader defaults to the DXF import's own.
+// (and tests install their own); the DXF and shapefile loaders default to the
+// cartography's own readers.
 #pragma once
 
 class CProgressCtrl;
@@ -15,8 +16,8 @@ using CargadorCartografiaMapa = bool (*)(const char* ruta, CVistaMapa& vista, CW
 // Null restores the default: the DXF import's reader of the drawing's cache.
 void FijarCargadorDXF(CargadorCartografiaMapa cargador);
 CargadorCartografiaMapa ObtenerCargadorDXF();
-// The shapefile reader (a layer named after the file); none until installed, and then
-// CargarShape loads nothing and answers false.
+// Null restores the default: the cartography's shapefile reader (a layer named after the
+// file).
 void FijarCargadorShape(CargadorCartografiaMapa cargador);
 CargadorCartografiaMapa ObtenerCargadorShape();
 

@@ -2,7 +2,8 @@
 // written by hand: two layer records that differ in case, an entity on a layer the table
 // lacks, a line without its end, a text of height 0, a light polyline on a layer named in
 // another case): one layer per kept DXF layer in table order, the colours by entity or
-// layer, the progress texts and bar; no cache, no change.
+// layer, the progress texts and bar; no cache, no change. And a shapefile of
+// tests/fixtures/shape through the default reader.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "cartography/dxf/ImportadorDXF.h"
 #include "planview/mapa/EntradasVistaMapa.h"
 #include "platform/ui/afxcmn.h"
+#include "tests/support/device_fixture.h"
 #include "tests/planview/mapa/VistaMapaPrueba.h"
 
 namespace pruebavistamapa {
@@ -87,19 +89,35 @@ TEST_F(CargaDXFTest, TheCacheBecomesLayersAndEntitiesWithTheirColours) {
   EXPECT_EQ(muro->NumeroEntidades(), 6);
 }
 
-TEST_F(CargaDXFTest, WithoutACacheNothingChangesAndAShapefileNeedsItsReader) {
+TEST_F(CargaDXFTest, WithoutACacheNothingChanges) {
   CVistaMapa& v = Crear();
   EXPECT_FALSE(v.CargarDXF("\\obra\\carga.dxf", nullptr, 0, nullptr));
   EXPECT_EQ(v.ObtenerCapas().NumeroCapas(), 1);
-  EXPECT_FALSE(v.CargarShape("\\obra\\parcelas.shp", nullptr, 0, nullptr));
-  // A reader installed later answers for the view.
+}
+
+// The view reads shapefiles with the cartography's reader unless another is installed,
+// and gets it back when the installed one is taken away.
+TEST_F(CargaDXFTest, AShapefileLoadsWithTheDefaultReaderIntoALayerNamedAfterIt) {
+  for (const char* ext : {".shp", ".shx"})
+    WriteDeviceFile(std::string("\\obra\\parcelas") + ext,
+                    testsupport::ReadFixture(std::string("shape/parcelas") + ext));
+  CVistaMapa& v = Crear();
+  EXPECT_FALSE(v.CargarShape("\\obra\\falta.shp", nullptr, 0, nullptr));
+  EXPECT_EQ(v.ObtenerCapas().NumeroCapas(), 1);
+  ASSERT_TRUE(v.CargarShape("\\obra\\parcelas.shp", nullptr, 0, nullptr));
+  RegCapaMapa* parcelas = Capa("parcelas");
+  ASSERT_NE(parcelas, nullptr);
+  // The four rings of shape_ref.txt's "parcelas", each a polyline.
+  EXPECT_EQ(parcelas->NumeroEntidades(), 4);
   FijarCargadorShape([](const char* ruta, CVistaMapa& vista, CWnd*, int, CProgressCtrl*) {
     vista.AsegurarCapa(ruta);
     return true;
   });
-  EXPECT_TRUE(v.CargarShape("parcelas", nullptr, 0, nullptr));
-  EXPECT_TRUE(v.ObtenerCapas().ExisteCapa("parcelas"));
+  EXPECT_TRUE(v.CargarShape("otra", nullptr, 0, nullptr));
+  EXPECT_TRUE(v.ObtenerCapas().ExisteCapa("otra"));
   FijarCargadorShape(nullptr);
+  ASSERT_TRUE(v.CargarShape("\\obra\\PARCELAS.SHP", nullptr, 0, nullptr));
+  EXPECT_EQ(parcelas->NumeroEntidades(), 8);
 }
 
 }  // namespace
