@@ -4,6 +4,7 @@
 #include "collection/EditoresLecturas.h"
 #include "instrument/AperturaEquipo.h"
 #include "instrument/ajustes/PantallasEquipo.h"
+#include "planview/mapa/VisorMapaCompleto.h"
 #include "planview/mapa/VistaMapa.h"
 #include "project/ComandosProyecto.h"
 #include "project/RegistrosPorPk.h"
@@ -41,6 +42,7 @@ void InstalarEntradasPrograma() {
   InstalarPantallasRecogida();
   InstalarExploradorFicheros();
   RegistrarImportadorDibujo();
+  RegistrarVisorMapa();
   FijarPantallaConexionRC(&MostrarConexionRC);
   FijarDialogoIntroducirValor(&IntroducirValorConDialogo);
   FijarDialogoSimboloFuente(&ElegirSimboloConDialogo);

@@ -26,9 +26,11 @@
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
 #include "platform/ui/automation.h"
+#include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "planview/mapa/VistaMapa.h"
 #include "project/ComandosProyecto.h"
 #include "project/Proyecto.h"
+#include "cartography/VisorMapa.h"
 #include "resources/dialogos/ConexionRC.h"
 #include "resources/dialogos/ConfiguracionEquipo.h"
 #include "resources/dialogos/Dispositivos.h"
@@ -39,6 +41,7 @@
 #include "resources/dialogos/Manual.h"
 #include "resources/dialogos/MenuPrincipal.h"
 #include "resources/dialogos/Proyecto.h"
+#include "resources/dialogos/VistaGraficaCompleta.h"
 #include "roadmodel/RenumeracionTransversales.h"
 #include "setup/pantallas/PantallasExternas.h"
 #include "shell/Aplicacion.h"
@@ -582,6 +585,27 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
     ASSERT_TRUE(user.Finish());
     EXPECT_NE(etiqueta.find("P7"), std::string::npos) << etiqueta;
     EXPECT_STREQ(lectura.nombre, "P7");
+  }
+  // The WMS and shapefile screens' map viewer is the full-screen graphic view.
+  {
+    bool abierto = false;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA);
+      CDlgVistaGraficaCompleta* visor = nullptr;
+      u.OnUi([&] {
+        visor = dynamic_cast<CDlgVistaGraficaCompleta*>(CWnd::FromHandlePermanent(ventana));
+      });
+      if (!visor) return u.Fail("the viewer is not a full-screen graphic view");
+      abierto = true;
+      u.WaitFor([&] { return !visor->Ocupada(); }, "the viewer's action");
+      u.Settle();
+      u.TapAt(240 - 18, 10);
+    });
+    const RegPeticionVisorMapa peticion{nullptr, "Shapes", ELEMENTO_DIBUJO_SHAPES, nullptr};
+    EXPECT_EQ(MostrarVisorMapa(peticion), 1);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_TRUE(abierto);
   }
   // Its font loading adds the program's private fonts (removed when the user quit).
   EXPECT_EQ(g_FuentesCargadas, 0);
