@@ -1,5 +1,7 @@
 #include "cartography/CapaWMSMapa.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <new>
 
@@ -115,19 +117,24 @@ void CCapaWMSMapa::Dibujar(CVistaMapaBase& vista) {
     activa_ = false;
     return;
   }
+  // The image as many pixels high as the window's box is high at the image's width: the
+  // client also holds the view's button bar, and an image of the client's height stretched
+  // onto the box would come out squashed.
+  const long altoCaja = std::lround(anchoImagen_ * (alto / ancho));
+  const int altoPedido = static_cast<int>(std::clamp(altoCaja, 1L, 32767L));
   ClienteTemporal peticion;
   int correcto;
   {
     CWaitCursor espera;
     // Always a JPEG, whatever format the WMS screen stored: the loader reads nothing else.
     correcto = ObtenerMapaWMS(peticion.cliente, fichero_, direccion_, srs_, xmin, ymin, xmax, ymax,
-                              anchoImagen_, altoImagen_, capas_, "image/jpeg");
+                              anchoImagen_, altoPedido, capas_, "image/jpeg");
   }
   if (!correcto) {
     AnotarFallo(vista, peticion.cliente);
     return;
   }
-  FijarImagen(fichero_, xmin, ymax, ancho, alto, anchoImagen_, altoImagen_, true);
+  FijarImagen(fichero_, xmin, ymax, ancho, alto, anchoImagen_, altoPedido, true);
   if (!CargarImagen(vista)) return;
   if (EsVisibleEnVista(vista)) CopiarEnVista(vista, imagen_.DC(), anchoPixel_, altoPixel_);
 }

@@ -80,7 +80,7 @@ TEST_F(CapaWMSMapa, MapOfTheWindowPlacedOnTheWindowAndStretchedOntoTheDrawingAre
   EXPECT_EQ(servidor.Peticiones(),
             std::vector<std::string>{
                 "/wms?REQUEST=GetMap&VERSION=1.1.1&SERVICE=WMS&SRS=EPSG:25830&BBOX=1000.0000000,"
-                "2000.0000000,1120.0000000,2134.0000000&WIDTH=240&HEIGHT=288&LAYERS=PNOA,Catastro"
+                "2000.0000000,1120.0000000,2134.0000000&WIDTH=240&HEIGHT=268&LAYERS=PNOA,Catastro"
                 "&STYLES=default&FORMAT=image/jpeg&TRANSPARENT=TRUE"});
   EXPECT_EQ(ReadDeviceFile(kFichero), ReadFixture("images/progresiva.jpg"));
   // The corners moved to the window of the request.
@@ -89,15 +89,17 @@ TEST_F(CapaWMSMapa, MapOfTheWindowPlacedOnTheWindowAndStretchedOntoTheDrawingAre
   EXPECT_DOUBLE_EQ(capa->ObtenerSegundaEsquina().X, 1120);
   EXPECT_DOUBLE_EQ(capa->ObtenerSegundaEsquina().Y, 2000);
   EXPECT_DOUBLE_EQ(capa->ObtenerAnchoPixel(), 0.5);
-  EXPECT_DOUBLE_EQ(capa->ObtenerAltoPixel(), 134.0 / 288);
+  // The image is as high as the window at its width (268 px for 134 m), not the client's
+  // 288 px that include the bar: a pixel covers as much ground either way.
+  EXPECT_DOUBLE_EQ(capa->ObtenerAltoPixel(), 0.5);
   RegPunto3D cercano;
   ASSERT_EQ(capa->PuntoMasCercano(cercano, P(1119, 2001), *vista), 1);
   EXPECT_EQ(cercano.X, 1120);
   EXPECT_EQ(cercano.Y, 2000);
-  // The server sent 33 x 17 pixels for 240 x 288: the image lies at the top-left of a
-  // bitmap of the requested size, and the whole bitmap covers the window.
+  // The server sent 33 x 17 pixels for 240 x 268: the image lies at the top-left of a
+  // bitmap of the requested size, and the whole bitmap covers the window pixel for pixel.
   EXPECT_TRUE(testsupport::LinesMatch(
-      Llamadas("StretchBlt"), {"StretchBlt (0,0,240,268) from=mem* (0,0,240,288) rop=SRCCOPY"}));
+      Llamadas("StretchBlt"), {"StretchBlt (0,0,240,268) from=mem* (0,0,240,268) rop=SRCCOPY"}));
   const std::string pixeles = ReadFixture("images/progresiva.rgb");
   for (const int x : {0, 7, 32}) {
     const size_t i = static_cast<size_t>(x);
@@ -119,7 +121,7 @@ TEST_F(CapaWMSMapa, MapOfTheWindowPlacedOnTheWindowAndStretchedOntoTheDrawingAre
   capa->Dibujar(*vista);
   ASSERT_EQ(servidor.Peticiones().size(), 1u);
   EXPECT_NE(servidor.Peticiones()[0].find("BBOX=1010.0000000,2000.0000000,1250.0000000,"
-                                          "2268.0000000&WIDTH=240&HEIGHT=288"),
+                                          "2268.0000000&WIDTH=240&HEIGHT=268"),
             std::string::npos);
   EXPECT_DOUBLE_EQ(capa->ObtenerSegundaEsquina().X, 1250);
 }
