@@ -367,7 +367,7 @@ TEST(ValidarCaracteresCodigo, RefusesCharactersThatBreakPathsOrRecordLines) {
   for (const Caso& c : casos) EXPECT_EQ(ValidarCaracteresCodigo(c.codigo), c.valido) << c.codigo;
 }
 
-TEST(PrimerCodigo, FirstCodeTokenAndMarker) {
+TEST_F(CodigosPunto, FirstCodeTokenAndMarker) {
   char inicio[TAM_CODIGO_PUNTO] = "CAM";
   AnadirSufijoInicioLinea(inicio);  // CAM, a blank and the start marker
   const std::string conMarca = std::string(inicio) + ",ARB";
