@@ -15,7 +15,7 @@
 #include "platform/base/unicode.h"
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
-#include "project/ServiciosProvisionales.h"
+#include "project/TextosCodigo.h"
 
 namespace {
 
@@ -308,12 +308,12 @@ void SeleccionarPuntosTransversales(CVectorBloques<RegPunto>* puntos,
   resultado->Vaciar();
   const char* codigo = configuracion.codigoTransversal;
   Variantes variantes = FormarVariantes(codigo, 34, 35);
-  std::vector<std::string> partes;
+  CVectorBloques<RegTextoCodigo> partes;
   for (int i = 0; i < puntos->ObtenerNumElementos(); ++i) {
     const RegPunto* p = puntos->ObtenerElemento(i);
-    provisional::SepararCodigos(p->codigo, &partes);
-    if (partes.empty()) continue;
-    const char* primera = partes[0].c_str();
+    SepararCodigos(p->codigo, &partes);
+    if (partes.ObtenerNumElementos() == 0) continue;
+    const char* primera = partes.ObtenerElemento(0)->texto;
     if (TextosIguales(primera, variantes.inicio) || TextosIguales(primera, codigo) ||
         TextosIguales(primera, variantes.fin))
       resultado->Anadir(*p);

@@ -8,18 +8,19 @@
 #include "core/Configuracion.h"
 #include "core/Textos.h"
 #include "project/CodigosPunto.h"
-#include "project/ServiciosProvisionales.h"
+#include "project/TextosCodigo.h"
 
 void ObtenerNombrePerfilDeCodigo(char* codigo) {
   RegConfiguracion configuracion;
   if (!CargarConfiguracion(&configuracion)) return;
-  std::vector<std::string> partes;
-  provisional::SepararCodigos(codigo, &partes);
+  CVectorBloques<RegTextoCodigo> partes;
+  SepararCodigos(codigo, &partes);
   std::string nombre;
-  if (partes.size() == 2 && TextosIguales(partes[0].c_str(), configuracion.codigoEspecial1))
-    nombre = partes[1];
-  else if (partes.size() == 3)
-    nombre = partes[2];
+  const int n = partes.ObtenerNumElementos();
+  if (n == 2 && TextosIguales(partes.ObtenerElemento(0)->texto, configuracion.codigoEspecial1))
+    nombre = partes.ObtenerElemento(1)->texto;
+  else if (n == 3)
+    nombre = partes.ObtenerElemento(2)->texto;
   std::snprintf(codigo, TAM_CODIGO_PUNTO, "%s", nombre.c_str());
 }
 
@@ -30,11 +31,12 @@ bool ExistePerfilPosterior(const CVectorBloques<RegPunto>& puntos, const char* n
   FormatearVarianteCodigo(inicio, sizeof inicio, ObtenerMensaje(0, 10, 31),
                           configuracion.codigoEspecial1);
   bool hallado = false;
-  std::vector<std::string> partes;
+  CVectorBloques<RegTextoCodigo> partes;
   for (int i = 0; i < puntos.ObtenerNumElementos(); ++i) {
-    provisional::SepararCodigos(puntos.ConsultarElementoExistente(i)->codigo, &partes);
-    if (partes.size() < 2 || !TextosIguales(partes[0].c_str(), inicio)) continue;
-    const bool mismo = TextosIguales(partes[1].c_str(), nombre) == 1;
+    SepararCodigos(puntos.ConsultarElementoExistente(i)->codigo, &partes);
+    if (partes.ObtenerNumElementos() < 2 || !TextosIguales(partes.ObtenerElemento(0)->texto, inicio))
+      continue;
+    const bool mismo = TextosIguales(partes.ObtenerElemento(1)->texto, nombre) == 1;
     if (mismo)
       hallado = true;
     else if (hallado)

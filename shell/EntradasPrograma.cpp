@@ -16,6 +16,7 @@
 #include "shell/ValorConDialogo.h"
 #include "tools/DlgExploradorFicheros.h"
 #include "tools/tablas/EntradasTablas.h"
+#include "tools/tablas/SimbologiaCodigos.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void InstalarEntradasPrograma() {
   FijarDialogoIntroducirValor(&IntroducirValorConDialogo);
   FijarDialogoSimboloFuente(&ElegirSimboloConDialogo);
   FijarCargadorFuentes(&CargarFuentes);
+  InstalarFicheroSimbologia();
   RegOperacionesProyecto operaciones;
   operaciones.detectarTipoAcuerdoRasante = &DetectarTipoAcuerdoRasante;
   operaciones.renumerarPuntosSecciones = &RenumerarSecciones;

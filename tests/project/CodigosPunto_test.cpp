@@ -1,5 +1,7 @@
 // Point codes: trimming, line markers, the coded point, the start and end variants of the
-// special codes, the survey selections and the profile names in point codes.
+// special codes, the survey selections and the profile names in point codes; splitting a
+// code text, the characters a code may hold, the prefix as a set of separators and the
+// first-code operations.
 #include "project/CodigosPunto.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "core/Configuracion.h"
 #include "core/Rutas.h"
 #include "project/NombresPerfil.h"
+#include "project/TextosCodigo.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
@@ -31,6 +34,18 @@ std::vector<std::string> Nombres(CVectorBloques<RegPunto>& lista) {
   return nombres;
 }
 
+using V = std::vector<std::string>;
+
+V Codigos(const char* texto) {
+  CVectorBloques<RegTextoCodigo> lista;
+  RegTextoCodigo resto{};
+  lista.Anadir(resto);  // a list that held something is emptied first
+  SepararCodigos(texto, &lista);
+  V codigos;
+  for (int i = 0; i < lista.ObtenerNumElementos(); ++i) codigos.push_back(lista.ObtenerElemento(i)->texto);
+  return codigos;
+}
+
 class CodigosPunto : public testsupport::DeviceTest {
  protected:
   void SetUp() override {
@@ -44,6 +59,12 @@ class CodigosPunto : public testsupport::DeviceTest {
   void TearDown() override {
     std::memcpy(g_RutaConfiguracion, rutaConfiguracion, sizeof rutaConfiguracion);
     DeviceTest::TearDown();
+  }
+  void FijarPrefijo(const char* prefijo) {
+    RegConfiguracion c;
+    ASSERT_EQ(CargarConfiguracion(&c), 1);
+    std::strcpy(c.sufijoCodigo, prefijo);
+    ASSERT_EQ(GuardarConfiguracion(c), 1);
   }
   void FijarCodigoPerfil(const char* codigo) {
     RegConfiguracion c;
@@ -316,6 +337,114 @@ TEST_F(CodigosPunto, AnotherProfileAfterThisOne) {
   EXPECT_TRUE(Cuadros().empty());
   std::strcpy(g_RutaConfiguracion, "\\prog\\no.ini");
   EXPECT_FALSE(ExistePerfilPosterior(puntos, "P1"));
+}
+
+// ---- Splitting, characters, prefix and first code -------------------------------------
+
+TEST(SepararCodigos, PiecesBetweenCommasAndLineEnds) {
+  struct Caso {
+    const char* texto;
+    V codigos;
+  } casos[] = {
+      {"A, B", {"A", " B"}},
+      {",,A", {"A"}},
+      {"", {}},
+      {",", {}},
+      {"MURO I\r\nARB,\n,EJE ", {"MURO I", "ARB", "EJE "}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(Codigos(c.texto), c.codigos) << c.texto;
+  // Only the first 255 characters are a code text.
+  const std::string largo = std::string(254, 'a') + ",bc";
+  EXPECT_EQ(Codigos(largo.c_str()), (V{std::string(254, 'a')}));
+}
+
+TEST(ValidarCaracteresCodigo, RefusesCharactersThatBreakPathsOrRecordLines) {
+  struct Caso {
+    const char* codigo;
+    int valido;
+  } casos[] = {{"", 1},       {"MURO-1.2", 1}, {"a b", 1},   {"A:B", 0},   {"A|B", 0},
+               {"A\\B", 0},   {"A?", 0},       {"A\tB", 0},  {"A\nB", 0},  {"A\rB", 0}};
+  for (const Caso& c : casos) EXPECT_EQ(ValidarCaracteresCodigo(c.codigo), c.valido) << c.codigo;
+}
+
+TEST_F(CodigosPunto, FirstCodeTokenAndMarker) {
+  char inicio[TAM_CODIGO_PUNTO] = "CAM";
+  AnadirSufijoInicioLinea(inicio);  // CAM, a blank and the start marker
+  const std::string conMarca = std::string(inicio) + ",ARB";
+  struct Caso {
+    void (*operacion)(char*);
+    std::string texto;
+    const char* resultado;
+  } casos[] = {
+      {&PrimerCodigo, "A,B\nC", "A"},
+      {&PrimerCodigo, ",\nA", "A"},
+      {&PrimerCodigo, "SOLO", "SOLO"},
+      {&PrimerCodigo, ",,", ",,"},
+      {&PrimerTokenCodigo, "CAM X", "CAM"},
+      {&PrimerTokenCodigo, "  CAM", "CAM"},
+      {&PrimerTokenCodigo, "   ", "   "},
+      {&PrimerCodigoSinSufijo, conMarca, "CAM"},
+      {&PrimerCodigoSinSufijo, "CAM #,B", "CAM #"},  // no marker: kept
+  };
+  for (const Caso& c : casos) {
+    char texto[TAM_CODIGO_PUNTO];
+    std::strcpy(texto, c.texto.c_str());
+    c.operacion(texto);
+    EXPECT_STREQ(texto, c.resultado) << c.texto;
+  }
+}
+
+TEST_F(CodigosPunto, ThePrefixIsASetOfSeparators) {
+  struct Caso {
+    const char* prefijo;
+    const char* codigo;
+    const char* sinPrefijo;
+    const char* conPrefijo;
+  } casos[] = {
+      {"", "MURO", "MURO", "MURO"},
+      {"#/", "#/12", "12", "#/#/12"},
+      {"#/", "12/B", "12", "#/12/B"},
+      {"#/", "MURO", "MURO", "#/MURO"},
+      {"#/", "#//", "#//", "#/#//"},    // only separators: unchanged
+      {"#", "A\tB", "A", "#A\tB"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.prefijo) + " " + c.codigo);
+    FijarPrefijo(c.prefijo);
+    char codigo[TAM_TEXTO_CODIGO];
+    std::strcpy(codigo, c.codigo);
+    QuitarPrefijoCodigo(codigo);
+    EXPECT_STREQ(codigo, c.sinPrefijo);
+    std::strcpy(codigo, c.codigo);
+    AnadirPrefijoCodigo(codigo);
+    EXPECT_STREQ(codigo, c.conPrefijo);
+  }
+  // Adding then removing gives back a code without the prefix's characters.
+  FijarPrefijo("#/");
+  char codigo[TAM_TEXTO_CODIGO] = "BORDE-2";
+  AnadirPrefijoCodigo(codigo);
+  QuitarPrefijoCodigo(codigo);
+  EXPECT_STREQ(codigo, "BORDE-2");
+  // A full buffer is cut, not overrun.
+  std::string largo(255, 'x');
+  std::strcpy(codigo, largo.c_str());
+  AnadirPrefijoCodigo(codigo);
+  EXPECT_EQ(std::strlen(codigo), 255u);
+  EXPECT_EQ(std::string(codigo, 2), "#/");
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(CodigosPunto, UnreadableConfigurationLeavesTheCode) {
+  FijarPrefijo("#");
+  WriteDeviceFile("\\prog\\config.ini", "roto");
+  char prefijo[TAM_TEXTO_CODIGO] = "x";
+  EXPECT_EQ(LeerPrefijoCodigo(prefijo), 0);
+  EXPECT_STREQ(prefijo, "");
+  EXPECT_EQ(TakeBoxes().size(), 1u);
+  char codigo[TAM_TEXTO_CODIGO] = "#12";
+  QuitarPrefijoCodigo(codigo);
+  AnadirPrefijoCodigo(codigo);
+  EXPECT_STREQ(codigo, "#12");
 }
 
 }  // namespace

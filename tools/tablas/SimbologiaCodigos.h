@@ -1,0 +1,52 @@
+// The code symbology file: the symbol and font of each code, beside the code database
+// under its name with the extension "smb". One entry a line, "%s, %s, %s\n": code, symbol,
+// font name. The reader answers the data tables' symbology entries (installed by
+// InstalarFicheroSimbologia at start-up) and the drawing uses the assignment operations
+// to give points and bases the symbol and font of their codes.
+#pragma once
+
+#include "core/VectorBloques.h"
+#include "project/RegistrosPuntos.h"
+#include "project/TextosCodigo.h"
+#include "tools/tablas/EntradasTablas.h"
+
+// Puts LeerFicheroSimbologia and GrabarFicheroSimbologia behind the data tables' entries.
+void InstalarFicheroSimbologia();
+
+// The symbology file of a code database (TAM_RUTA bytes): its last three characters "smb".
+void RutaSimbologia(char* ruta, const char* ficheroCodigos);
+
+// Appends every well-formed line of the file to lista (not emptied first); 0 when the
+// file cannot be opened, else 1. Lines are read whole, whatever their length.
+int LeerFicheroSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* lista);
+// Replaces the file with one line per entry, atomically: 1 when the whole file was
+// written (an empty list too). 0, the file as it was, when it cannot be written or when a
+// field holds a comma or a line end, which the line could not carry back.
+int GrabarFicheroSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* lista);
+
+// Splits one line at "," and line ends, empty pieces skipped: the first piece as it is
+// is the code, the second trimmed the symbol, the third trimmed the font; further pieces
+// are ignored. 1 when three pieces were found, else 0. Pieces longer than a field are cut.
+int LeerLineaSimbologia(RegSimbologiaCodigo* entrada, const char* linea);
+// The line of an entry, line end included.
+std::string FormatearLineaSimbologia(const RegSimbologiaCodigo& entrada);
+// Index of the first entry whose code equals codigo without regard to case; -1 when none.
+int BuscarSimbologia(CVectorBloques<RegSimbologiaCodigo>* lista, const char* codigo);
+
+// The point's attributes receive the symbol and font (cut to 7 characters) of the last of
+// its codes (trimmed, without prefix) that has an entry; codigo (TAM_TEXTO_CODIGO bytes)
+// that code, or the empty text. Without a symbology file both attributes are empty.
+void AsignarSimbologiaPunto(RegPunto* punto, const char* ficheroCodigos, char* codigo);
+// The same for a base: its description is its code text.
+void AsignarSimbologiaBase(RegBase* base, const char* ficheroCodigos, char* codigo);
+// Every point of the list as above; capas receives per point the layer (in the code
+// database) of its last code with an entry, or its whole code text when none has one.
+// Without a symbology file nothing is assigned and capas stays empty. The configuration
+// and the code database are read once for the whole list.
+void AsignarSimbologiaPuntos(CVectorBloques<RegPunto>* puntos, const char* ficheroCodigos,
+                             CVectorBloques<RegTextoCodigo>* capas);
+void AsignarSimbologiaBases(CVectorBloques<RegBase>* bases, const char* ficheroCodigos,
+                            CVectorBloques<RegTextoCodigo>* capas);
+// capa (TAM_TEXTO_CODIGO bytes) = the layer of the last code of the database equal to
+// codigo without regard to case; empty when there is none or the database is unreadable.
+void ObtenerCapaCodigo(const char* ficheroCodigos, const char* codigo, char* capa);
