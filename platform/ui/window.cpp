@@ -242,6 +242,21 @@ Window* TopLevelOf(Window* window) {
   return window;
 }
 
+void RaiseWindow(Window* window) {
+  if (!window) return;
+  window->frame->raise();
+  if (window->child) return;
+  // The owned windows in their present order, bottom first, so that raising them keeps
+  // the order among them.
+  std::vector<HWND> owned;
+  for (QObject* object : DisplayHost()->children()) {
+    Window* other = FromWidget(object);
+    if (other && !other->child && other->frame == object && other->parent == window->handle)
+      owned.push_back(other->handle);
+  }
+  for (HWND hwnd : owned) RaiseWindow(Find(hwnd));
+}
+
 MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   MSG msg{};
   msg.hwnd = hwnd;
@@ -623,7 +638,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
     if (!window) return wasVisible;
     window->frame->setVisible(show);
     if (show && !window->child) {
-      window->frame->raise();
+      RaiseWindow(window);
       const HWND pending = window->pendingFocus;
       window->pendingFocus = nullptr;
       if (Find(pending)) SetFocus(pending);
@@ -1106,7 +1121,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
       if (!window) return TRUE;
     }
     if (!(flags & SWP_NOZORDER) && (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST)) {
-      window->frame->raise();
+      RaiseWindow(window);
     }
     if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, SW_SHOW);
     if (flags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);
@@ -1155,7 +1170,7 @@ BOOL BringWindowToTop(HWND hwnd) {
   return OnUi(hwnd, [=]() -> BOOL {
     Window* window = Find(hwnd);
     if (!window) return FALSE;
-    window->frame->raise();
+    RaiseWindow(window);
     return TRUE;
   });
 }
