@@ -107,6 +107,10 @@ void MapWidget(QObject* widget, HWND hwnd);
 void UnmapWidget(QObject* widget);
 QWidget* DisplayHost();
 Window* TopLevelOf(Window* window);
+// Raises a window above its siblings; a top-level one keeps the windows it owns (a
+// message box, a dialog opened from it) above it, as they stay on the handheld: a tap
+// goes to the topmost window under it.
+void RaiseWindow(Window* window);
 
 // The window's procedure: its internal handler, its object, or its class.
 LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

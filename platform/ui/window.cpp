@@ -148,18 +148,6 @@ QMargins NonClientMargins(DWORD style) {
 
 namespace {
 
-// Raises a top-level window; the visible windows it owns (a message box, a screen it runs)
-// stay above it, as owned windows always are.
-void RaiseWithOwned(Window* window) {
-  window->frame->raise();
-  if (window->child) return;
-  const HWND owner = window->handle;
-  for (HWND other : platform::ui::TopLevelWindows()) {
-    Window* owned = Find(other);
-    if (owned && owned != window && owned->parent == owner) RaiseWithOwned(owned);
-  }
-}
-
 void CollectSubtree(HWND hwnd, std::vector<HWND>* out) {
   Window* window = Find(hwnd);
   if (!window) return;
@@ -257,6 +245,21 @@ void UnmapWidget(QObject* widget) {
 Window* TopLevelOf(Window* window) {
   while (window && window->child) window = Find(window->parent);
   return window;
+}
+
+void RaiseWindow(Window* window) {
+  if (!window) return;
+  window->frame->raise();
+  if (window->child) return;
+  // The owned windows in their present order, bottom first, so that raising them keeps
+  // the order among them.
+  std::vector<HWND> owned;
+  for (QObject* object : DisplayHost()->children()) {
+    Window* other = FromWidget(object);
+    if (other && !other->child && other->frame == object && other->parent == window->handle)
+      owned.push_back(other->handle);
+  }
+  for (HWND hwnd : owned) RaiseWindow(Find(hwnd));
 }
 
 MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -640,7 +643,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
     if (!window) return wasVisible;
     window->frame->setVisible(show);
     if (show && !window->child) {
-      RaiseWithOwned(window);
+      RaiseWindow(window);
       const HWND pending = window->pendingFocus;
       window->pendingFocus = nullptr;
       if (Find(pending)) SetFocus(pending);
@@ -1145,7 +1148,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
       if (!window) return TRUE;
     }
     if (!(flags & SWP_NOZORDER) && (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST)) {
-      RaiseWithOwned(window);
+      RaiseWindow(window);
     }
     if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, SW_SHOW);
     if (flags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);
@@ -1194,7 +1197,7 @@ BOOL BringWindowToTop(HWND hwnd) {
   return OnUi(hwnd, [=]() -> BOOL {
     Window* window = Find(hwnd);
     if (!window) return FALSE;
-    RaiseWithOwned(window);
+    RaiseWindow(window);
     return TRUE;
   });
 }

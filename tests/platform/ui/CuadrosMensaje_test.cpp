@@ -6,8 +6,10 @@
 #include <string>
 
 #include "platform/base/messagebox.h"
+#include "platform/ui/afxcmn.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/automation.h"
+#include "platform/ui/display.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
@@ -95,6 +97,61 @@ TEST_F(CuadrosTest, AWorkersBoxIsShownOnTheScreenAndAnswered) {
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(texto, "¿Continuar?");
   EXPECT_EQ(respuesta, IDYES);
+}
+
+// A report list under the box's buttons, as on the screens with a table of points: a tap
+// on a button answers the box and leaves the list untouched, even when the screen under
+// it is shown again.
+TEST_F(CuadrosTest, ATapOnTheButtonAnswersTheBoxOverAListUnderIt) {
+  const int ancho = platform::ui::DisplayWidth(), alto = platform::ui::DisplayHeight();
+  HWND pantalla = CreateWindowEx(0, nullptr, "Puntos", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0,
+                                 ancho, alto, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(pantalla, nullptr);
+  RECT cliente{};
+  GetClientRect(pantalla, &cliente);
+  HWND lista = CreateWindowEx(0, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0,
+                              cliente.right, cliente.bottom, pantalla, reinterpret_cast<HMENU>(1009),
+                              nullptr, nullptr);
+  ASSERT_NE(lista, nullptr);
+  LVCOLUMN columna{};
+  columna.mask = LVCF_TEXT | LVCF_WIDTH;
+  columna.cx = ancho;
+  columna.pszText = const_cast<char*>("Punto");
+  SendMessage(lista, LVM_INSERTCOLUMN, 0, reinterpret_cast<LPARAM>(&columna));
+  for (int i = 0; i < 40; ++i) {
+    const std::string texto = "P" + std::to_string(i + 1);
+    LVITEM fila{};
+    fila.mask = LVIF_TEXT;
+    fila.iItem = i;
+    fila.pszText = const_cast<char*>(texto.c_str());
+    SendMessage(lista, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&fila));
+  }
+  struct Case {
+    UINT type;
+    int reply;
+  } cases[] = {{MB_OK | MB_ICONEXCLAMATION, IDOK}, {MB_YESNO | MB_ICONQUESTION, IDNO}};
+  for (const Case& c : cases) {
+    ScriptedUser user;
+    bool bajoElBoton = false;
+    user.Start([&](ScriptedUser& u) {
+      HWND caja = u.WaitForMessageBox();
+      // The screen shows itself again while the box is up, as a screen does from a
+      // message it posted while it opened: the box must stay above it.
+      u.OnUi([&] { ShowWindow(pantalla, SW_SHOW); });
+      RECT boton{}, rejilla{};
+      GetWindowRect(GetDlgItem(caja, c.reply), &boton);
+      GetWindowRect(lista, &rejilla);
+      const POINT centro{(boton.left + boton.right) / 2, (boton.top + boton.bottom) / 2};
+      bajoElBoton = PtInRect(&rejilla, centro);
+      u.TapAt(centro.x, centro.y);
+    });
+    const int reply = MessageBox(pantalla, "¿Borrar el punto 12?", "OrvZQ", c.type);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_TRUE(bajoElBoton);
+    EXPECT_EQ(reply, c.reply) << c.type;
+    EXPECT_EQ(SendMessage(lista, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), -1);
+  }
+  DestroyWindow(pantalla);
 }
 
 }  // namespace

@@ -163,9 +163,7 @@ class InterseccionTest : public pruebas::EquipoTestSobre<testsupport::ScreenTest
     }, "the screen back");
     u.Settle();
   }
-  // Answers the message box with the button of that id, clicked through the button itself:
-  // a tap where a box covers a list view of the screen reaches the list, not the box. The
-  // box's text.
+  // Answers the message box with a tap on the button of that id; the box's text.
   static std::string Responder(testsupport::ScriptedUser& u, int respuesta) {
     HWND caja = u.WaitForMessageBox();
     if (!caja) return std::string();
@@ -182,8 +180,7 @@ class InterseccionTest : public pruebas::EquipoTestSobre<testsupport::ScreenTest
       u.Fail("the box \"" + texto + "\" has no button " + std::to_string(respuesta));
       return texto;
     }
-    PostMessage(boton, BM_CLICK, 0, 0);
-    u.Settle();
+    u.Tap(boton);
     return texto;
   }
   // A check box or radio button, on its box (a tap beyond its text would miss it).
