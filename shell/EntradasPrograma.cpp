@@ -2,6 +2,7 @@
 
 #include "cartography/dxf/ImportadorDXF.h"
 #include "collection/EditoresLecturas.h"
+#include "collection/EntradasRecogida.h"
 #include "instrument/AperturaEquipo.h"
 #include "instrument/ajustes/PantallasEquipo.h"
 #include "planview/mapa/VisorMapaCompleto.h"
@@ -10,6 +11,7 @@
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
 #include "setup/pantallas/PantallasExternas.h"
+#include "shell/ComprobacionEstacion.h"
 #include "shell/DlgConexionRC.h"
 #include "shell/DlgFuenteSimbolo.h"
 #include "shell/FuentesPrograma.h"
@@ -40,6 +42,7 @@ void InstalarEntradasPrograma() {
   RegistrarPantallasEquipo();
   RegistrarPantallasEstacion();
   InstalarPantallasRecogida();
+  FijarRegistradorEstacion(&RegistrarEstacionEnLecturas);
   InstalarExploradorFicheros();
   RegistrarImportadorDibujo();
   RegistrarVisorMapa();
