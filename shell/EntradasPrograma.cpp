@@ -15,6 +15,7 @@
 #include "shell/DlgConexionRC.h"
 #include "shell/DlgFuenteSimbolo.h"
 #include "shell/FuentesPrograma.h"
+#include "shell/MenusPrincipales.h"
 #include "shell/ValorConDialogo.h"
 #include "tools/DlgExploradorFicheros.h"
 #include "tools/tablas/EntradasTablas.h"
@@ -43,6 +44,7 @@ void InstalarEntradasPrograma() {
   RegistrarPantallasEstacion();
   InstalarPantallasRecogida();
   FijarRegistradorEstacion(&RegistrarEstacionEnLecturas);
+  InstalarMenusPrincipales();
   InstalarExploradorFicheros();
   RegistrarImportadorDibujo();
   RegistrarVisorMapa();
