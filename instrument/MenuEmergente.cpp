@@ -38,7 +38,12 @@ void ConstruirMenuEntradas(CVectorBloques<RegEntradaMenu>* entradas, int* posici
     RegEntradaMenu* entrada = entradas->ObtenerElemento(*posicion);
     switch (entrada->tipo) {
       case ENTRADA_COMANDO:
-        menus[indice]->AnadirEntradaAMenu(static_cast<UINT>(entrada->id), entrada->texto);
+        // A command with nothing to run is shown greyed: it cannot be chosen.
+        if (entrada->callback)
+          menus[indice]->AnadirEntradaAMenu(static_cast<UINT>(entrada->id), entrada->texto);
+        else
+          menus[indice]->AppendMenu(MF_STRING | MF_GRAYED, static_cast<UINT>(entrada->id),
+                                    entrada->texto);
         ++*posicion;
         break;
       case ENTRADA_SEPARADOR:

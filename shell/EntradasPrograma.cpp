@@ -2,6 +2,7 @@
 
 #include "cartography/dxf/ImportadorDXF.h"
 #include "collection/EditoresLecturas.h"
+#include "collection/EntradasRecogida.h"
 #include "instrument/AperturaEquipo.h"
 #include "instrument/ajustes/PantallasEquipo.h"
 #include "planview/mapa/VisorMapaCompleto.h"
@@ -10,9 +11,11 @@
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
 #include "setup/pantallas/PantallasExternas.h"
+#include "shell/ComprobacionEstacion.h"
 #include "shell/DlgConexionRC.h"
 #include "shell/DlgFuenteSimbolo.h"
 #include "shell/FuentesPrograma.h"
+#include "shell/MenusPrincipales.h"
 #include "shell/ValorConDialogo.h"
 #include "tools/DlgExploradorFicheros.h"
 #include "tools/tablas/EntradasTablas.h"
@@ -41,6 +44,8 @@ void InstalarEntradasPrograma() {
   RegistrarPantallasEquipo();
   RegistrarPantallasEstacion();
   InstalarPantallasRecogida();
+  FijarRegistradorEstacion(&RegistrarEstacionEnLecturas);
+  InstalarMenusPrincipales();
   InstalarExploradorFicheros();
   RegistrarImportadorDibujo();
   RegistrarVisorMapa();

@@ -486,6 +486,20 @@ std::vector<std::string> ScriptedUser::MenuEntries(int timeoutMs) {
   return entries;
 }
 
+std::vector<std::string> ScriptedUser::GreyedMenuEntries(int timeoutMs) {
+  std::vector<std::string> entries;
+  if (!WaitFor([] { return OpenMenu() != nullptr; }, "a popup menu", timeoutMs)) return entries;
+  platform::ui::RunOnUiThread([&] {
+    if (QMenu* menu = OpenMenu()) {
+      for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && !action->isEnabled())
+          entries.push_back(action->text().toStdString());
+      }
+    }
+  });
+  return entries;
+}
+
 void ScriptedUser::ChooseMenuEntry(const std::string& text, int timeoutMs) {
   if (!WaitFor([] { return OpenMenu() != nullptr; }, "a popup menu", timeoutMs)) return;
   QPoint at;

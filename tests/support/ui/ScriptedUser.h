@@ -78,6 +78,8 @@ class ScriptedUser {
 
   // The entries of the open popup menu (waits for one).
   std::vector<std::string> MenuEntries(int timeoutMs = 5000);
+  // The greyed entries of the open popup menu, those that cannot be chosen (waits for one).
+  std::vector<std::string> GreyedMenuEntries(int timeoutMs = 5000);
   void ChooseMenuEntry(const std::string& text, int timeoutMs = 5000);
   void DismissMenu();
   bool MenuOpen();
