@@ -3,7 +3,8 @@
 // a map view, the symbology of a point and the point picker. Each is a settable entry that
 // the part which provides it installs at start-up (tests install their own); while none is
 // installed the command it serves does nothing (the editor and the screens do not open, the
-// drawing adds nothing, the point keeps no symbology).
+// drawing adds nothing, the point keeps no symbology). InstalarPantallasRecogida
+// (collection/EditoresLecturas.h) installs the field-book editor and the pole-height screen.
 #pragma once
 
 #include "core/VectorBloques.h"

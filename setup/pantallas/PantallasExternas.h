@@ -5,7 +5,8 @@
 //
 // RegistrarPantallasEstacion fills the manual reading entry of the instrument link and the
 // entries whose screens exist: the value entry, the data-collection settings and the
-// instrument settings.
+// instrument settings. The offset point and the field-book editor are data-collection
+// screens: InstalarPantallasRecogida (collection/EditoresLecturas.h) fills their entries.
 #pragma once
 
 #include <functional>

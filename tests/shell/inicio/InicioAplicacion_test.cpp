@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,8 @@
 #include "project/ComandosProyecto.h"
 #include "project/Proyecto.h"
 #include "cartography/VisorMapa.h"
+#include "collection/EntradasTomaDatos.h"
+#include "resources/dialogos/AlturaJalon.h"
 #include "resources/dialogos/ConexionRC.h"
 #include "resources/dialogos/ConfiguracionEquipo.h"
 #include "resources/dialogos/Dispositivos.h"
@@ -585,6 +588,29 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
     ASSERT_TRUE(user.Finish());
     EXPECT_NE(etiqueta.find("P7"), std::string::npos) << etiqueta;
     EXPECT_STREQ(lectura.nombre, "P7");
+  }
+  // The station set-up's offset point and field-book browser and the data-collection
+  // screens' browser and pole height are the collection's screens: the pole height opens
+  // on the current height and, cancelled, leaves it.
+  EXPECT_NE(ObtenerPantallaPuntoDesplazado(), nullptr);
+  EXPECT_NE(ObtenerPantallaEdicionLevantamiento(), nullptr);
+  EXPECT_NE(ObtenerPantallaEdicionLecturas(), nullptr);
+  ASSERT_NE(ObtenerPantallaAlturaJalon(), nullptr);
+  {
+    const double altura = g_AlturaPrisma;
+    std::string campo;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_ALTURA_JALON);
+      campo = u.Text(IDC_AJ_ALTURA);
+      u.TapControl(IDCANCEL);
+    });
+    EXPECT_EQ(ObtenerPantallaAlturaJalon()(), 0);
+    ASSERT_TRUE(user.Finish());
+    char esperado[32];
+    std::snprintf(esperado, sizeof esperado, "%0.3lf", altura);
+    EXPECT_EQ(campo, esperado);
+    EXPECT_EQ(g_AlturaPrisma, altura);
   }
   // The WMS and shapefile screens' map viewer is the full-screen graphic view.
   {
