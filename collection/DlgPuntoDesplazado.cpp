@@ -1,5 +1,6 @@
 #include "collection/DlgPuntoDesplazado.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,10 +46,12 @@ BOOL CDlgPuntoDesplazado::OnInitDialog() {
   Texto(this, IDC_PD_INFO_ANGULO, "%s: %0.4lf", ObtenerMensaje(0, 4, 114), hz);
   Texto(this, IDC_PD_ANGULO, "%0.4lf", nullptr, hz);
   Texto(this, IDC_PD_INFO_DISTANCIA, "%s: %0.3lf", ObtenerMensaje(0, 4, 115), lectura_.distancia);
+  const double desnivel = CalcularDesnivelLectura(&lectura_, g_AlturaInstrumento,
+                                                 static_cast<double>(c.correccionEsfericidad));
+  // Rounded to the millimetre shown first, then + 0.0: a level sight whose height
+  // difference is a rounding error below zero shows 0.000, not -0.000.
   Texto(this, IDC_PD_INFO_DESNIVEL, "%s: %0.3lf", ObtenerMensaje(0, 4, 116),
-        // + 0.0: a level sight shows 0.000, not -0.000.
-        CalcularDesnivelLectura(&lectura_, g_AlturaInstrumento,
-                                static_cast<double>(c.correccionEsfericidad)) + 0.0);
+        std::round(desnivel * 1000.0) / 1000.0 + 0.0);
   SetDlgItemText(IDC_PD_INC_DISTANCIA, "0.000");
   SetDlgItemText(IDC_PD_INC_DESNIVEL, "0.000");
   SetWindowText(ObtenerMensaje(0, 4, 117));

@@ -79,16 +79,19 @@ TEST_F(PantallasRecogidaTest, TheOffsetPointEntryRunsTheScreenOnTheReading) {
 
   RegPuntoDesplazado resultado = previo;
   ScriptedUser cancela;
-  std::string infoAngulo;
+  std::string infoAngulo, infoDesnivel;
   cancela.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_PUNTO_DESPLAZADO);
     infoAngulo = u.Text(IDC_PD_INFO_ANGULO);
+    infoDesnivel = u.Text(IDC_PD_INFO_DESNIVEL);
     Poner(u, IDC_PD_INC_DISTANCIA, "2.000");
     Cancelar(u);
   });
   EXPECT_NE(EjecutarPuntoDesplazado(&lectura, &resultado), 1);
   ASSERT_TRUE(cancela.Finish());
   EXPECT_NE(infoAngulo.find("50.0000"), std::string::npos) << infoAngulo;
+  // A level sight: the height difference is a rounding error either side of zero.
+  EXPECT_NE(infoDesnivel.find(": 0.000"), std::string::npos) << infoDesnivel;
   EXPECT_EQ(std::memcmp(&resultado, &previo, sizeof previo), 0);
 
   ScriptedUser acepta;
