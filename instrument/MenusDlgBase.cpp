@@ -76,8 +76,11 @@ void CDlgBase::MostrarMenu() {
   ConstruirSubmenu(&posicion, &pila);
   CPoint punto = ultimoPunto;
   ClientToScreen(&punto);
-  menus[0]->TrackPopupMenu(TPM_CENTERALIGN, punto.x, punto.y, this);
+  // Tracking returns when the menu has closed, the tap that closed it taken by the menu
+  // itself: the flag covers only the tracking, so that the next tap on the screen acts.
   menuMostrado = true;
+  menus[0]->TrackPopupMenu(TPM_CENTERALIGN, punto.x, punto.y, this);
+  menuMostrado = false;
 }
 
 void CDlgBase::EjecutarEntradaMenu(int idComando) {

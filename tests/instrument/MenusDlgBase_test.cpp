@@ -196,7 +196,9 @@ TEST_F(MenusTest, TheChosenEntryArrivesAsItsCommand) {
   EXPECT_EQ(pantalla.registro, (std::vector<std::string>{"entradas:0", "menu:10001"}));
 }
 
-TEST_F(MenusTest, TheTapThatClosesAMenuPressesNothing) {
+// A menu closed without a choice leaves the screen's next tap to act at once; the tap
+// beside an open menu that closes it presses nothing under it.
+TEST_F(MenusTest, AMenuClosedWithoutAChoiceLeavesTheNextTapToAct) {
   Definicion definicion{{{ENTRADA_COMANDO, "Medir"}}};
   Pantalla pantalla;
   pantalla.preparar = [&](Pantalla& p) {
@@ -206,8 +208,8 @@ TEST_F(MenusTest, TheTapThatClosesAMenuPressesNothing) {
                   &Pantalla::Anotar, &p, const_cast<char*>("boton"));
   };
   ScriptedUser user;
-  std::vector<std::string> trasCerrar;
-  bool mostradoTrasCerrar = false;
+  std::vector<std::string> trasEscape, trasTocarFuera;
+  bool mostradoTrasCerrar = true;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(pruebas::kPlantilla);
     u.TapAt(3 + 18, 10);
@@ -215,16 +217,23 @@ TEST_F(MenusTest, TheTapThatClosesAMenuPressesNothing) {
     u.DismissMenu();
     u.WaitFor([&] { return !ScriptedUser::MenuOpenNow(); }, "the menu to close");
     u.OnUi([&] { mostradoTrasCerrar = pantalla.MenuMostrado(); });
-    u.TapAt(120, 160);  // on the button: only clears the flag
-    u.OnUi([&] { trasCerrar = pantalla.registro; });
-    u.TapAt(120, 160);  // now it runs
+    u.TapAt(120, 160);  // on the button: it runs at once
+    u.OnUi([&] { trasEscape = pantalla.registro; });
+    u.TapAt(3 + 18, 10);
+    u.MenuEntries();
+    u.TapAt(120, 160);  // beside the menu: closes it only
+    u.WaitFor([&] { return !ScriptedUser::MenuOpenNow(); }, "the menu to close");
+    u.OnUi([&] { trasTocarFuera = pantalla.registro; });
+    u.TapAt(120, 160);
     u.TapAt(240 - 18, 10);
   });
   EXPECT_EQ(pantalla.DoModal(), IDOK);
   ASSERT_TRUE(user.Finish());
-  EXPECT_TRUE(mostradoTrasCerrar);
-  EXPECT_EQ(trasCerrar, (std::vector<std::string>{"entradas:0"}));
-  EXPECT_EQ(pantalla.registro, (std::vector<std::string>{"entradas:0", "boton"}));
+  EXPECT_FALSE(mostradoTrasCerrar);
+  EXPECT_EQ(trasEscape, (std::vector<std::string>{"entradas:0", "boton"}));
+  EXPECT_EQ(trasTocarFuera, (std::vector<std::string>{"entradas:0", "boton", "entradas:0"}));
+  EXPECT_EQ(pantalla.registro,
+            (std::vector<std::string>{"entradas:0", "boton", "entradas:0", "boton"}));
 }
 
 TEST_F(MenusTest, ASubmenuWithoutItsEndTakesTheRestAndIsNotShown) {

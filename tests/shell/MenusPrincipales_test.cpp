@@ -107,6 +107,11 @@ TEST_F(MenusPrincipalesTest, ATableIsEvaluatedAtEveryTapAndRunsItsCommandWithWin
     u.ChooseMenuEntry("Uno");
     u.Settle();
     u.OnUi([&] { tituloTrasComando = ventana.Titulo(); });
+    // A menu closed without a choice: the next tap acts at once.
+    TocarBoton(u, ventana, 0);
+    u.MenuEntries();
+    u.DismissMenu();
+    u.WaitFor([] { return !ScriptedUser::MenuOpenNow(); }, "the menu to close");
     Salir(u);
   });
   EXPECT_EQ(ventana.DoModal(), IDOK);
@@ -141,11 +146,7 @@ TEST_F(MenusPrincipalesTest, TheUtilitiesMenuListsItsEntriesAndOpensTheAboutScre
     u.TapAt(18, 10);
     u.WaitFor([acerca] { return !IsWindow(acerca); }, "the about screen closed");
     u.Settle();
-    // The first tap on the main window after a screen closed opens nothing here: it goes
-    // to the title's middle, where there is nothing to press.
-    u.TapAt(120, 10);
-    u.Settle();
-    Salir(u);
+    Salir(u);  // the first tap after the screen closed acts
   });
   EXPECT_EQ(ventana.DoModal(), IDOK);
   ASSERT_TRUE(user.Finish());
