@@ -390,8 +390,12 @@ int EnviarCoordenadasBase(const RegPunto3D& estacion) {
   return 0;
 }
 
-int EnviarAlturaAparato(double /*altura*/) {
-  return 1;
+int EnviarAlturaAparato(double altura) {
+  if (!g_ControladorEquipo.TieneEnviaAlturaAparato()) {
+    MostrarMensajeError(ObtenerMensaje(2, 8, 80));
+    return 0;
+  }
+  return g_ControladorEquipo.EnviaAlturaAparato(altura);
 }
 
 int EquipoPunteroLaser(int activar) {

@@ -88,7 +88,8 @@ int PosicionarEquipo(double hz, double v, int girarHz, int girarV, int avisarErr
 int OrientarEquipo(double hz);
 // The station coordinates to the instrument; in manual mode only a notice.
 int EnviarCoordenadasBase(const RegPunto3D& estacion);
-// Nothing is sent; always 1.
+// The instrument height (metres) to the instrument: the driver's result; 0 with a message
+// when the driver cannot take it.
 int EnviarAlturaAparato(double altura);
 // Laser pointer on (1) or off (0).
 int EquipoPunteroLaser(int activar);

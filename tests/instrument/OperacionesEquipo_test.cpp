@@ -525,8 +525,26 @@ TEST_F(OperacionesEquipo, TheStationSetUpOrientsThroughTheRegisteredOperations) 
   double diferencia = -1;
   estado_->fija = LecturaPrueba{1, 123.4567, 100, 0};
   ASSERT_EQ(OrientarAparatoYComprobar(&diferencia, 1.5, 123.4567), 1);
-  EXPECT_EQ(Registro(), "OrientaAparato(123.4567);LecturaAngular;");
+  EXPECT_EQ(Registro(), "EnviaAlturaAparato;OrientaAparato(123.4567);LecturaAngular;");
   EXPECT_EQ(diferencia, 0.0);
+}
+
+TEST_F(OperacionesEquipo, TheInstrumentHeightReachesTheDriverOrIsReportedUnsupported) {
+  EXPECT_EQ(EnviarAlturaAparato(1.625), 1);
+  EXPECT_EQ(Registro(), "EnviaAlturaAparato;");
+  EXPECT_EQ(estado_->reales[0], 1.625);
+  estado_->resultado[kEntradaEnviaAlturaAparato] = 0;
+  EXPECT_EQ(EnviarAlturaAparato(1.5), 0);
+  EXPECT_EQ(estado_->reales[0], 1.5);
+  EXPECT_EQ(Textos(), Cuadros{});
+  // A driver without the entry.
+  g_ControladorEquipo.Descargar();
+  FreeLibrary(modulo_);
+  estado_ = AbrirPrueba("ZQ_PruebaMinima");
+  ASSERT_TRUE(estado_);
+  EXPECT_EQ(EnviarAlturaAparato(1.6), 0);
+  EXPECT_EQ(Textos(), Cuadros{Mensaje(8, 80)});
+  EXPECT_STREQ(estado_->registro, "");
 }
 
 TEST_F(OperacionesEquipo, StationCoordinatesLaserAndReadingType) {
@@ -537,8 +555,6 @@ TEST_F(OperacionesEquipo, StationCoordinatesLaserAndReadingType) {
   estado_->resultado[kEntradaEnviaCoordsBase] = 0;
   EXPECT_EQ(EnviarCoordenadasBase(estacion), 0);
   EXPECT_EQ(Textos(), Cuadros{Mensaje(8, 81)});
-  EXPECT_EQ(EnviarAlturaAparato(1.6), 1);
-  EXPECT_EQ(estado_->llamadas[kEntradaEnviaAlturaAparato], 0);
 
   estado_->resultado[kEntradaPunteroLaser] = 0;
   estado_->codigoError = 8;
