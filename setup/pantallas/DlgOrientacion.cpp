@@ -27,6 +27,13 @@
 
 namespace {
 
+// The set-up sends the instrument height to an instrument that takes it and goes on
+// without a word otherwise (manual mode, a driver without the entry): the height is kept
+// in the program all the same.
+void EnviarAlturaSiLaAdmite(double altura) {
+  if (g_ControladorEquipo.TieneEnviaAlturaAparato()) EnviarAlturaAparato(altura);
+}
+
 // A name of the combo boxes holds at most this many characters.
 constexpr int MAX_NOMBRE = 32;
 // The bold font of the live reading.
@@ -281,7 +288,7 @@ void CDlgOrientacion::EstablecerEstacion(EstacionPropuesta* propuesta) {
   propuesta->factorEscala = estacion_.factorEscala;
   propuesta->alturaPrisma = g_AlturaPrisma;
   propuesta->correccion = g_CorreccionOrientacion;
-  EnviarAlturaAparato(propuesta->alturaInstrumento);
+  EnviarAlturaSiLaAdmite(propuesta->alturaInstrumento);
   ReanudarLectura();
 }
 
@@ -294,7 +301,7 @@ int CDlgOrientacion::EnviarOrientacion(double angulo, EstacionPropuesta* propues
     ReanudarLectura();
     return 0;
   }
-  EnviarAlturaAparato(propuesta->alturaInstrumento);
+  EnviarAlturaSiLaAdmite(propuesta->alturaInstrumento);
   double hz = 0, v = 0;
   if (PuedeLeerAparato() && LeerAngulosEquipo(&hz, &v)) {
     const double residuo = ResiduoOrientacion(angulo, hz);
