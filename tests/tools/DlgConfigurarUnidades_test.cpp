@@ -1,14 +1,19 @@
-// The units screen: the choice stored and in force after OK, nothing changed by Cancel, and
-// a configuration that cannot be written reported with the old units kept and the screen
-// left open.
+// The units screen: the choice stored and in force after OK, nothing changed by Cancel, a
+// configuration that cannot be written reported with the old units kept and the screen left
+// open, and one that cannot be read reported once, above the screen, which still closes.
 #include "tools/DlgConfigurarUnidades.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
 
 #include "core/CatalogoMensajes.h"
 #include "core/Unidades.h"
 #include "resources/dialogos/ConfigurarUnidades.h"
 #include "tests/support/faulty_files.h"
+#include "tests/support/permisos_lectura.h"
 #include "tests/tools/PruebasHerramientas.h"
 
 namespace {
@@ -109,6 +114,60 @@ TEST_F(UnidadesTest, AConfigurationThatCannotBeWrittenKeepsTheOldUnits) {
   EXPECT_TRUE(abierta);
   EXPECT_EQ(g_UnidadAngular, UNIDAD_GONS);
   EXPECT_EQ(ReadDeviceFile(g_RutaConfiguracion), antes);
+}
+
+TEST_F(UnidadesTest, AnUnreadableConfigurationIsSaidOnceAndTheScreenStillCloses) {
+  // Either end of the screen: the failure is said once, the screen ends as asked, and
+  // nothing is written over the file nor put in force.
+  for (const bool aceptar : {false, true}) {
+    SCOPED_TRACE(aceptar ? "OK" : "Cancel");
+    g_UnidadAngular = UNIDAD_GONS;
+    const std::string antes = ReadDeviceFile(g_RutaConfiguracion);
+    const std::string fichero = platform::NativePath(g_RutaConfiguracion);
+    ASSERT_EQ(chmod(fichero.c_str(), 0), 0);
+    CDlgConfigurarUnidades pantalla;
+    std::vector<std::string> cajas;
+    // Answers every box that comes within a second of the last (a few at most). The pen
+    // goes to the topmost window under it: a box left under the full-screen window is
+    // never answered.
+    const auto responderCajas = [&](ScriptedUser& u) {
+      for (int i = 0; i < 5; ++i) {
+        const bool caja = u.Eventually(
+            [] {
+              HWND modal = platform::ui::InnermostModalWindow();
+              return modal && platform::ui::IsMessageBoxWindow(modal) && IsWindowVisible(modal);
+            },
+            1000);
+        if (!caja) return;
+        cajas.push_back(u.AnswerBox(IDOK));
+      }
+    };
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      responderCajas(u);
+      u.WaitForTemplate(IDD_CONFIGURAR_UNIDADES);
+      Marcar(u, IDC_RADIANES);
+      u.Settle();
+      if (aceptar) {
+        Aceptar(u);
+      } else {
+        Cancelar(u);
+      }
+      responderCajas(u);
+    });
+    intptr_t resultado = 0;
+    {
+      testsupport::SinLecturaDeAdministrador sinPermisos;
+      ASSERT_TRUE(sinPermisos.Activo());
+      resultado = pantalla.DoModal();
+    }
+    ASSERT_EQ(chmod(fichero.c_str(), 0644), 0);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(resultado, aceptar ? IDOK : IDCANCEL);
+    EXPECT_EQ(cajas, std::vector<std::string>{ObtenerMensaje(2, 8, 97)});
+    EXPECT_EQ(ReadDeviceFile(g_RutaConfiguracion), antes);
+    EXPECT_EQ(g_UnidadAngular, UNIDAD_GONS);
+  }
 }
 
 }  // namespace
