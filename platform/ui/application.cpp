@@ -158,7 +158,9 @@ std::atomic<int> g_posted{0};
 std::atomic<int> g_hardwareKeys{0};
 
 std::mutex g_workerMutex;
-std::vector<std::shared_ptr<WorkerRecord>> g_workers;
+// Never destroyed: a worker that ends while the program exits still takes itself off
+// the list under the mutex, after the statics are gone.
+std::vector<std::shared_ptr<WorkerRecord>>& g_workers = *new std::vector<std::shared_ptr<WorkerRecord>>;
 thread_local std::shared_ptr<WorkerRecord> t_worker;
 
 int SettingInt(const char* key, int fallback) {
