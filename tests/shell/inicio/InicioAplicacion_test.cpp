@@ -168,18 +168,8 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
   // The program's instrument choice: the manual instrument chosen and confirmed (no notice
   // follows at start-up), or the choice cancelled.
   static void ElegirManual(ScriptedUser& u) {
-    HWND pantalla = u.WaitForTemplate(IDD_DISPOSITIVOS);
-    for (int id : {IDC_DISP_MARCA, IDC_DISP_MODELO}) {
-      HWND lista = u.Control(id);
-      u.OnUi([&] {
-        const LRESULT i = SendMessage(lista, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                      reinterpret_cast<LPARAM>("Manual"));
-        SendMessage(lista, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-        SendMessage(pantalla, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
-                    reinterpret_cast<LPARAM>(lista));
-      });
-    }
-    u.Settle();
+    if (!u.WaitForTemplate(IDD_DISPOSITIVOS)) return;
+    for (int id : {IDC_DISP_MARCA, IDC_DISP_MODELO}) u.ChooseItem(id, "Manual");
     Aceptar(u);
   }
   static void CancelarEleccion(ScriptedUser& u) {
