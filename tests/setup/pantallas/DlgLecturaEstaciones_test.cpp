@@ -350,7 +350,7 @@ TEST_F(DlgLecturaEstacionesTest, ModeSettingsAndTheFieldBookEditor) {
   EXPECT_EQ(pantalla.DoModal(), IDOK);
   ASSERT_TRUE(user.Finish());
   EXPECT_TRUE(modoActivo);
-  EXPECT_NE(std::string(driver->registro).find("AltaPrecision(1)"), std::string::npos);
+  EXPECT_NE(RegistroPrueba(driver).find("AltaPrecision(1)"), std::string::npos);
   EXPECT_EQ(g_Configuracion->modoFino, 1);
   // The editor on the project's field book, showing its last record.
   EXPECT_EQ(g_llamadas.editado, kLecturas);
@@ -430,7 +430,7 @@ TEST_F(DlgLecturaEstacionesTest, TheReadingPrecisionOpensWithTheScreensReadingPa
   EXPECT_TRUE(pausadaAbierta);
   EXPECT_EQ(resultado, IDOK);
   EXPECT_EQ(Leida().modoFino, 1);
-  EXPECT_NE(std::string(driver->registro).find("EstadoEstacion(0)"), std::string::npos);
+  EXPECT_NE(RegistroPrueba(driver).find("EstadoEstacion(0)"), std::string::npos);
 }
 
 // A base measured through the Nikon driver against the simulator: station B1, the prism on

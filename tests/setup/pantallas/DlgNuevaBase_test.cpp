@@ -36,8 +36,8 @@ class NuevaBaseTest : public InterseccionTest {
   static void ElegirModo(ScriptedUser& u, int entrada) { u.ChooseItem(IDC_NB_MODO, entrada); }
   // The driver's calls since the last look.
   std::string Llamadas() {
-    std::string registro = estado_->registro;
-    estado_->registro[0] = '\0';
+    std::string registro = RegistroPrueba(estado_);
+    VaciarRegistroPrueba(estado_);
     return registro;
   }
   EstadoPruebaDriver* estado_ = nullptr;
