@@ -5,11 +5,28 @@
 #include <cstring>
 
 #include "core/Rutas.h"
+#include "instrument/DlgBase.h"
 #include "instrument/ConfiguracionVentana.h"
 #include "platform/base/files.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace pruebas_shell {
+
+// Taps the big button of the main window (the window covers the display) that opens the
+// menu `boton` (0 to 5, in bar order).
+inline void TocarBotonPrincipal(testsupport::ScriptedUser& u, const CDlgBase& v, int boton) {
+  POINT centro{};
+  u.OnUi([&] {
+    int visto = 0;
+    for (int i = 0; i < v.NumElementos(); ++i) {
+      const RegElementoVentana* e = v.Elemento(i);
+      if (e->tipo != ELEMENTO_BARRA_BOTONES || visto++ != boton) continue;
+      centro = {(e->rectangulo.left + e->rectangulo.right) / 2,
+                (e->rectangulo.top + e->rectangulo.bottom) / 2};
+    }
+  });
+  u.TapAt(centro.x, centro.y);
+}
 
 class PantallaProgramaTest : public testsupport::ScreenTest {
  protected:
