@@ -34,8 +34,8 @@
 #include "shell/DlgInformacionSistema.h"
 #include "shell/MenuTituloReplanteo.h"
 #include "shell/PantallasMenu.h"
-#include "shell/ValorConDialogo.h"
 #include "tools/DlgConfigurarUnidades.h"
+#include "tools/tablas/EntradasTablas.h"
 #include "tools/tablas/SimbologiaCodigos.h"
 #include "tools/tablas/TablaCodigos.h"
 
@@ -204,7 +204,7 @@ void ComandoCopiarBaseCodigos(CDlgBase*, int) {
   if (!ObtenerFicheroBaseCodigos(actual)) return;
   char valor[257] = "";  // the value entry's text
   ObtenerNombreProyecto(valor);
-  if (!IntroducirValorConDialogo(ObtenerMensaje(0, 6, 22), ObtenerMensaje(0, 10, 12), valor) ||
+  if (!IntroducirValor(ObtenerMensaje(0, 6, 22), ObtenerMensaje(0, 10, 12), valor) ||
       !valor[0])
     return;
   if (!NombreCopiaValido(valor)) {
