@@ -180,7 +180,11 @@ void RutaBaseCodigosPorDefecto(char* ruta) {
 void ComandoEnviarEstacion(CDlgBase*, int) {
   char libro[TAM_RUTA];
   if (!ComprobarEstacion(libro, 1)) return;
-  if (!EnviarAlturaAparato(g_AlturaInstrumento)) return;
+  // A driver that cannot take the height has said so; one that failed to is told here.
+  if (!EnviarAlturaAparato(g_AlturaInstrumento)) {
+    if (g_ControladorEquipo.TieneEnviaAlturaAparato()) MostrarMensajeError(ObtenerMensaje(2, 8, 101));
+    return;
+  }
   Sleep(ESPERA_ENVIO_ESTACION_MS);
   if (EnviarCoordenadasBase(g_CoordenadasEstacion)) MostrarInformacion(ObtenerMensaje(2, 8, 58));
 }
