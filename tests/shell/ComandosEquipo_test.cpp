@@ -233,8 +233,7 @@ TEST_F(MenuTituloReplanteoTest, FollowsTheInstrumentAndWarnsWithoutAPrism) {
         u.DismissMenu();
         u.WaitFor([] { return !ScriptedUser::MenuOpenNow(); }, "the menu to close");
       }
-      u.TapAt(240 - 18, 10);
-      u.AnswerBox(IDYES);
+      pruebas_shell::SalirMenuPrincipal(u);
     });
     EXPECT_EQ(ventana.DoModal(), IDOK);
     ASSERT_TRUE(user.Finish());

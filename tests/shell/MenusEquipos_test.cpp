@@ -88,8 +88,7 @@ class MenusEquiposTest : public pruebas::EquipoTestSobre<testsupport::ScreenTest
         menu.push_back({e->tipo, e->texto, e->callback != nullptr});
       }
     });
-    u.DismissMenu();
-    u.WaitFor([] { return !ScriptedUser::MenuOpenNow(); }, "the menu to close");
+    pruebas_shell::CerrarMenu(u);
     return menu;
   }
   static std::vector<std::string> Textos(const Menu& menu) {
@@ -119,11 +118,9 @@ TEST_P(MenusEquiposTest, EachMenuOffersTheRowsItsInstrumentCallsFor) {
       TocarBoton(u, ventana, 2);
       u.MenuEntries();
       u.SavePng("menu_replanteo.png");
-      u.DismissMenu();
-      u.WaitFor([] { return !ScriptedUser::MenuOpenNow(); }, "the menu to close");
+      pruebas_shell::CerrarMenu(u);
     }
-    u.TapAt(240 - 18, 10);
-    u.AnswerBox(IDYES);
+    pruebas_shell::SalirMenuPrincipal(u);
   });
   EXPECT_EQ(ventana.DoModal(), IDOK);
   ASSERT_TRUE(user.Finish());

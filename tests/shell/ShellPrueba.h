@@ -28,6 +28,18 @@ inline void TocarBotonPrincipal(testsupport::ScriptedUser& u, const CDlgBase& v,
   u.TapAt(centro.x, centro.y);
 }
 
+// Closes the open popup menu without a choice and waits until it has gone.
+inline void CerrarMenu(testsupport::ScriptedUser& u) {
+  u.DismissMenu();
+  u.WaitFor([] { return !testsupport::ScriptedUser::MenuOpenNow(); }, "the menu to close");
+}
+
+// Quits the main window (its OK button in the title bar of a 240-pixel display) with yes.
+inline void SalirMenuPrincipal(testsupport::ScriptedUser& u) {
+  u.TapAt(240 - 18, 10);
+  u.AnswerBox(IDYES);
+}
+
 class PantallaProgramaTest : public testsupport::ScreenTest {
  protected:
   void SetUp() override {
