@@ -80,7 +80,7 @@ constexpr RegDefinicionDibujo kDibujos[] = {
     {kItemsLongitudinal, 1, -1, 0, 0, "Longitudinal", BOTON_DIBUJO_FACTOR, 1, SELECCION_PERFIL},
     {kItemsCartografia, 1, -1, 0, 0, nullptr, 0, 0, SELECCION_CARTOGRAFIA},
     {kItemsPeraltes, 1, 0, 1, 14, nullptr, 0, 1, SELECCION_NINGUNA},
-    {kItemsSuperficie, 1, 0, 1, 52, nullptr, 0, 1, SELECCION_NINGUNA},
+    {kItemsSuperficie, 1, 0, 1, 52, nullptr, 0, 1, SELECCION_SUPERFICIE},
     {kItemsLecturas, 2, -1, 0, 0, nullptr, 0, 0, SELECCION_LECTURAS},
 };
 
@@ -496,14 +496,7 @@ void SeleccionarPeraltes(CDlgBase* ventana, int) {
     AbrirSegunContenido(ventana, ruta, &TablaPeraltes, DIBUJO_PERALTES);
 }
 void SeleccionarSuperficie(CDlgBase*, int) { SeleccionarComponente(COMPONENTE_SUPERFICIE); }
-void DibujarSuperficie(CDlgBase* ventana, int) {
-  char ruta[TAM_RUTA];
-  if (!ObtenerFicheroSuperficie(ruta)) {
-    MostrarMensajeError(ObtenerMensaje(1, 5, 182));
-    return;
-  }
-  Dibujar(ventana, DIBUJO_SUPERFICIE);
-}
+void DibujarSuperficie(CDlgBase* ventana, int) { Dibujar(ventana, DIBUJO_SUPERFICIE); }
 template <int Componente>
 void Seleccionar(CDlgBase*, int) {
   SeleccionarComponente(Componente);

@@ -1,6 +1,7 @@
 #include "shell/DibujosProyecto.h"
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "alignment/FicheroEje.h"
@@ -16,6 +17,7 @@
 #include "planview/mapa/BarraComandosMapa.h"
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "project/Proyecto.h"
+#include "roadmodel/Superficie.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ constexpr double SIN_COORDENADA = -99999999.0;
 struct EstadoDibujo {
   const RegDibujoMenu* dibujo;
   std::vector<RegElementoEje> eje;  // the alignment's records (SELECCION_EJE), with one spare
+  std::unique_ptr<CSuperficie> superficie;  // SELECCION_SUPERFICIE
 };
 
 void AnadirCapa(CVectorBloques<RegNombreCapa>* capas, const char* nombre) {
@@ -72,6 +75,23 @@ void SeleccionarEnEje(CVistaMapa* vista, double x, double y, EstadoDibujo* estad
   vista->FijarSeleccion(info);
 }
 
+void SeleccionarEnSuperficie(CVistaMapa* vista, double x, double y, EstadoDibujo* estado) {
+  RegInfoEntidad info;
+  double cota = 0;
+  if (estado->superficie->CotaEnPunto(RegPunto3D{x, y, 0}, &cota)) {
+    const char* formato = ObtenerMensaje(1, 5, 181);
+    char texto[TAM_BUFFER_MENSAJE + 64];
+    if (FormatoCatalogoValido(formato, "f"))
+      std::snprintf(texto, sizeof texto, formato, cota);
+    else
+      std::snprintf(texto, sizeof texto, "%0.3lf", cota);
+    info.FijarTexto(texto);
+    info.x = x;
+    info.y = y;
+  }
+  vista->FijarSeleccion(info);
+}
+
 void AlSeleccionar(CVistaMapa* vista, void* dato) {
   auto* estado = static_cast<EstadoDibujo*>(dato);
   double x = SIN_COORDENADA, y = SIN_COORDENADA;
@@ -79,6 +99,7 @@ void AlSeleccionar(CVistaMapa* vista, void* dato) {
   if (x == SIN_COORDENADA || y == SIN_COORDENADA) return;
   switch (estado->dibujo->seleccion) {
     case SELECCION_EJE: SeleccionarEnEje(vista, x, y, estado); break;
+    case SELECCION_SUPERFICIE: SeleccionarEnSuperficie(vista, x, y, estado); break;
     case SELECCION_PERFIL: {
       char texto[TAM_BUFFER_MENSAJE + 64];
       TextoSeleccionPerfil(x, y, vista->ObtenerFactorDibujo(), texto, sizeof texto);
@@ -131,6 +152,16 @@ bool LeerEjeDibujo(EstadoDibujo* estado) {
   return true;
 }
 
+// The project's surface for the pick; (1,5,182) when there is none to read.
+bool LeerSuperficieDibujo(EstadoDibujo* estado) {
+  char ruta[TAM_RUTA];
+  estado->superficie = std::make_unique<CSuperficie>();
+  CWaitCursor espera;
+  if (ObtenerFicheroSuperficie(ruta) && estado->superficie->Leer(ruta)) return true;
+  MostrarMensajeError(ObtenerMensaje(1, 5, 182));
+  return false;
+}
+
 constexpr int kElementosArea[] = {11, 8, 3, 2, 0, 6, 1};
 constexpr RegDibujoMenu kDibujoArea{kElementosArea, 7, nullptr, 0, 0, SELECCION_NINGUNA};
 
@@ -148,8 +179,9 @@ void TextoSeleccionPerfil(double x, double y, int factor, char* texto, int tam) 
 }
 
 int MostrarDibujoProyecto(CDlgBase* ventana, const RegDibujoMenu& dibujo, RegInfoEntidad* seleccion) {
-  EstadoDibujo estado{&dibujo, {}};
+  EstadoDibujo estado{&dibujo, {}, nullptr};
   if (dibujo.seleccion == SELECCION_EJE && !LeerEjeDibujo(&estado)) return 0;
+  if (dibujo.seleccion == SELECCION_SUPERFICIE && !LeerSuperficieDibujo(&estado)) return 0;
   CDlgVistaGraficaCompleta pantalla(ventana);
   if (dibujo.titulo && dibujo.titulo[0]) pantalla.FijarTitulo(dibujo.titulo);
   pantalla.FijarAccion(&PrepararDibujo, &estado);
