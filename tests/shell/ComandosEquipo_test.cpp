@@ -112,10 +112,7 @@ TEST_F(ComandosEquipoTest, TheStationIsSentHeightFirstAndTheNoticeComesOnlyWhenT
 TEST_F(ComandosEquipoTest, TheStationCalculationNeedsBasesReadingsAndAStationAtABase) {
   int n = 0;
   const RegEntradaTablaMenu* tabla = TablaMenuLevantamiento(&n);
-  ComandoMenuPrincipal calcular = nullptr;
-  for (int i = 0; i < n; ++i)
-    if (tabla[i].tipo == ENTRADA_COMANDO && tabla[i].grupo == 0 && tabla[i].indice == 46)
-      calcular = tabla[i].comando;
+  const ComandoMenuPrincipal calcular = pruebas_shell::ComandoDeTabla(tabla, n, 2, 0, 46);
   ASSERT_NE(calcular, nullptr);
   FijarPantallaMenu(PANTALLA_CALCULO_ESTACIONES, &CalculoEstaciones);
   WriteDeviceFile(kBases, "");

@@ -28,6 +28,7 @@
 #include "shell/ComandosHerramientas.h"
 #include "shell/ComponentesProyecto.h"
 #include "shell/ConversionesDatos.h"
+#include "tests/shell/ShellPrueba.h"
 #include "tests/support/device_fixture.h"
 #include "tools/tablas/EntradasTablas.h"
 
@@ -95,15 +96,6 @@ class ComandosMenuTest : public testsupport::DeviceTest {
   }
   static std::string M(int f, int g, int i) { return ObtenerMensaje(f, g, i); }
   static bool Existe(const char* ruta) { return platform::FileExists(ruta); }
-  // The command of the n-th row (from 0) of a menu table whose text is that catalogue entry.
-  static ComandoMenuPrincipal Comando(const RegEntradaTablaMenu* tabla, int n, int f, int g, int i,
-                                      int vez = 0) {
-    for (int k = 0; k < n; ++k)
-      if (tabla[k].tipo == ENTRADA_COMANDO && !tabla[k].textoFijo && tabla[k].fichero == f &&
-          tabla[k].grupo == g && tabla[k].indice == i && vez-- == 0)
-        return tabla[k].comando;
-    return nullptr;
-  }
 };
 
 // ---- Choosing, creating and deleting a component's file ----
@@ -200,7 +192,7 @@ TEST_F(ComandosMenuTest, ThePointsFileChosenAgainOpensNothingAndAPrnOrCsvFileIsE
   int n = 0;
   const RegEntradaTablaMenu* tabla = TablaMenuProyecto(&n);
   // The first "select" after the points submenu begins: the points file.
-  const ComandoMenuPrincipal seleccionar = Comando(tabla, n, 2, 0, 2, 1);
+  const ComandoMenuPrincipal seleccionar = pruebas_shell::ComandoDeTabla(tabla, n, 2, 0, 2, 1);
   ASSERT_NE(seleccionar, nullptr);
   WriteDeviceFile("\\obra\\campo.csv", "P1,1,2,3,X\n");
   WriteDeviceFile("\\obra\\campo.pun", "P1 1 2 3 X\n");

@@ -45,15 +45,11 @@ class DibujosMenuTest : public pruebas_shell::PantallaProgramaTest {
     g_RutaProyecto[0] = g_CarpetaProyecto[0] = '\0';
     PantallaProgramaTest::TearDown();
   }
-  // The command of the n-th row of the projects menu with that text (from 0).
+  // The command of the vez-th row of the projects menu with that text (from 0).
   static ComandoMenuPrincipal Comando(int f, int g, int i, int vez) {
     int n = 0;
     const RegEntradaTablaMenu* tabla = TablaMenuProyecto(&n);
-    for (int k = 0; k < n; ++k)
-      if (tabla[k].tipo == ENTRADA_COMANDO && !tabla[k].textoFijo && tabla[k].fichero == f &&
-          tabla[k].grupo == g && tabla[k].indice == i && vez-- == 0)
-        return tabla[k].comando;
-    return nullptr;
+    return pruebas_shell::ComandoDeTabla(tabla, n, f, g, i, vez);
   }
 };
 

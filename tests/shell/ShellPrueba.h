@@ -6,6 +6,7 @@
 
 #include "core/Rutas.h"
 #include "instrument/DlgBase.h"
+#include "shell/MenusPrincipales.h"
 #include "instrument/ConfiguracionVentana.h"
 #include "platform/base/files.h"
 #include "tests/support/ui/ScriptedUser.h"
@@ -26,6 +27,17 @@ inline void TocarBotonPrincipal(testsupport::ScriptedUser& u, const CDlgBase& v,
     }
   });
   u.TapAt(centro.x, centro.y);
+}
+
+// The command of a menu table's row with that catalogue text, its vez-th such row (from 0)
+// where the same text stands in several submenus; null when there is none.
+inline ComandoMenuPrincipal ComandoDeTabla(const RegEntradaTablaMenu* tabla, int n, int f, int g,
+                                          int i, int vez = 0) {
+  for (int k = 0; k < n; ++k)
+    if (tabla[k].tipo == ENTRADA_COMANDO && !tabla[k].textoFijo && tabla[k].fichero == f &&
+        tabla[k].grupo == g && tabla[k].indice == i && vez-- == 0)
+      return tabla[k].comando;
+  return nullptr;
 }
 
 // Closes the open popup menu without a choice and waits until it has gone.
