@@ -13,6 +13,7 @@
 #include "core/Rutas.h"
 #include "instrument/ConfiguracionVentana.h"
 #include "platform/base/files.h"
+#include "project/Proyecto.h"
 #include "resources/dialogos/MenuPrincipal.h"
 #include "shell/DlgMenuPrincipal.h"
 #include "shell/MenusPrincipales.h"
@@ -98,6 +99,24 @@ class MenusEquiposTest : public pruebas::EquipoTestSobre<testsupport::ScreenTest
   }
 };
 
+// The same fixture for plain tests.
+class MenusPrincipalesTituloTest : public pruebas::EquipoTestSobre<testsupport::ScreenTest> {
+ protected:
+  void SetUp() override {
+    EquipoTestSobre::SetUp();
+    RestablecerConfiguracionVentana();
+    std::strcpy(g_RutaProyecto, "\\Storage Card\\obra\\tunel.prj");
+    std::strcpy(g_CarpetaProyecto, "\\Storage Card\\obra\\");
+    CreateDirectory("\\Storage Card\\obra");
+    ASSERT_EQ(CrearProyecto(g_RutaProyecto, PROYECTO_ZQ), 1);
+  }
+  void TearDown() override {
+    for (int menu = 0; menu < NUM_MENUS_PRINCIPALES; ++menu) FijarConstructorMenuPrincipal(menu, nullptr);
+    g_RutaProyecto[0] = g_CarpetaProyecto[0] = '\0';
+    EquipoTestSobre::TearDown();
+  }
+};
+
 TEST_P(MenusEquiposTest, EachMenuOffersTheRowsItsInstrumentCallsFor) {
   const CasoEquipo caso = GetParam();
   EstadoPruebaDriver* estado = AbrirPrueba(caso.modulo);
@@ -169,6 +188,62 @@ TEST_P(MenusEquiposTest, EachMenuOffersTheRowsItsInstrumentCallsFor) {
     if (e.tipo == ENTRADA_COMANDO) {
       EXPECT_TRUE(e.elegible) << e.texto;
     }
+  }
+}
+
+// The main window's title-bar menus: the tracking search asks the instrument to search with
+// the window's reading paused; the robotic turn checks the station first (here the project
+// has no field book, so the turning screen does not open).
+TEST_F(MenusPrincipalesTituloTest, TheTitleBarMenusSearchAndCheckTheStationBeforeTurning) {
+  struct Caso {
+    const char* modulo;
+    std::string entrada;
+    std::string caja;  // empty: none
+    int busquedas;
+  } const casos[] = {
+      {"ZQ_PruebaNormal", ObtenerMensaje(2, 10, 53), "", 1},
+      {"ZQ_PruebaSoloRC", ObtenerMensaje(2, 10, 52), ObtenerMensaje(2, 8, 37), 0},
+  };
+  InstalarMenusPrincipales();
+  for (const Caso& c : casos) {
+    EstadoPruebaDriver* estado = AbrirPrueba(c.modulo);
+    ASSERT_NE(estado, nullptr);
+    CDlgMenuPrincipal ventana(nullptr);
+    ventana.Configurar("OrvZQ demo");
+    std::vector<std::string> entradas;
+    std::string caja;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_MENU_PRINCIPAL);
+      u.Settle();
+      POINT extra{};
+      u.OnUi([&] {
+        for (int i = 0; i < ventana.NumElementos(); ++i) {
+          const RegElementoVentana* e = ventana.Elemento(i);
+          if (e->tipo == ELEMENTO_BARRA_TITULO && e->id != ID_BOTON_ACEPTAR)
+            extra = {(e->rectangulo.left + e->rectangulo.right) / 2,
+                     (e->rectangulo.top + e->rectangulo.bottom) / 2};
+        }
+      });
+      u.TapAt(extra.x, extra.y);
+      entradas = u.MenuEntries();
+      u.ChooseMenuEntry(c.entrada);
+      if (!c.caja.empty()) caja = u.AnswerBox(IDOK);
+      // The search runs after the pause of the window's reading (at least a second).
+      if (c.busquedas > 0)
+        u.WaitFor([&] { return estado->llamadas[kEntradaLocalizarPrismaTracking] > 0; },
+                  "the search");
+      u.Settle();
+      pruebas_shell::SalirMenuPrincipal(u);
+    });
+    EXPECT_EQ(ventana.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(entradas, (std::vector<std::string>{c.entrada})) << c.modulo;
+    EXPECT_EQ(caja, c.caja) << c.modulo;
+    EXPECT_EQ(estado->llamadas[kEntradaLocalizarPrismaTracking], c.busquedas) << c.modulo;
+    g_ControladorEquipo.Descargar();
+    FreeLibrary(modulo_);
+    modulo_ = nullptr;
   }
 }
 
