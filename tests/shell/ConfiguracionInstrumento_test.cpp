@@ -14,11 +14,14 @@
 #include "core/CalculosTopograficos.h"
 #include "core/Configuracion.h"
 #include "core/FicheroConfEq.h"
+#include "resources/dialogos/ConfiguracionRC.h"
 #include "shell/DlgMenuPrincipal.h"
 #include "tests/instrument/EquipoPrueba.h"
 #include "tests/shell/ShellPrueba.h"
 
 namespace {
+
+using testsupport::ScriptedUser;
 
 class ConfiguracionInstrumentoTest : public pruebas::EquipoTestSobre<testsupport::ScreenTest> {
  protected:
@@ -122,6 +125,27 @@ TEST_F(ConfiguracionInstrumentoTest, AScreenGetsItsTrackingBackEvenWhenConfEqCan
   EXPECT_EQ(Leida().conPrisma, 0);
   EXPECT_EQ(g_AlturaPrisma, 0.0);
   EXPECT_EQ(estado_->llamadas[kEntradaActivaTracking], activaciones + 2);
+}
+
+TEST_F(ConfiguracionInstrumentoTest, InRemoteControlTheRoboticSettingsComeBeforeTheDriversDialog) {
+  g_ControladorEquipo.Descargar();
+  FreeLibrary(modulo_);
+  modulo_ = nullptr;
+  estado_ = AbrirPrueba("ZQ_PruebaConfRC");
+  ASSERT_NE(estado_, nullptr);
+  ConfEq(1, 0);
+  int dialogosDuranteRC = -1;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_CONFIGURACION_RC);
+    u.OnUi([&] { dialogosDuranteRC = LlamadasConfEquipo(); });
+    u.TapControl(IDCANCEL);
+  });
+  ConfigurarInstrumentoDesdeMenu(nullptr, 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(dialogosDuranteRC, 0);
+  EXPECT_EQ(LlamadasConfEquipo(), 1);
+  EXPECT_EQ(Leida().conPrisma, 1);
 }
 
 }  // namespace
