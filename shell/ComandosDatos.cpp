@@ -79,7 +79,7 @@ constexpr RegDefinicionDibujo kDibujos[] = {
     {kItemsRasante, 1, 0, 2, 10, nullptr, BOTON_DIBUJO_FACTOR, 1, SELECCION_PERFIL},
     {kItemsLongitudinal, 1, -1, 0, 0, "Longitudinal", BOTON_DIBUJO_FACTOR, 1, SELECCION_PERFIL},
     {kItemsCartografia, 1, -1, 0, 0, nullptr, 0, 0, SELECCION_CARTOGRAFIA},
-    {kItemsPeraltes, 1, 0, 1, 14, nullptr, 0, 1, SELECCION_NINGUNA},
+    {kItemsPeraltes, 1, 0, 1, 14, nullptr, 0, 1, SELECCION_PERALTES},
     {kItemsSuperficie, 1, 0, 1, 52, nullptr, 0, 1, SELECCION_SUPERFICIE},
     {kItemsLecturas, 2, -1, 0, 0, nullptr, 0, 0, SELECCION_LECTURAS},
 };

@@ -17,6 +17,7 @@
 #include "planview/mapa/BarraComandosMapa.h"
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "project/Proyecto.h"
+#include "project/RegistrosPorPk.h"
 #include "roadmodel/Superficie.h"
 
 namespace {
@@ -28,6 +29,7 @@ struct EstadoDibujo {
   const RegDibujoMenu* dibujo;
   std::vector<RegElementoEje> eje;  // the alignment's records (SELECCION_EJE), with one spare
   std::unique_ptr<CSuperficie> superficie;  // SELECCION_SUPERFICIE
+  char peraltes[TAM_RUTA] = "";             // SELECCION_PERALTES: the superelevation file
 };
 
 void AnadirCapa(CVectorBloques<RegNombreCapa>* capas, const char* nombre) {
@@ -92,6 +94,23 @@ void SeleccionarEnSuperficie(CVistaMapa* vista, double x, double y, EstadoDibujo
   vista->FijarSeleccion(info);
 }
 
+void SeleccionarEnPeraltes(CVistaMapa* vista, double x, double y, EstadoDibujo* estado) {
+  RegInfoEntidad info;
+  double izquierdo = 0, derecho = 0;
+  if (ObtenerPeralteEnPk(&izquierdo, &derecho, estado->peraltes, x)) {
+    const char* formato = ObtenerMensaje(1, 9, 43);
+    char texto[TAM_BUFFER_MENSAJE + 96];
+    if (FormatoCatalogoValido(formato, "fff"))
+      std::snprintf(texto, sizeof texto, formato, x, izquierdo, derecho);
+    else
+      std::snprintf(texto, sizeof texto, "%0.3lf %0.3lf %0.3lf", x, izquierdo, derecho);
+    info.FijarTexto(texto);
+    info.x = x;
+    info.y = y;
+  }
+  vista->FijarSeleccion(info);
+}
+
 void AlSeleccionar(CVistaMapa* vista, void* dato) {
   auto* estado = static_cast<EstadoDibujo*>(dato);
   double x = SIN_COORDENADA, y = SIN_COORDENADA;
@@ -100,6 +119,7 @@ void AlSeleccionar(CVistaMapa* vista, void* dato) {
   switch (estado->dibujo->seleccion) {
     case SELECCION_EJE: SeleccionarEnEje(vista, x, y, estado); break;
     case SELECCION_SUPERFICIE: SeleccionarEnSuperficie(vista, x, y, estado); break;
+    case SELECCION_PERALTES: SeleccionarEnPeraltes(vista, x, y, estado); break;
     case SELECCION_PERFIL: {
       char texto[TAM_BUFFER_MENSAJE + 64];
       TextoSeleccionPerfil(x, y, vista->ObtenerFactorDibujo(), texto, sizeof texto);
@@ -179,9 +199,12 @@ void TextoSeleccionPerfil(double x, double y, int factor, char* texto, int tam) 
 }
 
 int MostrarDibujoProyecto(CDlgBase* ventana, const RegDibujoMenu& dibujo, RegInfoEntidad* seleccion) {
-  EstadoDibujo estado{&dibujo, {}, nullptr};
+  EstadoDibujo estado{&dibujo, {}, nullptr, ""};
   if (dibujo.seleccion == SELECCION_EJE && !LeerEjeDibujo(&estado)) return 0;
   if (dibujo.seleccion == SELECCION_SUPERFICIE && !LeerSuperficieDibujo(&estado)) return 0;
+  if (dibujo.seleccion == SELECCION_PERALTES &&
+      ObtenerComponenteProyecto(estado.peraltes, COMPONENTE_PERALTES, g_RutaProyecto) != 1)
+    return 0;
   CDlgVistaGraficaCompleta pantalla(ventana);
   if (dibujo.titulo && dibujo.titulo[0]) pantalla.FijarTitulo(dibujo.titulo);
   pantalla.FijarAccion(&PrepararDibujo, &estado);
