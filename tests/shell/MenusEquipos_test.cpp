@@ -123,8 +123,9 @@ TEST_P(MenusEquiposTest, EachMenuOffersTheRowsItsInstrumentCallsFor) {
   ASSERT_NE(estado, nullptr);
   estado->resultado[kEntradaEsRobotizada] = caso.robotizada;
   InstalarMenusPrincipales();
-  // One stake-out screen provided: its row is the only stake-out row that can be chosen.
+  // Two screens provided: their rows are the only stake-out rows that can be chosen.
   FijarPantallaMenu(PANTALLA_PUNTOS_NORMALES, &PantallaAnotada);
+  FijarPantallaMenu(PANTALLA_INTERSECCION_LINEAS, &PantallaAnotada);
   CDlgMenuPrincipal ventana(nullptr);
   ventana.Configurar("OrvZQ demo");
   Menu menus[6];
@@ -138,6 +139,10 @@ TEST_P(MenusEquiposTest, EachMenuOffersTheRowsItsInstrumentCallsFor) {
       u.MenuEntries();
       u.SavePng("menu_replanteo.png");
       pruebas_shell::CerrarMenu(u);
+      // The tools' intersection of two lines: the same screen, calculation only, no parent.
+      TocarBoton(u, ventana, 3);
+      u.ChooseMenuEntry(Texto(2, 0, 87));
+      u.Settle();
     }
     pruebas_shell::SalirMenuPrincipal(u);
   });
@@ -155,7 +160,15 @@ TEST_P(MenusEquiposTest, EachMenuOffersTheRowsItsInstrumentCallsFor) {
   std::vector<std::string> elegibles;
   for (const Entrada& e : menus[2])
     if (e.elegible) elegibles.push_back(e.texto);
-  EXPECT_EQ(elegibles, (std::vector<std::string>{Texto(2, 0, 41), Texto(2, 0, 52), Texto(2, 0, 53)}));
+  EXPECT_EQ(elegibles, (std::vector<std::string>{Texto(2, 0, 41), Texto(2, 0, 52), Texto(2, 0, 53),
+                                                 Texto(2, 0, 54)}));
+  if (std::string(caso.modulo) == "ZQ_PruebaMinima") {
+    EXPECT_EQ(g_apertura.veces, 1);
+    EXPECT_EQ(g_apertura.padre, nullptr);
+    EXPECT_EQ(g_apertura.valor, 1);
+  } else {
+    EXPECT_EQ(g_apertura.veces, 0);
+  }
 
   // Tools: remote height not in remote control; scanning only for a robotic instrument that
   // is not in remote control.
