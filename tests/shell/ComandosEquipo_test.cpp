@@ -17,6 +17,7 @@
 #include "platform/base/files.h"
 #include "platform/base/messagebox.h"
 #include "project/Proyecto.h"
+#include "resources/dialogos/Listado.h"
 #include "resources/dialogos/MenuPrincipal.h"
 #include "shell/ComandosHerramientas.h"
 #include "shell/ComandosLevantamiento.h"
@@ -267,6 +268,38 @@ TEST_F(MenuTituloReplanteoTest, FollowsTheInstrumentAndWarnsWithoutAPrism) {
     FreeLibrary(modulo_);
     modulo_ = nullptr;
   }
+}
+
+// Point calculation: a station chosen whose set-ups hold no point reading gives (2,7,11) and
+// the station list again; leaving the list ends the command.
+TEST_F(MenuTituloReplanteoTest, PointCalculationWithoutReadingsSaysSoAndListsTheStationsAgain) {
+  WriteDeviceFile(kBases, "B1 500000.000 4400000.000 100.000 1.00000000 Base\n");
+  ASSERT_EQ(AsignarComponenteProyecto(kBases, COMPONENTE_BASES), 1);
+  WriteDeviceFile(kLibro, "S B1 1.550 0.0000\n");
+  int n = 0;
+  const RegEntradaTablaMenu* tabla = TablaMenuLevantamiento(&n);
+  const ComandoMenuPrincipal calcular = pruebas_shell::ComandoDeTabla(tabla, n, 2, 0, 45);
+  ASSERT_NE(calcular, nullptr);
+  std::string caja;
+  bool otraVez = false;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND lista = u.WaitForTemplate(IDD_LISTADO);
+    RECT r{};
+    u.OnUi([&] { GetWindowRect(u.Control(IDC_LISTA), &r); });
+    u.TapAt(r.left + 20, r.top + 17 + 13 / 2);  // the first row, below the header
+    u.Settle();
+    u.TapAt(240 - 18, 10);
+    caja = u.AnswerBox(IDOK);
+    u.WaitFor([lista] { return !IsWindow(lista); }, "the first list closed");
+    u.WaitForTemplate(IDD_LISTADO);
+    otraVez = true;
+    u.TapAt(18, 10);
+  });
+  calcular(nullptr, 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(caja, ObtenerMensaje(2, 7, 11));
+  EXPECT_TRUE(otraVez);
 }
 
 }  // namespace
