@@ -76,7 +76,7 @@ constexpr RegDefinicionDibujo kDibujos[] = {
     {kItemsPuntos, 2, 0, 1, 7, nullptr, BOTON_DIBUJO_PROPIEDADES, 0, SELECCION_PUNTOS},
     {kItemsBases, 1, -1, 0, 0, nullptr, BOTON_DIBUJO_PROPIEDADES, 0, SELECCION_BASES},
     {kItemsEje, 1, -1, 0, 0, nullptr, 0, 0, SELECCION_EJE},
-    {kItemsRasante, 1, 0, 2, 10, nullptr, BOTON_DIBUJO_FACTOR, 1, SELECCION_PERFIL},
+    {kItemsRasante, 1, 0, 2, 10, nullptr, BOTON_DIBUJO_FACTOR, 1, SELECCION_RASANTE},
     {kItemsLongitudinal, 1, -1, 0, 0, "Longitudinal", BOTON_DIBUJO_FACTOR, 1, SELECCION_PERFIL},
     {kItemsCartografia, 1, -1, 0, 0, nullptr, 0, 0, SELECCION_CARTOGRAFIA},
     {kItemsPeraltes, 1, 0, 1, 14, nullptr, 0, 1, SELECCION_PERALTES},

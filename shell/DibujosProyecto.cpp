@@ -1,6 +1,7 @@
 #include "shell/DibujosProyecto.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosPorPk.h"
+#include "roadmodel/FicheroRasante.h"
 #include "roadmodel/Superficie.h"
 
 namespace {
@@ -29,7 +31,7 @@ struct EstadoDibujo {
   const RegDibujoMenu* dibujo;
   std::vector<RegElementoEje> eje;  // the alignment's records (SELECCION_EJE), with one spare
   std::unique_ptr<CSuperficie> superficie;  // SELECCION_SUPERFICIE
-  char peraltes[TAM_RUTA] = "";             // SELECCION_PERALTES: the superelevation file
+  char fichero[TAM_RUTA] = "";  // SELECCION_PERALTES, SELECCION_RASANTE: the component's file
 };
 
 void AnadirCapa(CVectorBloques<RegNombreCapa>* capas, const char* nombre) {
@@ -97,13 +99,33 @@ void SeleccionarEnSuperficie(CVistaMapa* vista, double x, double y, EstadoDibujo
 void SeleccionarEnPeraltes(CVistaMapa* vista, double x, double y, EstadoDibujo* estado) {
   RegInfoEntidad info;
   double izquierdo = 0, derecho = 0;
-  if (ObtenerPeralteEnPk(&izquierdo, &derecho, estado->peraltes, x)) {
+  if (ObtenerPeralteEnPk(&izquierdo, &derecho, estado->fichero, x)) {
     const char* formato = ObtenerMensaje(1, 9, 43);
     char texto[TAM_BUFFER_MENSAJE + 96];
     if (FormatoCatalogoValido(formato, "fff"))
       std::snprintf(texto, sizeof texto, formato, x, izquierdo, derecho);
     else
       std::snprintf(texto, sizeof texto, "%0.3lf %0.3lf %0.3lf", x, izquierdo, derecho);
+    info.FijarTexto(texto);
+    info.x = x;
+    info.y = y;
+  }
+  vista->FijarSeleccion(info);
+}
+
+void SeleccionarEnRasante(CVistaMapa* vista, double x, double y, EstadoDibujo* estado) {
+  RegInfoEntidad info;
+  double cota = 0, pendiente = 0;
+  if (ObtenerCotaRasanteEnPk(estado->fichero, x, &cota, 0)) {
+    char texto[2 * TAM_BUFFER_MENSAJE + 128];
+    TextoSeleccionPerfil(x, cota, 1, texto, TAM_BUFFER_MENSAJE + 64);
+    const char* formato = ObtenerMensaje(1, 9, 46);
+    if (CalcularPendienteRasanteEnPkFichero(&pendiente, estado->fichero, x) &&
+        FormatoCatalogoValido(formato, "f")) {
+      char grado[TAM_BUFFER_MENSAJE + 64];
+      std::snprintf(grado, sizeof grado, formato, pendiente * 100.0);
+      std::snprintf(texto + std::strlen(texto), sizeof texto - std::strlen(texto), "  %s", grado);
+    }
     info.FijarTexto(texto);
     info.x = x;
     info.y = y;
@@ -120,6 +142,7 @@ void AlSeleccionar(CVistaMapa* vista, void* dato) {
     case SELECCION_EJE: SeleccionarEnEje(vista, x, y, estado); break;
     case SELECCION_SUPERFICIE: SeleccionarEnSuperficie(vista, x, y, estado); break;
     case SELECCION_PERALTES: SeleccionarEnPeraltes(vista, x, y, estado); break;
+    case SELECCION_RASANTE: SeleccionarEnRasante(vista, x, y, estado); break;
     case SELECCION_PERFIL: {
       char texto[TAM_BUFFER_MENSAJE + 64];
       TextoSeleccionPerfil(x, y, vista->ObtenerFactorDibujo(), texto, sizeof texto);
@@ -203,7 +226,10 @@ int MostrarDibujoProyecto(CDlgBase* ventana, const RegDibujoMenu& dibujo, RegInf
   if (dibujo.seleccion == SELECCION_EJE && !LeerEjeDibujo(&estado)) return 0;
   if (dibujo.seleccion == SELECCION_SUPERFICIE && !LeerSuperficieDibujo(&estado)) return 0;
   if (dibujo.seleccion == SELECCION_PERALTES &&
-      ObtenerComponenteProyecto(estado.peraltes, COMPONENTE_PERALTES, g_RutaProyecto) != 1)
+      ObtenerComponenteProyecto(estado.fichero, COMPONENTE_PERALTES, g_RutaProyecto) != 1)
+    return 0;
+  if (dibujo.seleccion == SELECCION_RASANTE &&
+      ObtenerComponenteProyecto(estado.fichero, COMPONENTE_RASANTE, g_RutaProyecto) != 1)
     return 0;
   CDlgVistaGraficaCompleta pantalla(ventana);
   if (dibujo.titulo && dibujo.titulo[0]) pantalla.FijarTitulo(dibujo.titulo);

@@ -15,6 +15,8 @@ enum SeleccionDibujo {
   SELECCION_CARTOGRAFIA,    // the nearest entity of every layer (0,4,148)
   SELECCION_EJE,            // chainage, offset and azimuth against the alignment (0,7,1)
   SELECCION_PERFIL,         // chainage and elevation of a profile drawing (1,9,45)
+  SELECCION_RASANTE,        // the vertical alignment's chainage and design height at the tapped
+                            // chainage (1,9,45) and its grade there (1,9,46)
   SELECCION_PERALTES,       // the left and right cross-falls at the tapped chainage (1,9,43)
   SELECCION_SUPERFICIE,     // the project surface's elevation at the tap (1,5,181); the
                             // surface is read before the view opens ((1,5,182) without one)
