@@ -17,6 +17,7 @@
 #include "core/Unidades.h"
 #include "planview/mapa/BarraComandosMapa.h"
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
+#include "platform/ui/display.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/FicheroRasante.h"
@@ -28,10 +29,13 @@ namespace {
 constexpr double SIN_COORDENADA = -99999999.0;
 
 struct EstadoDibujo {
-  const RegDibujoMenu* dibujo;
+  const RegDibujoMenu* dibujo = nullptr;
   std::vector<RegElementoEje> eje;  // the alignment's records (SELECCION_EJE), with one spare
-  std::unique_ptr<CSuperficie> superficie;  // SELECCION_SUPERFICIE
+  std::shared_ptr<CSuperficie> superficie;  // SELECCION_SUPERFICIE, shared with its window view
   char fichero[TAM_RUTA] = "";  // SELECCION_PERALTES, SELECCION_RASANTE: the component's file
+  // The window view of the surface: the rectangle drawn on the whole surface.
+  bool conVentana = false;
+  RegExtension ventana;
 };
 
 void AnadirCapa(CVectorBloques<RegNombreCapa>* capas, const char* nombre) {
@@ -83,7 +87,7 @@ void SeleccionarEnSuperficie(CVistaMapa* vista, double x, double y, EstadoDibujo
   RegInfoEntidad info;
   double cota = 0;
   if (estado->superficie->CotaEnPunto(RegPunto3D{x, y, 0}, &cota)) {
-    const char* formato = ObtenerMensaje(1, 5, 181);
+    const char* formato = estado->conVentana ? ObtenerMensaje(1, 9, 44) : ObtenerMensaje(1, 5, 181);
     char texto[TAM_BUFFER_MENSAJE + 64];
     if (FormatoCatalogoValido(formato, "f"))
       std::snprintf(texto, sizeof texto, formato, cota);
@@ -157,6 +161,35 @@ void AlSeleccionar(CVistaMapa* vista, void* dato) {
   }
 }
 
+void PrepararDibujo(CVistaMapa* vista, void* dato);
+
+// The graphic view of the drawing with the state's files already read.
+int MostrarVista(CWnd* padre, EstadoDibujo* estado, RegInfoEntidad* seleccion) {
+  CDlgVistaGraficaCompleta pantalla(padre);
+  const RegDibujoMenu& dibujo = *estado->dibujo;
+  if (dibujo.titulo && dibujo.titulo[0]) pantalla.FijarTitulo(dibujo.titulo);
+  pantalla.FijarAccion(&PrepararDibujo, estado);
+  const int resultado = static_cast<int>(pantalla.DoModal());
+  if (seleccion) pantalla.Vista().ObtenerSeleccion(*seleccion);
+  return resultado;
+}
+
+// The rectangle drawn on the surface: a second view of the surface inside it.
+constexpr int kElementosVentanaSuperficie[] = {12};
+void AlRectanguloSuperficie(CVistaMapa* vista, void* dato) {
+  const auto* estado = static_cast<const EstadoDibujo*>(dato);
+  RegPunto3D inicio{}, fin{};
+  vista->ObtenerSegmento(inicio, fin);
+  const RegDibujoMenu dibujo{kElementosVentanaSuperficie, 1, ObtenerMensaje(0, 9, 38),
+                             BOTON_DIBUJO_FACTOR, 1, SELECCION_SUPERFICIE};
+  EstadoDibujo ventana;
+  ventana.dibujo = &dibujo;
+  ventana.superficie = estado->superficie;
+  ventana.conVentana = true;
+  ventana.ventana = RegExtension(inicio, fin);
+  MostrarVista(vista->GetParent(), &ventana, nullptr);
+}
+
 void PrepararDibujo(CVistaMapa* vista, void* dato) {
   auto* estado = static_cast<EstadoDibujo*>(dato);
   const RegDibujoMenu& dibujo = *estado->dibujo;
@@ -172,10 +205,24 @@ void PrepararDibujo(CVistaMapa* vista, void* dato) {
   if (dibujo.botones & BOTON_DIBUJO_INFORMACION)
     vista->AnadirBotonBarra(BMP_INFORMACION, BMP_INFORMACION_PULSADO,
                             &CVistaMapa::AlPulsarInformacion, vista, nullptr, true, true);
+  if (dibujo.seleccion == SELECCION_SUPERFICIE && !estado->conVentana) {
+    vista->AnadirBotonBarra(BMP_RECTANGULO, BMP_RECTANGULO_PULSADO, &CVistaMapa::AlPulsarRectangulo,
+                            vista, nullptr, true, true);
+    vista->FijarAccionRectangulo(&AlRectanguloSuperficie, estado);
+  }
   if (dibujo.sinMedicion) vista->SinBarraMedicion();
   if (dibujo.seleccion != SELECCION_NINGUNA) vista->FijarAccionSeleccion(&AlSeleccionar, estado, 1);
   vista->MostrarBarra();
   vista->PrepararVista();
+  // The window view shows the rectangle, at the scale its drawing area now has (set where
+  // the view is drawn: this runs on the view's filling worker).
+  if (estado->conVentana) {
+    const RegExtension ventana = estado->ventana;
+    platform::ui::RunOnUiThread([vista, ventana] {
+      vista->FijarVentana(ventana);
+      vista->AjustarEscalaAVentana();
+    });
+  }
   vista->Regenerar();
 }
 
@@ -198,7 +245,7 @@ bool LeerEjeDibujo(EstadoDibujo* estado) {
 // The project's surface for the pick; (1,5,182) when there is none to read.
 bool LeerSuperficieDibujo(EstadoDibujo* estado) {
   char ruta[TAM_RUTA];
-  estado->superficie = std::make_unique<CSuperficie>();
+  estado->superficie = std::make_shared<CSuperficie>();
   CWaitCursor espera;
   if (ObtenerFicheroSuperficie(ruta) && estado->superficie->Leer(ruta)) return true;
   MostrarMensajeError(ObtenerMensaje(1, 5, 182));
@@ -222,7 +269,8 @@ void TextoSeleccionPerfil(double x, double y, int factor, char* texto, int tam) 
 }
 
 int MostrarDibujoProyecto(CDlgBase* ventana, const RegDibujoMenu& dibujo, RegInfoEntidad* seleccion) {
-  EstadoDibujo estado{&dibujo, {}, nullptr, ""};
+  EstadoDibujo estado;
+  estado.dibujo = &dibujo;
   if (dibujo.seleccion == SELECCION_EJE && !LeerEjeDibujo(&estado)) return 0;
   if (dibujo.seleccion == SELECCION_SUPERFICIE && !LeerSuperficieDibujo(&estado)) return 0;
   if (dibujo.seleccion == SELECCION_PERALTES &&
@@ -231,12 +279,7 @@ int MostrarDibujoProyecto(CDlgBase* ventana, const RegDibujoMenu& dibujo, RegInf
   if (dibujo.seleccion == SELECCION_RASANTE &&
       ObtenerComponenteProyecto(estado.fichero, COMPONENTE_RASANTE, g_RutaProyecto) != 1)
     return 0;
-  CDlgVistaGraficaCompleta pantalla(ventana);
-  if (dibujo.titulo && dibujo.titulo[0]) pantalla.FijarTitulo(dibujo.titulo);
-  pantalla.FijarAccion(&PrepararDibujo, &estado);
-  const int resultado = static_cast<int>(pantalla.DoModal());
-  if (seleccion) pantalla.Vista().ObtenerSeleccion(*seleccion);
-  return resultado;
+  return MostrarVista(ventana, &estado, seleccion);
 }
 
 void ComandoDibujarArea(CDlgBase* ventana, int) {

@@ -19,7 +19,10 @@ enum SeleccionDibujo {
                             // chainage (1,9,45) and its grade there (1,9,46)
   SELECCION_PERALTES,       // the left and right cross-falls at the tapped chainage (1,9,43)
   SELECCION_SUPERFICIE,     // the project surface's elevation at the tap (1,5,181); the
-                            // surface is read before the view opens ((1,5,182) without one)
+                            // surface is read before the view opens ((1,5,182) without one),
+                            // and a rectangle drawn with the window button opens a second
+                            // view of the surface inside it (item 12, title (0,9,38), its
+                            // elevation at a tap (1,9,44))
 };
 
 // The bar's extra buttons.

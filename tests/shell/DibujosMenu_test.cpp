@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,7 +18,9 @@
 #include "planview/mapa/BarraComandosMapa.h"
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "platform/base/files.h"
+#include "platform/ui/display.h"
 #include "project/Proyecto.h"
+#include "roadmodel/Superficie.h"
 #include "resources/dialogos/VistaGraficaCompleta.h"
 #include "shell/ComandosDatos.h"
 #include "shell/DibujosProyecto.h"
@@ -29,12 +32,33 @@ using testsupport::ScriptedUser;
 
 std::vector<int> g_elementos;
 int g_dibujos = 0;
-// Draws nothing; the view shows the alignment fixture's surroundings.
+// The area the recorded drawing shows.
+RegExtension g_ventanaDibujo(480, 940, 600, 1040);
+// Draws nothing; the view shows g_ventanaDibujo.
 void DibujoAnotado(CVistaMapa* vista, const int* elementos, int n, const char*) {
   g_elementos.assign(elementos, elementos + n);
   ++g_dibujos;
-  vista->FijarVentana(RegExtension(480, 940, 600, 1040));
-  vista->AjustarEscalaAVentana();
+  // The drawing job runs on the view's worker; the view's fields are the interface thread's.
+  platform::ui::RunOnUiThread([vista] {
+    vista->FijarVentana(g_ventanaDibujo);
+    vista->AjustarEscalaAVentana();
+  });
+}
+
+// The display pixel of a world point of the view, once the view's scale fits g_ventanaDibujo
+// on its drawing area (the drawing job ran before the area had a size).
+POINT PixelPantalla(CVistaMapa& vista, double x, double y) {
+  vista.FijarVentana(g_ventanaDibujo);
+  vista.AjustarEscalaAVentana();
+  RegPunto3D pixel{};
+  vista.MundoAPantalla(pixel, RegPunto3D{x, y, 0.0});
+  POINT p{static_cast<LONG>(pixel.X), static_cast<LONG>(pixel.Y) + vista.ObtenerAltoBarra()};
+  ClientToScreen(vista.GetSafeHwnd(), &p);
+  return p;
+}
+
+CDlgVistaGraficaCompleta* VistaDe(HWND ventana) {
+  return dynamic_cast<CDlgVistaGraficaCompleta*>(CWnd::FromHandlePermanent(ventana));
 }
 
 class DibujosMenuTest : public pruebas_shell::PantallaProgramaTest {
@@ -130,12 +154,8 @@ TEST_F(DibujosMenuTest, ATapOnTheAlignmentTellsItsChainageOffsetAndAzimuth) {
     u.WaitFor([&] { return !pantalla->Ocupada(); }, "the view drawn");
     POINT toque{};
     u.OnUi([&] {
-      CVistaMapa& vista = pantalla->Vista();
-      vista.PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
-      RegPunto3D pixel{};
-      vista.MundoAPantalla(pixel, RegPunto3D{525.0, 1003.0, 0.0});
-      toque = {static_cast<LONG>(pixel.X), static_cast<LONG>(pixel.Y) + vista.ObtenerAltoBarra()};
-      ClientToScreen(vista.GetSafeHwnd(), &toque);
+      pantalla->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
+      toque = PixelPantalla(pantalla->Vista(), 525.0, 1003.0);
     });
     u.TapAt(toque.x, toque.y);
     u.Settle();
@@ -162,13 +182,79 @@ TEST_F(DibujosMenuTest, ATapOnTheAlignmentTellsItsChainageOffsetAndAzimuth) {
   }
   ASSERT_EQ(numeros.size(), 3u) << texto;
   const double pk = numeros[0], desplazamiento = numeros[1], azimut = numeros[2];
-  // The picked point lies beside the first straight (its pixel is the view's to place).
-  ASSERT_GT(x, 500.0);
-  ASSERT_LT(x, 550.0);
-  ASSERT_LT(std::fabs(y - 1000.0), 20.0);
+  // The tap lands within a pixel or two of the point aimed at, beside the first straight.
+  ASSERT_NEAR(x, 525.0, 1.0);
+  ASSERT_NEAR(y, 1003.0, 1.0);
   EXPECT_NEAR(pk, x - 500.0, 0.0006);
   EXPECT_NEAR(desplazamiento, 1000.0 - y, 0.0006);  // positive to the right: the south
   EXPECT_NEAR(azimut, 100.0, 0.00006);
+}
+
+// The surface drawing: a tap tells the surface's elevation there (one triangle whose plane is
+// z = 10 + 0.1 x + 0.2 y), and a rectangle drawn with the window button opens the surface
+// inside it in a second view.
+TEST_F(DibujosMenuTest, TheSurfaceDrawingTellsElevationsAndOpensAWindowOfIt) {
+  FijarDibujoProyectoVista(&DibujoAnotado);
+  g_ventanaDibujo = RegExtension(-10, -10, 110, 110);
+  WriteDeviceFile("\\obra\\sup.txt", "3\n0 0 10\n100 0 20\n0 100 30\n1\n0 1 2\n");
+  {
+    CSuperficie superficie;
+    ASSERT_EQ(superficie.ImportarTexto("\\obra\\sup.txt"), 1);
+    ASSERT_GT(superficie.Grabar("\\obra\\obra.sup"), 0);
+  }
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.sup", COMPONENTE_SUPERFICIE), 1);
+  const ComandoMenuPrincipal dibujarSuperficie = Comando(2, 0, 21, 5);
+  ASSERT_NE(dibujarSuperficie, nullptr);
+  std::string texto, tituloVentana;
+  std::vector<int> elementosVentana;
+  double x = 0, y = 0;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA);
+    CDlgVistaGraficaCompleta* pantalla = VistaDe(ventana);
+    ASSERT_NE(pantalla, nullptr);
+    u.WaitFor([&] { return !pantalla->Ocupada(); }, "the view drawn");
+    POINT toque{};
+    u.OnUi([&] {
+      pantalla->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
+      toque = PixelPantalla(pantalla->Vista(), 20.0, 30.0);
+    });
+    u.TapAt(toque.x, toque.y);
+    u.Settle();
+    u.OnUi([&] {
+      texto = pantalla->Vista().Seleccion().texto;
+      pantalla->Vista().ObtenerPuntoSeleccionado(x, y);
+    });
+    POINT desde{}, hasta{};
+    u.OnUi([&] {
+      pantalla->Vista().PulsarBotonBarra(BMP_RECTANGULO);
+      desde = PixelPantalla(pantalla->Vista(), 10.0, 40.0);
+      hasta = PixelPantalla(pantalla->Vista(), 40.0, 10.0);
+    });
+    u.PenDown(desde.x, desde.y);
+    u.PenMove((desde.x + hasta.x) / 2, (desde.y + hasta.y) / 2);
+    u.PenMove(hasta.x, hasta.y);
+    u.PenUp(hasta.x, hasta.y);
+    u.WaitFor([] { return g_dibujos == 2; }, "the window of the surface drawn");
+    HWND segunda = u.ActiveWindow();
+    u.WaitFor([&] { return VistaDe(segunda) && !VistaDe(segunda)->Ocupada(); }, "the window view");
+    u.OnUi([&] { tituloVentana = VistaDe(segunda)->Titulo(); });
+    elementosVentana = g_elementos;
+    u.SavePng("dibujo_superficie_ventana.png");
+    u.TapAt(240 - 18, 10);
+    u.WaitFor([segunda] { return !IsWindow(segunda); }, "the window view closed");
+    u.TapAt(240 - 18, 10);
+  });
+  dibujarSuperficie(nullptr, 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(g_elementos, (std::vector<int>{12}));
+  EXPECT_EQ(elementosVentana, (std::vector<int>{12}));
+  EXPECT_EQ(tituloVentana, ObtenerMensaje(0, 9, 38));
+  char esperado[256];
+  std::snprintf(esperado, sizeof esperado, ObtenerMensaje(1, 5, 181), 10 + 0.1 * x + 0.2 * y);
+  EXPECT_EQ(texto, esperado);
+  EXPECT_NEAR(x, 20.0, 1.0);
+  EXPECT_NEAR(y, 30.0, 1.0);
 }
 
 }  // namespace
