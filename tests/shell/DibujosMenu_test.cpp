@@ -36,10 +36,12 @@ int g_dibujos = 0;
 RegExtension g_ventanaDibujo(480, 940, 600, 1040);
 // Draws nothing; the view shows g_ventanaDibujo.
 void DibujoAnotado(CVistaMapa* vista, const int* elementos, int n, const char*) {
-  g_elementos.assign(elementos, elementos + n);
-  ++g_dibujos;
-  // The drawing job runs on the view's worker; the view's fields are the interface thread's.
-  platform::ui::RunOnUiThread([vista] {
+  // The drawing job runs on the view's worker; what the test reads, and the view's fields,
+  // are the interface thread's.
+  std::vector<int> pedidos(elementos, elementos + n);
+  platform::ui::RunOnUiThread([vista, pedidos] {
+    g_elementos = pedidos;
+    ++g_dibujos;
     vista->FijarVentana(g_ventanaDibujo);
     vista->AjustarEscalaAVentana();
   });
