@@ -140,6 +140,12 @@ void CDlgProgresoDibujo::OnTimer(UINT_PTR id) {
   CDialog::OnTimer(id);
 }
 
+void CDlgProgresoDibujo::AnadirBotonFactor(CVistaMapa& vista) {
+  CTrabajoDibujoMapa* trabajo = this;
+  vista.AnadirBotonBarra(BMP_FACTOR, BMP_FACTOR_PULSADO, &CVistaMapa::AlPulsarFactor, &vista,
+                         trabajo, false, false);
+}
+
 void CDlgProgresoDibujo::DibujarProyecto() {
   TomarInstantanea();
   DibujarElementos();

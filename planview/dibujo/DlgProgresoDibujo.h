@@ -87,6 +87,10 @@ class CDlgProgresoDibujo : public CDialog, public CTrabajoDibujoMapa {
   // The WMS choice item 18 draws instead of the stored one (a screen's choice not yet
   // stored); null: the stored one. The choice is copied.
   void FijarEleccionWMS(const RegEleccionWMS* eleccion);
+  // Adds the view's drawing-factor button (before MostrarBarra) with this job as its
+  // data word. A host wires the button through here: the button reads its data word as a
+  // CTrabajoDibujoMapa*, which is not the job's own address.
+  void AnadirBotonFactor(CVistaMapa& vista);
   // Draws every item of the list into the view on the calling thread. Run directly (the
   // factor button) it first takes its own copy of the station name and cross-section
   // file, and touches no control.

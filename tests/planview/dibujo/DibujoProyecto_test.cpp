@@ -211,6 +211,11 @@ TEST_F(DibujoTest, TheAlignmentIsOnePolylineOfItsRecordsAndItsEndTheLastRecord) 
   EXPECT_NEAR(x, fin[0], 1e-4);
   EXPECT_NEAR(y, fin[1], 1e-4);
   EXPECT_NEAR(pk, fin[3], 1e-4);
+  // The polyline covers every record's point.
+  const RegExtension& extension = ejes[0]->ObtenerExtension();
+  EXPECT_NEAR(extension.ObtenerXMin(), 1000.0, 1e-6);
+  EXPECT_NEAR(extension.ObtenerXMax(), fin[0], 1e-4);
+  EXPECT_NEAR(extension.ObtenerYMin(), fin[1], 1e-4);
 }
 
 // One record: its own point and chainage (a chained comparison used to clear them).
