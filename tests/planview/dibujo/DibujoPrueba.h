@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "roadmodel/Superficie.h"
 #include "tests/shell/TecladoPrueba.h"
 #include "tests/support/device_fixture.h"
+#include "platform/ui/automation.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace pruebadibujo {
@@ -110,6 +112,28 @@ class DibujoTest : public testsupport::ScreenTest {
     trabajo->Preparar(&vista, Lista(codigos), "");
     trabajo->DibujarProyecto();
     return *trabajo;
+  }
+
+  // The same while a scripted user answers every message box with OK; the boxes' texts.
+  std::vector<std::string> DibujarRespondiendo(std::initializer_list<int> codigos) {
+    std::vector<std::string> cajas;
+    std::atomic<bool> hecho{false};
+    testsupport::ScriptedUser user;
+    user.Start([&](testsupport::ScriptedUser& u) {
+      while (!hecho.load()) {
+        const bool caja = u.Eventually(
+            [] {
+              HWND modal = platform::ui::InnermostModalWindow();
+              return modal && platform::ui::IsMessageBoxWindow(modal) && IsWindowVisible(modal);
+            },
+            100);
+        if (caja) cajas.push_back(u.AnswerBox(IDOK));
+      }
+    });
+    Dibujar(codigos);
+    hecho = true;
+    EXPECT_TRUE(user.Finish());
+    return cajas;
   }
 
   RegCapaMapa* Capa(const std::string& nombre) {
