@@ -228,8 +228,9 @@ void CDlgProgresoDibujo::DibujarEje() {
 
   if (IncluyeLineasSeccion()) {
     MostrarMensaje(0, 6, 81);
-    // The file's sections widened by the two offsets' absolute values.
-    if (ficheroSecciones_[0] != '\0' && ExisteFichero(ficheroSecciones_) == 1)
+    // The file's sections widened by the two offsets' absolute values; without a file
+    // the job's chainages.
+    if (ficheroSecciones_[0] != '\0')
       DibujarSeccionesFichero(ficheroSecciones_, n, registros.Datos(),
                               CAPA_DIBUJO_SECCIONES_TRABAJO, kColorLineasSeccion,
                               std::fabs(desplazamientoIzquierdo_), std::fabs(desplazamientoDerecho_));

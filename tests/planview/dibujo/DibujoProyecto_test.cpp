@@ -173,7 +173,7 @@ TEST_F(DibujoTest, SectionLinesOfAFileAreWidenedByTheAbsoluteOffsets) {
 // Without a file, the job's chainages at the two offsets as given (signed), dashed.
 TEST_F(DibujoTest, SectionLinesAtChainagesUseTheSignedOffsetsDashed) {
   trabajo = std::make_unique<CDlgProgresoDibujo>();
-  trabajo->FijarSecciones("\\obra\\no_existe.tra", -4.0, 6.0);
+  trabajo->FijarSecciones("", -4.0, 6.0);
   for (double pk : {10.0, 30.0, 90.0}) trabajo->pks.Anadir(pk);
   trabajo->Preparar(&vista, Lista({DIBUJO_EJE, DIBUJO_LINEAS_SECCION}), "");
   trabajo->DibujarProyecto();
