@@ -8,6 +8,7 @@
 
 #include "cartography/LineasMapa.h"
 #include "cartography/TextoMapa.h"
+#include "core/AccesoFicheros.h"
 #include "core/Rutas.h"
 #include "core/Textos.h"
 #include "planview/dibujo/CapasDibujo.h"
@@ -55,7 +56,10 @@ double NumeroDeTexto(const char* texto) {
 
 bool CDlgProgresoDibujo::DibujarPerfilLongitudinal() {
   char ruta[TAM_RUTA];
-  if (ObtenerComponenteProyecto(ruta, COMPONENTE_LONGITUDINAL, g_RutaProyecto) != 1) return true;
+  // A missing file ends only this item; a file without records or unreadable, the drawing.
+  if (ObtenerComponenteProyecto(ruta, COMPONENTE_LONGITUDINAL, g_RutaProyecto) != 1 ||
+      ExisteFichero(ruta) != 1)
+    return true;
   MostrarMensaje(0, 6, 77);
   double menor = kInicioMinimo, mayor = kInicioMaximo;
   const int n = ContarRegistros(ruta);
@@ -90,7 +94,9 @@ bool CDlgProgresoDibujo::DibujarPeraltes() {
   // The diagram is never exaggerated.
   MostrarMensaje(0, 9, 37);
   char ruta[TAM_RUTA];
-  if (ObtenerComponenteProyecto(ruta, COMPONENTE_PERALTES, g_RutaProyecto) != 1) return true;
+  if (ObtenerComponenteProyecto(ruta, COMPONENTE_PERALTES, g_RutaProyecto) != 1 ||
+      ExisteFichero(ruta) != 1)
+    return true;
   double menor = kInicioMinimo, mayor = kInicioMaximo;
   const int n = ContarRegistros(ruta);
   if (n < 1) return false;

@@ -468,6 +468,51 @@ TEST_F(DibujoTest, DamagedComponentsAreSkippedItemByItem) {
   }
 }
 
+// Damaged profile files: a missing file ends its item only; a file without records or
+// that cannot be read ends the whole drawing (items 9 and 10); the vertical alignment and
+// the cross sections end their item only.
+TEST_F(DibujoTest, DamagedProfileFilesEndTheItemOrTheDrawing) {
+  struct Caso {
+    const char* nombre;
+    const char* fichero;
+    const char* contenido;  // null: the file is deleted
+    int elemento;
+    bool basesDibujadas;
+  };
+  const char* basura = "\x01\x02 garbage \xff\xfe\r\nmore nonsense here\r\n";
+  const Caso casos[] = {
+      {"profile missing", "perfil.lon", nullptr, DIBUJO_PERFIL_LONGITUDINAL, true},
+      {"profile garbage", "perfil.lon", basura, DIBUJO_PERFIL_LONGITUDINAL, false},
+      // Cut inside its last record, which still reads as chainage 50, value 10.
+      {"profile truncated", "perfil.lon", "0.000 100.000 a\r\n50.000 10", DIBUJO_PERFIL_LONGITUDINAL,
+       true},
+      {"profile cut to a word", "perfil.lon", "0.000 100.000 a\r\n50.000 abcdef",
+       DIBUJO_PERFIL_LONGITUDINAL, false},
+      {"superelevation missing", "obra.per", nullptr, DIBUJO_PERALTES, true},
+      {"superelevation garbage", "obra.per", basura, DIBUJO_PERALTES, false},
+      {"vertical alignment missing", "obra.ras", nullptr, DIBUJO_RASANTE, true},
+      {"vertical alignment garbage", "obra.ras", basura, DIBUJO_RASANTE, true},
+      {"surface profile, surface garbage", "obra.sup", basura, DIBUJO_PERFIL_SUPERFICIE, true},
+      {"current cross sections garbage", "secciones.tra", basura, DIBUJO_EJE, true},
+      {"current cross sections missing", "secciones.tra", nullptr, DIBUJO_EJE, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CopiarObra();
+    if (c.contenido) {
+      Reemplazar(c.fichero, c.contenido);
+    } else {
+      ASSERT_TRUE(DeleteFile((std::string("\\obra\\") + c.fichero).c_str()));
+    }
+    std::snprintf(g_FicheroTransversalActual, TAM_FICHERO_TRANSVERSAL_ACTUAL, "%s",
+                  "\\obra\\secciones.tra");
+    vista.EliminarCapas();
+    Dibujar({DIBUJO_TRANSVERSALES, c.elemento, DIBUJO_BASES});
+    EXPECT_EQ(Cuenta(CAPA_DIBUJO_BASES), c.basesDibujadas ? 3 : -1);
+    TakeBoxes();
+  }
+}
+
 // The code database unreadable: points without symbology, no code lines, the profile
 // points all the same.
 TEST_F(DibujoTest, AnUnreadableCodeDatabaseLeavesPointsPlainAndProfileDrawn) {
