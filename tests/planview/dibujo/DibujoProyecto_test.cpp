@@ -134,7 +134,7 @@ TEST_F(DibujoTest, TheStationBaseIsRedTheOthersKeepTheirColour) {
   EXPECT_STREQ(bases[1]->ObtenerCodigo(), "BASE");
   EXPECT_STREQ(bases[1]->ObtenerTextoSimbolo(), "B");
   EXPECT_EQ(Cuenta("CONTROL"), 0);
-  // The station named while a job runs does not change it: the job's copy counts.
+  // Without a station no base is red.
   g_NombreEstacion[0] = '\0';
   vista.EliminarCapas();
   Dibujar({DIBUJO_BASES});

@@ -103,6 +103,32 @@ TEST_F(ProgresoTest, ItemsThatDrawNothingEndWithOneWithinATick) {
   EXPECT_TRUE(TakeBoxes().empty());
 }
 
+// The station and the current cross-section file changed by a screen while the job's
+// worker draws: the job draws from the copies taken when it started.
+TEST_F(ProgresoTest, TheJobDrawsFromTheGlobalsAsTheyWereWhenItStarted) {
+  std::snprintf(g_NombreEstacion, TAM_NOMBRE_ESTACION, "%s", "ESTACION");
+  std::snprintf(g_FicheroTransversalActual, TAM_FICHERO_TRANSVERSAL_ACTUAL, "%s",
+                "\\obra\\secciones.tra");
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PROGRESO_DIBUJO);
+    // The worker waits half a second before it draws: a screen changes both meanwhile.
+    u.OnUi([] {
+      std::snprintf(g_NombreEstacion, TAM_NOMBRE_ESTACION, "%s", "B1");
+      g_FicheroTransversalActual[0] = '\0';
+    });
+  });
+  CDlgProgresoDibujo trabajo;
+  EXPECT_EQ(trabajo.Ejecutar(&vista, Lista({DIBUJO_EJE, DIBUJO_TRANSVERSALES, DIBUJO_BASES}), ""),
+            1);
+  ASSERT_TRUE(user.Finish());
+  auto bases = De<CPuntoTopograficoColorMapa>(CAPA_DIBUJO_BASES);
+  ASSERT_EQ(bases.size(), 3u);
+  EXPECT_NE(bases[0]->ObtenerColor(), RGB(255, 0, 0));
+  EXPECT_EQ(bases[1]->ObtenerColor(), RGB(255, 0, 0));
+  EXPECT_EQ(Cuenta(CAPA_DIBUJO_SECCIONES_ACTUALES), 3);
+}
+
 // What a host does: a full-screen view whose action runs the job on its worker, then lays
 // out and regenerates the view. The job's window shows over the view meanwhile.
 struct Anfitrion {
