@@ -209,8 +209,11 @@ void CDlgProgresoDibujo::FijarPosicion(int i) {
   // The bar is about 200 pixels wide: a position is sent only when it moves the bar by a
   // visible amount (a five-hundredth of the range), so that 100,000 points do not queue
   // 100,000 messages.
-  const int paso = rango_ > 500 ? rango_ / 500 : 1;
-  if (i >= ultimaPosicion_ && i - ultimaPosicion_ < paso && i + 1 < rango_) return;
+  // Without a range (the code lines set none) every 256th position is enough.
+  const int paso = rango_ <= 0 ? 256 : rango_ > 500 ? rango_ / 500 : 1;
+  // The last position of a range always goes, and a position that moves back.
+  const bool final = rango_ > 0 && i + 1 >= rango_;
+  if (!final && i >= ultimaPosicion_ && i - ultimaPosicion_ < paso) return;
   ultimaPosicion_ = i;
   ::PostMessage(::GetDlgItem(m_hWnd, IDC_BARRA_PROGRESO_DIBUJO), PBM_SETPOS,
                 static_cast<WPARAM>(i), 0);

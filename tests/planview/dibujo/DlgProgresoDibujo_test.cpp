@@ -110,15 +110,33 @@ TEST_F(ProgresoTest, TheJobDrawsFromTheGlobalsAsTheyWereWhenItStarted) {
   std::snprintf(g_FicheroTransversalActual, TAM_FICHERO_TRANSVERSAL_ACTUAL, "%s",
                 "\\obra\\secciones.tra");
   ScriptedUser user;
+  CDlgProgresoDibujo trabajo;
+  LRESULT maximo = -1, posicion = -1;
+  std::string texto;
+  bool leido = false;
   user.Start([&](ScriptedUser& u) {
-    u.WaitForTemplate(IDD_PROGRESO_DIBUJO);
+    HWND ventana = u.WaitForTemplate(IDD_PROGRESO_DIBUJO);
     // The worker waits half a second before it draws: a screen changes both meanwhile.
     u.OnUi([] {
       std::snprintf(g_NombreEstacion, TAM_NOMBRE_ESTACION, "%s", "B1");
       g_FicheroTransversalActual[0] = '\0';
     });
+    // What the worker left in the window: the bases' text and the bar at its last base.
+    // Read on the user-interface thread at once: the worker's messages, queued before its
+    // end, are served first. The window stays up until the next timer tick, which may
+    // (rarely) come first: then there is nothing left to read.
+    u.WaitFor([&] { return trabajo.EstaTerminado(); }, "the worker's end");
+    u.OnUi([&] {
+      if (!::IsWindow(ventana)) return;
+      leido = true;
+      HWND barra = ::GetDlgItem(ventana, IDC_BARRA_PROGRESO_DIBUJO);
+      maximo = ::SendMessage(barra, PBM_GETRANGE, FALSE, 0);
+      posicion = ::SendMessage(barra, PBM_GETPOS, 0, 0);
+      char buffer[128] = "";
+      ::GetWindowText(::GetDlgItem(ventana, IDC_TEXTO_PROGRESO_DIBUJO), buffer, sizeof buffer);
+      texto = buffer;
+    });
   });
-  CDlgProgresoDibujo trabajo;
   EXPECT_EQ(trabajo.Ejecutar(&vista, Lista({DIBUJO_EJE, DIBUJO_TRANSVERSALES, DIBUJO_BASES}), ""),
             1);
   ASSERT_TRUE(user.Finish());
@@ -127,6 +145,11 @@ TEST_F(ProgresoTest, TheJobDrawsFromTheGlobalsAsTheyWereWhenItStarted) {
   EXPECT_NE(bases[0]->ObtenerColor(), RGB(255, 0, 0));
   EXPECT_EQ(bases[1]->ObtenerColor(), RGB(255, 0, 0));
   EXPECT_EQ(Cuenta(CAPA_DIBUJO_SECCIONES_ACTUALES), 3);
+  if (leido) {
+    EXPECT_EQ(maximo, 3);
+    EXPECT_EQ(posicion, 2);
+    EXPECT_EQ(texto, ObtenerMensaje(0, 6, 79));
+  }
 }
 
 // What a host does: a full-screen view whose action runs the job on its worker, then lays
