@@ -80,8 +80,10 @@ void CDlgProgresoDibujo::DibujarDXF() {
   HacerRutaAbsolutaEnProyecto(dibujo, g_RutaProyecto);
   if (!ComprobarExisteFichero(dibujo)) return;
   MostrarMensaje(0, 6, 83);
-  if (HayVentana()) vista_->CargarDXF(dibujo, this, IDC_TEXTO_PROGRESO_DIBUJO, &progreso_);
-  else vista_->CargarDXF(dibujo, nullptr, 0, nullptr);
+  if (HayVentana())
+    vista_->CargarDXF(dibujo, this, IDC_TEXTO_PROGRESO_DIBUJO, &progreso_);
+  else
+    vista_->CargarDXF(dibujo, nullptr, 0, nullptr);
 }
 
 // ---- Item 17: shapefiles ----
@@ -96,8 +98,10 @@ void CDlgProgresoDibujo::DibujarShapes() {
     std::snprintf(texto, sizeof texto, "%s (%d/%d)...", formato.c_str(), i + 1, m);
     MostrarTexto(texto);
     const char* ruta = lista.ConsultarElementoExistente(i)->texto;
-    if (HayVentana()) vista_->CargarShape(ruta, this, IDC_TEXTO_PROGRESO_DIBUJO, &progreso_);
-    else vista_->CargarShape(ruta, nullptr, 0, nullptr);
+    if (HayVentana())
+      vista_->CargarShape(ruta, this, IDC_TEXTO_PROGRESO_DIBUJO, &progreso_);
+    else
+      vista_->CargarShape(ruta, nullptr, 0, nullptr);
   }
 }
 
@@ -105,8 +109,10 @@ void CDlgProgresoDibujo::DibujarShapes() {
 
 void CDlgProgresoDibujo::DibujarWMS() {
   RegEleccionWMS eleccion{};
-  if (conEleccionWMS_) eleccion = eleccionWMS_;
-  else if (!LeerEleccionWMS(eleccion)) return;
+  if (conEleccionWMS_)
+    eleccion = eleccionWMS_;
+  else if (!LeerEleccionWMS(eleccion))
+    return;
   if (eleccion.direccion[0] == '\0') return;
   MostrarTexto(kCapaWMS);
   // The map is asked of the server when the view is drawn.

@@ -233,7 +233,8 @@ void CDlgProgresoDibujo::DibujarEje() {
     if (ficheroSecciones_[0] != '\0')
       DibujarSeccionesFichero(ficheroSecciones_, n, registros.Datos(),
                               CAPA_DIBUJO_SECCIONES_TRABAJO, kColorLineasSeccion,
-                              std::fabs(desplazamientoIzquierdo_), std::fabs(desplazamientoDerecho_));
+                              std::fabs(desplazamientoIzquierdo_),
+                              std::fabs(desplazamientoDerecho_));
     else
       DibujarLineasSeccionPks(n, registros.Datos());
   }
@@ -299,10 +300,10 @@ void CDlgProgresoDibujo::DibujarSeccionesFichero(const char* fichero, int n,
     RegPunto3D a, b;
     // The vertices are ordered by offset: the first and last are the section's ends.
     if (m >= 2 &&
-        LineaTransversal(n, registros, pk,
-                         vertices.ConsultarElementoExistente(0)->desplazamiento - ensancheIzquierdo,
-                         vertices.ConsultarElementoExistente(m - 1)->desplazamiento + ensancheDerecho,
-                         &a, &b))
+        LineaTransversal(
+            n, registros, pk,
+            vertices.ConsultarElementoExistente(0)->desplazamiento - ensancheIzquierdo,
+            vertices.ConsultarElementoExistente(m - 1)->desplazamiento + ensancheDerecho, &a, &b))
       AnadirSegmento(*vista_, capa, a, b, color);
     FijarPosicion(i);
   }
@@ -316,8 +317,8 @@ void CDlgProgresoDibujo::DibujarLineasSeccionPks(int n, RegElementoEje* registro
   for (int i = 0; i < cuenta; ++i) {
     RegPunto3D a, b;
     // The two offsets as given, signed.
-    if (LineaTransversal(n, registros, *pks.ConsultarElementoExistente(i),
-                         desplazamientoIzquierdo_, desplazamientoDerecho_, &a, &b))
+    if (LineaTransversal(n, registros, *pks.ConsultarElementoExistente(i), desplazamientoIzquierdo_,
+                         desplazamientoDerecho_, &a, &b))
       AnadirSegmento(*vista_, capa, a, b, kColorLineasSeccion, 1);
     FijarPosicion(i);
   }

@@ -165,20 +165,37 @@ void CDlgProgresoDibujo::DibujarElementos() {
 
 void CDlgProgresoDibujo::DibujarElemento(int codigo) {
   switch (codigo) {
-    case DIBUJO_PUNTOS: return DibujarPuntos();
-    case DIBUJO_BASES: return DibujarBases();
-    case DIBUJO_EJE: return DibujarEje();
-    case DIBUJO_DXF: return DibujarDXF();
-    case DIBUJO_SUPERFICIE: return DibujarSuperficie();
-    case DIBUJO_PERFIL_LONGITUDINAL: terminarDibujo_ = !DibujarPerfilLongitudinal(); return;
-    case DIBUJO_PERALTES: terminarDibujo_ = !DibujarPeraltes(); return;
-    case DIBUJO_IMAGENES: return DibujarImagenes();
-    case DIBUJO_PERFIL_SUPERFICIE: return DibujarPerfilSuperficie();
-    case DIBUJO_RASANTE: return DibujarRasante();
-    case DIBUJO_PUNTOS_TRANSVERSALES: terminarDibujo_ = !DibujarPuntosTransversales(); return;
-    case DIBUJO_SHAPES: return DibujarShapes();
-    case DIBUJO_WMS: return DibujarWMS();
-    default: return;  // 4, 6, 7, 16 modify other items; other codes draw nothing
+    case DIBUJO_PUNTOS:
+      return DibujarPuntos();
+    case DIBUJO_BASES:
+      return DibujarBases();
+    case DIBUJO_EJE:
+      return DibujarEje();
+    case DIBUJO_DXF:
+      return DibujarDXF();
+    case DIBUJO_SUPERFICIE:
+      return DibujarSuperficie();
+    case DIBUJO_PERFIL_LONGITUDINAL:
+      terminarDibujo_ = !DibujarPerfilLongitudinal();
+      return;
+    case DIBUJO_PERALTES:
+      terminarDibujo_ = !DibujarPeraltes();
+      return;
+    case DIBUJO_IMAGENES:
+      return DibujarImagenes();
+    case DIBUJO_PERFIL_SUPERFICIE:
+      return DibujarPerfilSuperficie();
+    case DIBUJO_RASANTE:
+      return DibujarRasante();
+    case DIBUJO_PUNTOS_TRANSVERSALES:
+      terminarDibujo_ = !DibujarPuntosTransversales();
+      return;
+    case DIBUJO_SHAPES:
+      return DibujarShapes();
+    case DIBUJO_WMS:
+      return DibujarWMS();
+    default:
+      return;  // 4, 6, 7, 16 modify other items; other codes draw nothing
   }
 }
 
@@ -215,6 +232,6 @@ void CDlgProgresoDibujo::FijarPosicion(int i) {
   const bool final = rango_ > 0 && i + 1 >= rango_;
   if (!final && i >= ultimaPosicion_ && i - ultimaPosicion_ < paso) return;
   ultimaPosicion_ = i;
-  ::PostMessage(::GetDlgItem(m_hWnd, IDC_BARRA_PROGRESO_DIBUJO), PBM_SETPOS,
-                static_cast<WPARAM>(i), 0);
+  ::PostMessage(::GetDlgItem(m_hWnd, IDC_BARRA_PROGRESO_DIBUJO), PBM_SETPOS, static_cast<WPARAM>(i),
+                0);
 }

@@ -35,9 +35,9 @@
 #include "planview/CapaCodigo.h"
 #include "planview/dibujo/CapasDibujo.h"
 #include "planview/mapa/VistaMapa.h"
-#include "project/RegistrosPuntos.h"
 #include "platform/ui/afxcmn.h"
 #include "platform/ui/afxwin.h"
+#include "project/RegistrosPuntos.h"
 
 // The item codes of a drawing job's list. Any other value draws nothing.
 enum ELEMENTO_DIBUJO_PROYECTO {
@@ -45,9 +45,9 @@ enum ELEMENTO_DIBUJO_PROYECTO {
   DIBUJO_BASES = 1,
   DIBUJO_EJE = 2,
   DIBUJO_DXF = 3,
-  DIBUJO_TRANSVERSALES = 4,  // with 2 and 14: the sections of the current cross-section file
-  DIBUJO_LINEAS_CODIGO = 6,  // with 0: the code lines
-  DIBUJO_LINEAS_SECCION = 7, // with 2: lines at the job's sections or chainages
+  DIBUJO_TRANSVERSALES = 4,   // with 2 and 14: the sections of the current cross-section file
+  DIBUJO_LINEAS_CODIGO = 6,   // with 0: the code lines
+  DIBUJO_LINEAS_SECCION = 7,  // with 2: lines at the job's sections or chainages
   DIBUJO_SUPERFICIE = 8,
   DIBUJO_PERFIL_LONGITUDINAL = 9,
   DIBUJO_PERALTES = 10,

@@ -1,8 +1,8 @@
 #include "planview/dibujo/MarcoPerfil.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "cartography/LineasMapa.h"
@@ -113,10 +113,12 @@ void DibujarMarcoPerfil(CVistaMapa& vista, double x1, double y1, double x2, doub
                         bool lineaCero) {
   const bool esPeraltes = TextosIguales(capa, NombreCapaDibujo(CAPA_DIBUJO_PERALTES).c_str()) == 1;
   const double g = esPeraltes ? 1.0 : static_cast<double>(vista.ObtenerFactorDibujo());
-  const bool conMaximos = TextosIguales(capa, NombreCapaDibujo(CAPA_DIBUJO_PERFIL).c_str()) == 1 ||
-                          TextosIguales(capa, NombreCapaDibujo(CAPA_DIBUJO_PERFIL_SUPERFICIE).c_str()) == 1 ||
-                          TextosIguales(capa, NombreCapaDibujo(CAPA_DIBUJO_RASANTE).c_str()) == 1;
-  const bool esSuperficie = TextosIguales(capa, NombreCapaDibujo(CAPA_DIBUJO_PERFIL_SUPERFICIE).c_str()) == 1;
+  const bool conMaximos =
+      TextosIguales(capa, NombreCapaDibujo(CAPA_DIBUJO_PERFIL).c_str()) == 1 ||
+      TextosIguales(capa, NombreCapaDibujo(CAPA_DIBUJO_PERFIL_SUPERFICIE).c_str()) == 1 ||
+      TextosIguales(capa, NombreCapaDibujo(CAPA_DIBUJO_RASANTE).c_str()) == 1;
+  const bool esSuperficie =
+      TextosIguales(capa, NombreCapaDibujo(CAPA_DIBUJO_PERFIL_SUPERFICIE).c_str()) == 1;
   MarcoPerfil marco(vista, capa);
 
   const double m = margenVertical < 5.0 ? 2.5 : margenVertical;
@@ -133,8 +135,10 @@ void DibujarMarcoPerfil(CVistaMapa& vista, double x1, double y1, double x2, doub
   const double pasoX = PasoMarcasXPerfil(ancho);
   double t = CalcularAlturaTextoPerfil(primeraX, derecha, 0.0, alto, 4.0);
   const bool grande = ancho > 30.0 && alto / g > 20.0;
-  if (grande) t += static_cast<int>(g / 2.0);
-  else t = 0.5;
+  if (grande)
+    t += static_cast<int>(g / 2.0);
+  else
+    t = 0.5;
   const double largoMarca = grande ? 1.0 : 0.2;
 
   const double finX = ParteEntera(derecha);
@@ -167,9 +171,12 @@ void DibujarMarcoPerfil(CVistaMapa& vista, double x1, double y1, double x2, doub
     const double y = abajo + k + s;
     const std::string etiqueta = TextoEntero(v);
     const double n = static_cast<double>(etiqueta.size());
-    if (primerValor + k < 0.0) marco.Texto(x1 - n * t + 1.0, y + 2.0, etiqueta, t);
-    else if (grande) marco.Texto(x1 - n * t, y + 2.0, etiqueta, t);
-    else marco.Texto(x1 - n, y + 1.0, etiqueta, t);
+    if (primerValor + k < 0.0)
+      marco.Texto(x1 - n * t + 1.0, y + 2.0, etiqueta, t);
+    else if (grande)
+      marco.Texto(x1 - n * t, y + 2.0, etiqueta, t);
+    else
+      marco.Texto(x1 - n, y + 1.0, etiqueta, t);
     marco.Linea(x1, y, x1 + largoMarca, y, kNegro);
   }
 

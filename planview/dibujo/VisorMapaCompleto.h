@@ -9,8 +9,8 @@
 // shapefiles (item 17) every shapefile of the project, each through the view's
 // shapefile loader into a layer named after its file, and the view's standard buttons.
 // The item is drawn by the project drawing job (CDlgProgresoDibujo) behind its progress
-// window, while the view keeps its last image. Both take the pick button, whose callback makes the
-// entity nearest to the picked point in the visible layers the view's selection.
+// window, while the view keeps its last image. Both take the pick button, whose callback
+// makes the entity nearest to the picked point in the visible layers the view's selection.
 #pragma once
 
 #include "cartography/VisorMapa.h"

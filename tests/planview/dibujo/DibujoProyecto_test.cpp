@@ -287,8 +287,10 @@ TEST_F(DibujoTest, SomeItemsEndTheDrawingOthersOnlyThemselves) {
   for (const Caso& c : casos) {
     CopiarObra();
     SCOPED_TRACE(c.nombre);
-    if (c.fichero) Reemplazar(c.fichero, "");
-    else Componente("PUN", "falta.pun");
+    if (c.fichero)
+      Reemplazar(c.fichero, "");
+    else
+      Componente("PUN", "falta.pun");
     std::snprintf(g_FicheroTransversalActual, TAM_FICHERO_TRANSVERSAL_ACTUAL, "%s",
                   c.conActual ? "\\obra\\secciones.tra" : "");
     vista.EliminarCapas();
@@ -339,8 +341,7 @@ TEST_F(DibujoTest, TheLongitudinalProfileIsScaledByTheViewsFactor) {
         s->ObtenerExtremos(a, b);
         ys.push_back(a.Y);
       }
-    EXPECT_EQ(ys, (std::vector<double>{100.0 * factor, 102.5 * factor, 101.0 * factor}))
-        << factor;
+    EXPECT_EQ(ys, (std::vector<double>{100.0 * factor, 102.5 * factor, 101.0 * factor})) << factor;
   }
 }
 
@@ -484,8 +485,8 @@ TEST_F(DibujoTest, DamagedProfileFilesEndTheItemOrTheDrawing) {
       {"profile missing", "perfil.lon", nullptr, DIBUJO_PERFIL_LONGITUDINAL, true},
       {"profile garbage", "perfil.lon", basura, DIBUJO_PERFIL_LONGITUDINAL, false},
       // Cut inside its last record, which still reads as chainage 50, value 10.
-      {"profile truncated", "perfil.lon", "0.000 100.000 a\r\n50.000 10", DIBUJO_PERFIL_LONGITUDINAL,
-       true},
+      {"profile truncated", "perfil.lon", "0.000 100.000 a\r\n50.000 10",
+       DIBUJO_PERFIL_LONGITUDINAL, true},
       {"profile cut to a word", "perfil.lon", "0.000 100.000 a\r\n50.000 abcdef",
        DIBUJO_PERFIL_LONGITUDINAL, false},
       {"superelevation missing", "obra.per", nullptr, DIBUJO_PERALTES, true},

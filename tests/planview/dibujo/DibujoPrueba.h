@@ -25,11 +25,11 @@
 #include "planview/dibujo/DlgProgresoDibujo.h"
 #include "platform/base/files.h"
 #include "platform/base/registry.h"
+#include "platform/ui/automation.h"
 #include "project/TransversalActual.h"
 #include "roadmodel/Superficie.h"
 #include "tests/shell/TecladoPrueba.h"
 #include "tests/support/device_fixture.h"
-#include "platform/ui/automation.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace pruebadibujo {

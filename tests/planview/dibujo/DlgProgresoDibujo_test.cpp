@@ -22,8 +22,8 @@ namespace {
 using testsupport::ScriptedUser;
 
 TEST(ProgresoDibujoPlantilla, TheTemplateHasItsTextAndBar) {
-  EXPECT_TRUE(testsupport::TemplateHasControls(IDD_PROGRESO_DIBUJO,
-                                               {IDC_TEXTO_PROGRESO_DIBUJO, IDC_BARRA_PROGRESO_DIBUJO}));
+  EXPECT_TRUE(testsupport::TemplateHasControls(
+      IDD_PROGRESO_DIBUJO, {IDC_TEXTO_PROGRESO_DIBUJO, IDC_BARRA_PROGRESO_DIBUJO}));
 }
 
 class ProgresoTest : public DibujoTest {
@@ -87,12 +87,12 @@ TEST_F(ProgresoTest, ItemsThatDrawNothingEndWithOneWithinATick) {
                  std::chrono::steady_clock::now() - fin)
                  .count();
   });
-  EXPECT_EQ(trabajo.Ejecutar(&vista,
-                             Lista({DIBUJO_IMAGENES, DIBUJO_SUPERFICIE, DIBUJO_DXF, DIBUJO_EJE,
-                                    DIBUJO_PUNTOS, DIBUJO_LINEAS_CODIGO, DIBUJO_BASES,
-                                    DIBUJO_SHAPES, DIBUJO_WMS, DIBUJO_PERFIL_LONGITUDINAL,
-                                    DIBUJO_PERALTES, DIBUJO_RASANTE, 5, 99, -1}),
-                             ""),
+  EXPECT_EQ(trabajo.Ejecutar(
+                &vista,
+                Lista({DIBUJO_IMAGENES, DIBUJO_SUPERFICIE, DIBUJO_DXF, DIBUJO_EJE, DIBUJO_PUNTOS,
+                       DIBUJO_LINEAS_CODIGO, DIBUJO_BASES, DIBUJO_SHAPES, DIBUJO_WMS,
+                       DIBUJO_PERFIL_LONGITUDINAL, DIBUJO_PERALTES, DIBUJO_RASANTE, 5, 99, -1}),
+                ""),
             1);
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(trabajo.ObtenerResultado(), 1);
@@ -203,11 +203,10 @@ class VistaProyectoTest : public ProgresoTest {
 
 TEST_F(VistaProyectoTest, TheWholeProjectDrawsBehindTheProgressWindow) {
   std::snprintf(g_NombreEstacion, TAM_NOMBRE_ESTACION, "%s", "ESTACION");
-  const int entidades =
-      Ver({{DIBUJO_IMAGENES, DIBUJO_SUPERFICIE, DIBUJO_DXF, DIBUJO_EJE, DIBUJO_PUNTOS,
-            DIBUJO_LINEAS_CODIGO, DIBUJO_BASES},
-           5},
-          "DibujoProyecto.png", true);
+  const int entidades = Ver({{DIBUJO_IMAGENES, DIBUJO_SUPERFICIE, DIBUJO_DXF, DIBUJO_EJE,
+                              DIBUJO_PUNTOS, DIBUJO_LINEAS_CODIGO, DIBUJO_BASES},
+                             5},
+                            "DibujoProyecto.png", true);
   // 16 edges, the alignment, 17 points, 2 + 3 code segments, 3 bases.
   EXPECT_EQ(entidades, 16 + 1 + 17 + 5 + 3);
 }
@@ -231,9 +230,9 @@ TEST_F(ProgresoTest, TheFactorButtonDrawsTheKeptJobAgainAfterOkAndCancel) {
   HWND padre = CreateWindowEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 240, 300, nullptr,
                               nullptr, nullptr, nullptr);
   ASSERT_NE(padre, nullptr);
-  HWND ventana = CreateWindowEx(0, "VistaMapa", "", WS_CHILD | WS_VISIBLE, 0, 0, 240, 300, padre,
-                                reinterpret_cast<HMENU>(static_cast<std::intptr_t>(1199)),
-                                nullptr, nullptr);
+  HWND ventana =
+      CreateWindowEx(0, "VistaMapa", "", WS_CHILD | WS_VISIBLE, 0, 0, 240, 300, padre,
+                     reinterpret_cast<HMENU>(static_cast<std::intptr_t>(1199)), nullptr, nullptr);
   CVistaMapa vistaVentana;
   ASSERT_TRUE(vistaVentana.SubclassWindow(ventana));
   FijarPantallaFactorDibujo(&PantallaFactorPrueba);
@@ -253,7 +252,8 @@ TEST_F(ProgresoTest, TheFactorButtonDrawsTheKeptJobAgainAfterOkAndCancel) {
 
   auto perfil = [&] {
     std::vector<double> ys;
-    const int i = vistaVentana.ObtenerCapas().BuscarCapa(NombreCapaDibujo(CAPA_DIBUJO_PERFIL).c_str());
+    const int i =
+        vistaVentana.ObtenerCapas().BuscarCapa(NombreCapaDibujo(CAPA_DIBUJO_PERFIL).c_str());
     RegCapaMapa* capa = i < 0 ? nullptr : vistaVentana.ObtenerCapas().ObtenerCapa(i);
     CSegmentoMapa muestra;
     muestra.FijarColorIndice(94);

@@ -62,13 +62,13 @@ TEST_F(MarcoTest, TextHeightFollowsTheWidthAndTheHeight) {
     double inicio, fin, abajo, arriba, altura, esperada;
   };
   const Caso casos[] = {
-      {0, 20000, 0, 40, 4.0, 16.0},  // w / 5000 = 4 > 3
-      {0, 20000, 0, 25, 4.0, 8.0},   // a low frame loses 2 first
-      {0, 400, 0, 100, 4.0, 4.0},    // short: the height as given
-      {0, 2000, 0, 300, 4.0, 8.0},   // w / 1000 = 2
-      {0, 15000, 0, 300, 4.0, 60.0}, // w / 5000 = 3 is not above 3: w / 1000
-      {0, 750, 0, 300, 4.0, 6.0},    // w / 500 = 1.5
-      {0, 500, 0, 30, 4.0, 2.0},     // 30 counts as low; w / 500 = 1 is not above 1
+      {0, 20000, 0, 40, 4.0, 16.0},   // w / 5000 = 4 > 3
+      {0, 20000, 0, 25, 4.0, 8.0},    // a low frame loses 2 first
+      {0, 400, 0, 100, 4.0, 4.0},     // short: the height as given
+      {0, 2000, 0, 300, 4.0, 8.0},    // w / 1000 = 2
+      {0, 15000, 0, 300, 4.0, 60.0},  // w / 5000 = 3 is not above 3: w / 1000
+      {0, 750, 0, 300, 4.0, 6.0},     // w / 500 = 1.5
+      {0, 500, 0, 30, 4.0, 2.0},      // 30 counts as low; w / 500 = 1 is not above 1
   };
   for (const Caso& c : casos)
     EXPECT_DOUBLE_EQ(CalcularAlturaTextoPerfil(c.inicio, c.fin, c.abajo, c.arriba, c.altura),
@@ -81,11 +81,18 @@ TEST_F(MarcoTest, StepsFollowTheirTables) {
     double span, pasoX, pasoY;
   };
   const Caso casos[] = {
-      {25, 5, 5},       {51, 10, 20},     {101, 20, 50},    {201, 50, 50},
-      {501, 100, 200},  {1001, 200, 200}, {5001, 500, 200}, {10001, 1000, 200},
+      {25, 5, 5},
+      {51, 10, 20},
+      {101, 20, 50},
+      {201, 50, 50},
+      {501, 100, 200},
+      {1001, 200, 200},
+      {5001, 500, 200},
+      {10001, 1000, 200},
       {100001, 1000, 200},
       // Beyond the tables the step grows by tens: never more than 1,000 ticks.
-      {1e6 + 1, 10000, 2000}, {1e12, 1e9, 2e9},
+      {1e6 + 1, 10000, 2000},
+      {1e12, 1e9, 2e9},
   };
   for (const Caso& c : casos) {
     EXPECT_DOUBLE_EQ(PasoMarcasXPerfil(c.span), c.pasoX) << c.span;
