@@ -152,6 +152,53 @@ TEST_F(ProgresoTest, TheJobDrawsFromTheGlobalsAsTheyWereWhenItStarted) {
   }
 }
 
+// A shapefile loader of the test: what the job's window says as each file is loaded.
+std::vector<std::string> g_TextosCarga;
+bool CargadorQueAnota(const char* ruta, CVistaMapa&, CWnd* ventana, int idTexto,
+                      CProgressCtrl* progreso) {
+  char texto[256] = "";
+  if (ventana && progreso)
+    ::GetWindowText(::GetDlgItem(ventana->m_hWnd, idTexto), texto, sizeof texto);
+  g_TextosCarga.push_back(std::string(texto) + " | " + ruta);
+  return true;
+}
+
+// Three shapefiles: the window tells 1/3, 2/3 and 3/3 in turn, each before its load, and
+// the loader gets the window's text control and bar; the same for the DXF drawing.
+TEST_F(ProgresoTest, ShapefilesAreCountedInTheWindowAsTheyLoad) {
+  Componente("SHP1", "a.shp");
+  Componente("SHP2", "b.shp");
+  Componente("SHP3", "c.shp");
+  g_TextosCarga.clear();
+  FijarCargadorShape(&CargadorQueAnota);
+  ScriptedUser user;
+  user.Start([](ScriptedUser& u) { u.WaitForTemplate(IDD_PROGRESO_DIBUJO); });
+  CDlgProgresoDibujo trabajo;
+  EXPECT_EQ(trabajo.Ejecutar(&vista, Lista({DIBUJO_SHAPES}), ""), 1);
+  ASSERT_TRUE(user.Finish());
+  FijarCargadorShape(nullptr);
+  const std::string base = ObtenerMensaje(0, 10, 80);
+  EXPECT_EQ(g_TextosCarga, (std::vector<std::string>{
+                               base + " (1/3)... | \\obra\\a.shp",
+                               base + " (2/3)... | \\obra\\b.shp",
+                               base + " (3/3)... | \\obra\\c.shp",
+                           }));
+
+  // The drawing of the DXF list is loaded after its own text.
+  WriteDeviceFile("\\obra\\plano.dxf", "0\r\nEOF\r\n");
+  Componente("DXF", "plano.dxf,notas.txt");
+  g_TextosCarga.clear();
+  FijarCargadorDXF(&CargadorQueAnota);
+  ScriptedUser otro;
+  otro.Start([](ScriptedUser& u) { u.WaitForTemplate(IDD_PROGRESO_DIBUJO); });
+  CDlgProgresoDibujo dxf;
+  EXPECT_EQ(dxf.Ejecutar(&vista, Lista({DIBUJO_DXF}), ""), 1);
+  ASSERT_TRUE(otro.Finish());
+  FijarCargadorDXF(nullptr);
+  EXPECT_EQ(g_TextosCarga, (std::vector<std::string>{std::string(ObtenerMensaje(0, 6, 83)) +
+                                                     " | \\obra\\plano.dxf"}));
+}
+
 // What a host does: a full-screen view whose action runs the job on its worker, then lays
 // out and regenerates the view. The job's window shows over the view meanwhile.
 struct Anfitrion {
