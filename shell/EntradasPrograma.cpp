@@ -5,7 +5,7 @@
 #include "collection/EntradasRecogida.h"
 #include "instrument/AperturaEquipo.h"
 #include "instrument/ajustes/PantallasEquipo.h"
-#include "planview/mapa/VisorMapaCompleto.h"
+#include "planview/dibujo/VisorMapaCompleto.h"
 #include "planview/mapa/VistaMapa.h"
 #include "project/ComandosProyecto.h"
 #include "project/RegistrosPorPk.h"

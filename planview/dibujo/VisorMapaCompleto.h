@@ -8,10 +8,9 @@
 // and the bar WMS, zoom window, zoom in, zoom out, previous zoom, layers; for the
 // shapefiles (item 17) every shapefile of the project, each through the view's
 // shapefile loader into a layer named after its file, and the view's standard buttons.
-// The project drawing job with its progress window is not involved: the two items are
-// drawn directly, while the view keeps its last image, and the view's own drawing
-// progress shows as it regenerates. Both take the pick button, whose callback makes the
-// entity nearest to the picked point in the visible layers the view's selection.
+// The item is drawn by the project drawing job (CDlgProgresoDibujo) behind its progress
+// window, while the view keeps its last image. Both take the pick button, whose callback
+// makes the entity nearest to the picked point in the visible layers the view's selection.
 #pragma once
 
 #include "cartography/VisorMapa.h"

@@ -1,4 +1,4 @@
-#include "planview/mapa/VisorMapaCompleto.h"
+#include "planview/dibujo/VisorMapaCompleto.h"
 
 #include "cartography/CapaWMSMapa.h"
 #include "cartography/InfoEntidad.h"
@@ -8,8 +8,8 @@
 #include "core/RegCadena.h"
 #include "core/Textos.h"
 #include "core/VectorBloques.h"
+#include "planview/dibujo/DlgProgresoDibujo.h"
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
-#include "project/Proyecto.h"
 
 namespace {
 
@@ -28,18 +28,15 @@ bool LeerEleccion(const RegVisorMapa& visor, RegEleccionWMS& eleccion) {
   return LeerEleccionWMS(eleccion) != 0;
 }
 
-// Item 17: every shapefile of the project, in the project's order.
-void DibujarShapes(CVistaMapa& vista) {
-  CVectorBloques<RegCadena> lista(128);
-  if (!ObtenerListaShapes(&lista)) return;
-  for (int i = 0; i < lista.ObtenerNumElementos(); ++i)
-    vista.CargarShape(lista.ConsultarElementoExistente(i)->texto, nullptr, 0, nullptr);
-}
-
-// Item 18: the WMS layer, only when the choice names a service.
-void DibujarWMS(CVistaMapa& vista, const RegVisorMapa& visor) {
-  RegEleccionWMS eleccion{};
-  if (LeerEleccion(visor, eleccion)) AnadirCapaWMS(vista, eleccion, false);
+// The drawing job draws the viewer's item into the view behind its progress window;
+// item 18 with the screen's choice when one was given.
+void DibujarElemento(CVistaMapa& vista, const RegVisorMapa& visor) {
+  CDlgProgresoDibujo trabajo;
+  if (visor.elementoDibujo == ELEMENTO_DIBUJO_WMS && visor.conEleccion)
+    trabajo.FijarEleccionWMS(&visor.eleccion);
+  CVectorBloques<int> elementos(128);
+  elementos.Anadir(visor.elementoDibujo);
+  trabajo.Ejecutar(&vista, elementos, "");
 }
 
 // The WMS button: the layer made anew and the view fitted to the choice's box.
@@ -73,12 +70,11 @@ void AnadirBotonesWMS(CVistaMapa& vista, RegVisorMapa& visor) {
 // The viewer's action, on its worker.
 void PrepararVistaMapa(CVistaMapa* vista, void* dato) {
   auto* visor = static_cast<RegVisorMapa*>(dato);
+  DibujarElemento(*vista, *visor);
   if (visor->elementoDibujo == ELEMENTO_DIBUJO_WMS) {
-    DibujarWMS(*vista, *visor);
     vista->FijarVisibleCapa(NombreCapaMapa(INDICE_CAPA_FRANJA), false);
     AnadirBotonesWMS(*vista, *visor);
   } else {
-    if (visor->elementoDibujo == ELEMENTO_DIBUJO_SHAPES) DibujarShapes(*vista);
     vista->CrearBotonesBarra();
   }
   vista->FijarAccionSeleccion(&AlSeleccionarEnMapa, nullptr, 1);

@@ -5,7 +5,7 @@
 // its bar and no strip, and its button fitting the view to the choice's box; the
 // project's shapefiles (tests/fixtures/shape) as layers named after their files with the
 // standard bar, and the pick of the nearest entity in the visible layers.
-#include "planview/mapa/VisorMapaCompleto.h"
+#include "planview/dibujo/VisorMapaCompleto.h"
 
 #include <gtest/gtest.h>
 
