@@ -113,7 +113,7 @@ void FormatearEtiquetaValorCorto(char* texto, double valor) {
 }
 
 void FormatearGuiaReplanteo(char* texto, const RegPunto3D& estacion, const RegPunto3D& medido,
-                            RegElementoEje* eje, int numElementos, double pkMedido,
+                            RegElementoEje* eje, int numRegistros, double pkMedido,
                             double pkDiseno, double desplazamientoMedido,
                             double desplazamientoDiseno, double toleranciaPk,
                             double toleranciaDesplazamiento, int* pkOk, int* desplazamientoOk) {
@@ -131,8 +131,8 @@ void FormatearGuiaReplanteo(char* texto, const RegPunto3D& estacion, const RegPu
   if (Definido(pkDiseno)) {
     RegPunto3D derecha{}, izquierda{}, cruce{};
     double azimut = 0, radio = 0;
-    if (!CalcularPuntoEnPk(numElementos, eje, pkDiseno, kBrazoNormal, &derecha, &azimut, &radio) ||
-        !CalcularPuntoEnPk(numElementos, eje, pkDiseno, -kBrazoNormal, &izquierda, &azimut,
+    if (!CalcularPuntoEnPk(numRegistros, eje, pkDiseno, kBrazoNormal, &derecha, &azimut, &radio) ||
+        !CalcularPuntoEnPk(numRegistros, eje, pkDiseno, -kBrazoNormal, &izquierda, &azimut,
                            &radio) ||
         !IntersectarRectas(estacion, medido, derecha, izquierda, 0, 0, &cruce)) {
       std::snprintf(texto, kTam, "%s", ObtenerMensaje(2, 9, 106));

@@ -29,9 +29,10 @@ void FormatearEtiquetaValorCorto(char* texto, double valor);
 
 // The road guidance line: the crossing of the sight line (station through the measured
 // point) with the normal to the alignment at the design chainage, and the offset part.
+// The alignment is its records, the end record included (numRegistros of them).
 // A design chainage unset gives the measured offset as the position part.
 void FormatearGuiaReplanteo(char* texto, const RegPunto3D& estacion, const RegPunto3D& medido,
-                            RegElementoEje* eje, int numElementos, double pkMedido,
+                            RegElementoEje* eje, int numRegistros, double pkMedido,
                             double pkDiseno, double desplazamientoMedido,
                             double desplazamientoDiseno, double toleranciaPk,
                             double toleranciaDesplazamiento, int* pkOk, int* desplazamientoOk);
