@@ -348,16 +348,17 @@ LRESULT CDlgBaseReplanteo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 // ---- Storing -----------------------------------------------------------------------------
 
 namespace {
-// The value dialog with that title and label: 1 with a text of at most 256 bytes that a
-// file field can hold, 0 when cancelled or left empty; a text that no field can hold is
-// refused with a warning and asked again.
-int PedirTexto(CWnd* padre, const RegMensaje& titulo, const RegMensaje& etiqueta, char* texto) {
+// The value dialog with that title and label: 1 with a text that the file field can hold
+// (at most `largo` bytes; without blanks when `sinBlancos`), 0 when cancelled or left
+// empty; a text that the field cannot hold is refused with a warning and asked again.
+int PedirTexto(CWnd* padre, const RegMensaje& titulo, const RegMensaje& etiqueta, char* texto,
+               std::size_t largo, bool sinBlancos) {
   for (;;) {
     CDlgIntroducirValor dialogo(padre);
     dialogo.FijarTitulo(ObtenerMensaje(titulo.f, titulo.g, titulo.i));
     dialogo.FijarEtiqueta(ObtenerMensaje(etiqueta.f, etiqueta.g, etiqueta.i));
     if (dialogo.DoModal() != IDOK || !dialogo.Valor()[0]) return 0;
-    if (TextoCampoValido(dialogo.Valor(), 256, false)) {
+    if (TextoCampoValido(dialogo.Valor(), largo, false, sinBlancos)) {
       std::snprintf(texto, 257, "%s", dialogo.Valor());
       return 1;
     }
@@ -378,7 +379,8 @@ void CDlgBaseReplanteo::OnGrabar() {
   char codigo[257] = "-";
   if (PedirCodigoAlGrabar()) {
     char tecleado[257];
-    if (PedirTexto(this, opciones_.tituloCodigo, opciones_.etiquetaCodigo, tecleado)) {
+    if (PedirTexto(this, opciones_.tituloCodigo, opciones_.etiquetaCodigo, tecleado,
+                   LARGO_CODIGO_REPLANTEO, false)) {
       std::snprintf(codigo, sizeof codigo, "%s", tecleado);
     }
   }
@@ -392,7 +394,8 @@ void CDlgBaseReplanteo::OnGrabar() {
   const RegMensaje& p = opciones_.preguntaLibro;
   if (MostrarPregunta(ObtenerMensaje(p.f, p.g, p.i))) {
     char nombre[257];
-    if (PedirTexto(this, opciones_.tituloLibro, opciones_.etiquetaLibro, nombre)) {
+    if (PedirTexto(this, opciones_.tituloLibro, opciones_.etiquetaLibro, nombre,
+                   LARGO_NOMBRE_REPLANTEO, true)) {
       AnotarLecturaReplanteo(nombre, DistanciaMedida, HzMedido, VMedido, g_AlturaPrisma);
     }
   }

@@ -74,6 +74,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <deque>
 #include <mutex>
 #include <utility>
@@ -92,6 +93,10 @@ constexpr int CICLO_REDIBUJO_REPLANTEO = 16;
 constexpr struct {
   int f, g, i;
 } TEXTO_NO_VALIDO_REPLANTEO{2, 7, 25};
+// The longest code (a results field) and field-book point name (a blank-separated field
+// of a record that holds 63 characters) that "Grabar" takes.
+constexpr std::size_t LARGO_CODIGO_REPLANTEO = 256;
+constexpr std::size_t LARGO_NOMBRE_REPLANTEO = 63;
 // Guidance texts hold three catalogue texts and a few numbers.
 constexpr int TAM_TEXTO_GUIA = 600;
 

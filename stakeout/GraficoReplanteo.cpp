@@ -412,9 +412,9 @@ void FormatearGuiaCotaDesplazamiento(char* texto, double distanciaMedida,
   char distancia[TAM_GUIA_COTA / 2];
   const double d1 = distanciaDiseno - distanciaMedida;
   if (d1 > 0) {
-    FormatearMensaje(distancia, sizeof distancia, 2, 9, 270, "f", "Acercarse %0.3lf", d1);
+    FormatearMensaje(distancia, sizeof distancia, 2, 9, 270, "f", "Alejarse %0.3lf", d1);
   } else {
-    FormatearMensaje(distancia, sizeof distancia, 2, 10, 1, "f", "Alejarse %0.3lf", std::fabs(d1));
+    FormatearMensaje(distancia, sizeof distancia, 2, 10, 1, "f", "Acercarse %0.3lf", std::fabs(d1));
   }
   if (angulo == SIN_PK_REPLANTEO) {
     std::snprintf(texto, TAM_GUIA_COTA, "%s", distancia);

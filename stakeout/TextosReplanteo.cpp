@@ -21,12 +21,12 @@ void FormatearMensaje(char* texto, std::size_t tam, int f, int g, int i, const c
   va_end(args);
 }
 
-int TextoCampoValido(const char* texto, std::size_t largo, bool vacioValido) {
+int TextoCampoValido(const char* texto, std::size_t largo, bool vacioValido, bool sinBlancos) {
   if (!texto) return 0;
   const std::size_t n = std::strlen(texto);
   if (n == 0) return vacioValido ? 1 : 0;
   if (n > largo) return 0;
   // Blanks alone make no name either.
   if (std::strspn(texto, " ") == n) return 0;
-  return std::strpbrk(texto, "\t\r\n") ? 0 : 1;
+  return std::strpbrk(texto, sinBlancos ? " \t\r\n" : "\t\r\n") ? 0 : 1;
 }

@@ -12,6 +12,8 @@ void FormatearMensaje(char* texto, std::size_t tam, int f, int g, int i, const c
                       const char* porDefecto, ...);
 
 // A typed name or code that may reach the field book, the points or the results file:
-// not empty (unless `vacioValido`), at most `largo` bytes, without tabs or line ends
-// (they would break the files' fields and lines). 1 when valid.
-int TextoCampoValido(const char* texto, std::size_t largo, bool vacioValido);
+// not empty nor blanks alone (unless `vacioValido` and empty), at most `largo` bytes,
+// without tabs or line ends (they would break the files' fields and lines), and without
+// blanks when `sinBlancos` (a name of a blank-separated record). 1 when valid.
+int TextoCampoValido(const char* texto, std::size_t largo, bool vacioValido,
+                     bool sinBlancos = false);
