@@ -1,0 +1,28 @@
+// Ids of the point stake-out selection screen "Replanteo de Puntos" (SeleccionReplanteoPuntos.rc,
+// stakeout/DlgSeleccionReplanteoPuntos.cpp and its test).
+#pragma once
+
+#define IDD_SELECCION_REPLANTEO_PUNTOS 299
+
+#define IDC_SRP_MANUAL 1472
+#define IDC_SRP_INTERVALO 1473
+#define IDC_SRP_CODIGO 1474
+#define IDC_SRP_GRAFICO 1475
+#define IDC_SRP_BASE 1476
+#define IDC_SRP_INDIVIDUAL 1718
+#define IDC_SRP_NOMBRE 1478
+#define IDC_SRP_ELEGIR_PUNTO 1496
+#define IDC_SRP_COORDENADAS 1268
+#define IDC_SRP_LISTA_CODIGOS 1370
+#define IDC_SRP_CAD 1477
+#define IDC_SRP_ETIQUETA_INICIAL 1849
+#define IDC_SRP_INICIAL 1479
+#define IDC_SRP_ETIQUETA_FINAL 1850
+#define IDC_SRP_FINAL 1480
+#define IDC_SRP_ETIQUETA_PASO 1851
+#define IDC_SRP_PASO 1481
+#define IDC_SRP_ELEGIR_BASE 1256
+#define IDC_SRP_FICHERO 1921
+#define IDC_SRP_CAMBIAR_FICHERO 1257
+#define IDC_SRP_PEDIR_CODIGO 1120
+#define IDC_SRP_CANCELAR 1024

@@ -1,0 +1,38 @@
+// What the stake-out screens ask of parts of the program that come with other screens:
+// the drawing of the project into a map view (with its progress window), the stake-out
+// title-bar menu of the shell, and the small dialogs that give a design point (typed
+// coordinates, a base, a vertex picked on the map). Each is a settable entry that the
+// part which provides it installs at start-up (tests install their own). Until one is
+// installed, each call does what its comment says.
+#pragma once
+
+#include "core/RegPunto3D.h"
+
+class CDlgBase;
+class CVistaMapa;
+
+// Draws the project items (codes of ElementoDibujoProyecto, in that order) into the view
+// through the drawing progress window, and returns when the drawing is done. None
+// installed: nothing is drawn.
+using DibujoProyectoReplanteo = void (*)(CVistaMapa* vista, const int* elementos, int n);
+void FijarDibujoProyectoReplanteo(DibujoProyectoReplanteo dibujo);
+void DibujarProyectoReplanteo(CVistaMapa* vista, const int* elementos, int n);
+
+// The title-bar menu of the stake-out measuring screens. None installed: the menu of the
+// display helper's own actions (pole height, reading precision, coordinates of the design
+// and of the measured point).
+using MenuTituloReplanteo = void (*)(CDlgBase* pantalla);
+void FijarMenuTituloReplanteo(MenuTituloReplanteo menu);
+void MostrarMenuTituloReplanteo(CDlgBase* pantalla);
+
+// Typed coordinates (CDlgIntroducirCoordenadas): 1 with the point when the dialog ended
+// with OK. None installed: 0.
+using PantallaCoordenadasReplanteo = int (*)(RegPunto3D* punto);
+void FijarPantallaCoordenadasReplanteo(PantallaCoordenadasReplanteo pantalla);
+int PedirCoordenadasReplanteo(RegPunto3D* punto);
+
+// A base of the project's bases file (CDlgSeleccionBase, prepared and run): 1 with its
+// coordinates after OK. None installed: 0.
+using PantallaBaseReplanteo = int (*)(RegPunto3D* punto);
+void FijarPantallaBaseReplanteo(PantallaBaseReplanteo pantalla);
+int ElegirBaseReplanteo(RegPunto3D* punto);

@@ -1,0 +1,70 @@
+// What the stake-out screen tests share: the data-collection fixture (station E1 at
+// (1000, 2000, 100), instrument and target height 1.5, oriented), a results file in the
+// project folder, and a test screen on the measuring-screen base whose guidance only
+// counts and shows the reading, so that the base's own steps can be checked alone.
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/Rutas.h"
+#include "stakeout/DlgBaseReplanteo.h"
+#include "tests/collection/PruebasTomaDatos.h"
+
+namespace pruebas {
+
+class ReplanteoTest : public TomaDatosTest {
+ protected:
+  void SetUp() override {
+    TomaDatosTest::SetUp();
+    CrearObra("");
+    std::snprintf(g_RutaResultados, TAM_RUTA, "%s", kResultados);
+    Configurar([](RegConfiguracion& c) {
+      c.modoRepresentacion = MODO_REPLANTEO_PLANO;
+      c.toleranciaLongitudinal = 0.01;
+      c.toleranciaTransversal = 0.01;
+      c.avisarAzimutCorrecto = 1;
+      c.distanciaModoCercano = 2.0;
+      c.lecturaContinua = 0;
+      c.modoTracking = 0;
+    });
+  }
+  void TearDown() override {
+    g_RutaResultados[0] = '\0';
+    TomaDatosTest::TearDown();
+  }
+  // The test driver, not robotic unless asked, reading `hz` gon level at `d` metres.
+  EstadoPruebaDriver* Driver(double hz, double d, bool robotizada = false) {
+    EstadoPruebaDriver* e = AbrirDriverPrueba();
+    if (!e) return nullptr;
+    e->resultado[kEntradaEsRobotizada] = robotizada ? 1 : 0;
+    e->fija = LecturaPrueba{1, hz, 100.0, d};
+    return e;
+  }
+  static constexpr const char* kResultados = "\\obra\\obra.res";
+};
+
+// A measuring screen with no controls of its own: the design point is given, the guidance
+// counts its calls and writes "G n" into line 1, inside the tolerances when asked.
+class CPantallaBasePrueba : public CDlgBaseReplanteo {
+ public:
+  explicit CPantallaBasePrueba(const RegOpcionesReplanteo& opciones)
+      : CDlgBaseReplanteo(375, opciones) {}
+  void FijarDiseno(const RegPunto3D& p) { Grafico.PuntoDiseno = p; }
+  int fallarInicio = 0;
+  int dentro = 0;
+  int guias = 0;
+
+ protected:
+  int InicializarControles() override { return fallarInicio ? 0 : 1; }
+  void CalcularGuia() override {
+    ++guias;
+    char linea[64];
+    std::snprintf(linea, sizeof linea, "G %d", guias);
+    MostrarTextosGuia(linea, "H");
+    if (dentro) DentroDeTolerancias();
+  }
+};
+
+}  // namespace pruebas
