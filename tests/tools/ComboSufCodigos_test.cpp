@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,41 @@ TEST_F(ComboSufCodigosTest, NewCodesEnterTheDatabaseOnlyWithTheOption) {
       EXPECT_EQ(base, kBase);
     }
   }
+}
+
+TEST_F(ComboSufCodigosTest, AnEmptyDatabaseOffersNothingAndStaysEmptyWithoutTheOption) {
+  WriteDeviceFile(kFicheroBase, "");
+  Lista lista;
+  int resultado = -1;
+  char codigos[TAM_TEXTO_CODIGO] = "FAROLA";
+  EnDialogo(4, true, true, "", [&](ScriptedUser& u, CComboSufCodigos* control) {
+    lista = LeerLista(u, ID_COMBO_CODIGOS);
+    u.OnUi([&] { resultado = control->ObtenerCodigos(codigos); });
+  });
+  EXPECT_EQ(lista.items, std::vector<std::string>{M(6, 144)});
+  EXPECT_EQ(resultado, 1);
+  EXPECT_EQ(ReadDeviceFile(kFicheroBase), "");
+}
+
+TEST_F(ComboSufCodigosTest, AConfigurationThatCannotBeReadIsToldOncePerOperation) {
+  std::vector<std::string> cajas;
+  std::string normalizado = "sin tocar";
+  EnDialogo(4, true, true, "", [&](ScriptedUser& u, CComboSufCodigos* control) {
+    Poner(u, ID_COMBO_CODIGOS, "A,B,C,D");
+    u.Settle();
+    WriteDeviceFile("\\prog\\config.ini", "");
+    std::atomic<bool> hecho{false};
+    platform::ui::PostToUiThread([&] {
+      normalizado = static_cast<const char*>(control->NormalizarTexto());
+      hecho = true;
+    });
+    cajas.push_back(u.AnswerBox(IDOK));
+    // Were the configuration read once per code, more boxes would follow.
+    while (!u.Eventually([&] { return hecho.load(); }, 1000)) cajas.push_back(u.AnswerBox(IDOK));
+    ASSERT_EQ(ConfiguracionEnDispositivo(0), 1);
+  });
+  EXPECT_EQ(cajas, std::vector<std::string>{ObtenerMensaje(2, 8, 97)});
+  EXPECT_EQ(normalizado, "A,B,C,D");
 }
 
 // The checker without controls, as the profile survey uses it: boxes recorded, not shown.
