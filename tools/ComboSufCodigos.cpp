@@ -734,6 +734,17 @@ void CComboSufCodigos::SeleccionarInicioLinea() {
   if (CComboSufijoLinea* sufijo = ComboSufijo()) sufijo->Elegir(kInicio.first, kInicio.second);
 }
 
+void CComboSufCodigos::HabilitarControles(bool habilitar) {
+  for (HWND control : {codigos_, boton_, sufijo_})
+    if (control && ::IsWindow(control)) ::EnableWindow(control, habilitar ? TRUE : FALSE);
+}
+
+void CComboSufCodigos::MostrarCodigoPerfil() {
+  if (CComboCodigos* combo = ComboCodigos()) combo->SetWindowText(LeerAjustes().codigoPerfil);
+}
+
+int CComboSufCodigos::AnchoBarraDesplazamiento() const { return GetSystemMetrics(SM_CXVSCROLL); }
+
 std::unique_ptr<CControlCodigos> CrearComboSufCodigos(CWnd* padre, const CRect& rect, int tipo,
                                                       bool boton, bool combo, const char* codigo) {
   return std::make_unique<CComboSufCodigos>(padre, rect, tipo, boton, combo, codigo);

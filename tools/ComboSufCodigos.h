@@ -163,6 +163,12 @@ class CComboSufCodigos : public CControlCodigos {
   const CVectorBloques<int>& ListaPrimerCombo() const override;
   // The line kind the owner imposes after the codes dialog (-1: the suffix list decides).
   void FijarTipoLineaForzado(int tipo) { tipoLineaForzado_ = tipo; }
+  // Every control of the object enabled or disabled.
+  void HabilitarControles(bool habilitar);
+  // Control 1003 shows the configured longitudinal-profile code.
+  void MostrarCodigoPerfil();
+  // The width of the lists' vertical scroll bar, pixels.
+  virtual int AnchoBarraDesplazamiento() const;
 
   // The controls while their windows live (null without them or once they are gone).
   CComboCodigos* ComboCodigos() const;

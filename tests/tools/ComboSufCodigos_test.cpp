@@ -147,6 +147,49 @@ TEST_F(ComboSufCodigosTest, TheControlsLieSideBySideInTheGivenPlace) {
   EXPECT_EQ(sufijo.Width(), 55);
 }
 
+TEST_F(ComboSufCodigosTest, TheDroppedListIsAsWideAsItsWidestCodeUpToALimit) {
+  std::string base = kBase;
+  WriteDeviceFile(kFicheroBase, base + "ZANJA_DE_DRENAJE_LONGITUDINAL\t  6\tP\tRED\t  4\t\t0.000\n");
+  RegConfiguracion c;
+  ASSERT_EQ(CargarConfiguracion(&c), 1);
+  std::snprintf(c.codigoLongitudinal, sizeof c.codigoLongitudinal, "PERFIL");
+  ASSERT_EQ(GuardarConfiguracion(c), 1);
+  int campo = 0, antes = 0, despues = 0, anchoTexto = 0;
+  bool habilitado = true;
+  std::string perfil;
+  EnDialogo(4, true, true, "", [&](ScriptedUser& u, CComboSufCodigos* control) {
+    HWND ventana = u.ActiveWindow();
+    HWND combo = u.Control(ID_COMBO_CODIGOS);
+    u.OnUi([&] {
+      RECT r;
+      GetWindowRect(combo, &r);
+      campo = r.right - r.left;
+      antes = static_cast<int>(SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0));
+      SendMessage(ventana, WM_COMMAND, MAKEWPARAM(ID_COMBO_CODIGOS, CBN_DROPDOWN),
+                  reinterpret_cast<LPARAM>(combo));
+      despues = static_cast<int>(SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0));
+      CDC* dc = CWnd::FromHandle(combo)->GetDC();
+      CFont* anterior = dc->SelectObject(CWnd::FromHandle(combo)->GetFont());
+      anchoTexto = dc->GetTextExtent("ZANJA_DE_DRENAJE_LONGITUDINAL").cx;
+      dc->SelectObject(anterior);
+      CWnd::FromHandle(combo)->ReleaseDC(dc);
+      // The operations nothing else calls: all controls off, the profile code shown.
+      control->HabilitarControles(false);
+      habilitado = IsWindowEnabled(combo) || IsWindowEnabled(u.Control(ID_BOTON_MAS_CODIGO)) ||
+                   IsWindowEnabled(u.Control(ID_COMBO_SUFIJO_LINEA));
+      control->HabilitarControles(true);
+      control->MostrarCodigoPerfil();
+    });
+    u.Settle();
+    perfil = u.Text(ID_COMBO_CODIGOS);
+  });
+  EXPECT_EQ(antes, campo);
+  EXPECT_GT(despues, std::min(anchoTexto, 200));
+  EXPECT_LE(despues, std::max(campo, 200));
+  EXPECT_FALSE(habilitado);
+  EXPECT_EQ(perfil, "PERFIL");
+}
+
 TEST_F(ComboSufCodigosTest, EachKindOffersItsCodesAndTheRecentOnesFirst) {
   // Points stored with B(ORDE), then CASA, then BORDE again, with markers and a prefix-less
   // second code: the codes used last come first, each once.

@@ -43,6 +43,18 @@ int ResultadoPrueba(CWnd*, const RegResultadoInterseccionCirculos& r) {
   return 2;
 }
 
+// Both centres picked (as many as the test gave), both radii typed, then OK.
+void ElegirYAceptar(ScriptedUser& u, size_t centros, const char* r1, const char* r2) {
+  u.WaitForTemplate(IDD_INTERSECCION_CIRCULOS);
+  u.Settle();
+  if (centros > 0) u.TapControl(IDC_IC_ELEGIR1);
+  if (centros > 1) u.TapControl(IDC_IC_ELEGIR2);
+  Escribir(u, IDC_IC_RADIO1, r1);
+  Escribir(u, IDC_IC_RADIO2, r2);
+  u.Settle();
+  Aceptar(u);
+}
+
 class InterseccionCirculosTest : public PantallaTest {
  protected:
   void SetUp() override {
@@ -143,14 +155,8 @@ TEST_F(InterseccionCirculosTest, EachFailedCheckKeepsTheScreenOpen) {
     bool abierta = false;
     ScriptedUser user;
     user.Start([&](ScriptedUser& u) {
+      ElegirYAceptar(u, caso.centros.size(), caso.r1, caso.r2);
       HWND ventana = u.WaitForTemplate(IDD_INTERSECCION_CIRCULOS);
-      u.Settle();
-      if (caso.centros.size() > 0) u.TapControl(IDC_IC_ELEGIR1);
-      if (caso.centros.size() > 1) u.TapControl(IDC_IC_ELEGIR2);
-      Escribir(u, IDC_IC_RADIO1, caso.r1);
-      Escribir(u, IDC_IC_RADIO2, caso.r2);
-      u.Settle();
-      Aceptar(u);
       caja = u.AnswerBox(IDOK);
       u.Settle();
       abierta = platform::ui::InnermostModalWindow() == ventana;
@@ -168,16 +174,7 @@ TEST_F(InterseccionCirculosTest, TangentCirclesGiveOnePointTwice) {
   g_Elegidos = {{{0, 0, 0}, "1"}, {{0, 10, 0}, "2"}};
   CDlgInterseccionCirculos pantalla;
   ScriptedUser user;
-  user.Start([&](ScriptedUser& u) {
-    u.WaitForTemplate(IDD_INTERSECCION_CIRCULOS);
-    u.Settle();
-    u.TapControl(IDC_IC_ELEGIR1);
-    u.TapControl(IDC_IC_ELEGIR2);
-    Escribir(u, IDC_IC_RADIO1, "5");
-    Escribir(u, IDC_IC_RADIO2, "5");
-    u.Settle();
-    Aceptar(u);
-  });
+  user.Start([&](ScriptedUser& u) { ElegirYAceptar(u, 2, "5", "5"); });
   EXPECT_EQ(pantalla.DoModal(), IDOK);
   ASSERT_TRUE(user.Finish());
   ASSERT_EQ(g_Resultados.size(), 1u);
