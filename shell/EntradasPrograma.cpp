@@ -8,6 +8,7 @@
 #include "planview/dibujo/VisorMapaCompleto.h"
 #include "planview/mapa/VistaMapa.h"
 #include "project/ComandosProyecto.h"
+#include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
 #include "setup/pantallas/PantallasExternas.h"
@@ -17,6 +18,10 @@
 #include "shell/FuentesPrograma.h"
 #include "shell/MenusPrincipales.h"
 #include "shell/ValorConDialogo.h"
+#include "alignment/ventanas/DlgEdicionEjes.h"
+#include "collection/DlgEdicionLevantamiento.h"
+#include "tools/ComboSufCodigos.h"
+#include "tools/DlgBusquedaElemento.h"
 #include "tools/DlgExploradorFicheros.h"
 #include "tools/tablas/EntradasTablas.h"
 #include "tools/tablas/SimbologiaCodigos.h"
@@ -30,6 +35,19 @@ void RenumerarSecciones(const char* fichero) {
 
 void CargarFuentes() {
   CargarFuentesPrograma();
+}
+
+// The element search on a file of that kind: its end code, the record in *elegido.
+int BuscarElemento(const char* fichero, int tipo, int* elegido) {
+  CDlgBusquedaElemento busqueda;
+  busqueda.FijarFichero(fichero);
+  busqueda.FijarTipo(tipo);
+  const int fin = static_cast<int>(busqueda.DoModal());
+  *elegido = busqueda.Elegido();
+  return fin;
+}
+int BuscarLectura(const char* fichero, int* indice) {
+  return BuscarElemento(fichero, TIPO_FICHERO_LECTURAS, indice);
 }
 
 // A project opened or made: the map view forgets the view and the layers it kept.
@@ -54,6 +72,10 @@ void InstalarEntradasPrograma() {
   FijarDialogoSimboloFuente(&ElegirSimboloConDialogo);
   FijarCargadorFuentes(&CargarFuentes);
   InstalarFicheroSimbologia();
+  InstalarControlCodigos();
+  InstalarBusquedaElemento();
+  FijarPantallaBusquedaElemento(&BuscarElemento);
+  FijarBusquedaElementoLecturas(&BuscarLectura);
   RegOperacionesProyecto operaciones;
   operaciones.detectarTipoAcuerdoRasante = &DetectarTipoAcuerdoRasante;
   operaciones.renumerarPuntosSecciones = &RenumerarSecciones;

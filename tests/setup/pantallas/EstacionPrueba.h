@@ -51,7 +51,7 @@ inline void VaciarPantallasExternas() {
   FijarPantallasCalculoEstacion(nullptr, nullptr);
   FijarComandoCalculoReferencia(nullptr);
   FijarPantallaVistaLecturas(nullptr);
-  FijarFabricaControlCodigos(nullptr);
+  FijarCreadorControlCodigos(nullptr);
 }
 
 template <class Base>
