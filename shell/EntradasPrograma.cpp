@@ -18,6 +18,7 @@
 #include "shell/MenusPrincipales.h"
 #include "shell/ValorConDialogo.h"
 #include "tools/DlgExploradorFicheros.h"
+#include "tools/EntradasHerramientas.h"
 #include "tools/tablas/EntradasTablas.h"
 #include "tools/tablas/SimbologiaCodigos.h"
 
@@ -47,6 +48,7 @@ void InstalarEntradasPrograma() {
   FijarRegistradorEstacion(&RegistrarEstacionEnLecturas);
   InstalarMenusPrincipales();
   InstalarExploradorFicheros();
+  InstalarPantallasHerramientas();
   RegistrarImportadorDibujo();
   RegistrarVisorMapa();
   FijarPantallaConexionRC(&MostrarConexionRC);

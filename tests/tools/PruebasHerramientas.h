@@ -63,9 +63,10 @@ class PantallaTest : public testsupport::ScreenTest {
     return GuardarConfiguracion(configuracion);
   }
 
-  // A fixture of tests/fixtures/editors, byte for byte.
-  static std::string Fixture(const std::string& nombre) {
-    std::ifstream fichero(std::string(ORVZQ_FIXTURES_DIR) + "/editors/" + nombre, std::ios::binary);
+  // A fixture of tests/fixtures/editors (or of another folder of the fixtures), byte for byte.
+  static std::string Fixture(const std::string& nombre, const std::string& carpeta = "editors") {
+    std::ifstream fichero(std::string(ORVZQ_FIXTURES_DIR) + "/" + carpeta + "/" + nombre,
+                          std::ios::binary);
     std::stringstream contenido;
     contenido << fichero.rdbuf();
     EXPECT_FALSE(contenido.str().empty()) << nombre;

@@ -1,0 +1,24 @@
+// The screens of other parts of the program that the point tools and calculation screens
+// open, reached through entries installed at start-up (tests install their own answers),
+// and the installation of the tools' own screens into the entries other parts call.
+#pragma once
+
+#include "core/RegPunto3D.h"
+#include "core/VectorBloques.h"
+#include "project/RegistrosPuntos.h"
+
+// The shared point picker (CDlgLeerPunto), starting from the X, Y, Z of *punto: 1 with the
+// chosen point (its name and X, Y, Z) in *punto. None installed: 0, the point unchanged.
+using SelectorPunto = int (*)(RegPunto* punto);
+void FijarSelectorPunto(SelectorPunto selector);
+int ElegirPunto(RegPunto* punto);
+
+// The area-of-points screen (CDlgAreaPuntos): the points it holds as chosen when it closes
+// (by OK or Cancel), in their order, appended to the list. None installed: nothing.
+using DialogoAreaPuntos = void (*)(CVectorBloques<RegPunto3D>* puntos);
+void FijarDialogoAreaPuntos(DialogoAreaPuntos dialogo);
+void ElegirAreaPuntos(CVectorBloques<RegPunto3D>* puntos);
+
+// Puts the tools' screens behind the entries that other parts call (the point selection of
+// the points table).
+void InstalarPantallasHerramientas();
