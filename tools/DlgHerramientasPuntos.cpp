@@ -183,5 +183,9 @@ int EjecutarHerramienta(CWnd* padre) {
 
 }  // namespace
 
-int ComandoGirarPuntos(CWnd* padre) { return EjecutarHerramienta<CDlgGirarPuntos>(padre); }
-int ComandoTrasladarPuntos(CWnd* padre) { return EjecutarHerramienta<CDlgTrasladarPuntos>(padre); }
+int ComandoGirarPuntos(CWnd* padre) {
+  return EjecutarHerramienta<CDlgGirarPuntos>(padre);
+}
+int ComandoTrasladarPuntos(CWnd* padre) {
+  return EjecutarHerramienta<CDlgTrasladarPuntos>(padre);
+}

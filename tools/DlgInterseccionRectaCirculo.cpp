@@ -44,10 +44,17 @@ BOOL CDlgInterseccionRectaCirculo::OnInitDialog() {
 BOOL CDlgInterseccionRectaCirculo::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED) {
     switch (LOWORD(wParam)) {
-      case IDC_IRC_ELEGIR_P1: ElegirPunto(0); break;
-      case IDC_IRC_ELEGIR_P2: ElegirPunto(1); break;
-      case IDC_IRC_ELEGIR_CENTRO: ElegirPunto(2); break;
-      default: break;
+      case IDC_IRC_ELEGIR_P1:
+        ElegirPunto(0);
+        break;
+      case IDC_IRC_ELEGIR_P2:
+        ElegirPunto(1);
+        break;
+      case IDC_IRC_ELEGIR_CENTRO:
+        ElegirPunto(2);
+        break;
+      default:
+        break;
     }
   }
   return CDlgBase::OnCommand(wParam, lParam);

@@ -19,7 +19,9 @@ namespace {
 
 // The text of an edit read as a decimal integer (blanks and a sign allowed, reading stops
 // at the first other character); 0 when no digit leads.
-long NumeroDeTexto(const char* texto) { return std::strtol(texto, nullptr, 10); }
+long NumeroDeTexto(const char* texto) {
+  return std::strtol(texto, nullptr, 10);
+}
 
 }  // namespace
 
@@ -73,11 +75,20 @@ void CDlgSeleccionarPuntos::LlenarCodigos() {
 BOOL CDlgSeleccionarPuntos::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED) {
     switch (LOWORD(wParam)) {
-      case IDC_SEL_TODOS: MarcarTodos(1); break;
-      case IDC_SEL_LIMPIAR: MarcarTodos(0); break;
-      case IDC_SEL_POR_NUMEROS: MarcarPorNumeros(); break;
-      case IDC_SEL_POR_CODIGO: MarcarPorCodigo(); break;
-      default: break;
+      case IDC_SEL_TODOS:
+        MarcarTodos(1);
+        break;
+      case IDC_SEL_LIMPIAR:
+        MarcarTodos(0);
+        break;
+      case IDC_SEL_POR_NUMEROS:
+        MarcarPorNumeros();
+        break;
+      case IDC_SEL_POR_CODIGO:
+        MarcarPorCodigo();
+        break;
+      default:
+        break;
     }
   }
   return CDlgBase::OnCommand(wParam, lParam);

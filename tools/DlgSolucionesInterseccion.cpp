@@ -141,9 +141,12 @@ BOOL CDlgSolucionesInterseccion::OnInitDialog() {
   SetDlgItemText(IDC_SOL_ETIQUETA_Y, ObtenerMensaje(0, 2, 8));
   SetDlgItemText(IDC_SOL_ETIQUETA_Z, ObtenerMensaje(0, 2, 9));
   int error = 0;
-  if (modo_ == 0 && !hayRecta_) error = 30;
-  else if (!hayCirculo1_) error = 31;
-  else if (modo_ == 1 && !hayCirculo2_) error = 32;
+  if (modo_ == 0 && !hayRecta_)
+    error = 30;
+  else if (!hayCirculo1_)
+    error = 31;
+  else if (modo_ == 1 && !hayCirculo2_)
+    error = 32;
   if (error) {
     MostrarMensajeError(ObtenerMensaje(0, 4, error));
     EndDialog(IDCANCEL);

@@ -36,7 +36,8 @@ class CDlgSolucionesInterseccion : public CDlgResultadoInterseccion {
   explicit CDlgSolucionesInterseccion(CWnd* padre = nullptr);
 
   // modo 0: a line and a circle, 1: two circles.
-  void FijarSoluciones(int hay1, const RegPunto3D& sol1, int hay2, const RegPunto3D& sol2, int modo);
+  void FijarSoluciones(int hay1, const RegPunto3D& sol1, int hay2, const RegPunto3D& sol2,
+                       int modo);
   void FijarRecta(const RegPunto3D& p1, const RegPunto3D& p2);
   void FijarCirculo1(const RegPunto3D& centro, double radio);
   void FijarCirculo2(const RegPunto3D& centro, double radio);

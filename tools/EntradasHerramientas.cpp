@@ -13,13 +13,17 @@ std::atomic<DialogoAreaPuntos> g_areaPuntos{nullptr};
 
 }  // namespace
 
-void FijarSelectorPunto(SelectorPunto selector) { g_selectorPunto = selector; }
+void FijarSelectorPunto(SelectorPunto selector) {
+  g_selectorPunto = selector;
+}
 int ElegirPunto(RegPunto* punto) {
   SelectorPunto selector = g_selectorPunto;
   return selector ? selector(punto) : 0;
 }
 
-void FijarDialogoAreaPuntos(DialogoAreaPuntos dialogo) { g_areaPuntos = dialogo; }
+void FijarDialogoAreaPuntos(DialogoAreaPuntos dialogo) {
+  g_areaPuntos = dialogo;
+}
 void ElegirAreaPuntos(CVectorBloques<RegPunto3D>* puntos) {
   DialogoAreaPuntos dialogo = g_areaPuntos;
   if (dialogo) dialogo(puntos);

@@ -104,7 +104,8 @@ int PuntoEnTramo(const RegPunto3D& a, const RegPunto3D& b, const RegPunto3D& p) 
 int MallaValida(const ParametrosMalla& malla) {
   return malla.filas >= 1 && malla.anchoCelda > 0 && malla.altoCelda > 0 &&
          std::isfinite(malla.anchoCelda) && std::isfinite(malla.altoCelda) &&
-         Finito(malla.inicio) && Finito(malla.fin) && DistanciaPlana(malla.inicio, malla.fin) >= 0.0001;
+         Finito(malla.inicio) && Finito(malla.fin) &&
+         DistanciaPlana(malla.inicio, malla.fin) >= 0.0001;
 }
 
 namespace {
@@ -176,8 +177,9 @@ namespace {
 // The base's height seen from the station: the base's Z less the observed rise from the
 // station's ground to the target's ground.
 double CotaDesdeBase(const ObservacionBase& o, double alturaInstrumento) {
-  const double desnivel =
-      alturaInstrumento + CalcularDesnivel(o.distancia * o.factorEscala, o.cenital) - o.alturaPrisma;
+  const double desnivel = alturaInstrumento +
+                          CalcularDesnivel(o.distancia * o.factorEscala, o.cenital) -
+                          o.alturaPrisma;
   return o.base.Z - desnivel;
 }
 
@@ -193,8 +195,10 @@ int CalcularBiseccionInversa(const ObservacionBase& a, const ObservacionBase& b,
   const double giro = NormalizarAngulo(CalcularAzimut(a.base, b.base) - CalcularAzimut(la, lb));
   const double azA = NormalizarAngulo(a.hz + giro) * g;
   const double azB = NormalizarAngulo(b.hz + giro) * g;
-  const double x0 = ((a.base.X - a.distancia * std::sin(azA)) + (b.base.X - b.distancia * std::sin(azB))) / 2;
-  const double y0 = ((a.base.Y - a.distancia * std::cos(azA)) + (b.base.Y - b.distancia * std::cos(azB))) / 2;
+  const double x0 =
+      ((a.base.X - a.distancia * std::sin(azA)) + (b.base.X - b.distancia * std::sin(azB))) / 2;
+  const double y0 =
+      ((a.base.Y - a.distancia * std::cos(azA)) + (b.base.Y - b.distancia * std::cos(azB))) / 2;
   // The circles of the distances: one to the left of A -> B, one to its right. One circle
   // inside the other has no intersection, not a station at NaN.
   int hayDerecha = 0, hayIzquierda = 0;
@@ -233,7 +237,8 @@ void ComprobarTramoPoligonal(const TramoPoligonal& t, const RegPunto3D& base, do
   r->azimutIda = af;
   r->chequeoAngular = NormalizarAngulo(t.correccion + NormalizarAngulo(af - ab));
   const double hm = r->desnivelMedio;
-  const double inclinada = factorEscala * std::sqrt(r->distanciaMedia * r->distanciaMedia + hm * hm);
+  const double inclinada =
+      factorEscala * std::sqrt(r->distanciaMedia * r->distanciaMedia + hm * hm);
   const double reducida = std::sqrt(std::max(0.0, inclinada * inclinada - hm * hm));
   r->punto = RegPunto3D{base.X + reducida * std::sin(af * kRadianesPorGon),
                         base.Y + reducida * std::cos(af * kRadianesPorGon), base.Z + hm};

@@ -100,13 +100,13 @@ int CalcularBiseccionInversa(const ObservacionBase& a, const ObservacionBase& b,
 // A leg measured forward (from the base to the point) and backward (from the point to the
 // base), and what the check makes of it.
 struct TramoPoligonal {
-  double distanciaIda;     // horizontal distances, metres
+  double distanciaIda;  // horizontal distances, metres
   double distanciaVuelta;
-  double desnivelIda;      // height differences instrument to target, metres
+  double desnivelIda;  // height differences instrument to target, metres
   double desnivelVuelta;
-  double hzIda;            // circle readings, gons
+  double hzIda;  // circle readings, gons
   double hzVuelta;
-  double correccion;       // orientation correction of the forward set-up, gons
+  double correccion;  // orientation correction of the forward set-up, gons
 };
 
 struct ComprobacionTramo {

@@ -19,7 +19,8 @@ std::vector<std::string> Lineas(const char* clase) {
   std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/tools/geometria.txt");
   std::vector<std::string> lineas;
   for (std::string l; std::getline(f, l);)
-    if (l.rfind(std::string(clase) + " ", 0) == 0) lineas.push_back(l.substr(std::strlen(clase) + 1));
+    if (l.rfind(std::string(clase) + " ", 0) == 0)
+      lineas.push_back(l.substr(std::strlen(clase) + 1));
   EXPECT_FALSE(lineas.empty()) << clase;
   return lineas;
 }
@@ -60,7 +61,8 @@ TEST(IntersectarRectaCirculo, AgreesWithTheQuadraticOfTheSegment) {
     RegPunto3D p1{}, p2{}, c{}, e1{}, e2{};
     double r;
     int h1, h2;
-    in >> p1.X >> p1.Y >> p2.X >> p2.Y >> c.X >> c.Y >> r >> h1 >> e1.X >> e1.Y >> h2 >> e2.X >> e2.Y;
+    in >> p1.X >> p1.Y >> p2.X >> p2.Y >> c.X >> c.Y >> r >> h1 >> e1.X >> e1.Y >> h2 >> e2.X >>
+        e2.Y;
     p1.Z = 100;
     p2.Z = 110;
     int hay1 = -1, hay2 = -1;
@@ -112,14 +114,18 @@ TEST(PuntoEnTramoRecta, LineAndBoxTolerances) {
     RegPunto3D p1, p2, c;
     int esperado;
   } casos[] = {
-      {{0, 0, 0}, {10, 0, 0}, {10.00009, 0, 0}, 1},   // inside the 0.0001 margin
-      {{0, 0, 0}, {10, 0, 0}, {10.0002, 0, 0}, 0},    // beyond it
-      {{0, 0, 0}, {10, 0, 0}, {5, 0.00009, 0}, 1},    // on the line within 0.0001
+      {{0, 0, 0}, {10, 0, 0}, {10.00009, 0, 0}, 1},  // inside the 0.0001 margin
+      {{0, 0, 0}, {10, 0, 0}, {10.0002, 0, 0}, 0},   // beyond it
+      {{0, 0, 0}, {10, 0, 0}, {5, 0.00009, 0}, 1},   // on the line within 0.0001
       {{0, 0, 0}, {10, 0, 0}, {5, 0.0002, 0}, 0},
-      {{3, 0, 0}, {3.0005, 9, 0}, {3.0003, 4, 0}, 1},  // north-south: X within 0.001, off the equation
+      {{3, 0, 0},
+       {3.0005, 9, 0},
+       {3.0003, 4, 0},
+       1},  // north-south: X within 0.001, off the equation
       {{3, 0, 0}, {3.0005, 9, 0}, {3.0011, 4, 0}, 0},
   };
-  for (const Caso& caso : casos) EXPECT_EQ(PuntoEnTramoRecta(caso.p1, caso.p2, caso.c), caso.esperado);
+  for (const Caso& caso : casos)
+    EXPECT_EQ(PuntoEnTramoRecta(caso.p1, caso.p2, caso.c), caso.esperado);
 }
 
 TEST(GenerarMalla, AgreesWithRowsBuiltByPlainLoops) {
@@ -165,10 +171,10 @@ TEST(GenerarMalla, StopsAtTheCapAndRefusesEndsThatDoNotMakeALine) {
   EXPECT_STREQ(puntos.ObtenerElemento(MAXIMO_PUNTOS_MALLA - 1)->nombre, "2000");
 
   const ParametrosMalla malas[] = {
-      {{5, 5, 0}, {5, 5, 9}, 2, 1, 1, 0},                           // coincident in plan
-      {{COORDENADA_SIN_VALOR, 0, 0}, {NAN, 0, 0}, 2, 1, 1, 0},     // unset end
-      {{0, 0, 0}, {10, 0, 0}, 0, 1, 1, 0},                          // no row
-      {{0, 0, 0}, {10, 0, 0}, 2, 0, 1, 0},                          // no cell
+      {{5, 5, 0}, {5, 5, 9}, 2, 1, 1, 0},                       // coincident in plan
+      {{COORDENADA_SIN_VALOR, 0, 0}, {NAN, 0, 0}, 2, 1, 1, 0},  // unset end
+      {{0, 0, 0}, {10, 0, 0}, 0, 1, 1, 0},                      // no row
+      {{0, 0, 0}, {10, 0, 0}, 2, 0, 1, 0},                      // no cell
       {{0, 0, 0}, {10, 0, 0}, 2, 1, -1, 0},
   };
   for (const ParametrosMalla& m : malas) {
@@ -191,7 +197,8 @@ TEST(CalcularBiseccionInversa, GivesTheForwardModelledStationBack) {
     for (ObservacionBase* o : {&a, &b})
       in >> o->base.X >> o->base.Y >> o->base.Z >> o->factorEscala >> o->distancia >> o->hz >>
           o->cenital >> o->alturaPrisma;
-    in >> hay >> esperado.estacion.X >> esperado.estacion.Y >> esperado.estacion.Z >> esperado.correccion;
+    in >> hay >> esperado.estacion.X >> esperado.estacion.Y >> esperado.estacion.Z >>
+        esperado.correccion;
     ResultadoBiseccion r{{-1, -1, -1}, -1, -1};
     ASSERT_EQ(CalcularBiseccionInversa(a, b, hi, &r), hay);
     if (!hay) {
@@ -221,8 +228,8 @@ TEST(ComprobarTramoPoligonal, MeansDiscrepanciesAndThePoint) {
     RegPunto3D base{}, punto{};
     double k, dm, ed, hm, eh, ch;
     in >> t.distanciaIda >> t.distanciaVuelta >> t.desnivelIda >> t.desnivelVuelta >> t.hzIda >>
-        t.hzVuelta >> t.correccion >> base.X >> base.Y >> base.Z >> k >> dm >> ed >> hm >> eh >> ch >>
-        punto.X >> punto.Y >> punto.Z;
+        t.hzVuelta >> t.correccion >> base.X >> base.Y >> base.Z >> k >> dm >> ed >> hm >> eh >>
+        ch >> punto.X >> punto.Y >> punto.Z;
     ComprobacionTramo r{};
     ComprobarTramoPoligonal(t, base, k, &r);
     EXPECT_NEAR(r.distanciaMedia, dm, 1e-9);
@@ -241,9 +248,9 @@ TEST(CalcularDistanciaPuntos, DistanceAzimuthDifferenceAndGrade) {
     RegPunto3D a, b;
     double distancia, azimut, diferencia, pendiente;
   } casos[] = {
-      {{0, 0, 10}, {0, 100, 12}, 100, 0, -2, 0.02},        // 2 m higher at 100 m
+      {{0, 0, 10}, {0, 100, 12}, 100, 0, -2, 0.02},  // 2 m higher at 100 m
       {{0, 0, 10}, {-30, -40, 5}, 50, 240.966553, 5, -0.1},
-      {{7, 7, 1}, {7, 7, 3}, 0, 0, -2, 20000},               // same plan position
+      {{7, 7, 1}, {7, 7, 3}, 0, 0, -2, 20000},  // same plan position
   };
   for (const Caso& c : casos) {
     const DistanciaPuntos d = CalcularDistanciaPuntos(c.a, c.b);

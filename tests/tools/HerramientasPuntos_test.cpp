@@ -48,7 +48,9 @@ int SinElegir(CVectorBloques<RegPunto>* puntos, CVectorBloques<int>* elegidos) {
 
 class HerramientasPuntosTest : public PantallaTest {
  protected:
-  static std::string Fixture(const std::string& nombre) { return PantallaTest::Fixture(nombre, "tools"); }
+  static std::string Fixture(const std::string& nombre) {
+    return PantallaTest::Fixture(nombre, "tools");
+  }
   void SetUp() override {
     PantallaTest::SetUp();
     CrearProyectoActual({{COMPONENTE_PUNTOS, "obra.pun"}, {COMPONENTE_BASE_CODIGOS, "obra.bdc"}});
@@ -80,16 +82,16 @@ TEST_F(HerramientasPuntosTest, TheTemplatesHaveTheControlsTheScreensBind) {
        IDC_SEL_FINAL, IDC_SEL_POR_NUMEROS, IDC_SEL_GRUPO_CODIGOS, IDC_SEL_ETIQUETA_CODIGO,
        IDC_SEL_CODIGO, IDC_SEL_POR_CODIGO, IDC_SEL_LIMPIAR, IDC_SEL_TODOS, IDC_SEL_CUENTA}));
   EXPECT_TRUE(testsupport::TemplateHasControls(
-      IDD_GIRAR_PUNTOS, {IDC_HP_GRUPO_ORIGEN, IDC_HP_ORIGEN_X, IDC_HP_ORIGEN_Y, IDC_HP_ETIQUETA_X,
-                         IDC_HP_ETIQUETA_Y, IDC_HP_DESIGNAR, IDC_HP_CANCELAR,
-                         IDC_HP_ETIQUETA_ANGULO, IDC_HP_ANGULO}));
+      IDD_GIRAR_PUNTOS,
+      {IDC_HP_GRUPO_ORIGEN, IDC_HP_ORIGEN_X, IDC_HP_ORIGEN_Y, IDC_HP_ETIQUETA_X, IDC_HP_ETIQUETA_Y,
+       IDC_HP_DESIGNAR, IDC_HP_CANCELAR, IDC_HP_ETIQUETA_ANGULO, IDC_HP_ANGULO}));
   EXPECT_TRUE(testsupport::TemplateHasControls(
       IDD_TRASLADAR_PUNTOS,
       {IDC_HP_GRUPO_ORIGEN, IDC_HP_ORIGEN_X, IDC_HP_ORIGEN_Y, IDC_HP_ORIGEN_Z, IDC_HP_ETIQUETA_X,
-       IDC_HP_ETIQUETA_Y, IDC_HP_ETIQUETA_Z, IDC_HP_DESIGNAR, IDC_HP_CANCELAR,
-       IDC_HP_GRUPO_DESTINO, IDC_HP_DESTINO_1, IDC_HP_DESTINO_2, IDC_HP_DESTINO_3,
-       IDC_HP_ETIQUETA_DESTINO_1, IDC_HP_ETIQUETA_DESTINO_2, IDC_HP_ETIQUETA_DESTINO_3,
-       IDC_HP_GRUPO_TIPO, IDC_HP_ABSOLUTO, IDC_HP_RELATIVO}));
+       IDC_HP_ETIQUETA_Y, IDC_HP_ETIQUETA_Z, IDC_HP_DESIGNAR, IDC_HP_CANCELAR, IDC_HP_GRUPO_DESTINO,
+       IDC_HP_DESTINO_1, IDC_HP_DESTINO_2, IDC_HP_DESTINO_3, IDC_HP_ETIQUETA_DESTINO_1,
+       IDC_HP_ETIQUETA_DESTINO_2, IDC_HP_ETIQUETA_DESTINO_3, IDC_HP_GRUPO_TIPO, IDC_HP_ABSOLUTO,
+       IDC_HP_RELATIVO}));
 }
 
 TEST_F(HerramientasPuntosTest, MarksAddUpByRangeAndCodeAndTheCountFollows) {
@@ -137,7 +139,9 @@ TEST_F(HerramientasPuntosTest, MarksAddUpByRangeAndCodeAndTheCountFollows) {
     ASSERT_TRUE(user.Finish());
     std::set<std::string> elegidos;
     for (int i = 0; i < pantalla.Puntos().ObtenerNumElementos(); ++i)
-      if (pantalla.Elegido(i)) elegidos.insert(const_cast<CVectorBloques<RegPunto>&>(pantalla.Puntos()).ObtenerElemento(i)->nombre);
+      if (pantalla.Elegido(i))
+        elegidos.insert(
+            const_cast<CVectorBloques<RegPunto>&>(pantalla.Puntos()).ObtenerElemento(i)->nombre);
     EXPECT_EQ(elegidos, caso.elegidos);
     EXPECT_EQ(cuenta, std::to_string(caso.elegidos.size()) + " " + ObtenerMensaje(0, 6, 25));
     EXPECT_EQ(codigosEnLista, 4);

@@ -3,13 +3,13 @@
 // line, both solutions stored with their names made storable and their coordinates rounded
 // to millimetres, the checks of OK, a screen that opens on solution 2 only, the mode checks
 // and the line intersection point stored.
+#include "resources/dialogos/Intersecciones.h"
+
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 
 #include "core/CatalogoMensajes.h"
-#include "resources/dialogos/Intersecciones.h"
 #include "tests/tools/PruebasHerramientas.h"
 #include "tools/DlgInterseccionRectaCirculo.h"
 #include "tools/DlgSolucionesInterseccion.h"
@@ -22,23 +22,6 @@ using namespace pruebas_herramientas;
 constexpr const char* kPuntos = "\\obra\\obra.pun";
 constexpr const char* kInicial = "1 0.000 0.000 0.000 BASE \n";
 
-// The points the picker answers, in turn; an empty queue cancels.
-std::deque<RegPunto> g_Cola;
-int PickerEnCola(RegPunto* punto) {
-  if (g_Cola.empty()) return 0;
-  *punto = g_Cola.front();
-  g_Cola.pop_front();
-  return 1;
-}
-RegPunto Punto(const char* nombre, double x, double y, double z) {
-  RegPunto p{};
-  std::snprintf(p.nombre, sizeof p.nombre, "%s", nombre);
-  p.x = x;
-  p.y = y;
-  p.z = z;
-  return p;
-}
-
 class InterseccionesTest : public PantallaTest {
  protected:
   void SetUp() override {
@@ -46,8 +29,8 @@ class InterseccionesTest : public PantallaTest {
     CrearProyectoActual({{COMPONENTE_PUNTOS, "obra.pun"}});
     WriteDeviceFile(kPuntos, kInicial);
     ASSERT_EQ(ConfiguracionEnDispositivo(0), 1);  // "Grabar" reads it
-    g_Cola.clear();
-    FijarSelectorPunto(&PickerEnCola);
+    ColaPuntos().clear();
+    FijarSelectorPunto(&ElegirPuntoDeCola);
   }
   void TearDown() override {
     FijarSelectorPunto(nullptr);
@@ -88,7 +71,8 @@ TEST_F(InterseccionesTest, TheTemplatesHaveTheControlsTheScreensBind) {
 }
 
 TEST_F(InterseccionesTest, BothCrossingsAreShownWithHeightsAlongTheLineAndStored) {
-  g_Cola = {Punto("P1", 0, 0, 100), Punto("P2", 10, 0, 110), Punto("C", 5, 0, 0)};
+  ColaPuntos() = {PuntoNombrado("P1", 0, 0, 100), PuntoNombrado("P2", 10, 0, 110),
+                  PuntoNombrado("C", 5, 0, 0)};
   CDlgInterseccionRectaCirculo pantalla;
   ScriptedUser user;
   std::string nombre1, x1, z1, grupo1, x2, z2, grupo2, caja1, caja2;
@@ -136,15 +120,15 @@ TEST_F(InterseccionesTest, EachCheckOfOkKeepsTheScreenOpenWithItsInputs) {
     RegPunto centro;
     int mensaje;
   } casos[] = {
-      {2, "3", Punto("C", 5, 0, 0), 26},
-      {3, "0", Punto("C", 5, 0, 0), 27},
-      {3, "", Punto("C", 5, 0, 0), 27},
-      {3, "6", Punto("C", 5, 0, 0), 28},   // both crossings beyond the segment
-      {3, "4", Punto("C", 0, 0, 0), 28},   // centre on point 1: no direction
+      {2, "3", PuntoNombrado("C", 5, 0, 0), 26},
+      {3, "0", PuntoNombrado("C", 5, 0, 0), 27},
+      {3, "", PuntoNombrado("C", 5, 0, 0), 27},
+      {3, "6", PuntoNombrado("C", 5, 0, 0), 28},  // both crossings beyond the segment
+      {3, "4", PuntoNombrado("C", 0, 0, 0), 28},  // centre on point 1: no direction
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.mensaje);
-    g_Cola = {Punto("P1", 0, 0, 100), Punto("P2", 10, 0, 110), caso.centro};
+    ColaPuntos() = {PuntoNombrado("P1", 0, 0, 100), PuntoNombrado("P2", 10, 0, 110), caso.centro};
     CDlgInterseccionRectaCirculo pantalla;
     ScriptedUser user;
     std::string caja, radio;
@@ -170,7 +154,7 @@ TEST_F(InterseccionesTest, EachCheckOfOkKeepsTheScreenOpenWithItsInputs) {
 }
 
 TEST_F(InterseccionesTest, APickerCancelledEmptiesThatNameOnly) {
-  g_Cola = {Punto("P1", 0, 0, 0)};
+  ColaPuntos() = {PuntoNombrado("P1", 0, 0, 0)};
   CDlgInterseccionRectaCirculo pantalla;
   ScriptedUser user;
   std::string antes, despues;

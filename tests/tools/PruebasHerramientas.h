@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/display.h"
 #include "project/Proyecto.h"
+#include "project/RegistrosPuntos.h"
 #include "tests/shell/TecladoPrueba.h"
 #include "tests/support/ui/ScriptedUser.h"
 
@@ -196,6 +198,26 @@ Rechazo RechazarCampo(Editor& editor, int plantilla, int campo, const std::strin
   EXPECT_EQ(editor.DoModal(), IDCANCEL);
   EXPECT_TRUE(user.Finish());
   return rechazo;
+}
+
+// The points a scripted point picker answers, in turn; an empty queue cancels the picker.
+inline std::deque<RegPunto>& ColaPuntos() {
+  static std::deque<RegPunto> cola;
+  return cola;
+}
+inline int ElegirPuntoDeCola(RegPunto* punto) {
+  if (ColaPuntos().empty()) return 0;
+  *punto = ColaPuntos().front();
+  ColaPuntos().pop_front();
+  return 1;
+}
+inline RegPunto PuntoNombrado(const char* nombre, double x, double y, double z) {
+  RegPunto p{};
+  std::snprintf(p.nombre, sizeof p.nombre, "%s", nombre);
+  p.x = x;
+  p.y = y;
+  p.z = z;
+  return p;
 }
 
 }  // namespace pruebas_herramientas
