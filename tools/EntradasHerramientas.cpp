@@ -10,6 +10,7 @@ namespace {
 // Set at start-up or by a test, read on the user-interface thread.
 std::atomic<SelectorPunto> g_selectorPunto{nullptr};
 std::atomic<DialogoAreaPuntos> g_areaPuntos{nullptr};
+std::atomic<DialogoNombreBase> g_nombreBase{nullptr};
 
 }  // namespace
 
@@ -27,6 +28,14 @@ void FijarDialogoAreaPuntos(DialogoAreaPuntos dialogo) {
 void ElegirAreaPuntos(CVectorBloques<RegPunto3D>* puntos) {
   DialogoAreaPuntos dialogo = g_areaPuntos;
   if (dialogo) dialogo(puntos);
+}
+
+void FijarDialogoNombreBase(DialogoNombreBase dialogo) {
+  g_nombreBase = dialogo;
+}
+int PedirNombreBase(const char* titulo, char* nombre) {
+  DialogoNombreBase dialogo = g_nombreBase;
+  return dialogo ? dialogo(titulo, nombre) : 0;
 }
 
 void InstalarPantallasHerramientas() {

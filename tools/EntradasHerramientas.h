@@ -19,6 +19,12 @@ using DialogoAreaPuntos = void (*)(CVectorBloques<RegPunto3D>* puntos);
 void FijarDialogoAreaPuntos(DialogoAreaPuntos dialogo);
 void ElegirAreaPuntos(CVectorBloques<RegPunto3D>* puntos);
 
+// The base-name dialog of the station set-up (CDlgNombreBase) with that title, preset with
+// the name (nombre: 33 bytes, in and out): 1 with the name confirmed. None installed: 0.
+using DialogoNombreBase = int (*)(const char* titulo, char* nombre);
+void FijarDialogoNombreBase(DialogoNombreBase dialogo);
+int PedirNombreBase(const char* titulo, char* nombre);
+
 // Puts the tools' screens behind the entries that other parts call (the point selection of
 // the points table).
 void InstalarPantallasHerramientas();

@@ -176,8 +176,8 @@ namespace {
 
 // The base's height seen from the station: the base's Z less the observed rise from the
 // station's ground to the target's ground.
-double CotaDesdeBase(const ObservacionBase& o, double alturaInstrumento) {
-  const double desnivel = alturaInstrumento +
+double CotaDesdeBase(const ObservacionBase& o) {
+  const double desnivel = o.alturaInstrumento +
                           CalcularDesnivel(o.distancia * o.factorEscala, o.cenital) -
                           o.alturaPrisma;
   return o.base.Z - desnivel;
@@ -186,7 +186,7 @@ double CotaDesdeBase(const ObservacionBase& o, double alturaInstrumento) {
 }  // namespace
 
 int CalcularBiseccionInversa(const ObservacionBase& a, const ObservacionBase& b,
-                             double alturaInstrumento, ResultadoBiseccion* resultado) {
+                             ResultadoBiseccion* resultado) {
   if (!Finito(a.base) || !Finito(b.base) || DistanciaPlana(a.base, b.base) < 0.0001) return 0;
   // The two observations as local points, turned onto the bases' azimuth.
   const double g = kRadianesPorGon;
@@ -211,7 +211,7 @@ int CalcularBiseccionInversa(const ObservacionBase& a, const ObservacionBase& b,
   RegPunto3D estacion = DistanciaPlana(izquierda, aproximada) < DistanciaPlana(derecha, aproximada)
                             ? izquierda
                             : derecha;
-  estacion.Z = (CotaDesdeBase(a, alturaInstrumento) + CotaDesdeBase(b, alturaInstrumento)) / 2;
+  estacion.Z = (CotaDesdeBase(a) + CotaDesdeBase(b)) / 2;
   if (!Finito(estacion)) return 0;
   double diferencia = CalcularAzimut(estacion, a.base) - a.hz;
   double correccion = NormalizarAngulo(diferencia);

@@ -72,12 +72,13 @@ int GenerarMalla(const ParametrosMalla& malla, CVectorBloques<RegPunto3D>& conto
 
 // One observation from the unknown station to a base of known coordinates.
 struct ObservacionBase {
-  RegPunto3D base;      // the base's coordinates
-  double factorEscala;  // the base's scale factor
-  double distancia;     // horizontal distance, metres
-  double hz;            // horizontal circle reading, gons
-  double cenital;       // zenith angle, gons
-  double alturaPrisma;  // target height, metres
+  RegPunto3D base;           // the base's coordinates
+  double factorEscala;       // the base's scale factor
+  double distancia;          // horizontal distance, metres
+  double hz;                 // horizontal circle reading, gons
+  double cenital;            // zenith angle, gons
+  double alturaPrisma;       // target height, metres
+  double alturaInstrumento;  // of the set-up the observation was made from, metres
 };
 
 struct ResultadoBiseccion {
@@ -86,14 +87,14 @@ struct ResultadoBiseccion {
   double escala;      // scale factor (always 1)
 };
 
-// The station from two observations and the instrument height: the plan position is the
+// The station from two observations: the plan position is the
 // intersection of the circles of the observed distances about the two bases nearer to the
 // mean of the two polar positions (the readings turned onto the bases' azimuth); the height
 // the mean of the heights carried from each base. 0 with *resultado untouched when the two
 // bases coincide, the circles do not meet (apart, or one inside the other) or a number is
 // not finite.
 int CalcularBiseccionInversa(const ObservacionBase& a, const ObservacionBase& b,
-                             double alturaInstrumento, ResultadoBiseccion* resultado);
+                             ResultadoBiseccion* resultado);
 
 // ---- Traverse leg ----------------------------------------------------------------------
 

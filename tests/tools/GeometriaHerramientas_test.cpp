@@ -197,10 +197,11 @@ TEST(CalcularBiseccionInversa, GivesTheForwardModelledStationBack) {
     for (ObservacionBase* o : {&a, &b})
       in >> o->base.X >> o->base.Y >> o->base.Z >> o->factorEscala >> o->distancia >> o->hz >>
           o->cenital >> o->alturaPrisma;
+    a.alturaInstrumento = b.alturaInstrumento = hi;
     in >> hay >> esperado.estacion.X >> esperado.estacion.Y >> esperado.estacion.Z >>
         esperado.correccion;
     ResultadoBiseccion r{{-1, -1, -1}, -1, -1};
-    ASSERT_EQ(CalcularBiseccionInversa(a, b, hi, &r), hay);
+    ASSERT_EQ(CalcularBiseccionInversa(a, b, &r), hay);
     if (!hay) {
       EXPECT_EQ(r.estacion.X, -1.0);  // nothing written
       continue;
@@ -214,10 +215,10 @@ TEST(CalcularBiseccionInversa, GivesTheForwardModelledStationBack) {
 }
 
 TEST(CalcularBiseccionInversa, CoincidentBasesGiveNoStation) {
-  ObservacionBase a{{10, 10, 0}, 1, 50, 0, 100, 0}, b = a;
+  ObservacionBase a{{10, 10, 0}, 1, 50, 0, 100, 0, 1.5}, b = a;
   b.distancia = 60;
   ResultadoBiseccion r{};
-  EXPECT_EQ(CalcularBiseccionInversa(a, b, 1.5, &r), 0);
+  EXPECT_EQ(CalcularBiseccionInversa(a, b, &r), 0);
 }
 
 TEST(ComprobarTramoPoligonal, MeansDiscrepanciesAndThePoint) {
