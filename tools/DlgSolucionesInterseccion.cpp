@@ -15,6 +15,7 @@
 #include "project/Proyecto.h"
 #include "project/RegistrosPuntos.h"
 #include "resources/dialogos/Intersecciones.h"
+#include "tools/GeometriaHerramientas.h"
 #include "tools/NombresGuardados.h"
 
 namespace {
@@ -50,9 +51,8 @@ BOOL CDlgResultadoInterseccion::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CDlgResultadoInterseccion::MostrarNumero(int id, double valor) {
   // A value that rounds to zero shows (and is stored) as 0.000, not -0.000.
-  if (std::fabs(valor) < 0.0005) valor = 0.0;
   char texto[64];
-  std::snprintf(texto, sizeof texto, "%0.3lf", valor);
+  std::snprintf(texto, sizeof texto, "%0.3lf", ValorMilimetrico(valor));
   SetDlgItemText(id, texto);
 }
 

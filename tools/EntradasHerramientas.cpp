@@ -11,6 +11,7 @@ namespace {
 std::atomic<SelectorPunto> g_selectorPunto{nullptr};
 std::atomic<DialogoAreaPuntos> g_areaPuntos{nullptr};
 std::atomic<DialogoNombreBase> g_nombreBase{nullptr};
+std::atomic<PantallaOrientacionHerramientas> g_orientacion{nullptr};
 
 }  // namespace
 
@@ -36,6 +37,14 @@ void FijarDialogoNombreBase(DialogoNombreBase dialogo) {
 int PedirNombreBase(const char* titulo, char* nombre) {
   DialogoNombreBase dialogo = g_nombreBase;
   return dialogo ? dialogo(titulo, nombre) : 0;
+}
+
+void FijarOrientacionHerramientas(PantallaOrientacionHerramientas pantalla) {
+  g_orientacion = pantalla;
+}
+int EjecutarOrientacionHerramientas() {
+  PantallaOrientacionHerramientas pantalla = g_orientacion;
+  return pantalla ? pantalla() : 2;
 }
 
 void InstalarPantallasHerramientas() {

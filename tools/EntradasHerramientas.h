@@ -25,6 +25,13 @@ using DialogoNombreBase = int (*)(const char* titulo, char* nombre);
 void FijarDialogoNombreBase(DialogoNombreBase dialogo);
 int PedirNombreBase(const char* titulo, char* nombre);
 
+// The orientation screen (CDlgOrientacion) of the station set-up, run by a measuring tool
+// when no station is set: its DoModal result (1 done, 2 cancelled, -2000 abandoned). None
+// installed: 2.
+using PantallaOrientacionHerramientas = int (*)();
+void FijarOrientacionHerramientas(PantallaOrientacionHerramientas pantalla);
+int EjecutarOrientacionHerramientas();
+
 // Puts the tools' screens behind the entries that other parts call (the point selection of
 // the points table).
 void InstalarPantallasHerramientas();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/CalculosTopograficos.h"
@@ -242,6 +243,14 @@ void ComprobarTramoPoligonal(const TramoPoligonal& t, const RegPunto3D& base, do
   const double reducida = std::sqrt(std::max(0.0, inclinada * inclinada - hm * hm));
   r->punto = RegPunto3D{base.X + reducida * std::sin(af * kRadianesPorGon),
                         base.Y + reducida * std::cos(af * kRadianesPorGon), base.Z + hm};
+}
+
+// ---- Stored values ---------------------------------------------------------------------
+
+double ValorMilimetrico(double valor) {
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "%0.3lf", valor);
+  return std::strtod(texto, nullptr) + 0.0;  // -0.0 + 0.0 is +0.0
 }
 
 // ---- Distance --------------------------------------------------------------------------

@@ -125,6 +125,12 @@ struct ComprobacionTramo {
 void ComprobarTramoPoligonal(const TramoPoligonal& tramo, const RegPunto3D& base,
                              double factorEscala, ComprobacionTramo* resultado);
 
+// ---- Stored values ---------------------------------------------------------------------
+
+// The value as "%0.3lf" shows it, read back: what a point stored from a screen takes. A
+// value that shows as -0.000 is 0.
+double ValorMilimetrico(double valor);
+
 // ---- Distance, grade, angles -----------------------------------------------------------
 
 struct DistanciaPuntos {

@@ -269,4 +269,11 @@ TEST(DiferenciaOrientacion, TheShortWayRoundAcrossZero) {
   EXPECT_NEAR(DiferenciaOrientacion(0, 200), 200, 1e-9);
 }
 
+TEST(ValorMilimetrico, RoundsAsShownAndDropsTheSignOfZero) {
+  EXPECT_EQ(ValorMilimetrico(100.12345), 100.123);
+  EXPECT_EQ(ValorMilimetrico(-2.0005001), -2.001);
+  EXPECT_FALSE(std::signbit(ValorMilimetrico(-0.0004)));
+  EXPECT_FALSE(std::signbit(ValorMilimetrico(-1e-15)));
+}
+
 }  // namespace
