@@ -12,6 +12,7 @@ std::atomic<SelectorPunto> g_selectorPunto{nullptr};
 std::atomic<DialogoAreaPuntos> g_areaPuntos{nullptr};
 std::atomic<DialogoNombreBase> g_nombreBase{nullptr};
 std::atomic<PantallaOrientacionHerramientas> g_orientacion{nullptr};
+std::atomic<DialogoSeccionSencilla> g_seccionSencilla{nullptr};
 
 }  // namespace
 
@@ -45,6 +46,14 @@ void FijarOrientacionHerramientas(PantallaOrientacionHerramientas pantalla) {
 int EjecutarOrientacionHerramientas() {
   PantallaOrientacionHerramientas pantalla = g_orientacion;
   return pantalla ? pantalla() : 2;
+}
+
+void FijarDialogoSeccionSencilla(DialogoSeccionSencilla dialogo) {
+  g_seccionSencilla = dialogo;
+}
+int EjecutarSeccionSencilla(char* ruta) {
+  DialogoSeccionSencilla dialogo = g_seccionSencilla;
+  return dialogo ? dialogo(ruta) : 0;
 }
 
 void InstalarPantallasHerramientas() {

@@ -32,6 +32,12 @@ using PantallaOrientacionHerramientas = int (*)();
 void FijarOrientacionHerramientas(PantallaOrientacionHerramientas pantalla);
 int EjecutarOrientacionHerramientas();
 
+// The simple-section screen of the road stake-out (CDlgNuevaSeccionSencilla): it writes a
+// cross-section file and gives its path (ruta: 260 bytes). 1 after OK. None installed: 0.
+using DialogoSeccionSencilla = int (*)(char* ruta);
+void FijarDialogoSeccionSencilla(DialogoSeccionSencilla dialogo);
+int EjecutarSeccionSencilla(char* ruta);
+
 // Puts the tools' screens behind the entries that other parts call (the point selection of
 // the points table).
 void InstalarPantallasHerramientas();
