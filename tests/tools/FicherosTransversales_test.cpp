@@ -73,47 +73,6 @@ class FicherosTransversalesTest : public PantallaTest {
       rutas.push_back(lista.ObtenerElemento(i)->texto);
     return rutas;
   }
-  // The tree as "text(expanded)" lines, depth by indentation.
-  static std::vector<std::string> Arbol(ScriptedUser& u) {
-    std::vector<std::string> lineas;
-    HWND control = u.Control(IDC_FICHEROS_ARBOL);
-    u.OnUi([&] {
-      CTreeCtrl* arbol = static_cast<CTreeCtrl*>(CWnd::FromHandle(control));
-      std::function<void(HTREEITEM, const std::string&)> recorrer =
-          [&](HTREEITEM item, const std::string& sangria) {
-            for (; item; item = arbol->GetNextSiblingItem(item)) {
-              const bool abierto = arbol->GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED;
-              lineas.push_back(sangria + static_cast<const char*>(arbol->GetItemText(item)) +
-                               (abierto ? "+" : ""));
-              recorrer(arbol->GetChildItem(item), sangria + " ");
-            }
-          };
-      recorrer(arbol->GetRootItem(), "");
-    });
-    return lineas;
-  }
-  // Selects the item with that text.
-  static void Elegir(ScriptedUser& u, const std::string& texto) {
-    HWND control = u.Control(IDC_FICHEROS_ARBOL);
-    u.OnUi([&] {
-      CTreeCtrl* arbol = static_cast<CTreeCtrl*>(CWnd::FromHandle(control));
-      std::function<HTREEITEM(HTREEITEM)> buscar = [&](HTREEITEM item) -> HTREEITEM {
-        for (; item; item = arbol->GetNextSiblingItem(item)) {
-          if (texto == static_cast<const char*>(arbol->GetItemText(item))) return item;
-          if (HTREEITEM hijo = buscar(arbol->GetChildItem(item))) return hijo;
-        }
-        return nullptr;
-      };
-      arbol->SelectItem(buscar(arbol->GetRootItem()));
-    });
-  }
-  static void Menu(ScriptedUser& u, int grupo, int indice, int fichero = 0) {
-    HWND ventana = u.ActiveWindow();
-    const POINT punto = EnCliente(ventana, 39 + 18, 10);
-    u.TapAt(punto.x, punto.y);
-    u.ChooseMenuEntry(std::string(" ") + ObtenerMensaje(fichero, grupo, indice));
-    u.Settle();
-  }
   void Llenar() {
     for (int i = 3; i <= 10; ++i) {
       const std::string ruta = "\\obra\\t" + std::to_string(i) + ".tra";
@@ -136,24 +95,24 @@ TEST_F(FicherosTransversalesTest, TheMenuAddsEditsAndRemovesFollowingTheCurrentF
   std::vector<std::string> tablasTrasYaListado;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_FICHEROS_ARBOL);
-    antes = Arbol(u);
-    Menu(u, 9, 33);  // add: a new file
-    trasAnadir = Arbol(u);
+    antes = LineasArbol(u, IDC_FICHEROS_ARBOL);
+    ElegirEnMenuTitulo(u, 0, 9, 33);  // add: a new file
+    trasAnadir = LineasArbol(u, IDC_FICHEROS_ARBOL);
     actualTrasAnadir = g_FicheroTransversalActual;
-    Menu(u, 9, 33);  // add: one already listed (another letter case)
+    ElegirEnMenuTitulo(u, 0, 9, 33);  // add: one already listed (another letter case)
     tablasTrasYaListado = g_Tablas;
     actualTrasYaListado = g_FicheroTransversalActual;
-    Elegir(u, "b.tra");
-    Menu(u, 1, 21);  // edit
-    Elegir(u, "\\otra\\");
-    Menu(u, 2, 48);  // remove with a folder selected: nothing
-    Elegir(u, "b.tra");
-    Menu(u, 2, 48);  // remove another file than the current
+    ElegirEnArbol(u, IDC_FICHEROS_ARBOL, "b.tra");
+    ElegirEnMenuTitulo(u, 0, 1, 21);  // edit
+    ElegirEnArbol(u, IDC_FICHEROS_ARBOL, "\\otra\\");
+    ElegirEnMenuTitulo(u, 0, 2, 48);  // remove with a folder selected: nothing
+    ElegirEnArbol(u, IDC_FICHEROS_ARBOL, "b.tra");
+    ElegirEnMenuTitulo(u, 0, 2, 48);  // remove another file than the current
     actualTrasQuitarOtro = g_FicheroTransversalActual;
-    Elegir(u, "a.tra");
-    Menu(u, 2, 48);  // remove the current file
+    ElegirEnArbol(u, IDC_FICHEROS_ARBOL, "a.tra");
+    ElegirEnMenuTitulo(u, 0, 2, 48);  // remove the current file
     actualTrasQuitar = g_FicheroTransversalActual;
-    trasQuitar = Arbol(u);
+    trasQuitar = LineasArbol(u, IDC_FICHEROS_ARBOL);
     Aceptar(u);
   });
   EXPECT_EQ(pantalla.DoModal(), IDOK);
@@ -243,11 +202,11 @@ TEST_F(FicherosTransversalesTest, InSelectionModeOkNeedsAFileAndThereIsNoMenu) {
   bool abierta = false;
   user.Start([&](ScriptedUser& u) {
     HWND ventana = u.WaitForTemplate(IDD_FICHEROS_ARBOL);
-    Elegir(u, "\\otra\\");
+    ElegirEnArbol(u, IDC_FICHEROS_ARBOL, "\\otra\\");
     Aceptar(u);
     u.Settle();
     u.OnUi([&] { abierta = IsWindowVisible(ventana) != FALSE; });
-    Elegir(u, "b.tra");
+    ElegirEnArbol(u, IDC_FICHEROS_ARBOL, "b.tra");
     Aceptar(u);
   });
   EXPECT_EQ(pantalla.DoModal(), IDOK);

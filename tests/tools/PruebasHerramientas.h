@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <functional>
+#include <vector>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include <utility>
 
 #include "core/CalculosTopograficos.h"
+#include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
 #include "core/Rutas.h"
 #include "instrument/ConfiguracionVentana.h"
@@ -25,6 +28,7 @@
 #include "project/Proyecto.h"
 #include "project/RegistrosPuntos.h"
 #include "tests/shell/TecladoPrueba.h"
+#include "platform/ui/afxcmn.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace pruebas_herramientas {
@@ -218,6 +222,49 @@ inline RegPunto PuntoNombrado(const char* nombre, double x, double y, double z) 
   p.y = y;
   p.z = z;
   return p;
+}
+
+// The tree control of the active window as lines "text" (a "+" after an expanded item),
+// one leading blank per level.
+inline std::vector<std::string> LineasArbol(ScriptedUser& u, int id) {
+  std::vector<std::string> lineas;
+  HWND control = u.Control(id);
+  u.OnUi([&] {
+    CTreeCtrl* arbol = static_cast<CTreeCtrl*>(CWnd::FromHandle(control));
+    std::function<void(HTREEITEM, const std::string&)> recorrer = [&](HTREEITEM item,
+                                                                       const std::string& sangria) {
+      for (; item; item = arbol->GetNextSiblingItem(item)) {
+        const bool abierto = arbol->GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED;
+        lineas.push_back(sangria + static_cast<const char*>(arbol->GetItemText(item)) +
+                         (abierto ? "+" : ""));
+        recorrer(arbol->GetChildItem(item), sangria + " ");
+      }
+    };
+    recorrer(arbol->GetRootItem(), "");
+  });
+  return lineas;
+}
+// Selects the first item of the tree with that text.
+inline void ElegirEnArbol(ScriptedUser& u, int id, const std::string& texto) {
+  HWND control = u.Control(id);
+  u.OnUi([&] {
+    CTreeCtrl* arbol = static_cast<CTreeCtrl*>(CWnd::FromHandle(control));
+    std::function<HTREEITEM(HTREEITEM)> buscar = [&](HTREEITEM item) -> HTREEITEM {
+      for (; item; item = arbol->GetNextSiblingItem(item)) {
+        if (texto == static_cast<const char*>(arbol->GetItemText(item))) return item;
+        if (HTREEITEM hijo = buscar(arbol->GetChildItem(item))) return hijo;
+      }
+      return nullptr;
+    };
+    arbol->SelectItem(buscar(arbol->GetRootItem()));
+  });
+}
+// The entry " text" of the menu of the title bar's extra button (catalogue text f, g, i).
+inline void ElegirEnMenuTitulo(ScriptedUser& u, int fichero, int grupo, int indice) {
+  const POINT punto = EnCliente(u.ActiveWindow(), 39 + 18, 10);
+  u.TapAt(punto.x, punto.y);
+  u.ChooseMenuEntry(std::string(" ") + ObtenerMensaje(fichero, grupo, indice));
+  u.Settle();
 }
 
 }  // namespace pruebas_herramientas
