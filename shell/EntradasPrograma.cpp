@@ -23,6 +23,7 @@
 #include "tools/ComboSufCodigos.h"
 #include "tools/DlgBusquedaElemento.h"
 #include "tools/DlgExploradorFicheros.h"
+#include "tools/EntradasHerramientas.h"
 #include "tools/tablas/EntradasTablas.h"
 #include "tools/tablas/SimbologiaCodigos.h"
 
@@ -65,6 +66,7 @@ void InstalarEntradasPrograma() {
   FijarRegistradorEstacion(&RegistrarEstacionEnLecturas);
   InstalarMenusPrincipales();
   InstalarExploradorFicheros();
+  InstalarPantallasHerramientas();
   RegistrarImportadorDibujo();
   RegistrarVisorMapa();
   FijarPantallaConexionRC(&MostrarConexionRC);
