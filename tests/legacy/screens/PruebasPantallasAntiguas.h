@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/base/files.h"
 #include "tests/support/write_limit.h"
@@ -46,6 +47,51 @@ inline void PulsarSinEsperar(ScriptedUser& u, int id) {
     SendMessage(GetParent(boton), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                 reinterpret_cast<LPARAM>(boton));
   });
+}
+
+// Taps (or double-taps) row i of a list control of the active window; a row past the last
+// one is tapped below the last row.
+inline void TocarFilaLista(ScriptedUser& u, int idLista, int fila, bool doble = false) {
+  HWND lista = u.Control(idLista);
+  RECT r{};
+  u.OnUi([&] {
+    const int filas = static_cast<int>(SendMessage(lista, LVM_GETITEMCOUNT, 0, 0));
+    const int i = fila < filas ? fila : filas - 1;
+    r.left = LVIR_BOUNDS;
+    SendMessage(lista, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+    if (fila >= filas) OffsetRect(&r, 0, (r.bottom - r.top) * (fila - i));
+    MapWindowPoints(lista, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  });
+  const int x = r.left + 10, y = (r.top + r.bottom) / 2;
+  if (doble) {
+    u.DoubleTapAt(x, y);
+  } else {
+    u.TapAt(x, y);
+  }
+  u.Settle();
+}
+
+// The texts of a list control's rows, columns joined by "|".
+inline std::vector<std::string> FilasLista(ScriptedUser& u, int idLista, int columnas) {
+  std::vector<std::string> filas;
+  HWND lista = u.Control(idLista);
+  u.OnUi([&] {
+    const int n = static_cast<int>(SendMessage(lista, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+      std::string fila;
+      for (int c = 0; c < columnas; ++c) {
+        char texto[300] = "";
+        LVITEM item{};
+        item.iSubItem = c;
+        item.pszText = texto;
+        item.cchTextMax = sizeof texto;
+        SendMessage(lista, LVM_GETITEMTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        fila += (c ? "|" : "") + std::string(texto);
+      }
+      filas.push_back(fila);
+    }
+  });
+  return filas;
 }
 
 }  // namespace pruebas_antiguas
