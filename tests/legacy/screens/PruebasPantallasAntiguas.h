@@ -28,12 +28,13 @@ inline std::string FixtureAntigua(const std::string& nombre) {
   return contenido.str();
 }
 
-// The inode of a device file: a rewrite replaces the file even when its bytes come out
-// the same.
-inline ino_t Nodo(const char* ruta) {
+// The inode and the time of the last change of a device file: a rewrite (a replacement or
+// a write in place) changes one of them even when its bytes come out the same.
+inline std::string Nodo(const char* ruta) {
   struct stat datos {};
   stat(platform::NativePath(ruta).c_str(), &datos);
-  return datos.st_ino;
+  return std::to_string(datos.st_ino) + ":" + std::to_string(datos.st_mtim.tv_sec) + "." +
+         std::to_string(datos.st_mtim.tv_nsec);
 }
 
 inline void Pulsar(ScriptedUser& u, int id) {
