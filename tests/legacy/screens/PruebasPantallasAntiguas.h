@@ -50,6 +50,12 @@ inline void PulsarSinEsperar(ScriptedUser& u, int id) {
   });
 }
 
+// The caption's close of a screen without a Cancel button (as the handheld shell's close).
+inline void CerrarVentana(ScriptedUser& u) {
+  HWND ventana = u.ActiveWindow();
+  platform::ui::PostToUiThread([ventana] { SendMessage(ventana, WM_COMMAND, IDCANCEL, 0); });
+}
+
 // Taps (or double-taps) row i of a list control of the active window; a row past the last
 // one is tapped below the last row.
 inline void TocarFilaLista(ScriptedUser& u, int idLista, int fila, bool doble = false) {
