@@ -114,7 +114,7 @@ void CDlgMallaPuntos::OnOK() {
     return;
   }
   if (!MallaValida(malla)) {
-    MostrarMensajeError(ObtenerMensaje(0, 4, 13));
+    MostrarMensajeError(ObtenerMensaje(0, 4, 23));
     return;
   }
   RegPunto primero{};
