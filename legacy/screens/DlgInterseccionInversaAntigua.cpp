@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/CatalogoMensajes.h"
+#include "core/Configuracion.h"
 #include "core/CuadrosMensaje.h"
 #include "core/EstacionLecturas.h"
 #include "core/Rutas.h"
@@ -38,7 +39,7 @@ constexpr double kResiduoAnunciado = 0.001;
 CDlgBaseEstacion::CDlgBaseEstacion(CWnd* padre) : CDlgBase(IDD_BASE_ESTACION, padre) {}
 
 BOOL CDlgBaseEstacion::OnInitDialog() {
-  ActivarTeclado(1);
+  ActivarTeclado(g_Configuracion->tecladoAlFoco);  // the keyboard on focus, as configured
   AnadirBotonCancelar();
   AnadirBotonAceptar();
   EstablecerPantallaCompleta(false);
