@@ -13,6 +13,7 @@
 #include "core/Textos.h"
 #include "core/UltimaEstacion.h"
 #include "legacy/screens/DlgInterseccionInversaAntigua.h"
+#include "legacy/screens/EstacionLecturasAntigua.h"
 #include "legacy/screens/DlgOrientacionAngular.h"
 #include "legacy/screens/DlgOrientacionCoordenadas.h"
 #include "legacy/screens/ResultadosPantalla.h"
@@ -158,12 +159,7 @@ int CDlgMenuOrientacion::UltimaOrientacion() {
   g_AlturaInstrumento = alturaInstrumento;
   g_EstacionOrientada = 1;
   g_EstacionNueva = 1;
-  std::snprintf(g_NombreEstacionLecturas, sizeof g_NombreEstacionLecturas, "%.32s", base.nombre);
-  g_CoordenadasEstacionLecturas = g_CoordenadasEstacion;
-  g_CorreccionOrientacionLecturas = correccion;
-  g_AlturaInstrumentoLecturas = alturaInstrumento;
-  g_EstacionLecturasValida = 1;
-  g_EstacionEstablecida = 1;
+  CopiarEstacionALecturas(1);
   // The message's parts are catalogue texts used as values, never as formats.
   char texto[4 * TAM_BUFFER_MENSAJE];
   std::snprintf(texto, sizeof texto, "%s\n%s: %s\n%s %0.4lf\n%s: %0.3lf",

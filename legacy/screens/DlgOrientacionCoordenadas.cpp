@@ -14,6 +14,7 @@
 #include "core/ValidacionValores.h"
 #include "instrument/OperacionesEquipo.h"
 #include "instrument/ajustes/DlgConfiguracionEquipo.h"
+#include "legacy/screens/EstacionLecturasAntigua.h"
 #include "legacy/screens/ResultadosPantalla.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/OrientacionCoordenadasAntigua.h"
@@ -261,12 +262,7 @@ void CDlgOrientacionCoordenadas::OnOK() {
   g_AlturaInstrumento = alturaInstrumento;
   g_EstacionOrientada = 1;
   g_EstacionNueva = 1;
-  std::snprintf(g_NombreEstacionLecturas, sizeof g_NombreEstacionLecturas, "%.32s", estacion.nombre);
-  g_CoordenadasEstacionLecturas = g_CoordenadasEstacion;
-  g_CorreccionOrientacionLecturas = correccion;
-  g_AlturaInstrumentoLecturas = alturaInstrumento;
-  g_EstacionLecturasValida = g_EstacionOrientada;
-  g_EstacionEstablecida = 1;
+  CopiarEstacionALecturas(g_EstacionOrientada);
   if (!GuardarUltimaEstacion()) MostrarMensajeError(ObtenerMensaje(2, 8, 101));
   EndDialog(RESULTADO_ACEPTADO);
 }
