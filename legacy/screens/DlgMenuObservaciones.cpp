@@ -66,20 +66,7 @@ void CDlgMenuObservaciones::Posicionamiento() {
     MostrarAviso(ObtenerMensaje(2, 8, 37));
     return;
   }
-  // Only a new set-up is recorded: closing the orientation menu without one leaves the
-  // field book and the data-collection copy of the station as they were.
-  g_EstacionNueva = 0;
-  CDlgMenuOrientacion menu(this);
-  menu.DoModal();
-  if (!g_EstacionNueva) return;
-  const int escrito = AnadirRegistroEstacion(rutaLecturas);
-  if (escrito == REGISTRO_ESTACION_SIN_ABRIR) {
-    MostrarMensajeError(ObtenerMensaje(2, 6, 100));
-  } else if (escrito == REGISTRO_ESTACION_SIN_ESCRIBIR) {
-    MostrarMensajeError(ObtenerMensaje(2, 7, 5));
-  } else {
-    CopiarEstacionALecturas(1);
-  }
+  PosicionarYRegistrar(this, rutaLecturas, 6, 100);
 }
 
 int CDlgMenuObservaciones::PuedeLeer() {

@@ -169,3 +169,21 @@ int CDlgMenuOrientacion::UltimaOrientacion() {
   EndDialog(IDOK);
   return 1;
 }
+
+void PosicionarYRegistrar(CWnd* padre, const char* rutaLecturas, int grupoSinAbrir,
+                          int indiceSinAbrir) {
+  // Closing the orientation menu without a set-up leaves the field book and the
+  // data-collection copy of the station as they were.
+  g_EstacionNueva = 0;
+  CDlgMenuOrientacion menu(padre);
+  menu.DoModal();
+  if (!g_EstacionNueva) return;
+  const int escrito = AnadirRegistroEstacion(rutaLecturas);
+  if (escrito == REGISTRO_ESTACION_SIN_ABRIR) {
+    MostrarMensajeError(ObtenerMensaje(2, grupoSinAbrir, indiceSinAbrir));
+  } else if (escrito == REGISTRO_ESTACION_SIN_ESCRIBIR) {
+    MostrarMensajeError(ObtenerMensaje(2, 7, 5));
+  } else {
+    CopiarEstacionALecturas(1);
+  }
+}

@@ -32,3 +32,10 @@ class CDlgMenuOrientacion : public CDlgBaseSimple {
   CString estacion;
   CString altura;
 };
+
+// "Posicionamiento" of the older data-collection menus: the orientation menu runs and,
+// after a new set-up only, the station record is appended to the field book and the
+// data-collection copy takes the station. A field book that cannot be opened is told with
+// (2, grupoSinAbrir, indiceSinAbrir), a failed write with (2,7,5).
+void PosicionarYRegistrar(CWnd* padre, const char* rutaLecturas, int grupoSinAbrir,
+                          int indiceSinAbrir);

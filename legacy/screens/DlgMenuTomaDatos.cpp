@@ -273,16 +273,5 @@ void CDlgMenuTomaDatos::Posicionamiento() {
     MostrarAviso(ObtenerMensaje(2, 8, 37));
     return;
   }
-  g_EstacionNueva = 0;
-  CDlgMenuOrientacion menu(this);
-  menu.DoModal();
-  if (!g_EstacionNueva) return;
-  const int escrito = AnadirRegistroEstacion(rutaLecturas);
-  if (escrito == REGISTRO_ESTACION_SIN_ABRIR) {
-    MostrarMensajeError(ObtenerMensaje(2, 7, 9));
-  } else if (escrito == REGISTRO_ESTACION_SIN_ESCRIBIR) {
-    MostrarMensajeError(ObtenerMensaje(2, 7, 5));
-  } else {
-    CopiarEstacionALecturas(1);
-  }
+  PosicionarYRegistrar(this, rutaLecturas, 7, 9);
 }
