@@ -201,6 +201,30 @@ TEST_F(MenusTomaDatos, TheStationCalculationGetsTheFieldBookThroughItsEntry) {
   EXPECT_EQ(g_Calculo.rutaLecturas, kLecturas);
 }
 
+TEST_F(MenusTomaDatos, TheCrossSectionSurveyNeedsAnOrientedStation) {
+  g_EstacionOrientada = 0;
+  CDlgMenuTomaDatos menu;
+  ScriptedUser user;
+  std::string caja;
+  bool eleccion = false;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = AbrirConEstacion(u);
+    u.TapControl(IDC_TD_PERFILES);
+    caja = u.AnswerBox(IDOK);
+    // The hidden "Levantamiento" opens the observation chooser.
+    u.OnUi([&] { PostMessage(ventana, WM_COMMAND, MAKEWPARAM(IDC_TD_LEVANTAMIENTO, BN_CLICKED), 0); });
+    HWND chooser = u.WaitForTemplate(IDD_OBSERVACIONES);
+    eleccion = true;
+    Cerrar(u, chooser);
+    u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the menu again");
+    Cerrar(u, ventana);
+  });
+  EXPECT_EQ(menu.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(caja, Msg(2, 7, 7));
+  EXPECT_TRUE(eleccion);
+}
+
 TEST_F(MenusTomaDatos, TheObservationMenuOpensQuietlyAndRecordsOnlyANewSetUp) {
   CDlgMenuObservaciones menu;
   ScriptedUser user;

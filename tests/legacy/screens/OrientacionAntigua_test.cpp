@@ -16,6 +16,7 @@
 #include "resources/dialogos/EstacionAntigua.h"
 #include "resources/dialogos/InterseccionInversa.h"
 #include "resources/dialogos/InterseccionInversaAntigua.h"
+#include "resources/dialogos/Listado.h"
 #include "resources/dialogos/MenuOrientacion.h"
 #include "resources/dialogos/OrientacionCoordenadasAntigua.h"
 #include "resources/dialogos/SistemaProyeccion.h"
@@ -241,6 +242,46 @@ TEST_F(OrientacionAntigua, TheOrientationByCoordinatesRefusesBeforeTheInstrument
     EXPECT_EQ(estado->llamadas[kEntradaLecturaCompleta], 0);
     EXPECT_STREQ(g_NombreEstacion, "B1");
   }
+}
+
+TEST_F(OrientacionAntigua, BothBasesChosenFromTheListingsAllowAcceptanceWithoutMeasuring) {
+  EstadoPruebaDriver* estado = AbrirPrueba("ZQ_PruebaNormal");
+  ASSERT_NE(estado, nullptr);
+  Lectura(estado, 0.0, 100.0, 50.0);  // the circle reads its zero back
+  // Double-taps the row of the bases listing (its header 17 pixels, rows 13).
+  const auto elegir = [](ScriptedUser& u, int boton, int fila) {
+    u.TapControl(boton);
+    u.WaitForTemplate(IDD_LISTADO);
+    RECT r{};
+    HWND lista = u.Control(IDC_LISTA);
+    u.OnUi([&] { GetWindowRect(lista, &r); });
+    u.DoubleTapAt(r.left + 20, r.top + 17 + 13 * fila + 6);
+  };
+  antiguas::CDlgOrientacionCoordenadas pantalla;
+  ScriptedUser user;
+  std::string dt, zt, estacion, orientacion;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_ORIENTACION_COORDENADAS_ANTIGUA);
+    elegir(u, IDC_OCA_ELEGIR_ESTACION, 0);
+    u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the screen again");
+    elegir(u, IDC_OCA_ELEGIR_ORIENTACION, 1);
+    u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the screen again");
+    estacion = u.Text(IDC_OCA_ESTACION);
+    orientacion = u.Text(IDC_OCA_ORIENTACION);
+    dt = u.Text(IDC_OCA_DT);
+    zt = u.Text(IDC_OCA_ZT);
+    Escribir(u, IDC_OCA_ALTURA, "1.7");
+    u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDC_OCA_OK, 0); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), RESULTADO_ACEPTADO);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(estacion, "B1");
+  EXPECT_EQ(orientacion, "B2");
+  EXPECT_EQ(dt, Msg(2, 9, 54) + " 50.000");
+  EXPECT_EQ(zt, Msg(2, 9, 55) + " 99.750");
+  EXPECT_EQ(estado->llamadas[kEntradaLecturaCompleta], 0);
+  EXPECT_DOUBLE_EQ(g_AlturaInstrumento, 1.7);  // the height typed at acceptance
+  EXPECT_STREQ(g_NombreReferencia, "B2");
 }
 
 TEST_F(OrientacionAntigua, ALastStationFileThatCannotBeWrittenIsTold) {
