@@ -9,6 +9,7 @@
 
 #include "legacy/screens/DlgPosicionamiento.h"
 #include "legacy/screens/EstacionesTemporales.h"
+#include "resources/dialogos/EdicionBases.h"
 #include "resources/dialogos/PosicionamientoAntiguo.h"
 #include "tests/setup/pantallas/EstacionPrueba.h"
 
@@ -150,6 +151,41 @@ TEST_F(PosicionamientoAntiguo, WithoutBasesFileNothingIsAppended) {
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(cajas, (std::vector<std::string>{Msg(2, 6, 102), Msg(2, 6, 77), Msg(2, 6, 77)}));
   EXPECT_TRUE(lista.empty());
+  EXPECT_EQ(Libro(), kLibroInicial);
+}
+
+TEST_F(PosicionamientoAntiguo, CreatingABaseReloadsTheListAndKeepsTheTypedName) {
+  antiguas::CDlgPosicionamiento pantalla;
+  pantalla.FijarRutaLecturas(kLecturas);
+  ScriptedUser user;
+  std::vector<std::string> lista;
+  std::string nombre;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_POSICIONAMIENTO_ANTIGUO);
+    u.OnUi([&] { SetDlgItemText(ventana, IDC_PA_BASE, "E-1"); });
+    u.TapControl(IDC_PA_CREAR);
+    HWND editor = u.WaitForTemplate(IDD_EDICION_BASES);
+    u.OnUi([&] {
+      SetDlgItemText(editor, IDC_NOMBRE_BASE, "B5");
+      SetDlgItemText(editor, IDC_X, "1200.5");
+      SetDlgItemText(editor, IDC_Y, "2100.25");
+      SetDlgItemText(editor, IDC_Z, "98.125");
+    });
+    RECT cliente{};
+    u.OnUi([&] { GetClientRect(editor, &cliente); });
+    POINT ok{cliente.right - 18, 10};
+    u.OnUi([&] { ClientToScreen(editor, &ok); });
+    u.TapAt(ok.x, ok.y);
+    u.AnswerBox(IDNO);  // the editor's question: recompute the points measured from it?
+    u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the set-up screen again");
+    lista = Entradas(u, IDC_PA_BASE);
+    nombre = u.Text(IDC_PA_BASE);
+    u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDC_PA_CANCELAR, 0); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(lista, (std::vector<std::string>{"B1", "B2", "B3", "B5"}));
+  EXPECT_EQ(nombre, "E-1");
   EXPECT_EQ(Libro(), kLibroInicial);
 }
 
