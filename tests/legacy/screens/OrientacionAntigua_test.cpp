@@ -21,6 +21,8 @@
 #include "resources/dialogos/OrientacionCoordenadasAntigua.h"
 #include "resources/dialogos/SistemaProyeccion.h"
 #include "tests/setup/pantallas/EstacionPrueba.h"
+#include "tests/support/instrument_simulator.h"
+#include "tests/support/protocol_nikon.h"
 
 namespace {
 
@@ -284,6 +286,36 @@ TEST_F(OrientacionAntigua, BothBasesChosenFromTheListingsAllowAcceptanceWithoutM
   EXPECT_STREQ(g_NombreReferencia, "B2");
 }
 
+TEST_F(OrientacionAntigua, InManualModeTheTypedReadingIsCompared) {
+  // 50 m level sight to the north, typed; the circle cannot be read back.
+  Manual({Tecleada(50.0, 0.0, 100.0)});
+  g_AlturaPrisma = 1.5;
+  antiguas::CDlgOrientacionCoordenadas pantalla;
+  ScriptedUser user;
+  std::string dm, zm;
+  std::vector<std::string> cajas;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_ORIENTACION_COORDENADAS_ANTIGUA);
+    Escribir(u, IDC_OCA_ALTURA, "1.55");
+    Escribir(u, IDC_OCA_ESTACION, "B1");
+    Escribir(u, IDC_OCA_ORIENTACION, "B2");
+    u.TapControl(IDC_OCA_MEDIR);
+    u.WaitFor([&] { return u.Text(IDC_OCA_DM) != Msg(2, 9, 54); }, "the measurement");
+    dm = u.Text(IDC_OCA_DM);
+    zm = u.Text(IDC_OCA_ZM);
+    u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDC_OCA_OK, 0); });
+    cajas.push_back(u.AnswerBox(IDOK));  // the height the typed instrument cannot take
+    cajas.push_back(u.AnswerBox(IDOK));  // the angle to set by hand
+  });
+  EXPECT_EQ(pantalla.DoModal(), RESULTADO_ACEPTADO);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(dm, Msg(2, 9, 54) + " 50.000");
+  EXPECT_EQ(zm, Msg(2, 9, 55) + " 100.050");
+  EXPECT_EQ(cajas, (std::vector<std::string>{Msg(2, 8, 80), Msg(2, 9, 35) + "0.0000"}));
+  EXPECT_DOUBLE_EQ(g_CorreccionOrientacion, 0.0);
+  EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), "B1\n0.0000\n1.550\n1.500\n");
+}
+
 TEST_F(OrientacionAntigua, ALastStationFileThatCannotBeWrittenIsTold) {
   EstadoPruebaDriver* estado = AbrirPrueba("ZQ_PruebaNormal");
   ASSERT_NE(estado, nullptr);
@@ -431,6 +463,57 @@ TEST_F(OrientacionAntigua, TheStationScreenKeepsTheTypedHeightWhenTheResectionIs
   EXPECT_EQ(caja, Msg(3, 9, 48));
   EXPECT_TRUE(abiertaTrasProyeccion);
   EXPECT_DOUBLE_EQ(g_AlturaInstrumento, 1.7);
+}
+
+// The orientation by coordinates through the Nikon driver against the simulator: station
+// B1, the prism on B2 (50 m north, 0.25 m lower) at the target height, the circle reading
+// 0 to the north.
+class OrientacionSimulador : public OrientacionAntigua {
+ protected:
+  void TearDown() override {
+    CerrarEquipo();
+    simulador_.Stop();
+    OrientacionAntigua::TearDown();
+  }
+  testsupport::InstrumentSimulator simulador_;
+};
+
+TEST_F(OrientacionSimulador, TheOrientationBaseMeasuredThroughTheDriverMatchesItsCoordinates) {
+  ASSERT_TRUE(simulador_.Start(std::make_unique<testsupport::NikonProtocol>(), 7));
+  testsupport::VirtualInstrument& instrumento = simulador_.Instrument();
+  instrumento.SetStation({1000.0, 2000.0, 100.0}, 1.55);
+  instrumento.SetCircleOrientation(0.0);
+  instrumento.SetPrism({1000.0, 2050.0, 99.75 + 1.5});
+  instrumento.AimAtPrism();
+  Configurar([](RegConfiguracion& c) { EnElSimulador(c, "ZQ_Nikon.dll"); });
+  ASSERT_EQ(ArrancarEquipo(), 1);
+  g_AlturaPrisma = 1.5;
+  antiguas::CDlgOrientacionCoordenadas pantalla;
+  ScriptedUser user;
+  std::string dm, difD, zm, difZ;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_ORIENTACION_COORDENADAS_ANTIGUA);
+    Escribir(u, IDC_OCA_ALTURA, "1.55");
+    Escribir(u, IDC_OCA_ESTACION, "B1");
+    Escribir(u, IDC_OCA_ORIENTACION, "B2");
+    u.TapControl(IDC_OCA_MEDIR);
+    u.WaitFor([&] { return u.Text(IDC_OCA_DM) != Msg(2, 9, 54); }, "the measurement");
+    dm = u.Text(IDC_OCA_DM);
+    difD = u.Text(IDC_OCA_DIF_D);
+    zm = u.Text(IDC_OCA_ZM);
+    difZ = u.Text(IDC_OCA_DIF_Z);
+    u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDC_OCA_OK, 0); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), RESULTADO_ACEPTADO);
+  ASSERT_TRUE(user.Finish());
+  const std::string d = Msg(2, 9, 54), z = Msg(2, 9, 55);
+  EXPECT_EQ(dm, d + " 50.000");
+  EXPECT_EQ(difD, d + " 0.000");
+  EXPECT_EQ(zm, z + " 99.750");
+  EXPECT_EQ(difZ, z + " 0.000");
+  EXPECT_STREQ(g_NombreEstacion, "B1");
+  EXPECT_NEAR(g_CorreccionOrientacion, 0.0, 0.001);
+  EXPECT_EQ(g_EstacionNueva, 1);
 }
 
 }  // namespace
