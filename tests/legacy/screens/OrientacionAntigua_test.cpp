@@ -37,6 +37,14 @@ class OrientacionAntigua : public pruebas_estacion::PantallaEstacionTest {
       if (IsWindow(ventana)) PostMessage(ventana, WM_COMMAND, IDCANCEL, 0);
     });
   }
+  // Measures from B1 to B2 with the instrument height 1.55 and waits for the result.
+  static void MedirDeB1aB2(ScriptedUser& u) {
+    Escribir(u, IDC_OCA_ALTURA, "1.55");
+    Escribir(u, IDC_OCA_ESTACION, "B1");
+    Escribir(u, IDC_OCA_ORIENTACION, "B2");
+    u.TapControl(IDC_OCA_MEDIR);
+    u.WaitFor([&] { return u.Text(IDC_OCA_DM) != Msg(2, 9, 54); }, "the measurement");
+  }
   // A reading of the test driver: every full and angle reading answers it.
   static void Lectura(EstadoPruebaDriver* estado, double hz, double v, double d) {
     estado->fija = LecturaPrueba{1, hz, v, d};
@@ -296,11 +304,7 @@ TEST_F(OrientacionAntigua, InManualModeTheTypedReadingIsCompared) {
   std::vector<std::string> cajas;
   user.Start([&](ScriptedUser& u) {
     HWND ventana = u.WaitForTemplate(IDD_ORIENTACION_COORDENADAS_ANTIGUA);
-    Escribir(u, IDC_OCA_ALTURA, "1.55");
-    Escribir(u, IDC_OCA_ESTACION, "B1");
-    Escribir(u, IDC_OCA_ORIENTACION, "B2");
-    u.TapControl(IDC_OCA_MEDIR);
-    u.WaitFor([&] { return u.Text(IDC_OCA_DM) != Msg(2, 9, 54); }, "the measurement");
+    MedirDeB1aB2(u);
     dm = u.Text(IDC_OCA_DM);
     zm = u.Text(IDC_OCA_ZM);
     u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDC_OCA_OK, 0); });
@@ -493,11 +497,7 @@ TEST_F(OrientacionSimulador, TheOrientationBaseMeasuredThroughTheDriverMatchesIt
   std::string dm, difD, zm, difZ;
   user.Start([&](ScriptedUser& u) {
     HWND ventana = u.WaitForTemplate(IDD_ORIENTACION_COORDENADAS_ANTIGUA);
-    Escribir(u, IDC_OCA_ALTURA, "1.55");
-    Escribir(u, IDC_OCA_ESTACION, "B1");
-    Escribir(u, IDC_OCA_ORIENTACION, "B2");
-    u.TapControl(IDC_OCA_MEDIR);
-    u.WaitFor([&] { return u.Text(IDC_OCA_DM) != Msg(2, 9, 54); }, "the measurement");
+    MedirDeB1aB2(u);
     dm = u.Text(IDC_OCA_DM);
     difD = u.Text(IDC_OCA_DIF_D);
     zm = u.Text(IDC_OCA_ZM);
