@@ -259,6 +259,12 @@ HWND CDlgConexionCAD::BuscarVentanaCAD() {
 
 bool CDlgConexionCAD::EjecutarComandoCAD(const char* comando) {
   if (!TextoSeguroCAD(comando) || !TextoSeguroCAD(rutaDibujo)) return false;
+  // An ORVCAD that ended since the last wait is no longer running: it is started again.
+  DWORD salida = 0;
+  if (g_CADEnEjecucion && (!GetExitCodeProcess(&g_ProcesoCAD, &salida) || salida != STILL_ACTIVE)) {
+    g_CADEnEjecucion = 0;
+    g_VentanaCAD = nullptr;
+  }
   if (g_CADEnEjecucion) {
     HWND ventana = BuscarVentanaCAD();
     if (!ventana) return false;

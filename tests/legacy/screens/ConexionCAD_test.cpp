@@ -281,6 +281,22 @@ TEST_F(ConexionCADTest, WhileRunningWithoutItsWindowNothingIsTypedAnywhere) {
   EXPECT_TRUE(Cajas().empty());
 }
 
+TEST_F(ConexionCADTest, AnOrvcadThatEndedBetweenCommandsIsStartedAgain) {
+  CADEnMarcha();
+  kill(g_ProcesoCAD.processId, SIGKILL);
+  for (int i = 0; i < 100; ++i) {  // its end, as the system sees it (1 s at most)
+    DWORD salida = 0;
+    if (GetExitCodeProcess(&g_ProcesoCAD, &salida) && salida != STILL_ACTIVE) break;
+    Pump(10);
+  }
+  Guion("espera 200\nresponde \\ncomando=2\n");
+  CDlgConexionCAD enlace(nullptr, "\\obra\\plano.dxf");
+  EXPECT_TRUE(enlace.InsertarPuntosAutomatico());
+  EXPECT_EQ(enlace.CodigoRespuesta(), 2);
+  EXPECT_EQ(Fichero("\\orden.txt"), "\\Programas\\ORVCAD\\orvcad.exe -m \\macro.mcr\n"
+                                     "\\Programas\\ORVCAD\\orvcad.exe -m \\macro.mcr\n");
+}
+
 TEST_F(ConexionCADTest, NavigatingInsertionCallsBackForEveryPointAndRefusesASecondCommand) {
   CADEnMarcha();
   VentanaPrueba cad;
