@@ -13,6 +13,7 @@
 #include "legacy/screens/DlgMenuOrientacion.h"
 #include "legacy/screens/DlgOrientacionCoordenadas.h"
 #include "legacy/screens/ResultadosPantalla.h"
+#include "setup/pantallas/EleccionBase.h"
 #include "resources/dialogos/EstacionAntigua.h"
 #include "resources/dialogos/InterseccionInversa.h"
 #include "resources/dialogos/InterseccionInversaAntigua.h"
@@ -435,6 +436,29 @@ TEST_F(OrientacionAntigua, WithoutAnAngleReadingTheCorrectionIsZeroAndAFailedSto
   EXPECT_DOUBLE_EQ(g_CoordenadasEstacion.X, 1.0);  // the acceptance goes on
   EXPECT_EQ(ReadDeviceFile(kBases),
             "B1 1000.000 2000.000 100.000 1.00000000 \nesto no es una base\n");
+}
+
+TEST_F(OrientacionAntigua, TheStationScreenTakesTheBaseChosenInTheTable) {
+  FijarPantallaEleccionBase([](const char*, char* nombre) {
+    std::snprintf(nombre, 72, "B3");
+    return 1;
+  });
+  CDlgBaseEstacion pantalla;
+  ScriptedUser user;
+  std::string antes, despues;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_BASE_ESTACION);
+    antes = u.Text(IDC_BE_NOMBRE);
+    u.TapControl(IDC_BE_ELEGIR);
+    u.Settle();
+    despues = u.Text(IDC_BE_NOMBRE);
+    Cerrar(u, ventana);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  FijarPantallaEleccionBase(nullptr);
+  EXPECT_EQ(antes, "B1");  // the current station
+  EXPECT_EQ(despues, "B3");
 }
 
 TEST_F(OrientacionAntigua, TheStationScreenKeepsTheTypedHeightWhenTheResectionIsCancelled) {
