@@ -1,0 +1,295 @@
+#include "legacy/screens/DlgMedicionAnterior.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/CalculosTopograficos.h"
+#include "core/CatalogoMensajes.h"
+#include "core/Configuracion.h"
+#include "core/FicheroConfEq.h"
+#include "core/FormatosCatalogo.h"
+#include "core/CuadrosMensaje.h"
+#include "core/ResultadosReplanteo.h"
+#include "core/VectorBloques.h"
+#include "core/ventanas/TextosVentana.h"
+#include "instrument/ControladorEquipo.h"
+#include "instrument/OperacionesEquipo.h"
+#include "instrument/ajustes/DlgConfiguracionEquipo.h"
+#include "instrument/pantallas/DlgCoordenadas.h"
+#include "platform/ui/shell.h"
+#include "setup/pantallas/DlgAlturaJalon.h"
+#include "tools/DlgIntroducirValor.h"
+
+const char* TextoMensaje(const RegMensaje& m) {
+  if (m.fichero == 0 && m.grupo == 0 && m.indice == 0) return "";
+  return ObtenerMensaje(m.fichero, m.grupo, m.indice);
+}
+
+std::string FormatoReales(const RegMensaje& m, const char* conversiones, const char* porDefecto,
+                          double a, double b, double c) {
+  const char* formato = TextoMensaje(m);
+  if (!FormatoCatalogoValido(formato, conversiones)) formato = porDefecto;
+  char texto[512];
+  std::snprintf(texto, sizeof texto, formato, a, b, c);
+  return texto;
+}
+
+std::string FormatoTexto(const RegMensaje& m, const char* porDefecto, const char* argumento) {
+  const char* formato = TextoMensaje(m);
+  if (!FormatoCatalogoValido(formato, "s")) formato = porDefecto;
+  char texto[512];
+  std::snprintf(texto, sizeof texto, formato, argumento);
+  return texto;
+}
+
+CDlgMedicionAnterior::CDlgMedicionAnterior(UINT plantilla, CWnd* padre,
+                                           const RegControlesMedicion& controles)
+    : CDlgBaseLectura(plantilla, padre), controles_(controles) {
+  puntoMedido_ = RegPunto3D{-99999999.0, -99999999.0, -99999999.0};
+}
+
+CDlgMedicionAnterior::~CDlgMedicionAnterior() {
+  if (teclasTomadas_) GXCloseInput();
+  delete fuente_;
+}
+
+int CDlgMedicionAnterior::Remoto() { return EquipoSoportaRC2(); }
+
+// ---------------------------------------------------------------------------
+// Opening
+
+void CDlgMedicionAnterior::PrepararMedicion(bool conReferencia) {
+  if (!fuente_) {
+    fuente_ = new CFont;
+    // "Arial" 13 bold, as the reading line of every older measuring screen.
+    fuente_->Create({.height = 13, .weight = FW_BOLD, .face = "Arial"});
+  }
+  PonerFuente(ID_CONTROL_LECTURA);
+  if (conReferencia) {
+    IniciarLecturaConReferencia(ID_CONTROL_LECTURA);
+  } else {
+    IniciarLectura(ID_CONTROL_LECTURA);
+  }
+  GXOpenInput();
+  teclasTomadas_ = true;
+  teclaCaptura_ = g_Configuracion.Copia().teclaCaptura;
+}
+
+void CDlgMedicionAnterior::PonerFuente(int id) {
+  if (CWnd* control = GetDlgItem(id); control && fuente_) control->SetFont(fuente_);
+}
+
+void CDlgMedicionAnterior::LlenarAlturasJalon() {
+  CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(controles_.combo));
+  if (!combo) return;
+  LlenarComboAlturasJalon(combo);
+  RegConfiguracion configuracion;
+  if (CargarConfiguracion(&configuracion)) g_Configuracion.Fijar(configuracion);
+  if (g_Configuracion.Copia().conPrisma == 0) {
+    combo->SetWindowText("0.000");
+    combo->EnableWindow(FALSE);
+    g_AlturaPrisma = 0.0;
+  }
+}
+
+void CDlgMedicionAnterior::RefrescarJalonPorPrisma() {
+  CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(controles_.combo));
+  if (!combo) return;
+  if (g_Configuracion.Copia().conPrisma) {
+    combo->EnableWindow(TRUE);
+    return;
+  }
+  combo->SetWindowText("0.000");
+  combo->EnableWindow(FALSE);
+  g_AlturaPrisma = 0.0;
+}
+
+void CDlgMedicionAnterior::CargarBoton(CBitmapButton& boton, int id, int mapa) {
+  if (!id || !GetDlgItem(id)) return;
+  boton.SubclassDlgItem(id, this);
+  boton.LoadBitmaps(static_cast<UINT>(mapa), 0, static_cast<UINT>(mapa));
+}
+
+void CDlgMedicionAnterior::LeerModoFinoConfiguracion() {
+  modoFino_ = g_Configuracion.Copia().modoFino == 1 ? 1 : 0;
+}
+
+void CDlgMedicionAnterior::MostrarEstacion() {
+  if (!GetDlgItem(controles_.estacion)) return;
+  CWnd* estacion = GetDlgItem(controles_.estacion);
+  MostrarDatosEstacion(estacion);
+  PonerFuente(controles_.estacion);
+}
+
+void CDlgMedicionAnterior::InstalarCicloRemoto() {
+  if (!Remoto()) return;
+  // On the reader's thread: only a post; the screen reads the snapshot when it gets it.
+  HWND ventana = m_hWnd;
+  EstablecerCallbackLectura([ventana] { ::PostMessage(ventana, WM_CICLO_MEDICION_ANTERIOR, 0, 0); });
+}
+
+// ---------------------------------------------------------------------------
+// Measuring
+
+int CDlgMedicionAnterior::LeerAlturaJalonSilencioso() {
+  CWnd* combo = GetDlgItem(controles_.combo);
+  if (!combo) return 0;
+  CString texto;
+  combo->GetWindowText(texto);
+  if (texto.IsEmpty()) return 0;
+  g_AlturaPrisma = std::atof(texto.GetString());
+  return 1;
+}
+
+int CDlgMedicionAnterior::LeerAlturaJalon(const RegMensaje& vacio) {
+  if (LeerAlturaJalonSilencioso()) return 1;
+  MostrarMensajeError(TextoMensaje(vacio));
+  return 0;
+}
+
+int CDlgMedicionAnterior::MedirCompleto(double* d, double* hz, double* v, int modoMedida,
+                                        bool altaPrecisionSiempre) {
+  PausarLectura();
+  if (altaPrecisionSiempre || !EquipoTieneConfEquipo()) EquipoAltaPrecision(modoFino_);
+  const int leida = MedirDistanciaAngulos(d, hz, v, 1, modoMedida);
+  ReanudarLectura();
+  return leida;
+}
+
+void CDlgMedicionAnterior::BuscarPrismaRemoto() { IniciarBusquedaPrismaRC(); }
+
+void CDlgMedicionAnterior::CambiarModoFino() {
+  UpdateData(TRUE);
+  if (!Remoto()) return;
+  PausarLectura();
+  EquipoEstadoEstacion(modoFino_ ? 0 : 1);
+  ReanudarLectura();
+}
+
+int CDlgMedicionAnterior::ConfigurarEquipo(bool recargar) {
+  PausarLectura();
+  int aceptado = 0;
+  RegConfiguracion configuracion = g_Configuracion.Copia();
+  if (recargar && !CargarConfiguracion(&configuracion)) {
+    ReanudarLectura();
+    return 0;
+  }
+  if (EquipoTieneConfEquipo()) {
+    int modo = 0, segundo = 0;
+    if (!LeerFicheroConfEq(&modo, &segundo)) {
+      modo = configuracion.conPrisma;
+      segundo = configuracion.punteroLaser;
+      if (!GuardarFicheroConfEq(&modo, &segundo)) {
+        ReanudarLectura();
+        return 0;
+      }
+    }
+    EquipoConfEquipo();
+    if (LeerFicheroConfEq(&modo, &segundo)) {
+      if (std::strstr(configuracion.libreriaEquipo, "eica")) {
+        // The Leica drivers number their modes: 0 to 2 measure to a prism.
+        configuracion.conPrisma = (modo >= 0 && modo <= 2) ? 1 : 0;
+        if (!configuracion.conPrisma) g_AlturaPrisma = 0.0;
+      } else {
+        configuracion.conPrisma = modo;
+      }
+      configuracion.punteroLaser = segundo;
+      GuardarConfiguracion(configuracion);
+      g_Configuracion.Fijar(configuracion);
+      aceptado = 1;
+    }
+  } else {
+    CDlgConfiguracionEquipo pantalla(this);
+    aceptado = pantalla.DoModal() == IDOK ? 1 : 0;
+    if (aceptado && CargarConfiguracion(&configuracion)) g_Configuracion.Fijar(configuracion);
+  }
+  if (aceptado) RefrescarJalonPorPrisma();
+  UpdateData(FALSE);
+  ReanudarLectura();
+  return aceptado;
+}
+
+// ---------------------------------------------------------------------------
+// Storing
+
+int CDlgMedicionAnterior::PedirNombre(char* nombre, const RegMensaje& etiqueta,
+                                      const RegMensaje& titulo) {
+  CDlgIntroducirValor dialogo(this);
+  dialogo.FijarEtiqueta(TextoMensaje(etiqueta));
+  dialogo.FijarTitulo(TextoMensaje(titulo));
+  if (dialogo.DoModal() != IDOK || !dialogo.Valor()[0]) return 0;
+  std::snprintf(nombre, TAM_TEXTO_VALOR, "%s", dialogo.Valor());
+  return 1;
+}
+
+int CDlgMedicionAnterior::GrabarResultado(const RegPunto3D& medido, const char* nombre,
+                                          const char* comentario, const RegPunto3D& diseno) {
+  RegResultado resultado{};
+  resultado.puntoMedido = medido;
+  std::snprintf(resultado.nombre, sizeof resultado.nombre, "%s", nombre);
+  std::snprintf(resultado.comentario, sizeof resultado.comentario, "%s", comentario);
+  resultado.puntoTeorico = diseno;
+  return EscribirResultadoReplanteo(&resultado);
+}
+
+void CDlgMedicionAnterior::MostrarCoordenadas(const RegPunto3D& punto) {
+  CDlgCoordenadas pantalla(this);
+  pantalla.punto = punto;
+  pantalla.DoModal();
+}
+
+// ---------------------------------------------------------------------------
+// Texts
+
+void CDlgMedicionAnterior::AvisarCalculo(const char* enLectura, const char* enCaja) {
+  if (Remoto()) {
+    MostrarEnLectura(enLectura);
+  } else {
+    MostrarMensajeError(enCaja);
+  }
+}
+
+void CDlgMedicionAnterior::MostrarEnLectura(const char* texto) {
+  SetDlgItemText(ID_CONTROL_LECTURA, texto);
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+
+void CDlgMedicionAnterior::GuardarModoFino() {
+  RegConfiguracion configuracion = g_Configuracion.Copia();
+  configuracion.modoFino = modoFino_ ? 1 : 0;
+  GuardarConfiguracion(configuracion);
+  g_Configuracion.Fijar(configuracion);
+}
+
+void CDlgMedicionAnterior::EmpezarCierre() {
+  cerrando_ = true;
+  EstablecerCallbackLectura(nullptr);
+  PausarLectura();
+  if (teclasTomadas_) GXCloseInput();
+  teclasTomadas_ = false;
+  UpdateData(TRUE);
+}
+
+// ---------------------------------------------------------------------------
+// Messages
+
+BOOL CDlgMedicionAnterior::PreTranslateMessage(MSG* mensaje) {
+  if (mensaje->message == WM_KEYDOWN && static_cast<int>(mensaje->wParam) == teclaCaptura_ &&
+      !cerrando_) {
+    TeclaCaptura();
+    return TRUE;
+  }
+  return CDlgBaseLectura::PreTranslateMessage(mensaje);
+}
+
+LRESULT CDlgMedicionAnterior::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CICLO_MEDICION_ANTERIOR) {
+    // A cycle handed over after the closing began does nothing.
+    if (!cerrando_ && !LecturaDetenida()) CicloRemoto(UltimaLectura());
+    return 0;
+  }
+  return CDlgBaseLectura::WindowProc(message, wParam, lParam);
+}
