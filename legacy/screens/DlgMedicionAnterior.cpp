@@ -1,5 +1,6 @@
 #include "legacy/screens/DlgMedicionAnterior.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,12 +12,14 @@
 #include "core/FormatosCatalogo.h"
 #include "core/CuadrosMensaje.h"
 #include "core/ResultadosReplanteo.h"
+#include "core/Unidades.h"
 #include "core/VectorBloques.h"
 #include "core/ventanas/TextosVentana.h"
 #include "instrument/ControladorEquipo.h"
 #include "instrument/OperacionesEquipo.h"
 #include "instrument/ajustes/DlgConfiguracionEquipo.h"
 #include "instrument/pantallas/DlgCoordenadas.h"
+#include "legacy/screens/GuiaReplanteoAnterior.h"
 #include "platform/ui/shell.h"
 #include "setup/pantallas/DlgAlturaJalon.h"
 #include "tools/DlgIntroducirValor.h"
@@ -41,6 +44,25 @@ std::string FormatoTexto(const RegMensaje& m, const char* porDefecto, const char
   char texto[512];
   std::snprintf(texto, sizeof texto, formato, argumento);
   return texto;
+}
+
+std::string TextoGiroReplanteo(const RegGuiaPuntoDiseno& g, double desnivel) {
+  const double angulo = ConvertirAnguloDesdeGon(g_UnidadAngular, g.giro.angulo);
+  std::string texto(ObtenerMensaje(3, 9, 138));
+  char parte[256];
+  std::snprintf(parte, sizeof parte, " %0.4lf %s %0.3lf", angulo,
+                ObtenerMensaje(3, 9, g.giro.sentido == 0 ? 139 : 140), desnivel);
+  texto += parte;
+  if (g.adelante < 0) {
+    std::snprintf(parte, sizeof parte, "%s %0.3lf.", ObtenerMensaje(3, 9, 137),
+                  std::fabs(g.adelante));
+  } else {
+    std::snprintf(parte, sizeof parte, "\n%s %0.3lf.", ObtenerMensaje(3, 9, 134), g.adelante);
+  }
+  texto += parte;
+  std::snprintf(parte, sizeof parte, "%s: %0.3lf",
+                ObtenerMensaje(2, 8, g.giro.sentido == 0 ? 52 : 53), g.lateral);
+  return texto + parte;
 }
 
 CDlgMedicionAnterior::CDlgMedicionAnterior(UINT plantilla, CWnd* padre,

@@ -59,6 +59,12 @@ std::string FormatoReales(const RegMensaje& m, const char* conversiones, const c
 // The same with one text argument.
 std::string FormatoTexto(const RegMensaje& m, const char* porDefecto, const char* texto);
 
+struct RegGuiaPuntoDiseno;
+// The warning of a design point off the line of sight: the turn in the display unit with
+// the height to climb (desnivel), the distance to come nearer or go farther, and the
+// lateral miss.
+std::string TextoGiroReplanteo(const RegGuiaPuntoDiseno& g, double desnivel);
+
 // The bad-cycle count of one screen class: below `limite` it grows; once it has reached
 // it, true (the measured point must go). A good cycle sets it back to 0 (Reiniciar).
 class CContadorCiclos {

@@ -240,27 +240,6 @@ void CDlgPuntosEnLineas::FilaAdelante(double a) {
   Valor(IDC_PEL_ADELANTE, std::fabs(a));
 }
 
-void CDlgPuntosEnLineas::AvisarGiro(const RegGuiaPuntoDiseno& g) {
-  const double angulo = ConvertirAnguloDesdeGon(g_UnidadAngular, g.giro.angulo);
-  std::string texto(ObtenerMensaje(3, 9, 138));
-  char parte[256];
-  std::snprintf(parte, sizeof parte, " %0.4lf %s %0.3lf", angulo,
-                ObtenerMensaje(3, 9, g.giro.sentido == 0 ? 139 : 140),
-                puntoTeorico_.Z - puntoMedido_.Z);
-  texto += parte;
-  if (g.adelante < 0) {
-    std::snprintf(parte, sizeof parte, "%s %0.3lf.", ObtenerMensaje(3, 9, 137),
-                  std::fabs(g.adelante));
-  } else {
-    std::snprintf(parte, sizeof parte, "\n%s %0.3lf.", ObtenerMensaje(3, 9, 134), g.adelante);
-  }
-  texto += parte;
-  std::snprintf(parte, sizeof parte, "%s: %0.3lf", ObtenerMensaje(2, 8, g.giro.sentido == 0 ? 52 : 53),
-                g.lateral);
-  texto += parte;
-  MostrarAviso(texto.c_str());
-}
-
 void CDlgPuntosEnLineas::CalcularMedida() {
   lineaPerpendicular_ = lineaVisual_ = false;
   if (modoLinea_ == 0) {
@@ -269,7 +248,7 @@ void CDlgPuntosEnLineas::CalcularMedida() {
                             direccionTeorica_, distanciaTeorica_, g_FactorEscala,
                             toleranciaLongitudinal_, toleranciaTransversal_, &g);
     if (g.fueraLateral) {
-      AvisarGiro(g);
+      MostrarAviso(TextoGiroReplanteo(g, puntoTeorico_.Z - puntoMedido_.Z).c_str());
       Texto(IDC_PEL_ETIQUETA_ADELANTE, "");
       Texto(IDC_PEL_ADELANTE, "");
     } else {

@@ -60,7 +60,6 @@ class CDlgPuntosEnLineas : public CDlgMedicionAnterior {
   void OnMedir();
   void OnGrabar();
   void OnZoom(bool mas);
-  void AvisarGiro(const RegGuiaPuntoDiseno& g);
   void FilaAdelante(double a);
   // A value "%0.3lf" into a control.
   void Valor(int id, double v);
