@@ -276,6 +276,56 @@ void CDlgMedicionAnterior::MostrarEnLectura(const char* texto) {
   SetDlgItemText(ID_CONTROL_LECTURA, texto);
 }
 
+void CDlgMedicionAnterior::Valor(int id, double v) {
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "%0.3lf", v);
+  SetDlgItemText(id, texto);
+}
+
+void CDlgMedicionAnterior::Texto(int id, const char* texto) { SetDlgItemText(id, texto); }
+
+void CDlgMedicionAnterior::Mostrar(int id, bool visible) {
+  if (CWnd* control = GetDlgItem(id)) control->ShowWindow(visible ? SW_SHOW : SW_HIDE);
+}
+
+void CDlgMedicionAnterior::GirarHaciaPunto(const RegPunto3D& punto, double direccion,
+                                           bool nivelSinCota) {
+  if (EquipoEsRobotizada() && !Remoto()) {
+    double d, hz, v;
+    CalcularReplanteo(&d, &hz, &v, punto, g_CoordenadasEstacion, g_FactorEscala);
+    if (nivelSinCota && punto.Z == 0.0) v = 100.0;  // a point without height: a level sight
+    PausarLectura();
+    PosicionarEquipo(hz, v, 1, 1, 1);
+    ReanudarLectura();
+  }
+  if (EquipoSoportaAzimutReplanteo()) {
+    PausarLectura();
+    EquipoAzimutReplanteo(direccion);
+    ReanudarLectura();
+  }
+}
+
+void CDlgMedicionAnterior::FilasMovimiento(const RegGuiaMovimiento& m, int idEtiquetaAdelante,
+                                           int idAdelante, const RegMensaje& enTolerancia,
+                                           int idEtiquetaLado, int idLado,
+                                           double toleranciaLongitudinal,
+                                           double toleranciaTransversal) {
+  if (m.adelante < toleranciaLongitudinal) {
+    Texto(idEtiquetaAdelante, TextoMensaje(enTolerancia));
+    Texto(idAdelante, ObtenerMensaje(2, 9, 117));
+  } else {
+    Texto(idEtiquetaAdelante, ObtenerMensaje(3, 9, m.tipoAdelante == 3 ? 141 : 142));
+    Valor(idAdelante, m.adelante);
+  }
+  if (m.lado < toleranciaTransversal) {
+    Texto(idEtiquetaLado, ObtenerMensaje(3, 3, 35));
+    Texto(idLado, ObtenerMensaje(2, 9, 117));
+  } else {
+    Texto(idEtiquetaLado, ObtenerMensaje(3, 9, m.tipoLado == 1 ? 144 : 143));
+    Valor(idLado, m.lado);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Closing
 
@@ -297,6 +347,12 @@ void CDlgMedicionAnterior::EmpezarCierre() {
 
 // ---------------------------------------------------------------------------
 // Messages
+
+void CDlgMedicionAnterior::DoDataExchange(CDataExchange* dx) {
+  CDlgBaseLectura::DoDataExchange(dx);
+  if (controles_.modoFino && GetDlgItem(controles_.modoFino))
+    DDX_Check(dx, controles_.modoFino, modoFino_);
+}
 
 BOOL CDlgMedicionAnterior::PreTranslateMessage(MSG* mensaje) {
   if (mensaje->message == WM_KEYDOWN && static_cast<int>(mensaje->wParam) == teclaCaptura_ &&

@@ -60,6 +60,7 @@ std::string FormatoReales(const RegMensaje& m, const char* conversiones, const c
 std::string FormatoTexto(const RegMensaje& m, const char* porDefecto, const char* texto);
 
 struct RegGuiaPuntoDiseno;
+struct RegGuiaMovimiento;
 // The warning of a design point off the line of sight: the turn in the display unit with
 // the height to climb (desnivel), the distance to come nearer or go farther, and the
 // lateral miss.
@@ -151,6 +152,22 @@ class CDlgMedicionAnterior : public CDlgBaseLectura {
   void AvisarCalculo(const char* enLectura, const char* enCaja);
   void MostrarEnLectura(const char* texto);
 
+  // A value "%0.3lf", or a text, into a control.
+  void Valor(int id, double v);
+  void Texto(int id, const char* texto);
+  void Mostrar(int id, bool visible);
+  // Towards a design point: a robotic instrument outside remote-control mode is turned to
+  // it (a point of height 0 with a level sight when `nivelSinCota`), and a driver that takes
+  // the stake-out azimuth is sent `direccion`; each with the pause around it.
+  void GirarHaciaPunto(const RegPunto3D& punto, double direccion, bool nivelSinCota);
+  // The forward and side rows of the movement guide: within the longitudinal tolerance
+  // forward shows `enTolerancia` and (2,9,117), else (3,9,141) to go farther or (3,9,142)
+  // nearer with the amount; within the transversal tolerance the side shows (3,3,35) and
+  // (2,9,117), else (3,9,143) right or (3,9,144) left with the amount.
+  void FilasMovimiento(const RegGuiaMovimiento& m, int idEtiquetaAdelante, int idAdelante,
+                       const RegMensaje& enTolerancia, int idEtiquetaLado, int idLado,
+                       double toleranciaLongitudinal, double toleranciaTransversal);
+
   // ---- Closing ----
   // The fine mode into the configuration, written whole.
   void GuardarModoFino();
@@ -165,6 +182,8 @@ class CDlgMedicionAnterior : public CDlgBaseLectura {
   // The capture key: the screen's measurement.
   virtual void TeclaCaptura() {}
 
+  // The base's exchange, then the "Modo Fino" check.
+  void DoDataExchange(CDataExchange* dx) override;
   BOOL PreTranslateMessage(MSG* mensaje) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

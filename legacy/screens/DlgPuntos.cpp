@@ -116,14 +116,6 @@ void CDlgPuntos::PuntoDeLista(int indice) {
 // ---------------------------------------------------------------------------
 // Texts
 
-void CDlgPuntos::Texto(int id, const char* texto) { SetDlgItemText(id, texto); }
-
-void CDlgPuntos::Valor(int id, double v) {
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%0.3lf", v);
-  SetDlgItemText(id, texto);
-}
-
 void CDlgPuntos::Guiones() {
   for (int id : VALORES_GUIA) Texto(id, "-");
 }
@@ -193,11 +185,6 @@ BOOL CDlgPuntos::OnInitDialog() {
   return TRUE;
 }
 
-void CDlgPuntos::DoDataExchange(CDataExchange* dx) {
-  CDlgBaseLectura::DoDataExchange(dx);
-  DDX_Check(dx, IDC_PTS_MODO_FINO, modoFino_);
-}
-
 // ---------------------------------------------------------------------------
 // Commands
 
@@ -238,18 +225,7 @@ void CDlgPuntos::Iniciar() {
   Valor(IDC_PTS_DISTANCIA, distancia_);
   Valor(IDC_PTS_COTA, puntoDiseno_.Z);
   EstablecerReferencia(direccion_, distancia_);
-  if (EquipoEsRobotizada() && !Remoto()) {
-    double d, hz, v;
-    CalcularReplanteo(&d, &hz, &v, puntoDiseno_, g_CoordenadasEstacion, g_FactorEscala);
-    PausarLectura();
-    PosicionarEquipo(hz, v, 1, 1, 1);
-    ReanudarLectura();
-  }
-  if (EquipoSoportaAzimutReplanteo()) {
-    PausarLectura();
-    EquipoAzimutReplanteo(direccion_);
-    ReanudarLectura();
-  }
+  GirarHaciaPunto(puntoDiseno_, direccion_, false);
   Habilitar(IDC_PTS_MEDIR, true);
   ElegirZoomYDibujar();
 }
@@ -443,22 +419,10 @@ void CDlgPuntos::CalcularMedida() {
 }
 
 void CDlgPuntos::ActualizarGuiaLectura() {
-  const RegGuiaMovimiento m = CalcularGuiaMovimiento(puntoMedido_, puntoDiseno_, g_CoordenadasEstacion);
-  if (m.adelante < toleranciaLongitudinal_) {
-    Texto(IDC_PTS_ETIQUETA_ADELANTE, ObtenerMensaje(2, 9, 40));
-    Texto(IDC_PTS_ADELANTE, ObtenerMensaje(2, 9, 117));
-  } else {
-    Texto(IDC_PTS_ETIQUETA_ADELANTE, ObtenerMensaje(3, 9, m.tipoAdelante == 3 ? 141 : 142));
-    Valor(IDC_PTS_ADELANTE, m.adelante);
-  }
   // Across the line of sight the transversal tolerance holds.
-  if (m.lado < toleranciaTransversal_) {
-    Texto(IDC_PTS_ETIQUETA_LADO, ObtenerMensaje(3, 3, 35));
-    Texto(IDC_PTS_LADO, ObtenerMensaje(2, 9, 117));
-  } else {
-    Texto(IDC_PTS_ETIQUETA_LADO, ObtenerMensaje(3, 9, m.tipoLado == 0 ? 143 : 144));
-    Valor(IDC_PTS_LADO, m.lado);
-  }
+  FilasMovimiento(CalcularGuiaMovimiento(puntoMedido_, puntoDiseno_, g_CoordenadasEstacion),
+                  IDC_PTS_ETIQUETA_ADELANTE, IDC_PTS_ADELANTE, {2, 9, 40}, IDC_PTS_ETIQUETA_LADO,
+                  IDC_PTS_LADO, toleranciaLongitudinal_, toleranciaTransversal_);
   const double h = puntoDiseno_.Z - puntoMedido_.Z;
   if (std::fabs(h) < toleranciaLongitudinal_) {
     Texto(IDC_PTS_ETIQUETA_SUBIR, ObtenerMensaje(3, 2, 55));

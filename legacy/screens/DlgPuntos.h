@@ -56,7 +56,6 @@ class CDlgPuntos : public CDlgMedicionAnterior {
 
  protected:
   BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* dx) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnOK() override;
   void OnCancel() override;
@@ -80,8 +79,6 @@ class CDlgPuntos : public CDlgMedicionAnterior {
   void AnadirSimbolos(CVistaPlano& vista, RegPunto3D* estacion, RegPunto3D* diseno,
                       RegPunto3D* medido);
   void PuntoDeLista(int indice);
-  void Texto(int id, const char* texto);
-  void Valor(int id, double v);
   void Guiones();  // "-" in the six values
   void Habilitar(int id, bool habilitado);
 

@@ -45,21 +45,6 @@ CDlgPuntosEnLineas::CDlgPuntosEnLineas(CWnd* padre)
 CDlgPuntosEnLineas::~CDlgPuntosEnLineas() = default;
 
 // ---------------------------------------------------------------------------
-// Texts
-
-void CDlgPuntosEnLineas::Valor(int id, double v) {
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%0.3lf", v);
-  SetDlgItemText(id, texto);
-}
-
-void CDlgPuntosEnLineas::Texto(int id, const char* texto) { SetDlgItemText(id, texto); }
-
-void CDlgPuntosEnLineas::Mostrar(int id, bool visible) {
-  if (CWnd* control = GetDlgItem(id)) control->ShowWindow(visible ? SW_SHOW : SW_HIDE);
-}
-
-// ---------------------------------------------------------------------------
 // Opening
 
 BOOL CDlgPuntosEnLineas::OnInitDialog() {
@@ -98,19 +83,7 @@ BOOL CDlgPuntosEnLineas::OnInitDialog() {
     EstablecerReferencia(direccionTeorica_, distanciaTeorica_);
     for (int id : {IDC_PEL_ETIQUETA_VISUAL, IDC_PEL_VISUAL, IDC_PEL_ETIQUETA_DIFPK, IDC_PEL_DIFPK})
       Mostrar(id, false);
-    if (EquipoEsRobotizada() && !Remoto()) {
-      double d, hz, v;
-      CalcularReplanteo(&d, &hz, &v, puntoTeorico_, g_CoordenadasEstacion, g_FactorEscala);
-      if (puntoTeorico_.Z == 0.0) v = 100.0;  // a point without height: a level sight
-      PausarLectura();
-      PosicionarEquipo(hz, v, 1, 1, 1);
-      ReanudarLectura();
-    }
-    if (EquipoSoportaAzimutReplanteo()) {
-      PausarLectura();
-      EquipoAzimutReplanteo(direccionTeorica_);
-      ReanudarLectura();
-    }
+    GirarHaciaPunto(puntoTeorico_, direccionTeorica_, true);
   }
   Texto(IDC_PEL_ETIQUETA_ADELANTE, "-");
   Texto(IDC_PEL_ADELANTE, "-");
@@ -142,11 +115,6 @@ BOOL CDlgPuntosEnLineas::OnInitDialog() {
   planoListo_ = true;
   ElegirZoomYDibujar();
   return TRUE;
-}
-
-void CDlgPuntosEnLineas::DoDataExchange(CDataExchange* dx) {
-  CDlgBaseLectura::DoDataExchange(dx);
-  DDX_Check(dx, IDC_PEL_MODO_FINO, modoFino_);
 }
 
 // ---------------------------------------------------------------------------
@@ -329,41 +297,19 @@ void CDlgPuntosEnLineas::ActualizarGuiaLectura() {
   Valor(IDC_PEL_ZTEO, zLinea);
   Valor(IDC_PEL_ZT, puntoMedido_.Z);
   Valor(IDC_PEL_DZ_ADELANTE, puntoMedido_.Z - zLinea);
-  const RegGuiaMovimiento m = CalcularGuiaMovimiento(puntoMedido_, puntoTeorico_, g_CoordenadasEstacion);
-  if (m.adelante < toleranciaLongitudinal_) {
-    Texto(IDC_PEL_ETIQUETA_ADELANTE, ObtenerMensaje(3, 9, 63));
-    Texto(IDC_PEL_ADELANTE, ObtenerMensaje(2, 9, 117));
-  } else {
-    Texto(IDC_PEL_ETIQUETA_ADELANTE, ObtenerMensaje(3, 9, m.tipoAdelante == 3 ? 141 : 142));
-    Valor(IDC_PEL_ADELANTE, m.adelante);
-  }
-  if (m.lado < toleranciaTransversal_) {
-    Texto(IDC_PEL_ETIQUETA_LADO, ObtenerMensaje(3, 3, 35));
-    Texto(IDC_PEL_LADO, ObtenerMensaje(2, 9, 117));
-  } else {
-    Texto(IDC_PEL_ETIQUETA_LADO, ObtenerMensaje(3, 9, m.tipoLado == 1 ? 144 : 143));
-    Valor(IDC_PEL_LADO, m.lado);
-  }
+  FilasMovimiento(CalcularGuiaMovimiento(puntoMedido_, puntoTeorico_, g_CoordenadasEstacion),
+                  IDC_PEL_ETIQUETA_ADELANTE, IDC_PEL_ADELANTE, {3, 9, 63}, IDC_PEL_ETIQUETA_LADO,
+                  IDC_PEL_LADO, toleranciaLongitudinal_, toleranciaTransversal_);
 }
 
 void CDlgPuntosEnLineas::ActualizarGuiaMovimiento() {
   UpdateData(TRUE);
   const RegGuiaMovimiento m = CalcularGuiaMovimiento(puntoMedido_, puntoTeorico_, g_CoordenadasEstacion);
-  if (m.adelante < toleranciaLongitudinal_) {
-    Texto(IDC_PEL_ETIQUETA_ADELANTE, ObtenerMensaje(2, 9, 40));
-    Texto(IDC_PEL_ADELANTE, ObtenerMensaje(2, 9, 117));
-  } else {
-    Texto(IDC_PEL_ETIQUETA_ADELANTE,
-          m.tipoAdelante == 3 ? ObtenerMensaje(2, 2, 92) : ObtenerMensaje(3, 9, 142));
-    Valor(IDC_PEL_ADELANTE, m.adelante);
-  }
-  if (m.lado < toleranciaTransversal_) {
-    Texto(IDC_PEL_ETIQUETA_LADO, ObtenerMensaje(3, 3, 35));
-    Texto(IDC_PEL_LADO, ObtenerMensaje(2, 9, 117));
-  } else {
-    Texto(IDC_PEL_ETIQUETA_LADO, ObtenerMensaje(3, 9, m.tipoLado == 1 ? 144 : 143));
-    Valor(IDC_PEL_LADO, m.lado);
-  }
+  FilasMovimiento(m, IDC_PEL_ETIQUETA_ADELANTE, IDC_PEL_ADELANTE, {2, 9, 40}, IDC_PEL_ETIQUETA_LADO,
+                  IDC_PEL_LADO, toleranciaLongitudinal_, toleranciaTransversal_);
+  // This older guide names the farther side by its own label.
+  if (m.adelante >= toleranciaLongitudinal_ && m.tipoAdelante == 3)
+    Texto(IDC_PEL_ETIQUETA_ADELANTE, ObtenerMensaje(2, 2, 92));
 }
 
 // ---------------------------------------------------------------------------

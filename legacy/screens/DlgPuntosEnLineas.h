@@ -48,7 +48,6 @@ class CDlgPuntosEnLineas : public CDlgMedicionAnterior {
 
  protected:
   BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* dx) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnOK() override;
   void OnCancel() override;
@@ -61,10 +60,6 @@ class CDlgPuntosEnLineas : public CDlgMedicionAnterior {
   void OnGrabar();
   void OnZoom(bool mas);
   void FilaAdelante(double a);
-  // A value "%0.3lf" into a control.
-  void Valor(int id, double v);
-  void Texto(int id, const char* texto);
-  void Mostrar(int id, bool visible);
 
   int modoLinea_ = 0;
   CVistaPlano plano_;
