@@ -125,42 +125,6 @@ int DesplazamientoTalud(const RegPunto3D& a, const RegPunto3D& b, double zMedida
   return 1;
 }
 
-int BuscarTramoPerfil(const double* desplazamientos, const double* cotas, int n, int lado,
-                      double z, RegPunto3D* a, RegPunto3D* b) {
-  // The side's vertices from the axis outward: offsets >= 0 on the right, <= 0 on the left.
-  int indices[1024];
-  int m = 0;
-  if (lado == 1) {
-    for (int i = 0; i < n && m < 1024; ++i)
-      if (desplazamientos[i] >= 0.0) indices[m++] = i;
-  } else {
-    for (int i = n - 1; i >= 0 && m < 1024; --i)
-      if (desplazamientos[i] <= 0.0) indices[m++] = i;
-  }
-  if (m < 2) return 0;
-  for (int k = m - 1; k >= 1; --k) {
-    RegPunto3D interior = Punto(desplazamientos[indices[k - 1]], cotas[indices[k - 1]]);
-    RegPunto3D exterior = Punto(desplazamientos[indices[k]], cotas[indices[k]]);
-    if (k == m - 1) {  // the outermost segment runs on to ALCANCE_TALUD at its grade
-      const double ancho = exterior.X - interior.X;
-      if (std::fabs(ancho) > 1e-9) {
-        const double pendiente = (exterior.Y - interior.Y) / ancho;
-        const double x = interior.X + (lado == 1 ? ALCANCE_TALUD : -ALCANCE_TALUD);
-        if (std::fabs(x - interior.X) > std::fabs(ancho))
-          exterior = Punto(x, interior.Y + pendiente * (x - interior.X));
-      }
-    }
-    const double bajo = std::fmin(interior.Y, exterior.Y);
-    const double alto = std::fmax(interior.Y, exterior.Y);
-    if (z >= bajo && z <= alto) {
-      *a = interior;
-      *b = exterior;
-      return 1;
-    }
-  }
-  return 0;
-}
-
 // ---------------------------------------------------------------------------
 // Points on section
 

@@ -89,13 +89,6 @@ void CalcularPuntoCaptacion(double desplazamientoBorde, double cotaBorde, int la
 int DesplazamientoTalud(const RegPunto3D& a, const RegPunto3D& b, double zMedida,
                         double* desplazamiento);
 
-// A profile of a section (offsets and heights left to right): the segment of side lado
-// (1 right, 0 left) whose height range holds z, scanned from the outermost inward, the
-// outermost prolonged to ALCANCE_TALUD of horizontal distance at its own grade. 1 with
-// its two points (x offset, y height), 0 when none holds z or the side has no segment.
-int BuscarTramoPerfil(const double* desplazamientos, const double* cotas, int n, int lado,
-                      double z, RegPunto3D* a, RegPunto3D* b);
-
 // ---------------------------------------------------------------------------
 // Points on section: how a measured height compares with the reference height.
 enum ComparacionCota {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "roadmodel/ConjuntoTransversales.h"
+#include "tests/instrument/EquipoPrueba.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -76,27 +79,36 @@ TEST(GuiaReplanteoAnterior, PuntoCaptacionEligeTaludDeDisenoOPorDefecto) {
   }
 }
 
-TEST(GuiaReplanteoAnterior, ControlTaludTramoYDesplazamientoAAmbosLados) {
+// The road model's failure texts come from the catalogue of the program folder.
+class GuiaConCatalogo : public pruebas::EquipoTest {};
+
+TEST_F(GuiaConCatalogo, ControlTaludTramoYDesplazamientoAAmbosLados) {
+  // One section at chainage 100; the segment that holds the height comes from the road
+  // model's section search, the design offset from cutting it with the level line.
   const double desplazamientos[] = {-12.0, -6.0, -5.0, 0.0, 5.0, 6.0, 11.0};
   const double cotas[] = {97.0, 100.0, 100.1, 100.2, 100.1, 100.0, 103.0};
+  CConjuntoTransversales seccion;
+  for (int i = 0; i < 7; ++i) {
+    RegPuntoTransversal v{};
+    v.pk = 100.0;
+    v.desplazamiento = desplazamientos[i];
+    v.cota = cotas[i];
+    seccion.vertices.Anadir(v);
+  }
   const auto casos = Casos("tramo");
   ASSERT_EQ(casos.size(), 6u);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     RegPunto3D a, b;
-    const int hay = BuscarTramoPerfil(desplazamientos, cotas, 7, static_cast<int>(c.v[0]), c.v[1],
-                                      &a, &b);
+    char corto[256], largo[256];
+    const int hay = seccion.TramoConCota(&a, &b, 100.0, c.v[1], static_cast<int>(c.v[0]), corto,
+                                         largo);
     ASSERT_EQ(hay, static_cast<int>(c.v[2]));
     if (!hay) continue;
     double desplazamiento = 0;
     ASSERT_EQ(DesplazamientoTalud(a, b, c.v[1], &desplazamiento), 1);
     EXPECT_NEAR(desplazamiento, c.v[3], EPS);
   }
-  // A side with a single vertex has no segment.
-  const double o[] = {0.0, 5.0};
-  const double z[] = {100.0, 101.0};
-  RegPunto3D a, b;
-  EXPECT_EQ(BuscarTramoPerfil(o, z, 2, 0, 100.0, &a, &b), 0);
 }
 
 TEST(GuiaReplanteoAnterior, CompararCotaUsaLaDiferenciaConSigno) {
