@@ -199,6 +199,49 @@ int CDlgSeccionAnterior::CotaRasante(double pk, double* cota) {
   return CalcularCotaRasanteEnPk(n, rasante_.data(), pk, cota);
 }
 
+int CDlgSeccionAnterior::BuscarTramoSeccion(double pk, double z, int lado, RegPunto3D* a,
+                                            RegPunto3D* b, char* corto, char* largo) {
+  if (diseno_.PkEnSeccion(pk)) return diseno_.TramoConCota(a, b, pk, z, lado, corto, largo);
+  double anterior, siguiente;
+  if (!diseno_.PkAnteriorConMensaje(pk, &anterior, corto, largo) ||
+      !diseno_.PkSiguienteConMensaje(pk, &siguiente, corto, largo))
+    return 0;
+  double rasante = COTA_RASANTE_NULA, rasanteAnterior = COTA_RASANTE_NULA,
+         rasanteSiguiente = COTA_RASANTE_NULA;
+  if (NumVerticesRasante() > 0 &&
+      !(CotaRasante(pk, &rasante) && CotaRasante(anterior, &rasanteAnterior) &&
+        CotaRasante(siguiente, &rasanteSiguiente))) {
+    std::snprintf(corto, 256, "%s", ObtenerMensaje(0, 8, 66));
+    std::snprintf(largo, 256, "%s", ObtenerMensaje(0, 8, 67));
+    return 0;
+  }
+  return diseno_.TramoConCotaEnPk(a, b, pk, anterior, siguiente, rasante, rasanteAnterior,
+                                  rasanteSiguiente, z, lado, corto, largo);
+}
+
+int CDlgSeccionAnterior::CotaReferenciaDesplazamiento(double pk, double desplazamiento,
+                                                      double* cota, char* corto, char* largo) {
+  int interpolado = 0;
+  return diseno_.CotaEnPkDesplazamiento(cota, pk, desplazamiento, &interpolado, corto, largo) == 1;
+}
+
+int CDlgSeccionAnterior::CotaReferenciaCodigo(double pk, const char* codigo, int lado,
+                                              double* cota) {
+  auto enSeccion = [&](double p, double* z) {
+    int indice = -1;
+    if (!diseno_.BuscarPuntoPorCodigo(&indice, p, codigo, lado) || indice < 0) return 0;
+    *z = diseno_.vertices.ObtenerElemento(indice)->cota;
+    return 1;
+  };
+  if (diseno_.PkEnSeccion(pk)) return enSeccion(pk, cota);
+  double anterior, siguiente, zAnterior, zSiguiente;
+  if (!diseno_.PkAnterior(pk, &anterior) || !diseno_.PkSiguiente(pk, &siguiente) ||
+      anterior == siguiente || !enSeccion(anterior, &zAnterior) || !enSeccion(siguiente, &zSiguiente))
+    return 0;
+  *cota = zAnterior + (zSiguiente - zAnterior) * (pk - anterior) / (siguiente - anterior);
+  return 1;
+}
+
 // ---------------------------------------------------------------------------
 // Drawing
 

@@ -73,6 +73,19 @@ class CDlgSeccionAnterior : public CDlgMedicionAnterior {
   int PkDesplazamiento(const RegPunto3D& p, double* pk, double* desplazamiento);
   // The vertical alignment's height at pk; 0 without one or outside it.
   int CotaRasante(double pk, double* cota);
+  // The segment (x offset, y height) of the design section on side lado (1 right) whose
+  // height range holds z, its outermost one run on 100 m; between sections interpolated
+  // from the neighbours, their heights carried along the vertical alignment when there is
+  // one. 0 with the road model's pair of texts.
+  int BuscarTramoSeccion(double pk, double z, int lado, RegPunto3D* a, RegPunto3D* b,
+                         char* corto, char* largo);
+  // The design height at a chainage and offset (interpolated between sections); 0 with
+  // the road model's texts.
+  int CotaReferenciaDesplazamiento(double pk, double desplazamiento, double* cota, char* corto,
+                                   char* largo);
+  // The height of the design point with that code on a side (0 left, 1 right, 2 either),
+  // interpolated by chainage between the sections around pk. 0 when a section lacks it.
+  int CotaReferenciaCodigo(double pk, const char* codigo, int lado, double* cota);
   RegElementoEje* Eje() { return eje_.data(); }
   RegVerticeRasante* Rasante() { return rasante_.size() > 1 ? rasante_.data() : nullptr; }
 

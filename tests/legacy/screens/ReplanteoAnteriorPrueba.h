@@ -15,6 +15,8 @@
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
 #include "platform/ui/automation.h"
+#include "alignment/FicheroEje.h"
+#include "alignment/RegistroElementoEje.h"
 #include "project/Proyecto.h"
 #include "tests/instrument/LecturaPrueba.h"
 
@@ -99,6 +101,36 @@ class ReplanteoAnteriorTest : public pruebas::LecturaTest {
     g_RutaProyecto[0] = g_CarpetaProyecto[0] = g_RutaResultados[0] = '\0';
     g_CoordenadasEstacion = {0, 0, 0};
     LecturaTest::TearDown();
+  }
+
+  // A road: a straight alignment from (1000, 2100) due east (offsets to the right lie
+  // south), sections at chainages 100 and 120 with a platform, a cut slope on the right
+  // (rising 0.6 a metre) and a fill slope on the left (falling 0.5 a metre).
+  void PrepararCarretera() {
+    RegElementoEje eje[2]{};
+    eje[0] = RegElementoEje{TIPO_REGISTRO_RECTA, 0.0, 1000, 2100, 0, 100.0, 0, 0, 300};
+    eje[1] = RegElementoEje{TIPO_REGISTRO_RECTA, 300.0, 1300, 2100, 0, 100.0, 0, 0, 0};
+    ASSERT_EQ(EscribirRegistrosEje("\\obra\\obra.eje", eje, 2), 1);
+    ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.eje", COMPONENTE_EJE), 1);
+    std::string tra;
+    for (double pk : {100.0, 120.0}) {
+      const struct {
+        double d, z;
+        const char* codigo;
+      } v[] = {{-12, 97, "PIE"}, {-6, 100, "BI"}, {-5, 100.1, "CI"}, {0, 100.2, "EJE"},
+               {5, 100.1, "CD"}, {6, 100, "BD"}, {11, 103, "CAB"}};
+      for (const auto& p : v) {
+        char linea[128];
+        std::snprintf(linea, sizeof linea, "%8.3lf %8.3lf %8.3lf %s\n", pk, p.d, p.z, p.codigo);
+        tra += linea;
+      }
+    }
+    WriteDeviceFile("\\obra\\obra.tra", tra);
+    ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.tra", COMPONENTE_TRANSVERSALES), 1);
+  }
+  // The point at a chainage and offset of that road, at a height.
+  static RegPunto3D EnCarretera(double pk, double desplazamiento, double z) {
+    return RegPunto3D{1000 + pk, 2100 - desplazamiento, z};
   }
 
   // The lines of a device file.
