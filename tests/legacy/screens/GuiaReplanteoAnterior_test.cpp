@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "legacy/screens/DlgMedicionAnterior.h"
 #include "roadmodel/ConjuntoTransversales.h"
 #include "tests/instrument/EquipoPrueba.h"
 
@@ -109,6 +110,16 @@ TEST_F(GuiaConCatalogo, ControlTaludTramoYDesplazamientoAAmbosLados) {
     ASSERT_EQ(DesplazamientoTalud(a, b, c.v[1], &desplazamiento), 1);
     EXPECT_NEAR(desplazamiento, c.v[3], EPS);
   }
+}
+
+TEST_F(GuiaConCatalogo, CatalogueFormatsAreUsedOnlyWithTheConversionsTheCallPasses) {
+  // A format of the catalogue with one real.
+  EXPECT_EQ(FormatoReales({2, 9, 103}, "f", "L %0.1lf", 40.0), "Longitud: 40.000");
+  // A text without that conversion, or one that asks for a text, is not handed to printf.
+  EXPECT_EQ(FormatoReales({2, 9, 156}, "f", "L %0.1lf", 40.0), "L 40.0");
+  EXPECT_EQ(FormatoReales({2, 9, 179}, "f", "L %0.1lf", 40.0), "L 40.0");
+  EXPECT_EQ(FormatoTexto({2, 9, 179}, "P %s", "12"), "Punto 12");
+  EXPECT_EQ(FormatoTexto({2, 9, 103}, "P %s", "12"), "P 12");
 }
 
 TEST(GuiaReplanteoAnterior, CompararCotaUsaLaDiferenciaConSigno) {

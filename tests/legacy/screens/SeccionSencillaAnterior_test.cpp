@@ -100,6 +100,41 @@ TEST_F(SeccionSencilla, SlopeStakeAndHeightInBothModesAgainstTheReference) {
   EXPECT_EQ(campos[8], "3.000");
 }
 
+TEST_F(SeccionSencilla, AxisHeightFromTheVerticalAlignmentPlusTheIncrement) {
+  ASSERT_TRUE(Abrir("ZQ_PruebaLenta"));
+  PrepararCarretera();
+  // A grade of 1 % from 99 m at chainage 0: 100 m at chainage 100.
+  WriteDeviceFile("\\obra\\obra.ras", "0.000 99.000 0 0 0\n300.000 102.000 0 0 0\n");
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.ras", COMPONENTE_RASANTE), 1);
+  CDlgSeccionSencillaAnterior pantalla;
+  Parametros(pantalla, 0);
+  pantalla.cotaDeRasante = 1;
+  pantalla.incremento = 0.5;
+  ASSERT_EQ(pantalla.CargarDatosProyecto(), 1);
+  ScriptedUser user;
+  std::string cota, guia, cotas;
+  bool aplicarHabilitado = true;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_SECCION_SENCILLA_ANTERIOR);
+    aplicarHabilitado = Habilitado(u, v, IDC_SSA_APLICAR);
+    const RegPunto3D p = EnCarretera(100, 7, 101.5);
+    ApuntarA(p.X, p.Y, p.Z);
+    MedirYEsperar(u, v, IDC_SSA_MEDIR);
+    cota = TextoDe(u, v, IDC_SSA_COTA);
+    guia = TextoDe(u, v, IDC_SSA_LINEA2);
+    cotas = TextoDe(u, v, IDC_SSA_LINEA3);
+    u.OnUi([&] { PostMessage(v, WM_COMMAND, IDOK, 0); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(aplicarHabilitado);
+  EXPECT_EQ(cota, "100.000");
+  // H = 100.5; the right edge at 100.35; the cut slope 0.5 reaches 101.5 at 7.3.
+  EXPECT_EQ(guia, MensajeDe(2, 9, 228) + "  " + MensajeDe(2, 9, 225) + " 7.000  " +
+                      MensajeDe(2, 9, 226) + " 0.300");
+  EXPECT_EQ(cotas, std::string("Z 101.500  dZ 1.150") + MensajeDe(2, 9, 174));
+}
+
 TEST_F(SeccionSencilla, ANegativeAxisHeightIsRefusedAndCancelKeepsTheConfiguration) {
   ASSERT_TRUE(Abrir("ZQ_PruebaLenta"));
   PrepararCarretera();
