@@ -106,12 +106,14 @@ void CDlgMedicionAnterior::LlenarAlturasJalon() {
   CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(controles_.combo));
   if (!combo) return;
   LlenarComboAlturasJalon(combo);
-  RegConfiguracion configuracion;
-  if (CargarConfiguracion(&configuracion)) g_Configuracion.Fijar(configuracion);
-  if (g_Configuracion.Copia().conPrisma == 0) {
+  // The prism flag as config.ini holds it now (read into a copy: the program's record is
+  // not swapped while the reader may hold it).
+  RegConfiguracion configuracion = g_Configuracion.Copia();
+  CargarConfiguracion(&configuracion);
+  if (configuracion.conPrisma == 0) {
     combo->SetWindowText("0.000");
     combo->EnableWindow(FALSE);
-    g_AlturaPrisma = 0.0;
+    FijarAlturaPrisma(0.0);
   }
 }
 
@@ -124,7 +126,7 @@ void CDlgMedicionAnterior::RefrescarJalonPorPrisma() {
   }
   combo->SetWindowText("0.000");
   combo->EnableWindow(FALSE);
-  g_AlturaPrisma = 0.0;
+  FijarAlturaPrisma(0.0);
 }
 
 void CDlgMedicionAnterior::CargarBoton(CBitmapButton& boton, int id, int mapa) {
@@ -160,8 +162,15 @@ int CDlgMedicionAnterior::LeerAlturaJalonSilencioso() {
   CString texto;
   combo->GetWindowText(texto);
   if (texto.IsEmpty()) return 0;
-  g_AlturaPrisma = std::atof(texto.GetString());
+  FijarAlturaPrisma(std::atof(texto.GetString()));
   return 1;
+}
+
+void CDlgMedicionAnterior::FijarAlturaPrisma(double altura) {
+  if (altura == g_AlturaPrisma) return;
+  PausarLectura();
+  g_AlturaPrisma = altura;
+  ReanudarLectura();
 }
 
 int CDlgMedicionAnterior::LeerAlturaJalon(const RegMensaje& vacio) {
@@ -366,7 +375,11 @@ BOOL CDlgMedicionAnterior::PreTranslateMessage(MSG* mensaje) {
 LRESULT CDlgMedicionAnterior::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CICLO_MEDICION_ANTERIOR) {
     // A cycle handed over after the closing began does nothing.
-    if (!cerrando_ && !LecturaDetenida()) CicloRemoto(UltimaLectura());
+    if (!cerrando_ && !enCiclo_ && !LecturaDetenida()) {
+      enCiclo_ = true;
+      CicloRemoto(UltimaLectura());
+      enCiclo_ = false;
+    }
     return 0;
   }
   return CDlgBaseLectura::WindowProc(message, wParam, lParam);

@@ -123,6 +123,9 @@ class CDlgMedicionAnterior : public CDlgBaseLectura {
   int LeerAlturaJalon(const RegMensaje& vacio);
   // The same without a box: 0 when empty.
   int LeerAlturaJalonSilencioso();
+  // The target height in use: a change is made with the reader paused (the remote reader
+  // shows it with every reading).
+  void FijarAlturaPrisma(double altura);
   // One full reading with the pause around it; the fine mode set first unless the driver
   // has its own settings dialog (or always when `altaPrecisionSiempre`). 1 read.
   int MedirCompleto(double* d, double* hz, double* v, int modoMedida, bool altaPrecisionSiempre);
@@ -196,4 +199,5 @@ class CDlgMedicionAnterior : public CDlgBaseLectura {
  private:
   bool cerrando_ = false;
   bool teclasTomadas_ = false;
+  bool enCiclo_ = false;  // a cycle is being handled (a pause inside it processes messages)
 };
