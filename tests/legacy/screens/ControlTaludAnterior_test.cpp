@@ -169,3 +169,51 @@ TEST_F(ControlTalud, RemoteCyclesComputeAndShowFailuresInTheReadingLine) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace pruebas_anterior;
+
+class ConfigTalud : public ReplanteoAnteriorTest {};
+
+TEST_F(ConfigTalud, SettingsWithoutPrismDisableThePoleHeightAndZeroTheTarget) {
+  ASSERT_TRUE(Abrir("ZQ_PruebaLenta"));
+  PrepararCarretera();
+  g_AlturaPrisma = 1.8;
+  CDlgControlTaludAnterior pantalla;
+  ScriptedUser user;
+  std::string antes, despues;
+  bool habilitadoAntes = false, habilitadoDespues = true;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_CONTROL_TALUD_ANTERIOR);
+    antes = TextoDe(u, v, IDC_CTA_JALON);
+    habilitadoAntes = Habilitado(u, v, IDC_CTA_JALON);
+    // The instrument settings screen (the driver has no dialog of its own): without prism.
+    Pulsar(u, v, IDC_CTA_CONFIG);
+    HWND ajustes = u.WaitForTemplate(331);
+    u.Settle();
+    u.OnUi([&] {
+      CheckRadioButton(ajustes, 1651, 1719, 1712);  // "Sin Prisma"
+      PostMessage(ajustes, WM_COMMAND, MAKEWPARAM(1712, BN_CLICKED), 0);
+    });
+    u.Settle();
+    u.OnUi([&] { PostMessage(ajustes, WM_COMMAND, IDOK, 0); });
+    u.WaitFor([&] { return platform::ui::InnermostModalWindow() == v &&
+                           !IsWindowEnabled(GetDlgItem(v, IDC_CTA_JALON)); },
+              "the pole height disabled");
+    u.Settle();
+    despues = TextoDe(u, v, IDC_CTA_JALON);
+    habilitadoDespues = Habilitado(u, v, IDC_CTA_JALON);
+    u.OnUi([&] { PostMessage(v, WM_COMMAND, IDOK, 0); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(antes, "1.800");
+  EXPECT_TRUE(habilitadoAntes);
+  EXPECT_EQ(despues, "0.000");
+  EXPECT_FALSE(habilitadoDespues);
+  EXPECT_EQ(g_AlturaPrisma, 0.0);
+  EXPECT_EQ(Leida().conPrisma, 0);
+}
+
+}  // namespace
