@@ -14,6 +14,7 @@
 #include "core/CalculosTopograficos.h"
 #include "core/Configuracion.h"
 #include "core/FicheroConfEq.h"
+#include "resources/dialogos/ConfiguracionEquipo.h"
 #include "resources/dialogos/ConfiguracionRC.h"
 #include "shell/DlgMenuPrincipal.h"
 #include "tests/instrument/EquipoPrueba.h"
@@ -146,6 +147,36 @@ TEST_F(ConfiguracionInstrumentoTest, InRemoteControlTheRoboticSettingsComeBefore
   EXPECT_EQ(dialogosDuranteRC, 0);
   EXPECT_EQ(LlamadasConfEquipo(), 1);
   EXPECT_EQ(Leida().conPrisma, 1);
+}
+
+// A driver without a dialog of its own: the program's instrument settings screen (which
+// starts from the prism mode the instrument reports); the target height goes only when the
+// screen is accepted measuring without a prism.
+TEST_F(ConfiguracionInstrumentoTest, WithoutTheDriversDialogTheSettingsScreenDecidesTheTargetHeight) {
+  g_ControladorEquipo.Descargar();
+  FreeLibrary(modulo_);
+  modulo_ = nullptr;
+  estado_ = AbrirPrueba("ZQ_PruebaNormal");
+  ASSERT_NE(estado_, nullptr);
+  CDlgMenuPrincipal pantalla(nullptr);
+  struct Caso {
+    int conPrisma;  // what the instrument reports
+    int boton;
+    double altura;
+  } const casos[] = {{0, IDCANCEL, 1.5}, {1, IDOK, 1.5}, {0, IDOK, 0.0}};
+  for (const Caso& c : casos) {
+    estado_->resultado[kEntradaConsultaModoPrisma] = c.conPrisma;
+    g_AlturaPrisma = 1.5;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_CONFIGURACION_EQUIPO);
+      u.TapControl(c.boton);
+    });
+    ConfigurarInstrumento(&pantalla);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(g_AlturaPrisma, c.altura) << c.conPrisma << " " << c.boton;
+  }
+  EXPECT_EQ(LlamadasConfEquipo(), 0);
 }
 
 }  // namespace
