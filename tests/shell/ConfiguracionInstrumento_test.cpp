@@ -48,6 +48,13 @@ class ConfiguracionInstrumentoTest : public pruebas::EquipoTestSobre<testsupport
   void ConfEq(int modo, int laser) {
     WriteDeviceFile(RutaFicheroConfEq(), std::to_string(modo) + "\n" + std::to_string(laser) + "\n");
   }
+  // Another test driver module in place of the fixture's.
+  void CambiarModulo(const char* nombre) {
+    g_ControladorEquipo.Descargar();
+    FreeLibrary(modulo_);
+    modulo_ = nullptr;
+    estado_ = AbrirPrueba(nombre);
+  }
   int LlamadasConfEquipo() const { return estado_->llamadas[kEntradaConfEquipo]; }
 
   EstadoPruebaDriver* estado_ = nullptr;
@@ -129,10 +136,7 @@ TEST_F(ConfiguracionInstrumentoTest, AScreenGetsItsTrackingBackEvenWhenConfEqCan
 }
 
 TEST_F(ConfiguracionInstrumentoTest, InRemoteControlTheRoboticSettingsComeBeforeTheDriversDialog) {
-  g_ControladorEquipo.Descargar();
-  FreeLibrary(modulo_);
-  modulo_ = nullptr;
-  estado_ = AbrirPrueba("ZQ_PruebaConfRC");
+  CambiarModulo("ZQ_PruebaConfRC");
   ASSERT_NE(estado_, nullptr);
   ConfEq(1, 0);
   int dialogosDuranteRC = -1;
@@ -153,10 +157,7 @@ TEST_F(ConfiguracionInstrumentoTest, InRemoteControlTheRoboticSettingsComeBefore
 // starts from the prism mode the instrument reports); the target height goes only when the
 // screen is accepted measuring without a prism.
 TEST_F(ConfiguracionInstrumentoTest, WithoutTheDriversDialogTheSettingsScreenDecidesTheTargetHeight) {
-  g_ControladorEquipo.Descargar();
-  FreeLibrary(modulo_);
-  modulo_ = nullptr;
-  estado_ = AbrirPrueba("ZQ_PruebaNormal");
+  CambiarModulo("ZQ_PruebaNormal");
   ASSERT_NE(estado_, nullptr);
   CDlgMenuPrincipal pantalla(nullptr);
   struct Caso {
