@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/CalculosTopograficos.h"
 #include "core/Configuracion.h"
@@ -178,6 +179,29 @@ TEST_F(ConfiguracionInstrumentoTest, WithoutTheDriversDialogTheSettingsScreenDec
     EXPECT_EQ(g_AlturaPrisma, c.altura) << c.conPrisma << " " << c.boton;
   }
   EXPECT_EQ(LlamadasConfEquipo(), 0);
+}
+
+// A config.ini that can no longer be read: the driver's dialog is not offered (its copy of
+// the record cannot be had) and the reload says so once, the program's record as it was.
+TEST_F(ConfiguracionInstrumentoTest, AnUnreadableConfigurationIsReportedAndKeepsTheRecord) {
+  Libreria("ZQ_LeicaTC800.dll", 1, 1);
+  ConfEq(4, 0);
+  DeleteFile(g_RutaConfiguracion);
+  CreateDirectory(g_RutaConfiguracion);
+  // One box for each read: the record's copy, then the reload.
+  std::vector<std::string> cajas;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    cajas.push_back(u.AnswerBox(IDOK));
+    cajas.push_back(u.AnswerBox(IDOK));
+  });
+  ConfigurarInstrumentoDesdeMenu(nullptr, 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(cajas, (std::vector<std::string>{Mensaje(8, 97), Mensaje(8, 97)}));
+  EXPECT_EQ(LlamadasConfEquipo(), 0);
+  EXPECT_EQ(g_Configuracion->conPrisma, 1);
+  EXPECT_EQ(g_AlturaPrisma, 1.5);
+  RemoveDirectory(g_RutaConfiguracion);
 }
 
 }  // namespace
