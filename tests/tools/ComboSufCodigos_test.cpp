@@ -337,6 +337,22 @@ TEST_F(ComboSufCodigosTest, PlusTwiceKeepsOneLineKindPerAddedCode) {
   EXPECT_EQ(resultado, 1);
 }
 
+TEST_F(ComboSufCodigosTest, PlusOnTheProfileKindKeepsTheFirstCodeAndTheNewOne) {
+  std::string texto;
+  EnDialogo(8, true, false, "", [&](ScriptedUser& u, CComboSufCodigos*) {
+    HWND principal = u.ActiveWindow();
+    Poner(u, ID_COMBO_CODIGOS, "LONGIT,BORDE");
+    u.Tap(u.Control(ID_BOTON_MAS_CODIGO));
+    u.WaitFor([&] { return platform::ui::InnermostModalWindow() != principal; }, "the codes dialog");
+    u.Settle();
+    Poner(u, ID_COMBO_CODIGOS, "X1");
+    Aceptar(u);
+    EsperarVuelta(u, principal);
+    texto = u.Text(ID_COMBO_CODIGOS);
+  });
+  EXPECT_EQ(texto, "LONGIT,X1");
+}
+
 TEST_F(ComboSufCodigosTest, ACodeOfTheOtherKindIsRefusedByName) {
   std::string caja;
   int resultado = -1;
