@@ -434,7 +434,9 @@ TEST_F(ComboSufCodigosTest, AConfigurationThatCannotBeReadIsToldOncePerOperation
     cajas.push_back(u.AnswerBox(IDOK));
     // Were the configuration read once per code, more boxes would follow.
     while (!u.Eventually([&] { return hecho.load(); }, 1000)) cajas.push_back(u.AnswerBox(IDOK));
-    ASSERT_EQ(ConfiguracionEnDispositivo(0), 1);
+    int restaurada = 0;
+    u.OnUi([&] { restaurada = ConfiguracionEnDispositivo(0); });
+    EXPECT_EQ(restaurada, 1);
   });
   EXPECT_EQ(cajas, std::vector<std::string>{ObtenerMensaje(2, 8, 97)});
   EXPECT_EQ(normalizado, "A,B,C,D");
