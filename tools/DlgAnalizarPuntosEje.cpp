@@ -24,6 +24,7 @@
 #include "project/RegistrosFichero.h"
 #include "resources/dialogos/AnalizarPuntosEje.h"
 #include "roadmodel/Rasante.h"
+#include "tools/ComboJalon.h"
 #include "tools/EntradasHerramientas.h"
 
 namespace {
@@ -88,16 +89,7 @@ BOOL CDlgAnalizarPuntosEje::OnInitDialog() {
     OnCancel();
     return TRUE;
   }
-  CComboBox* jalon = static_cast<CComboBox*>(GetDlgItem(IDC_AP_JALON));
-  CVectorBloques<double> alturas(128);
-  LeerAlturasJalon(alturas);
-  char texto[32];
-  for (int i = 0; i < alturas.ObtenerNumElementos(); ++i) {
-    std::snprintf(texto, sizeof texto, "%0.3lf", *alturas.ObtenerElemento(i));
-    jalon->AddString(texto);
-  }
-  std::snprintf(texto, sizeof texto, "%0.3lf", g_AlturaPrisma);
-  jalon->SetWindowText(texto);
+  LlenarComboJalon(static_cast<CComboBox*>(GetDlgItem(IDC_AP_JALON)));
   botonMedir_.SubclassDlgItem(IDC_AP_MEDIR, this);
   botonMedir_.LoadBitmaps(BMP_MEDIR, BMP_MEDIR_PULSADO, BMP_MEDIR_FOCO);
   botonConfigurar_.SubclassDlgItem(IDC_AP_CONFIGURAR, this);

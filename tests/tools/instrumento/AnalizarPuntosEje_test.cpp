@@ -15,7 +15,7 @@
 #include "core/SeleccionFichero.h"
 #include "instrument/DlgBase.h"
 #include "project/Proyecto.h"
-#include "tests/instrument/LecturaPrueba.h"
+#include "tests/tools/instrumento/PruebasInstrumento.h"
 #include "tools/DlgAnalizarPuntosEje.h"
 
 namespace {
@@ -38,32 +38,22 @@ std::string FixtureEditores(const char* nombre) {
   return contenido.str();
 }
 
-class AnalizarPuntosEjeTest : public pruebas::LecturaTest {
+class AnalizarPuntosEjeTest : public pruebas_instrumento::HerramientaConEstacionTest {
  protected:
   void SetUp() override {
-    LecturaTest::SetUp();
-    WriteDeviceFile("\\obra\\obra.prj", "");
-    ASSERT_EQ(CrearProyecto("\\obra\\obra.prj", PROYECTO_ZQ), 1);
-    std::strcpy(g_RutaProyecto, "\\obra\\obra.prj");
-    std::strcpy(g_CarpetaProyecto, "\\obra\\");
+    HerramientaConEstacionTest::SetUp();
+    PrepararProyectoYEstacion(RegPunto3D{1000, 2000, 100});
     WriteDeviceFile("\\obra\\obra.eje", FixtureEditores("obra.eje"));
     WriteDeviceFile("\\obra\\obra.ras", FixtureEditores("obra.ras"));
     ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.eje", COMPONENTE_EJE), 1);
     ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.ras", COMPONENTE_RASANTE), 1);
     std::strcpy(g_RutaResultados, "\\obra\\obra.res");
-    std::strcpy(g_NombreEstacion, "E1");
-    g_CoordenadasEstacion = RegPunto3D{1000, 2000, 100};
-    g_AlturaInstrumento = 1.5;
-    g_CorreccionOrientacion = 0;
-    g_FactorEscala = 1;
     g_FicheroTransversalActual[0] = '\0';
     FijarNavegadorFicheros(&Navegador);
   }
   void TearDown() override {
     FijarNavegadorFicheros(nullptr);
-    g_NombreEstacion[0] = '\0';
-    g_RutaProyecto[0] = g_CarpetaProyecto[0] = g_RutaResultados[0] = '\0';
-    LecturaTest::TearDown();
+    HerramientaConEstacionTest::TearDown();
   }
   EstadoPruebaLenta* Abrir() {
     EstadoPruebaLenta* driver = AbrirLento("ZQ_PruebaLenta", [](RegConfiguracion& c) {
