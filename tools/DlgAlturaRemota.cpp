@@ -15,6 +15,7 @@
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPuntos.h"
 #include "resources/dialogos/AlturaRemota.h"
+#include "tools/ComboJalon.h"
 #include "tools/EntradasHerramientas.h"
 #include "tools/GeometriaHerramientas.h"
 #include "tools/NombresGuardados.h"
@@ -56,17 +57,7 @@ BOOL CDlgAlturaRemota::OnInitDialog() {
   SetDlgItemText(IDC_AR_GRABAR, ObtenerMensaje(2, 1, 11));
   SetDlgItemText(IDC_AR_GRUPO_RESULTADO, ObtenerMensaje(2, 1, 8));
   SetDlgItemText(IDC_AR_RESULTADO, "");
-  CComboBox* jalon = static_cast<CComboBox*>(GetDlgItem(IDC_AR_JALON));
-  jalon->ResetContent();
-  CVectorBloques<double> alturas(128);
-  LeerAlturasJalon(alturas);
-  char texto[32];
-  for (int i = 0; i < alturas.ObtenerNumElementos(); ++i) {
-    std::snprintf(texto, sizeof texto, "%0.3lf", *alturas.ObtenerElemento(i));
-    jalon->AddString(texto);
-  }
-  std::snprintf(texto, sizeof texto, "%0.3lf", g_AlturaPrisma);
-  jalon->SetWindowText(texto);
+  LlenarComboJalon(static_cast<CComboBox*>(GetDlgItem(IDC_AR_JALON)));
   botonMedir_.LoadBitmaps(BMP_MEDIR, BMP_MEDIR_PULSADO, BMP_MEDIR_FOCO);
   GetDlgItem(IDC_AR_ALTO)->EnableWindow(FALSE);
   return TRUE;

@@ -13,6 +13,7 @@ std::atomic<DialogoAreaPuntos> g_areaPuntos{nullptr};
 std::atomic<DialogoNombreBase> g_nombreBase{nullptr};
 std::atomic<PantallaOrientacionHerramientas> g_orientacion{nullptr};
 std::atomic<DialogoSeccionSencilla> g_seccionSencilla{nullptr};
+std::atomic<CotaReferenciaSecciones> g_cotaSecciones{nullptr};
 
 }  // namespace
 
@@ -54,6 +55,15 @@ void FijarDialogoSeccionSencilla(DialogoSeccionSencilla dialogo) {
 int EjecutarSeccionSencilla(char* ruta) {
   DialogoSeccionSencilla dialogo = g_seccionSencilla;
   return dialogo ? dialogo(ruta) : 0;
+}
+
+void FijarCotaReferenciaSecciones(CotaReferenciaSecciones calculo) {
+  g_cotaSecciones = calculo;
+}
+int CalcularCotaReferenciaSecciones(double pk, double desplazamiento,
+                                    CConjuntoTransversales& transversales, double* cota) {
+  CotaReferenciaSecciones calculo = g_cotaSecciones;
+  return calculo ? calculo(pk, desplazamiento, transversales, cota) : 0;
 }
 
 void InstalarPantallasHerramientas() {

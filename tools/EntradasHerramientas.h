@@ -7,6 +7,8 @@
 #include "core/VectorBloques.h"
 #include "project/RegistrosPuntos.h"
 
+class CConjuntoTransversales;
+
 // The shared point picker (CDlgLeerPunto), starting from the X, Y, Z of *punto: 1 with the
 // chosen point (its name and X, Y, Z) in *punto. None installed: 0, the point unchanged.
 using SelectorPunto = int (*)(RegPunto* punto);
@@ -37,6 +39,15 @@ int EjecutarOrientacionHerramientas();
 using DialogoSeccionSencilla = int (*)(char* ruta);
 void FijarDialogoSeccionSencilla(DialogoSeccionSencilla dialogo);
 int EjecutarSeccionSencilla(char* ruta);
+
+// The road stake-out's reference height at a chainage and offset from the sections of a
+// cross-section file (CalcularCotaReferenciaDesplazamiento, section type 5): 1 with the
+// height in *cota. None installed: 0 (no height from the sections).
+using CotaReferenciaSecciones = int (*)(double pk, double desplazamiento,
+                                        CConjuntoTransversales& transversales, double* cota);
+void FijarCotaReferenciaSecciones(CotaReferenciaSecciones calculo);
+int CalcularCotaReferenciaSecciones(double pk, double desplazamiento,
+                                    CConjuntoTransversales& transversales, double* cota);
 
 // Puts the tools' screens behind the entries that other parts call (the point selection of
 // the points table).

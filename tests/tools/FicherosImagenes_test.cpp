@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cartography/VisorMapa.h"
 #include "core/CatalogoMensajes.h"
 #include "core/RegCadena.h"
 #include "core/SeleccionFichero.h"
@@ -158,6 +159,31 @@ TEST_F(FicherosImagenesTest, RemoveTakesAFileOutOfTheProjectAndNothingForAFolder
   EXPECT_EQ(trasCarpeta.size(), 2u);
   EXPECT_EQ(Lista(), (std::vector<std::string>{"\\otra\\b.jpg"}));
   EXPECT_EQ(ReadDeviceFile("\\obra\\a.jpg"), Imagen("gris.jpg"));  // the file stays
+}
+
+RegPeticionVisorMapa g_Peticion{};
+std::string g_TituloVisor;
+void VisorGuionado(const RegPeticionVisorMapa& peticion) {
+  g_Peticion = peticion;
+  g_TituloVisor = peticion.titulo ? peticion.titulo : "";
+}
+
+TEST_F(FicherosImagenesTest, ViewShowsTheProjectsImagesInTheFullScreenViewer) {
+  FijarVisorMapa(&VisorGuionado);
+  g_Peticion = RegPeticionVisorMapa{};
+  CDlgFicherosImagenes pantalla;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_FICHEROS_ARBOL);
+    ElegirEnMenuTitulo(u, 0, 9, 34);
+    Cancelar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  FijarVisorMapa(nullptr);
+  EXPECT_EQ(g_Peticion.elementoDibujo, 11);  // the project's raster images
+  EXPECT_EQ(g_Peticion.padre, &pantalla);
+  EXPECT_EQ(g_TituloVisor, ObtenerMensaje(0, 2, 2));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "core/CatalogoMensajes.h"
 #include "project/Proyecto.h"
-#include "tests/instrument/LecturaPrueba.h"
+#include "tests/tools/instrumento/PruebasInstrumento.h"
 #include "tools/DlgAlturaRemota.h"
 #include "tools/EntradasHerramientas.h"
 #include "tools/tablas/EntradasTablas.h"
@@ -30,29 +30,19 @@ int OrientacionCancelada() {
   return 2;
 }
 
-class AlturaRemotaTest : public pruebas::LecturaTest {
+class AlturaRemotaTest : public pruebas_instrumento::HerramientaConEstacionTest {
  protected:
   void SetUp() override {
-    LecturaTest::SetUp();
-    WriteDeviceFile("\\obra\\obra.prj", "");
-    ASSERT_EQ(CrearProyecto("\\obra\\obra.prj", PROYECTO_ZQ), 1);
-    std::strcpy(g_RutaProyecto, "\\obra\\obra.prj");
-    std::strcpy(g_CarpetaProyecto, "\\obra\\");
+    HerramientaConEstacionTest::SetUp();
+    PrepararProyectoYEstacion(RegPunto3D{0, 0, 0});
     ASSERT_EQ(AsignarComponenteProyecto(kPuntos, COMPONENTE_PUNTOS), 1);
     WriteDeviceFile(kPuntos, "1 0.000 0.000 0.000 A \n");
-    std::strcpy(g_NombreEstacion, "E1");
-    g_CoordenadasEstacion = RegPunto3D{0, 0, 0};
-    g_AlturaInstrumento = 1.5;
-    g_CorreccionOrientacion = 0;
-    g_FactorEscala = 1;
     FijarDialogoIntroducirValor(&NombreT1);
   }
   void TearDown() override {
     FijarDialogoIntroducirValor(nullptr);
     FijarOrientacionHerramientas(nullptr);
-    g_NombreEstacion[0] = '\0';
-    g_RutaProyecto[0] = g_CarpetaProyecto[0] = '\0';
-    LecturaTest::TearDown();
+    HerramientaConEstacionTest::TearDown();
   }
   static void Pulsar(ScriptedUser& u, int id) {
     u.Tap(u.Control(id));

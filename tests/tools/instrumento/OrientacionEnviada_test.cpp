@@ -29,15 +29,19 @@ TEST_F(OrientacionEnviadaTest, WithoutAnAngleTheCallerGetsTwoAtOnce) {
 }
 
 TEST_F(OrientacionEnviadaTest, TheGapAcrossZeroIsTheShortOneAndCancelIsNotAConfirmation) {
-  EstadoPruebaLenta* driver = AbrirLento("ZQ_PruebaLenta");
-  ASSERT_TRUE(driver);
-  driver->hz = 0.001;
-  driver->v = 100.5;
   struct Caso {
+    const char* driver;  // the angle reader, or the remote-control reader
     int boton;
     int resultado;
-  } casos[] = {{IDCANCEL, IDCANCEL}, {IDOK, IDOK}};
+  } casos[] = {{"ZQ_PruebaLenta", IDCANCEL, IDCANCEL},
+               {"ZQ_PruebaLenta", IDOK, IDOK},
+               {"ZQ_PruebaLentaRC", IDCANCEL, IDCANCEL}};
   for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.driver);
+    EstadoPruebaLenta* driver = AbrirLento(caso.driver);
+    ASSERT_TRUE(driver);
+    driver->hz = 0.001;
+    driver->v = 100.5;
     CDlgOrientacionEnviada pantalla;
     pantalla.FijarAnguloEnviado(399.999);
     ScriptedUser user;
@@ -69,6 +73,7 @@ TEST_F(OrientacionEnviadaTest, TheGapAcrossZeroIsTheShortOneAndCancelIsNotAConfi
     EXPECT_EQ(diferencia, "Diferencia: 0.0020");
     EXPECT_FALSE(orientarAntes);
     EXPECT_TRUE(orientarDespues);
+    g_ControladorEquipo.Descargar();
   }
 }
 

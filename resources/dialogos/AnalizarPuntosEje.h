@@ -1,0 +1,33 @@
+// Ids of "Analizar Puntos Eje" (AnalizarPuntosEje.rc), shared with its code
+// (tools/DlgAnalizarPuntosEje) and its test.
+#pragma once
+
+#define IDD_ANALIZAR_PUNTOS_EJE 315
+
+#define IDC_AP_ETIQUETA_TRANSVERSAL 1764
+#define IDC_AP_TRANSVERSAL 1273
+#define IDC_AP_ETIQUETA_X 1760
+#define IDC_AP_X 1374
+#define IDC_AP_ETIQUETA_Y 1761
+#define IDC_AP_Y 1375
+#define IDC_AP_MEDIR 1039
+#define IDC_AP_ETIQUETA_JALON 1560
+#define IDC_AP_JALON 1019
+#define IDC_AP_CONFIGURAR 1097
+#define IDC_AP_CALCULAR 1306
+#define IDC_AP_GRUPO 1499
+#define IDC_AP_ETIQUETA_PK 1496
+#define IDC_AP_PK 1083
+#define IDC_AP_ETIQUETA_DESP 1497
+#define IDC_AP_DESP 1266
+#define IDC_AP_ETIQUETA_COTA_RAS 1689
+#define IDC_AP_COTA_RAS 1653
+#define IDC_AP_ETIQUETA_COTA_SUP 1691
+#define IDC_AP_COTA_SUP 1021
+#define IDC_AP_ETIQUETA_COTA 1580
+#define IDC_AP_COTA 1146
+#define IDC_AP_ETIQUETA_RAS_COTA 1690
+#define IDC_AP_RAS_COTA 1088
+#define IDC_AP_ETIQUETA_SUP_COTA 1762
+#define IDC_AP_SUP_COTA 1087
+#define IDC_AP_LECTURA 1710
