@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "alignment/FicheroEje.h"
+#include "collection/EntradasRecogida.h"
 #include "core/CatalogoMensajes.h"
+#include "core/CalculosTopograficos.h"
 #include "core/Rutas.h"
 #include "core/SeleccionFichero.h"
 #include "core/ValidacionValores.h"
@@ -581,6 +584,88 @@ TEST_F(GestoresTest, TheOtherManagersOpenOnTheirComponents) {
   });
   EXPECT_EQ(crear.DoModal(), IDCANCEL);
   EXPECT_TRUE(user3.Finish());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The drawn axis and the bases manager's own buttons ----------------------------------------
+TEST_F(GestoresTest, APointTappedOnTheAxisIsDescribedByTheElementThere) {
+  // A straight of 100 m due north from (0, 0), then a straight due east: chainage and
+  // azimuth of a foot on a straight follow from the geometry alone.
+  WriteDeviceFile("\\obra\\obra.eje",
+                  "0.000\t0.000\t0.000\t0.0000\t0.000\t0.000\n"
+                  "100.000\t0.000\t100.000\t100.0000\t0.000\t0.000\n"
+                  "150.000\t50.000\t100.000\t100.0000\t0.000\t0.000\n");
+  RegElementoEje registros[4]{};
+  ASSERT_NE(LeerRegistrosEje(registros, "\\obra\\obra.eje"), 0);
+  struct Caso {
+    double x, y;
+    int resultado;
+    std::string pk, azimut;
+  } casos[] = {{2.0, 40.0, 1, "40.000", "0.0000"},
+               {20.0, 103.0, 1, "120.000", "100.0000"},
+               {-30.0, -30.0, 0, "", ""}};  // before both straights
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.pk);
+    RegInfoEntidad info;
+    EXPECT_EQ(DescribirPuntoEnEje(caso.x, caso.y, registros, 3, &info), caso.resultado);
+    if (caso.resultado) {
+      char esperado[300];
+      std::snprintf(esperado, sizeof esperado,
+                    "%s: %s\nX: %0.3lf\nY: %0.3lf\n%s: %s\n%s: 0.000\n%s: 0.000\n",
+                    ObtenerMensaje(0, 1, 80), caso.pk.c_str(), caso.x, caso.y,
+                    ObtenerMensaje(0, 1, 94), caso.azimut.c_str(), ObtenerMensaje(0, 2, 18),
+                    ObtenerMensaje(0, 1, 95));
+      EXPECT_STREQ(info.texto, esperado);
+      EXPECT_DOUBLE_EQ(info.x, caso.x);
+    } else {
+      EXPECT_STREQ(info.texto, "");
+      EXPECT_EQ(info.x, COORDENADA_INFO_NULA);
+    }
+  }
+}
+
+// The listing's template (collection's own ids would clash with the managers').
+constexpr int kPlantillaListado = 301;
+
+int g_orientaciones = 0;
+int OrientacionCancelada() {
+  ++g_orientaciones;
+  return IDCANCEL;
+}
+
+TEST_F(GestoresTest, TheBasesToolsNeedTheBoundFileOrAStationAndTheListingOpensAlways) {
+  QuitarComponenteProyecto("", COMPONENTE_BASES);
+  g_NombreEstacion[0] = '\0';
+  g_orientaciones = 0;
+  FijarPantallaOrientacion(&OrientacionCancelada);
+  CDlgFicheroBases gestor;
+  std::string crear, dibujar;
+  bool listado = false;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_FICHERO_BASES);
+    Pulsar(u, IDC_CREAR_BASE);
+    crear = u.AnswerBox(IDOK);
+    Pulsar(u, IDC_DIBUJAR);
+    dibujar = u.AnswerBox(IDOK);
+    Pulsar(u, IDC_TOMAR_BASE);  // no station: the orientation first, cancelled
+    u.Settle();
+    Pulsar(u, IDC_LISTADO);
+    listado = u.WaitForTemplate(kPlantillaListado) != nullptr;
+    Cancelar(u);
+    u.WaitForTemplate(IDD_FICHERO_BASES);
+    u.TapControl(IDOK);
+  });
+  EXPECT_EQ(gestor.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  FijarPantallaOrientacion(nullptr);
+  EXPECT_EQ(crear, ObtenerMensaje(0, 4, 54));
+  EXPECT_EQ(dibujar, ObtenerMensaje(0, 4, 54));
+  EXPECT_EQ(g_orientaciones, 1);
+  EXPECT_TRUE(listado);
 }
 
 }  // namespace
