@@ -34,6 +34,9 @@ namespace {
 
 using namespace pruebas_antiguas;
 
+// The listing's template (collection's own ids would clash with the managers').
+constexpr int kPlantillaListado = 301;
+
 // ---- The browser, answered by the test --------------------------------------------------
 std::deque<std::string> g_respuestas;      // a device path, or "" for a cancel
 std::vector<RegPeticionFichero> g_peticiones;
@@ -627,9 +630,6 @@ TEST_F(GestoresTest, APointTappedOnTheAxisIsDescribedByTheElementThere) {
   }
 }
 
-// The listing's template (collection's own ids would clash with the managers').
-constexpr int kPlantillaListado = 301;
-
 int g_orientaciones = 0;
 int OrientacionCancelada() {
   ++g_orientaciones;
@@ -666,6 +666,54 @@ TEST_F(GestoresTest, TheBasesToolsNeedTheBoundFileOrAStationAndTheListingOpensAl
   EXPECT_EQ(dibujar, ObtenerMensaje(0, 4, 54));
   EXPECT_EQ(g_orientaciones, 1);
   EXPECT_TRUE(listado);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GestoresTest, ABaseChosenTwiceIsAppendedTwiceAsAPoint) {
+  constexpr int kListaListado = 1102;
+  CDlgFicheroPuntos gestor;
+  std::vector<std::string> cajas;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_FICHERO_PUNTOS);
+    for (int vez = 0; vez < 2; ++vez) {
+      Pulsar(u, IDC_CREAR_DE_BASES);
+      u.WaitForTemplate(kPlantillaListado);
+      TocarFilaLista(u, kListaListado, 1, true);  // B2, chosen by a double tap
+      cajas.push_back(u.AnswerBox(IDOK));
+      u.WaitForTemplate(IDD_FICHERO_PUNTOS);
+    }
+    u.TapControl(IDOK);
+  });
+  EXPECT_EQ(gestor.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(cajas, (std::vector<std::string>{ObtenerMensaje(0, 4, 76), ObtenerMensaje(0, 4, 76)}));
+  const std::string linea = "B2 1050.000 2000.000 101.000 Estaca \n";
+  EXPECT_EQ(ReadDeviceFile("\\obra\\obra.pun"), FixtureAntigua("obra.pun") + linea + linea);
+  EXPECT_EQ(gestor.TextoEstado(), EstadoRegistros("obra.pun", 4));
+}
+
+int VistaLongitudinalVacia(CWnd*) { return 0; }
+
+TEST_F(GestoresTest, AProfileViewWithoutRecordsIsReported) {
+  RegPantallasGestores pantallas;
+  pantallas.dibujoLongitudinal = &VistaLongitudinalVacia;
+  FijarPantallasGestores(pantallas);
+  CDlgFicheroLongitudinal gestor;
+  std::string caja;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_FICHERO_LONGITUDINAL);
+    Pulsar(u, IDC_DIBUJAR);
+    caja = u.AnswerBox(IDOK);
+    u.TapControl(IDOK);
+  });
+  EXPECT_EQ(gestor.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(caja, ObtenerMensaje(0, 4, 1));
 }
 
 }  // namespace
