@@ -131,8 +131,10 @@ TEST_F(GestoresTest, TheStatusLineNamesTheFileAndItsRecordsOrSaysThereIsNone) {
   } casos[] = {
       {"obra.per", EstadoRegistros("obra.per", 3)},
       {"falta.per", EstadoSinFichero()},  // names a missing file
+      {"carpeta.per", EstadoSinFichero()},  // names a folder: nothing to count
       {nullptr, EstadoSinFichero()},
   };
+  WriteDeviceFile("\\obra\\carpeta.per\\x", "");
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.estado);
     QuitarComponenteProyecto("", COMPONENTE_PERALTES);
@@ -152,7 +154,7 @@ TEST_F(GestoresTest, TheStatusLineNamesTheFileAndItsRecordsOrSaysThereIsNone) {
         Cancelar(u);
         u.WaitForTemplate(IDD_FICHERO_PERALTES);
       }
-      if (caso.componente && std::string(caso.componente) == "falta.per") {
+      if (caso.componente && std::string(caso.componente) != "obra.per") {
         // A missing file counts -1: the editor opens on it as on a file with records.
         u.WaitForTemplate(IDD_EDICION_PERALTES);
         Cancelar(u);
