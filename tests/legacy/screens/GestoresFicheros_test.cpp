@@ -13,6 +13,7 @@
 
 #include "alignment/FicheroEje.h"
 #include "collection/EntradasRecogida.h"
+#include "collection/EntradasTomaDatos.h"
 #include "core/CatalogoMensajes.h"
 #include "core/CalculosTopograficos.h"
 #include "core/Rutas.h"
@@ -27,7 +28,9 @@
 #include "legacy/screens/PantallasGestores.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/EdicionPeraltes.h"
+#include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "resources/dialogos/FicherosComponentes.h"
+#include "resources/dialogos/VistaGraficaCompleta.h"
 #include "tests/legacy/screens/PruebasPantallasAntiguas.h"
 
 namespace {
@@ -716,6 +719,53 @@ TEST_F(GestoresTest, AProfileViewWithoutRecordsIsReported) {
   EXPECT_EQ(gestor.DoModal(), IDOK);
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(caja, ObtenerMensaje(0, 4, 1));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> g_elementosDibujados;
+void DibujoPrueba(CVistaMapa*, const int* elementos, int n, const char*) {
+  for (int i = 0; i < n; ++i) g_elementosDibujados.push_back(elementos[i]);
+}
+
+TEST_F(GestoresTest, DrawingShowsTheProjectItemOfTheManagerFullScreen) {
+  WriteDeviceFile("\\obra\\obra.eje", "0.000\t0.000\t0.000\t0.0000\t0.000\t0.000\n"
+                                      "100.000\t0.000\t100.000\t0.0000\t0.000\t0.000\n");
+  AsignarComponenteProyecto("\\obra\\obra.eje", COMPONENTE_EJE);
+  FijarDibujoProyectoVista(&DibujoPrueba);
+  g_elementosDibujados.clear();
+  struct Caso {
+    int plantilla;
+    int elemento;
+  } casos[] = {{IDD_FICHERO_EJES, 2}, {IDD_FICHERO_BASES, 1}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.plantilla);
+    g_elementosDibujados.clear();
+    CDlgFicheroEjes ejes;
+    CDlgFicheroBases bases;
+    CDialog& gestor = caso.plantilla == IDD_FICHERO_EJES ? static_cast<CDialog&>(ejes)
+                                                          : static_cast<CDialog&>(bases);
+    bool vista = false;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(caso.plantilla);
+      Pulsar(u, IDC_DIBUJAR);
+      HWND ventana = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA);
+      auto* pantalla = dynamic_cast<CDlgVistaGraficaCompleta*>(CWnd::FromHandlePermanent(ventana));
+      vista = pantalla != nullptr;
+      if (pantalla) u.WaitFor([&] { return !pantalla->Ocupada(); }, "the view drawn");
+      Cancelar(u);
+      u.WaitForTemplate(caso.plantilla);
+      u.TapControl(IDOK);
+    });
+    EXPECT_EQ(gestor.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(g_elementosDibujados, std::vector<int>{caso.elemento});
+  }
+  FijarDibujoProyectoVista(nullptr);
 }
 
 }  // namespace
