@@ -88,8 +88,15 @@ void CDlgEdicionRegistros::ActualizarBotonesNavegacion() {
   const int cuenta = ContarRegistros(fichero_);
   // A file that cannot be read leaves the buttons as they are.
   if (cuenta < 0) return;
-  GetDlgItem(IDC_ANTERIOR)->EnableWindow(cuenta > 1 && registroActual_ > 0);
-  GetDlgItem(IDC_SIGUIENTE)->EnableWindow(cuenta > 1 && registroActual_ < cuenta - 1);
+  const bool anterior = cuenta > 1 && registroActual_ > 0;
+  const bool siguiente = cuenta > 1 && registroActual_ < cuenta - 1;
+  if (tipo_.ocultarFlechas) {
+    GetDlgItem(IDC_ANTERIOR)->ShowWindow(anterior ? SW_SHOW : SW_HIDE);
+    GetDlgItem(IDC_SIGUIENTE)->ShowWindow(siguiente ? SW_SHOW : SW_HIDE);
+    return;
+  }
+  GetDlgItem(IDC_ANTERIOR)->EnableWindow(anterior);
+  GetDlgItem(IDC_SIGUIENTE)->EnableWindow(siguiente);
 }
 
 void CDlgEdicionRegistros::MostrarRegistroActual() {
@@ -178,7 +185,8 @@ void CDlgEdicionRegistros::Buscar() {
 }
 
 void CDlgEdicionRegistros::Borrar() {
-  if (!MostrarPregunta(ObtenerMensaje(0, 4, 127))) return;
+  if (!MostrarPregunta(tipo_.preguntaBorrado ? tipo_.preguntaBorrado : ObtenerMensaje(0, 4, 127)))
+    return;
   // What was typed on the record is not stored first.
   if (!BorrarRegistro(fichero_, registroActual_, TIPO_FICHERO_TEXTO)) {
     MostrarMensajeError(ObtenerMensaje(0, 3, tipo_.indiceBorrado));

@@ -33,6 +33,10 @@ struct RegTipoEditor {
   int indiceBorrado;   // (0,3,n) when a deletion fails
   int indiceGuardado;  // (0,3,n) when storing a record fails
   int indiceRepetido;  // (0,3,n) when a new record's key is in the file already; 0: none
+  // "<" and ">" hidden where there is no record to move to, instead of disabled.
+  bool ocultarFlechas = false;
+  // The question before a deletion; null: catalogue text (0,4,127).
+  const char* preguntaBorrado = nullptr;
 };
 
 class CDlgEdicionRegistros : public CDlgBase {

@@ -17,7 +17,10 @@ constexpr double TOLERANCIA_VALOR = 0.0001;
 constexpr RegTipoEditor kTipoLongitudinal{.tipoRegistro = TIPO_FICHERO_LONGITUDINAL,
                                           .indiceBorrado = 57,
                                           .indiceGuardado = 59,
-                                          .indiceRepetido = 58};
+                                          .indiceRepetido = 58,
+                                          .ocultarFlechas = true,
+                                          .preguntaBorrado =
+                                              "Seguro que desea\neliminar el registro?"};
 
 }  // namespace
 

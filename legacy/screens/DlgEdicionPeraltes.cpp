@@ -23,7 +23,8 @@ constexpr int MAX_TEXTO_PERALTE = 10;
 constexpr RegTipoEditor kTipoPeraltes{.tipoRegistro = TIPO_FICHERO_PERALTES,
                                       .indiceBorrado = 62,
                                       .indiceGuardado = 64,
-                                      .indiceRepetido = 63};
+                                      .indiceRepetido = 63,
+                                      .ocultarFlechas = true};
 
 bool EmpiezaPorB(const char* texto) {
   return texto[0] == 'B' || texto[0] == 'b';

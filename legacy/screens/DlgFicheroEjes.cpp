@@ -113,29 +113,34 @@ void CDlgFicheroEjes::AbrirEditor(int modo) {
   DibujarEstado();
 }
 
+int DescribirPuntoEnEje(double x, double y, RegElementoEje* registros, int n, RegInfoEntidad* info) {
+  info->Vaciar();
+  const RegPunto3D punto{x, y, 0};
+  RegElementoEje resultado{};
+  double desplazamiento = 0;
+  if (!CalcularPkDesplazamiento(&punto, n, registros, &resultado, &desplazamiento, 0, 0.0, 1, 1)) {
+    info->x = info->y = COORDENADA_INFO_NULA;
+    return 0;
+  }
+  char texto[TAM_TEXTO_INFO_ENTIDAD];
+  std::snprintf(texto, sizeof texto,
+                "%s: %0.3lf\nX: %0.3lf\nY: %0.3lf\n%s: %0.4lf\n%s: %0.3lf\n%s: %0.3lf\n",
+                ObtenerMensaje(0, 1, 80), resultado.pk, x, y, ObtenerMensaje(0, 1, 94),
+                resultado.azimut, ObtenerMensaje(0, 2, 18), resultado.parametro,
+                ObtenerMensaje(0, 1, 95), resultado.radio);
+  info->FijarTexto(texto);
+  info->x = x;
+  info->y = y;
+  return 1;
+}
+
 void CDlgFicheroEjes::InformarPk(CVistaMapa* vista, void* dato) {
   auto* gestor = static_cast<CDlgFicheroEjes*>(dato);
   double x = 0, y = 0;
   vista->ObtenerPuntoSeleccionado(x, y);
   if (x == COORDENADA_INFO_NULA || y == COORDENADA_INFO_NULA) return;
   RegInfoEntidad info;
-  info.x = x;
-  info.y = y;
-  const RegPunto3D punto{x, y, 0};
-  RegElementoEje resultado{};
-  double desplazamiento = 0;
-  if (CalcularPkDesplazamiento(&punto, gestor->numRegistros_, gestor->registros_, &resultado,
-                               &desplazamiento, 0, 0.0, 1, 1)) {
-    char texto[TAM_TEXTO_INFO_ENTIDAD];
-    std::snprintf(texto, sizeof texto,
-                  "%s: %0.3lf\nX: %0.3lf\nY: %0.3lf\n%s: %0.4lf\n%s: %0.3lf\n%s: %0.3lf\n",
-                  ObtenerMensaje(0, 1, 80), resultado.pk, x, y, ObtenerMensaje(0, 1, 94),
-                  resultado.azimut, ObtenerMensaje(0, 2, 18), resultado.parametro,
-                  ObtenerMensaje(0, 1, 95), resultado.radio);
-    info.FijarTexto(texto);
-  } else {
-    info.x = info.y = COORDENADA_INFO_NULA;
-  }
+  DescribirPuntoEnEje(x, y, gestor->registros_, gestor->numRegistros_, &info);
   vista->FijarSeleccion(info);
 }
 

@@ -30,6 +30,11 @@ class CDlgFicheroEjes : public CDlgFicheroComponente {
   int numRegistros_ = 0;
 };
 
+// The description of a point tapped on the drawn axis (n records): when it projects onto
+// the axis, the text "chainage, X, Y, azimuth, parameter, radius" of the element there and
+// the point; otherwise an empty text and no point. 1 when it projects.
+int DescribirPuntoEnEje(double x, double y, RegElementoEje* registros, int n, RegInfoEntidad* info);
+
 // The axis file of straights along the picked entity's points, one row per point:
 // chainage (the length along the points so far), X, Y, the azimuth to the next point (the
 // last row repeats the one before), parameter 0 and radius 0. An entity of fewer than two

@@ -43,10 +43,13 @@ TEST_F(EdicionLongitudinalTest, OpensOnTheLastRecordAndAMoveStoresWhatWasTypedFi
   CDlgEdicionLongitudinal editor;
   Preparar(editor, 2);
   std::string abierto, tras, etiqueta;
+  bool anterior = false, siguiente = true;
   ScriptedUser user;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_EDICION_LONGITUDINAL);
     abierto = u.Text(IDC_PK) + " " + u.Text(IDC_VALOR) + " " + u.Text(IDC_TEXTO);
+    anterior = Visible(u, IDC_ANTERIOR);
+    siguiente = Visible(u, IDC_SIGUIENTE);
     etiqueta = u.Text(IDC_ETIQUETA_VALOR);
     Poner(u, IDC_TEXTO, "fin");  // only the case: no change
     Poner(u, IDC_VALOR, "99.5");
@@ -57,6 +60,8 @@ TEST_F(EdicionLongitudinalTest, OpensOnTheLastRecordAndAMoveStoresWhatWasTypedFi
   EXPECT_EQ(editor.DoModal(), IDOK);
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(abierto, "120.000 99.250 FIN");
+  EXPECT_TRUE(anterior);  // on the last record only "<" shows
+  EXPECT_FALSE(siguiente);
   EXPECT_EQ(etiqueta, ObtenerMensaje(0, 1, 99));
   EXPECT_STREQ(editor.Titulo(), ObtenerMensaje(0, 2, 19));
   EXPECT_EQ(tras, "50.000");
@@ -177,13 +182,14 @@ TEST_F(EdicionLongitudinalTest, DeletingEveryRecordEndsInTheNewRecordState) {
   WriteDeviceFile(kLongitudinal, "5.000 1.000 A\n");
   CDlgEdicionLongitudinal editor;
   Preparar(editor, 2);
-  std::string pk;
-  bool anadiendo = false;
+  std::string pk, pregunta;
+  bool anadiendo = false, flechas = true;
   ScriptedUser user;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_EDICION_LONGITUDINAL);
+    flechas = Visible(u, IDC_ANTERIOR) || Visible(u, IDC_SIGUIENTE);  // one record: none
     Pulsar(u, IDC_BORRAR);
-    u.AnswerBox(IDYES);
+    pregunta = u.AnswerBox(IDYES);
     u.Settle();
     pk = u.Text(IDC_PK);
     anadiendo = editor.Anadiendo() == 1;
@@ -192,6 +198,8 @@ TEST_F(EdicionLongitudinalTest, DeletingEveryRecordEndsInTheNewRecordState) {
   EXPECT_EQ(editor.DoModal(), IDCANCEL);
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(pk, "");
+  EXPECT_FALSE(flechas);
+  EXPECT_EQ(pregunta, "Seguro que desea\neliminar el registro?");
   EXPECT_TRUE(anadiendo);
   EXPECT_EQ(editor.Modo(), 1);
   EXPECT_EQ(ReadDeviceFile(kLongitudinal), "");

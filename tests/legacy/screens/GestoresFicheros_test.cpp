@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "alignment/FicheroEje.h"
+#include "collection/EntradasRecogida.h"
+#include "collection/EntradasTomaDatos.h"
 #include "core/CatalogoMensajes.h"
+#include "core/CalculosTopograficos.h"
 #include "core/Rutas.h"
 #include "core/SeleccionFichero.h"
 #include "core/ValidacionValores.h"
@@ -24,12 +28,17 @@
 #include "legacy/screens/PantallasGestores.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/EdicionPeraltes.h"
+#include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "resources/dialogos/FicherosComponentes.h"
+#include "resources/dialogos/VistaGraficaCompleta.h"
 #include "tests/legacy/screens/PruebasPantallasAntiguas.h"
 
 namespace {
 
 using namespace pruebas_antiguas;
+
+// The listing's template (collection's own ids would clash with the managers').
+constexpr int kPlantillaListado = 301;
 
 // ---- The browser, answered by the test --------------------------------------------------
 std::deque<std::string> g_respuestas;      // a device path, or "" for a cancel
@@ -125,8 +134,10 @@ TEST_F(GestoresTest, TheStatusLineNamesTheFileAndItsRecordsOrSaysThereIsNone) {
   } casos[] = {
       {"obra.per", EstadoRegistros("obra.per", 3)},
       {"falta.per", EstadoSinFichero()},  // names a missing file
+      {"carpeta.per", EstadoSinFichero()},  // names a folder: nothing to count
       {nullptr, EstadoSinFichero()},
   };
+  WriteDeviceFile("\\obra\\carpeta.per\\x", "");
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.estado);
     QuitarComponenteProyecto("", COMPONENTE_PERALTES);
@@ -146,7 +157,7 @@ TEST_F(GestoresTest, TheStatusLineNamesTheFileAndItsRecordsOrSaysThereIsNone) {
         Cancelar(u);
         u.WaitForTemplate(IDD_FICHERO_PERALTES);
       }
-      if (caso.componente && std::string(caso.componente) == "falta.per") {
+      if (caso.componente && std::string(caso.componente) != "obra.per") {
         // A missing file counts -1: the editor opens on it as on a file with records.
         u.WaitForTemplate(IDD_EDICION_PERALTES);
         Cancelar(u);
@@ -581,6 +592,180 @@ TEST_F(GestoresTest, TheOtherManagersOpenOnTheirComponents) {
   });
   EXPECT_EQ(crear.DoModal(), IDCANCEL);
   EXPECT_TRUE(user3.Finish());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The drawn axis and the bases manager's own buttons ----------------------------------------
+TEST_F(GestoresTest, APointTappedOnTheAxisIsDescribedByTheElementThere) {
+  // A straight of 100 m due north from (0, 0), then a straight due east: chainage and
+  // azimuth of a foot on a straight follow from the geometry alone.
+  WriteDeviceFile("\\obra\\obra.eje",
+                  "0.000\t0.000\t0.000\t0.0000\t0.000\t0.000\n"
+                  "100.000\t0.000\t100.000\t100.0000\t0.000\t0.000\n"
+                  "150.000\t50.000\t100.000\t100.0000\t0.000\t0.000\n");
+  RegElementoEje registros[4]{};
+  ASSERT_NE(LeerRegistrosEje(registros, "\\obra\\obra.eje"), 0);
+  struct Caso {
+    double x, y;
+    int resultado;
+    std::string pk, azimut;
+  } casos[] = {{2.0, 40.0, 1, "40.000", "0.0000"},
+               {20.0, 103.0, 1, "120.000", "100.0000"},
+               {-30.0, -30.0, 0, "", ""}};  // before both straights
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.pk);
+    RegInfoEntidad info;
+    EXPECT_EQ(DescribirPuntoEnEje(caso.x, caso.y, registros, 3, &info), caso.resultado);
+    if (caso.resultado) {
+      char esperado[300];
+      std::snprintf(esperado, sizeof esperado,
+                    "%s: %s\nX: %0.3lf\nY: %0.3lf\n%s: %s\n%s: 0.000\n%s: 0.000\n",
+                    ObtenerMensaje(0, 1, 80), caso.pk.c_str(), caso.x, caso.y,
+                    ObtenerMensaje(0, 1, 94), caso.azimut.c_str(), ObtenerMensaje(0, 2, 18),
+                    ObtenerMensaje(0, 1, 95));
+      EXPECT_STREQ(info.texto, esperado);
+      EXPECT_DOUBLE_EQ(info.x, caso.x);
+    } else {
+      EXPECT_STREQ(info.texto, "");
+      EXPECT_EQ(info.x, COORDENADA_INFO_NULA);
+    }
+  }
+}
+
+int g_orientaciones = 0;
+int OrientacionCancelada() {
+  ++g_orientaciones;
+  return IDCANCEL;
+}
+
+TEST_F(GestoresTest, TheBasesToolsNeedTheBoundFileOrAStationAndTheListingOpensAlways) {
+  QuitarComponenteProyecto("", COMPONENTE_BASES);
+  g_NombreEstacion[0] = '\0';
+  g_orientaciones = 0;
+  FijarPantallaOrientacion(&OrientacionCancelada);
+  CDlgFicheroBases gestor;
+  std::string crear, dibujar;
+  bool listado = false;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_FICHERO_BASES);
+    Pulsar(u, IDC_CREAR_BASE);
+    crear = u.AnswerBox(IDOK);
+    Pulsar(u, IDC_DIBUJAR);
+    dibujar = u.AnswerBox(IDOK);
+    Pulsar(u, IDC_TOMAR_BASE);  // no station: the orientation first, cancelled
+    u.Settle();
+    Pulsar(u, IDC_LISTADO);
+    listado = u.WaitForTemplate(kPlantillaListado) != nullptr;
+    Cancelar(u);
+    u.WaitForTemplate(IDD_FICHERO_BASES);
+    u.TapControl(IDOK);
+  });
+  EXPECT_EQ(gestor.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  FijarPantallaOrientacion(nullptr);
+  EXPECT_EQ(crear, ObtenerMensaje(0, 4, 54));
+  EXPECT_EQ(dibujar, ObtenerMensaje(0, 4, 54));
+  EXPECT_EQ(g_orientaciones, 1);
+  EXPECT_TRUE(listado);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GestoresTest, ABaseChosenTwiceIsAppendedTwiceAsAPoint) {
+  constexpr int kListaListado = 1102;
+  CDlgFicheroPuntos gestor;
+  std::vector<std::string> cajas;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_FICHERO_PUNTOS);
+    for (int vez = 0; vez < 2; ++vez) {
+      Pulsar(u, IDC_CREAR_DE_BASES);
+      u.WaitForTemplate(kPlantillaListado);
+      TocarFilaLista(u, kListaListado, 1, true);  // B2, chosen by a double tap
+      cajas.push_back(u.AnswerBox(IDOK));
+      u.WaitForTemplate(IDD_FICHERO_PUNTOS);
+    }
+    u.TapControl(IDOK);
+  });
+  EXPECT_EQ(gestor.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(cajas, (std::vector<std::string>{ObtenerMensaje(0, 4, 76), ObtenerMensaje(0, 4, 76)}));
+  const std::string linea = "B2 1050.000 2000.000 101.000 Estaca \n";
+  EXPECT_EQ(ReadDeviceFile("\\obra\\obra.pun"), FixtureAntigua("obra.pun") + linea + linea);
+  EXPECT_EQ(gestor.TextoEstado(), EstadoRegistros("obra.pun", 4));
+}
+
+int VistaLongitudinalVacia(CWnd*) { return 0; }
+
+TEST_F(GestoresTest, AProfileViewWithoutRecordsIsReported) {
+  RegPantallasGestores pantallas;
+  pantallas.dibujoLongitudinal = &VistaLongitudinalVacia;
+  FijarPantallasGestores(pantallas);
+  CDlgFicheroLongitudinal gestor;
+  std::string caja;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_FICHERO_LONGITUDINAL);
+    Pulsar(u, IDC_DIBUJAR);
+    caja = u.AnswerBox(IDOK);
+    u.TapControl(IDOK);
+  });
+  EXPECT_EQ(gestor.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(caja, ObtenerMensaje(0, 4, 1));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> g_elementosDibujados;
+void DibujoPrueba(CVistaMapa*, const int* elementos, int n, const char*) {
+  for (int i = 0; i < n; ++i) g_elementosDibujados.push_back(elementos[i]);
+}
+
+TEST_F(GestoresTest, DrawingShowsTheProjectItemOfTheManagerFullScreen) {
+  WriteDeviceFile("\\obra\\obra.eje", "0.000\t0.000\t0.000\t0.0000\t0.000\t0.000\n"
+                                      "100.000\t0.000\t100.000\t0.0000\t0.000\t0.000\n");
+  AsignarComponenteProyecto("\\obra\\obra.eje", COMPONENTE_EJE);
+  FijarDibujoProyectoVista(&DibujoPrueba);
+  g_elementosDibujados.clear();
+  struct Caso {
+    int plantilla;
+    int elemento;
+  } casos[] = {{IDD_FICHERO_EJES, 2}, {IDD_FICHERO_BASES, 1}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.plantilla);
+    g_elementosDibujados.clear();
+    CDlgFicheroEjes ejes;
+    CDlgFicheroBases bases;
+    CDialog& gestor = caso.plantilla == IDD_FICHERO_EJES ? static_cast<CDialog&>(ejes)
+                                                          : static_cast<CDialog&>(bases);
+    bool vista = false;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(caso.plantilla);
+      Pulsar(u, IDC_DIBUJAR);
+      HWND ventana = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA);
+      auto* pantalla = dynamic_cast<CDlgVistaGraficaCompleta*>(CWnd::FromHandlePermanent(ventana));
+      vista = pantalla != nullptr;
+      if (pantalla) u.WaitFor([&] { return !pantalla->Ocupada(); }, "the view drawn");
+      Cancelar(u);
+      u.WaitForTemplate(caso.plantilla);
+      u.TapControl(IDOK);
+    });
+    EXPECT_EQ(gestor.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(g_elementosDibujados, std::vector<int>{caso.elemento});
+  }
+  FijarDibujoProyectoVista(nullptr);
 }
 
 }  // namespace
