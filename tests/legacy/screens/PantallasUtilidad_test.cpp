@@ -224,12 +224,17 @@ TEST_F(PantallasUtilidad, ThePresentationBoxClosesItselfAfterThreeSeconds) {
     HWND ventana = u.WaitForTemplate(IDD_PRESENTACION);
     version = u.Text(IDC_PR_VERSION);
     u.OnUi([&] { fuenteAbierta = pantalla.TieneFuente(); });
-    const std::string png = u.SavePng("presentacion.png");
-    // The drawing's middle: its blue body.
+    // The drawing's middle, its blue body, once the box has been painted.
     RECT r{};
     u.OnUi([&] { GetWindowRect(ventana, &r); });
     const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-    centro = testsupport::PixelInPicture(png, cx - 6, cy - 18);
+    for (int intento = 0; intento < 10 && centro != RGB(0, 60, 200); ++intento) {
+      u.Settle();
+      centro = testsupport::PixelInPicture(u.SavePng("presentacion.png"), cx - 6, cy - 18);
+    }
+    // The script ends once the box has closed itself.
+    u.WaitFor([&] { return !IsWindow(ventana) || !IsWindowVisible(ventana); },
+              "the box closing by itself", 10000);
   });
   const DWORD inicio = GetTickCount();
   EXPECT_EQ(pantalla.DoModal(), IDOK);
