@@ -120,7 +120,7 @@ TEST_F(PuntosEnLinea, ABadValueOrCoincidingEndsOpenNoStakeOut) {
     int foco;
   } casos[] = {
       {"X2 not a number", "abc", {0, 0, 0}, IDC_PL_X2},
-      {"coinciding ends", "1000", {2, 8, 131}, IDC_PL_X2},
+      {"coinciding ends", "1000", {2, 8, 101}, IDC_PL_X2},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
