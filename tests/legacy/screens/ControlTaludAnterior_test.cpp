@@ -154,9 +154,11 @@ TEST_F(ControlTalud, RemoteCyclesComputeAndShowFailuresInTheReadingLine) {
     // The pole on the axis: the message goes to the reading line, no box.
     const RegPunto3D eje = EnCarretera(100, 0, 100.2);
     ApuntarA(eje.X, eje.Y, eje.Z);
-    if (!u.Eventually([&] { return TextoEn(v, IDC_CTA_LECTURA) == MensajeDe(2, 8, 1); }, 5000))
+    if (!u.Eventually([&] {
+          lectura = TextoEn(v, IDC_CTA_LECTURA);
+          return lectura == MensajeDe(2, 8, 1);
+        }, 5000))
       u.Fail("no message in the reading line: " + TextoEn(v, IDC_CTA_LECTURA));
-    lectura = TextoDe(u, v, IDC_CTA_LECTURA);
     u.SavePng("control_talud_remoto.png");
     u.OnUi([&] { PostMessage(v, WM_COMMAND, IDOK, 0); });
   });
