@@ -156,7 +156,7 @@ void CDlgPuntosEnLinea::OnReplantear() {
   const double d = std::atof(distancia_.GetString());
   const double longitud = std::hypot(punto2_.X - punto1_.X, punto2_.Y - punto1_.Y);
   if (longitud < LONGITUD_MINIMA_LINEA) {
-    MostrarAviso(ObtenerMensaje(2, 8, 131));
+    MostrarAviso(ObtenerMensaje(2, 8, 92));
     GotoDlgCtrl(GetDlgItem(IDC_PL_X2));
     return;
   }

@@ -151,8 +151,11 @@ BOOL CDlgPuntosEnLineas::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CDlgPuntosEnLineas::TeclaCaptura() {
+  // "Grabar" takes the focus, ready to store; before the first measurement it is disabled
+  // and takes it once the measurement has enabled it.
   GotoDlgCtrl(GetDlgItem(IDC_PEL_GRABAR));
   OnMedir();
+  if (GetDlgItem(IDC_PEL_GRABAR)->IsWindowEnabled()) GotoDlgCtrl(GetDlgItem(IDC_PEL_GRABAR));
 }
 
 void CDlgPuntosEnLineas::OnMedir() {

@@ -112,4 +112,36 @@ TEST_F(CabezasPies, DesignAndDefaultSlopesThenStoredSectionBySection) {
   EXPECT_EQ(campos[8], "97.000");
 }
 
+TEST_F(CabezasPies, AReferenceCodeOfTheAxisIsLookedUpOnEitherSide) {
+  ASSERT_TRUE(Abrir("ZQ_PruebaLenta"));
+  PrepararCarretera();
+  struct Caso {
+    const char* codigo;
+    int usar;
+    std::string esperado;
+  } casos[] = {{"Eje", 1, MensajeDe(1, 4, 41) + " 102.00  dZ(Eje) -1.80"},
+               {"Eje", 0, MensajeDe(1, 4, 41) + " 102.00  dZ(A.) -2.00"},  // not asked for
+               {"XX", 1, MensajeDe(1, 4, 41) + " 102.00  dZ(A.) -2.00"}};  // no such point
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.codigo) + (c.usar ? " used" : " not used"));
+    CDlgCabezasPiesAnterior pantalla;
+    pantalla.pkActual = 100;
+    pantalla.codigoReferencia = c.codigo;
+    pantalla.usarCodigoReferencia = c.usar;
+    ScriptedUser user;
+    std::string cotas;
+    user.Start([&](ScriptedUser& u) {
+      HWND v = u.WaitForTemplate(IDD_CABEZAS_PIES_ANTERIOR);
+      const RegPunto3D p = EnCarretera(110, 9, 102);
+      ApuntarA(p.X, p.Y, p.Z);
+      MedirYEsperar(u, v, IDC_CPA_MEDIR);
+      cotas = TextoDe(u, v, IDC_CPA_LINEA3);
+      u.OnUi([&] { PostMessage(v, WM_COMMAND, IDOK, 0); });
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(cotas, c.esperado);
+  }
+}
+
 }  // namespace

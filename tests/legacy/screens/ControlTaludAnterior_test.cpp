@@ -5,6 +5,7 @@
 // remote-control cycles that compute without boxes.
 #include <gtest/gtest.h>
 
+#include "core/FicheroConfEq.h"
 #include "legacy/screens/DlgControlTaludAnterior.h"
 #include "legacy/screens/GuiaReplanteoAnterior.h"
 #include "resources/dialogos/ControlTaludAnterior.h"
@@ -154,9 +155,11 @@ TEST_F(ControlTalud, RemoteCyclesComputeAndShowFailuresInTheReadingLine) {
     // The pole on the axis: the message goes to the reading line, no box.
     const RegPunto3D eje = EnCarretera(100, 0, 100.2);
     ApuntarA(eje.X, eje.Y, eje.Z);
-    if (!u.Eventually([&] { return TextoEn(v, IDC_CTA_LECTURA) == MensajeDe(2, 8, 1); }, 5000))
+    if (!u.Eventually([&] {
+          lectura = TextoEn(v, IDC_CTA_LECTURA);
+          return lectura == MensajeDe(2, 8, 1);
+        }, 5000))
       u.Fail("no message in the reading line: " + TextoEn(v, IDC_CTA_LECTURA));
-    lectura = TextoDe(u, v, IDC_CTA_LECTURA);
     u.SavePng("control_talud_remoto.png");
     u.OnUi([&] { PostMessage(v, WM_COMMAND, IDOK, 0); });
   });
@@ -214,6 +217,60 @@ TEST_F(ConfigTalud, SettingsWithoutPrismDisableThePoleHeightAndZeroTheTarget) {
   EXPECT_FALSE(habilitadoDespues);
   EXPECT_EQ(g_AlturaPrisma, 0.0);
   EXPECT_EQ(Leida().conPrisma, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace pruebas_anterior;
+
+// A driver with its own settings dialog: the measuring mode it leaves in "confeq.dat"
+// decides the prism flag; a Leica driver numbers its modes, 0 to 2 measuring to a prism.
+TEST_F(ConfigTalud, TheDriversOwnDialogAndALeicaModeDecideThePrism) {
+  struct Caso {
+    const char* nombre;
+    const char* libreria;  // the configuration's driver name
+    int modo;
+    int conPrisma;
+  } casos[] = {{"leica, mode 4", "ZQ_Leica.dll", 4, 0},
+               {"leica, mode 2", "ZQ_Leica.dll", 2, 1},
+               {"other driver, mode 0", "ZQ_PruebaConf.dll", 0, 0}};
+  EstadoPruebaDriver* driver = AbrirPrueba("ZQ_PruebaConf");
+  ASSERT_TRUE(driver);
+  PrepararCarretera();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Configurar([&](RegConfiguracion& r) {
+      std::snprintf(r.libreriaEquipo, sizeof r.libreriaEquipo, "%s", c.libreria);
+      r.conPrisma = 1;
+      r.tecladoAlFoco = 0;
+    });
+    const int segundo = 0;
+    ASSERT_EQ(GuardarFicheroConfEq(&c.modo, &segundo), 1);
+    g_AlturaPrisma = 1.5;
+    CDlgControlTaludAnterior pantalla;
+    ScriptedUser user;
+    bool habilitado = false;
+    user.Start([&](ScriptedUser& u) {
+      HWND v = u.WaitForTemplate(IDD_CONTROL_TALUD_ANTERIOR);
+      const int antes = driver->llamadas[kEntradaConfEquipo];
+      Pulsar(u, v, IDC_CTA_CONFIG);
+      // The driver's dialog, then the reading resumed after the pause.
+      u.WaitFor([&] { return driver->llamadas[kEntradaConfEquipo] > antes && !pantalla.LecturaPausada(); },
+                "the settings done");
+      u.Settle();
+      habilitado = Habilitado(u, v, IDC_CTA_JALON);
+      u.OnUi([&] { PostMessage(v, WM_COMMAND, IDOK, 0); });
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(Leida().conPrisma, c.conPrisma);
+    EXPECT_EQ(habilitado, c.conPrisma == 1);
+    if (!c.conPrisma) {
+      EXPECT_EQ(g_AlturaPrisma, 0.0);
+    }
+  }
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(PuntosEnLinea, ABadValueOrCoincidingEndsOpenNoStakeOut) {
     int foco;
   } casos[] = {
       {"X2 not a number", "abc", {0, 0, 0}, IDC_PL_X2},
-      {"coinciding ends", "1000", {2, 8, 131}, IDC_PL_X2},
+      {"coinciding ends", "1000", {2, 8, 92}, IDC_PL_X2},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -320,6 +320,40 @@ TEST(ContadorCiclos, FiveBadCyclesKeepThePointTheSixthAndLaterClearItAGoodOneRes
   EXPECT_EQ(contador.Cuenta(), 5);
   contador.Reiniciar();
   EXPECT_FALSE(contador.AnotarFallo());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace pruebas_anterior;
+
+class TeclaCapturaLinea : public PuntosEnLinea {};
+
+TEST_F(TeclaCapturaLinea, TheCaptureKeyMeasuresAndLeavesTheFocusOnGrabar) {
+  ASSERT_TRUE(Abrir("ZQ_PruebaLenta"));
+  CDlgPuntosEnLineas pantalla;
+  pantalla.EstablecerLinea(RegPunto3D{1010, 2000, 100}, RegPunto3D{1010, 2040, 104}, 40);
+  pantalla.EstablecerPuntoTeorico(RegPunto3D{1010, 2020, 102});
+  ScriptedUser user;
+  int foco = 0;
+  std::string adelante;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_PUNTOS_EN_LINEAS);
+    ApuntarA(1010, 2020, 102);
+    u.PressKey(static_cast<UINT>(g_Configuracion.Obtener()->teclaCaptura));
+    u.WaitFor([&] { return Llamadas(kEntradaLecturaCompleta) > 0 &&
+                           IsWindowEnabled(GetDlgItem(v, IDC_PEL_GRABAR)) != FALSE; },
+              "the measurement");
+    u.Settle();
+    foco = Foco(u, v);
+    adelante = TextoDe(u, v, IDC_PEL_ADELANTE);
+    u.OnUi([&] { PostMessage(v, WM_COMMAND, IDCANCEL, 0); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(foco, IDC_PEL_GRABAR);
+  EXPECT_EQ(adelante, MensajeDe(2, 9, 117));
 }
 
 }  // namespace

@@ -110,3 +110,41 @@ TEST_F(PuntosSobreSeccion, AProjectWithoutCrossSectionsEndsWithMinus2000) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace pruebas_anterior;
+
+class PuntosSobreSeccionRemoto : public PuntosSobreSeccion {};
+
+TEST_F(PuntosSobreSeccionRemoto, CyclesComputeAndAnEmptyPoleHeightGoesToTheReadingLine) {
+  ASSERT_TRUE(Abrir("ZQ_PruebaLentaRC"));
+  PrepararCarretera();
+  const RegPunto3D p = EnCarretera(100, 9, 102);
+  ApuntarA(p.X, p.Y, p.Z);
+  CDlgPuntosSobreSeccionAnterior pantalla;
+  ScriptedUser user;
+  std::string cota, lectura;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_PUNTOS_SOBRE_SECCION_ANTERIOR);
+    if (!u.Eventually([&] { return TextoEn(v, IDC_PSS_LINEA_COTA).find("102.000") != std::string::npos; },
+                      5000))
+      u.Fail("no remote computation: " + TextoEn(v, IDC_PSS_LINEA_COTA));
+    cota = TextoDe(u, v, IDC_PSS_LINEA_COTA);
+    // No pole height: each cycle says so in the reading line, without a box.
+    Poner(u, v, IDC_PSS_JALON, "");
+    if (!u.Eventually([&] {
+          lectura = TextoEn(v, IDC_PSS_LECTURA);
+          return lectura == MensajeDe(2, 8, 2);
+        }, 5000))
+      u.Fail("no message in the reading line: " + TextoEn(v, IDC_PSS_LECTURA));
+    u.OnUi([&] { PostMessage(v, WM_COMMAND, IDOK, 0); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(cota, MensajeDe(2, 9, 221) + " 102.000    " + MensajeDe(2, 9, 123) + " 0.200");
+  EXPECT_EQ(lectura, MensajeDe(2, 8, 2));
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+}  // namespace

@@ -208,4 +208,31 @@ TEST_F(Puntos, RemoteGuidanceUsesTheTransversalToleranceAcrossAndTenBadCyclesCle
   EXPECT_FALSE(ReadDeviceFile("\\obra\\ultBase.txt").empty());
 }
 
+TEST_F(Puntos, AfterTheHiddenCancelMedirWaitsForTomar) {
+  ASSERT_TRUE(Abrir("ZQ_PruebaLenta"));
+  CDlgPuntos pantalla;
+  pantalla.EstablecerPunto(SELECCION_MANUAL, 1030, 2040, 101.2);
+  ScriptedUser user;
+  bool trasCancelar = true, trasSiguiente = true, trasTomar = false;
+  std::string azimut;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_PUNTOS);
+    Pulsar(u, v, IDC_PTS_CANCELAR);
+    trasCancelar = Habilitado(u, v, IDC_PTS_MEDIR);
+    azimut = TextoDe(u, v, IDC_PTS_AZIMUT);
+    Pulsar(u, v, IDC_PTS_SIGUIENTE);  // nothing to step to in manual mode
+    trasSiguiente = Habilitado(u, v, IDC_PTS_MEDIR);
+    Pulsar(u, v, IDC_PTS_TOMAR);
+    u.WaitFor([&] { return IsWindowEnabled(GetDlgItem(v, IDC_PTS_MEDIR)) != FALSE; }, "Medir");
+    trasTomar = Habilitado(u, v, IDC_PTS_MEDIR);
+    u.OnUi([&] { PostMessage(v, WM_COMMAND, IDOK, 0); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(trasCancelar);
+  EXPECT_EQ(azimut, "");
+  EXPECT_FALSE(trasSiguiente);
+  EXPECT_TRUE(trasTomar);
+}
+
 }  // namespace

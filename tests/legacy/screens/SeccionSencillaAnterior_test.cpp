@@ -135,6 +135,42 @@ TEST_F(SeccionSencilla, AxisHeightFromTheVerticalAlignmentPlusTheIncrement) {
   EXPECT_EQ(cotas, std::string("Z 101.500  dZ 1.150") + MensajeDe(2, 9, 174));
 }
 
+TEST_F(SeccionSencilla, CrossFallsFromTheSuperelevationAndNoneBeyondIt) {
+  ASSERT_TRUE(Abrir("ZQ_PruebaLenta"));
+  PrepararCarretera();
+  // -4 % on the left, +2 % on the right, from chainage 0 to 150.
+  WriteDeviceFile("\\obra\\obra.per", "0.000 -4.000 2.000\n150.000 -4.000 2.000\n");
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.per", COMPONENTE_PERALTES), 1);
+  CDlgSeccionSencillaAnterior pantalla;
+  Parametros(pantalla, 0);
+  pantalla.usarPeraltes = 1;
+  ASSERT_EQ(pantalla.CargarDatosProyecto(), 1);
+  ScriptedUser user;
+  std::string guia, cotas, caja;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_SECCION_SENCILLA_ANTERIOR);
+    const RegPunto3D p = EnCarretera(100, 7, 101.5);
+    ApuntarA(p.X, p.Y, p.Z);
+    MedirYEsperar(u, v, IDC_SSA_MEDIR);
+    guia = TextoDe(u, v, IDC_SSA_LINEA2);
+    cotas = TextoDe(u, v, IDC_SSA_LINEA3);
+    // Beyond the last superelevation record there is no cross-fall.
+    const RegPunto3D q = EnCarretera(200, 7, 101.5);
+    ApuntarA(q.X, q.Y, q.Z);
+    Pulsar(u, v, IDC_SSA_MEDIR);
+    caja = u.AnswerBox(IDOK);
+    u.Settle();
+    u.OnUi([&] { PostMessage(v, WM_COMMAND, IDOK, 0); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  // The right edge at 100 + 5 x 0.02 = 100.1; the cut slope 0.5 reaches 101.5 at 7.8.
+  EXPECT_EQ(guia, MensajeDe(2, 9, 228) + "  " + MensajeDe(2, 9, 225) + " 7.000  " +
+                      MensajeDe(2, 9, 226) + " 0.800");
+  EXPECT_EQ(cotas, std::string("Z 101.500  dZ 1.400") + MensajeDe(2, 9, 174));
+  EXPECT_EQ(caja, MensajeDe(2, 9, 172));
+}
+
 TEST_F(SeccionSencilla, ANegativeAxisHeightIsRefusedAndCancelKeepsTheConfiguration) {
   ASSERT_TRUE(Abrir("ZQ_PruebaLenta"));
   PrepararCarretera();
