@@ -138,7 +138,7 @@ TEST_F(MallaPuntosTest, EachCheckOfOkKeepsTheScreenAndTheFile) {
       {2, PuntoNombrado("B", 10, 0, 0), "0", "5", 12},
       {2, PuntoNombrado("B", 10, 0, 0), "2", "", 12},
       {1, PuntoNombrado("B", 10, 0, 0), "2", "5", 26},
-      {2, PuntoNombrado("B", 0, 0, 9), "2", "5", 13},  // on the start in plan
+      {2, PuntoNombrado("B", 0, 0, 9), "2", "5", 23},  // on the start in plan
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.mensaje);
