@@ -17,6 +17,7 @@
 #include "shell/FuentesPrograma.h"
 #include "shell/MenusPrincipales.h"
 #include "shell/ValorConDialogo.h"
+#include "stakeout/DlgLeerPunto.h"
 #include "tools/DlgExploradorFicheros.h"
 #include "tools/tablas/EntradasTablas.h"
 #include "tools/tablas/SimbologiaCodigos.h"
@@ -44,6 +45,7 @@ void InstalarEntradasPrograma() {
   RegistrarPantallasEquipo();
   RegistrarPantallasEstacion();
   InstalarPantallasRecogida();
+  InstalarPantallasReplanteo();
   FijarRegistradorEstacion(&RegistrarEstacionEnLecturas);
   InstalarMenusPrincipales();
   InstalarExploradorFicheros();
