@@ -18,7 +18,6 @@
 #include "core/ValidacionValores.h"
 #include "instrument/OperacionesEquipo.h"
 #include "instrument/pantallas/EleccionTabla.h"
-#include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "planview/ventanas/DlgDibujoPuntos.h"
 #include "platform/ui/shell.h"
 #include "project/Proyecto.h"
@@ -26,6 +25,7 @@
 #include "resources/dialogos/LeerPunto.h"
 #include "stakeout/EntradasReplanteo.h"
 #include "stakeout/GraficoReplanteo.h"
+#include "stakeout/SeleccionPlano.h"
 #include "tools/DlgIntroducirValor.h"
 
 namespace {
@@ -34,7 +34,6 @@ constexpr int FUENTE_BASES = 0;
 constexpr int FUENTE_PUNTOS = 1;
 constexpr int REGISTRO_PUNTO = 4;
 constexpr int BMP_DIBUJO_PUNTOS = 431;
-constexpr int kBmpInformacion = 518, kBmpInformacionPulsado = 519;
 
 bool Definido(const RegPunto3D& p) {
   return p.X != SIN_VALOR_PUNTO_LEIDO && p.Y != SIN_VALOR_PUNTO_LEIDO;
@@ -335,40 +334,27 @@ void CDlgLeerPunto::OnTabla() {
   UpdateData(FALSE);
 }
 
-void CDlgLeerPunto::PrepararVistaSeleccion(CVistaMapa* vista, void* /*picker*/) {
-  static const int kElementos[] = {DIBUJO_DXF, DIBUJO_SHAPE, DIBUJO_WMS, DIBUJO_PUNTOS,
-                                   DIBUJO_BASES};
-  DibujarProyectoReplanteo(vista, kElementos, 5);
-  vista->CrearBotonesBarra();
-  vista->AnadirBotonBarra(kBmpInformacion, kBmpInformacionPulsado, &CVistaMapa::AlPulsarInformacion,
-                          vista, nullptr, true, true);
-  vista->MostrarBarra();
-  vista->PrepararVista();
-  vista->Regenerar();
+void CDlgLeerPunto::PrepararVistaSeleccion(CVistaMapa* vista, void* picker) {
+  PrepararVistaSeleccionPlano(vista, picker);
 }
 
 void CDlgLeerPunto::OnSeleccionarEnPlano() {
-  CDlgVistaGraficaCompleta vista(nullptr);
-  vista.FijarAccion(&CDlgLeerPunto::PrepararVistaSeleccion, this);
-  vista.FijarRefrescoEstado(false);
-  if (vista.DoModal() != IDOK) {
+  RegPuntoInfoEntidad v{};
+  char descripcion[TAM_TEXTO_INFO_ENTIDAD] = "";
+  const int elegido = ElegirVerticeEnPlano(&v, descripcion, sizeof descripcion);
+  if (elegido < 0) {
     MostrarMensajeError(ObtenerMensaje(2, 7, 60));
     return;
   }
-  RegInfoEntidad info;
-  if (!vista.Vista().ObtenerSeleccion(info) || info.indice < 0 ||
-      info.indice >= info.puntos.ObtenerNumElementos()) {
-    return;
-  }
-  const RegPuntoInfoEntidad& v = *info.puntos.ObtenerElemento(info.indice);
+  if (elegido == 0) return;
   UpdateData(TRUE);
   punto_ = RegPunto3D{v.x, v.y, v.z};
   nombre_ = v.nombre;
   busqueda_ = v.nombre;
   codigo_ = v.texto;
-  if (std::strstr(info.texto, ObtenerMensaje(0, 4, 134))) {
+  if (std::strstr(descripcion, ObtenerMensaje(0, 4, 134))) {
     std::snprintf(origen_, sizeof origen_, "P_%s", v.nombre);
-  } else if (std::strstr(info.texto, ObtenerMensaje(0, 4, 135))) {
+  } else if (std::strstr(descripcion, ObtenerMensaje(0, 4, 135))) {
     std::snprintf(origen_, sizeof origen_, "%s%s", ObtenerMensaje(2, 9, 52), v.nombre);
   } else {
     std::snprintf(origen_, sizeof origen_, "CAD");
