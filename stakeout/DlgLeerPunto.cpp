@@ -23,6 +23,7 @@
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
 #include "resources/dialogos/LeerPunto.h"
+#include "stakeout/CamposReplanteo.h"
 #include "stakeout/EntradasReplanteo.h"
 #include "stakeout/GraficoReplanteo.h"
 #include "stakeout/SeleccionPlano.h"
@@ -391,17 +392,9 @@ void CDlgLeerPunto::OnDibujoPuntos() {
 // ---- OK, Cancel, keys --------------------------------------------------------------------
 
 int CDlgLeerPunto::ValidarCoordenadas() {
+  double valor = 0;
   for (int id : {IDC_LPT_X, IDC_LPT_Y, IDC_LPT_Z}) {
-    char texto[64] = "";
-    GetDlgItemText(id, texto, sizeof texto);
-    RegValidacionEdicion v;
-    v.texto = texto;
-    v.idControl = id;
-    v.tipo = VALIDAR_REAL;
-    if (!ValidarValorEdicion(v)) {
-      GetDlgItem(id)->SetFocus();
-      return 0;
-    }
+    if (!LeerCampoReal(this, id, &valor)) return 0;
   }
   return 1;
 }

@@ -11,6 +11,7 @@
 #include "project/Proyecto.h"
 #include "project/RegistrosPuntos.h"
 #include "resources/dialogos/PolaresRectangulares.h"
+#include "stakeout/CamposReplanteo.h"
 #include "stakeout/DlgLeerPunto.h"
 #include "stakeout/TextosReplanteo.h"
 
@@ -62,25 +63,12 @@ void CDlgPolaresRectangulares::OnPuntoConocido() {
   UpdateData(FALSE);
 }
 
-int CDlgPolaresRectangulares::LeerCampo(int id, const CString& texto, double* valor) {
-  RegValidacionEdicion v;
-  v.texto = texto;
-  v.idControl = id;
-  v.tipo = VALIDAR_REAL;
-  if (!ValidarValorEdicion(v)) {
-    GetDlgItem(id)->SetFocus();
-    return 0;
-  }
-  *valor = std::atof(texto);
-  return 1;
-}
-
 void CDlgPolaresRectangulares::OnCalcular() {
   UpdateData(TRUE);
   double distancia = 0, azimut = 0;
   // A text that is no number is refused, not read as 0.
-  if (!LeerCampo(IDC_PR_DISTANCIA, distanciaTexto_, &distancia) ||
-      !LeerCampo(IDC_PR_AZIMUT, azimutTexto_, &azimut)) {
+  if (!LeerCampoReal(this, IDC_PR_DISTANCIA, &distancia) ||
+      !LeerCampoReal(this, IDC_PR_AZIMUT, &azimut)) {
     return;
   }
   distancia_ = distancia;

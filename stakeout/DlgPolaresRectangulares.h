@@ -28,8 +28,6 @@ class CDlgPolaresRectangulares : public CDlgBase {
   void OnPuntoConocido();
   void OnCalcular();
   void OnGrabar();
-  // A field that must hold a number: its warning and the focus there when not.
-  int LeerCampo(int id, const CString& texto, double* valor);
 
   RegPunto3D conocido_{0.0, 0.0, 0.0};
   int elegido_ = 0;
