@@ -13,6 +13,7 @@
 #include "resources/dialogos/ReplanteoPuntos.h"
 #include "resources/dialogos/SeleccionReplanteoPuntos.h"
 #include "stakeout/DlgReplanteoPuntos.h"
+#include "stakeout/EntradasReplanteo.h"
 #include "tests/stakeout/PruebasReplanteo.h"
 #include "tests/support/ui/ScriptedUser.h"
 
@@ -233,6 +234,44 @@ TEST_F(DlgSeleccionReplanteoPuntosTest, EmptyMissingAndUnreadablePointsFiles) {
     EXPECT_FALSE(intervalo);
     EXPECT_TRUE(coordenadas);
   }
+}
+
+}  // namespace
+
+namespace {
+
+int CoordenadasTecleadas(RegPunto3D* punto) {
+  *punto = RegPunto3D{1020.0, 2005.0, 99.5};
+  return 1;
+}
+
+// Typed coordinates come from their dialog (an entry until it lands): the
+// measuring screen opens on that point, named "Manual"; without a dialog nothing opens.
+TEST_F(DlgSeleccionReplanteoPuntosTest, TypedCoordinatesOpenAManualPoint) {
+  ASSERT_NE(Driver(100.0, 10.0), nullptr);
+  Obra(kPuntos);
+  FijarPantallaCoordenadasReplanteo(nullptr);
+  CDlgSeleccionReplanteoPuntos pantalla;
+  ScriptedUser user;
+  int modo = -1, indice = 0, abiertasSinDialogo = -1;
+  std::string nombre;
+  user.Start([&](ScriptedUser& u) {
+    sel_ = u.WaitForTemplate(IDD_SELECCION_REPLANTEO_PUNTOS);
+    Modo(u, IDC_SRP_MANUAL);
+    u.Tap(GetDlgItem(sel_, IDC_SRP_COORDENADAS));
+    abiertasSinDialogo = pantalla.PantallasAbiertas();
+    FijarPantallaCoordenadasReplanteo(&CoordenadasTecleadas);
+    u.Tap(GetDlgItem(sel_, IDC_SRP_COORDENADAS));
+    Medicion(u, &modo, &indice, &nombre);
+    Cancelar(u);
+  });
+  pantalla.DoModal();
+  FijarPantallaCoordenadasReplanteo(nullptr);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(abiertasSinDialogo, 0);
+  EXPECT_EQ(modo, SELECCION_MANUAL);
+  EXPECT_EQ(indice, -1);
+  EXPECT_EQ(nombre, "Manual");
 }
 
 }  // namespace
