@@ -13,6 +13,7 @@
 #include "resources/dialogos/ReplanteoPuntos.h"
 #include "resources/dialogos/SeleccionReplanteoPuntos.h"
 #include "stakeout/DlgReplanteoPuntos.h"
+#include "instrument/pantallas/EleccionTabla.h"
 #include "stakeout/EntradasReplanteo.h"
 #include "tests/stakeout/PruebasReplanteo.h"
 #include "tests/support/ui/ScriptedUser.h"
@@ -272,6 +273,46 @@ TEST_F(DlgSeleccionReplanteoPuntosTest, TypedCoordinatesOpenAManualPoint) {
   EXPECT_EQ(modo, SELECCION_MANUAL);
   EXPECT_EQ(indice, -1);
   EXPECT_EQ(nombre, "Manual");
+}
+
+}  // namespace
+
+namespace {
+
+void TablaEligeP3(TablaEleccion tabla, const char* /*fichero*/, RegEleccionTabla* eleccion) {
+  EXPECT_EQ(tabla, TABLA_PUNTOS);
+  eleccion->numRegistros = 5;
+  eleccion->filaActual = 2;
+  std::snprintf(eleccion->nombre, sizeof eleccion->nombre, "P3");
+}
+
+void TablaSinFila(TablaEleccion, const char*, RegEleccionTabla* eleccion) {
+  eleccion->numRegistros = 5;
+  eleccion->filaActual = -1;
+}
+
+// A name picked in the points table fills the single point's field; a table closed without
+// a row leaves it as it was.
+TEST_F(DlgSeleccionReplanteoPuntosTest, APointPickedInTheTableFillsTheName) {
+  Obra(kPuntos);
+  CDlgSeleccionReplanteoPuntos pantalla;
+  ScriptedUser user;
+  std::string sinFila, elegido;
+  user.Start([&](ScriptedUser& u) {
+    sel_ = u.WaitForTemplate(IDD_SELECCION_REPLANTEO_PUNTOS);
+    FijarPantallaEleccionTabla(&TablaSinFila);
+    u.Tap(GetDlgItem(sel_, IDC_SRP_ELEGIR_PUNTO));
+    sinFila = u.Text(GetDlgItem(sel_, IDC_SRP_NOMBRE));
+    FijarPantallaEleccionTabla(&TablaEligeP3);
+    u.Tap(GetDlgItem(sel_, IDC_SRP_ELEGIR_PUNTO));
+    elegido = u.Text(GetDlgItem(sel_, IDC_SRP_NOMBRE));
+    Cancelar(u);
+  });
+  pantalla.DoModal();
+  FijarPantallaEleccionTabla(nullptr);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(sinFila, "P1");
+  EXPECT_EQ(elegido, "P3");
 }
 
 }  // namespace
