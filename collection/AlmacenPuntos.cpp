@@ -143,7 +143,9 @@ void CAlmacenPuntos::Cargar(const char* ficheroLecturas, const char* ficheroPunt
   puntos_.EliminarTodos();
   puntosIlegibles_ = 0;
   if (ficheroLecturas_[0]) LeerListaLecturas(&lecturas_, ficheroLecturas_);
-  if (ficheroPuntos_[0] && ExisteFichero(ficheroPuntos_) &&
+  // A points file that is there but cannot be read is not an empty one: nothing may be
+  // written into it until it is read whole.
+  if (ficheroPuntos_[0] && platform::FileExists(ficheroPuntos_) &&
       !LeerListaPuntos(&puntos_, ficheroPuntos_)) {
     puntosIlegibles_ = 1;
   }
@@ -199,7 +201,7 @@ int CAlmacenPuntos::GuardarLectura(const RegLecturaPunto& lectura) {
 
 int CAlmacenPuntos::GuardarPunto(const RegPunto& punto, int* almacenado) {
   *almacenado = 0;
-  if (!ficheroPuntos_[0] || !ExisteFichero(ficheroPuntos_)) return ALMACEN_CORRECTO;
+  if (!ficheroPuntos_[0] || !platform::FileExists(ficheroPuntos_)) return ALMACEN_CORRECTO;
   if (puntosIlegibles_) return ALMACEN_PUNTOS_ILEGIBLES;
   char linea[1024];
   if (!FormatearPunto(linea, &punto) || std::strlen(linea) - 1 > MAX_LINEA_REGISTRO) {

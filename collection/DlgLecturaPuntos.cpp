@@ -510,6 +510,11 @@ void CDlgLecturaPuntos::AlmacenarPunto(long numero, double d, double hz, double 
   CodigoSiguientePunto(primero, siguiente, sizeof siguiente);
   if (modoExterno_) std::snprintf(codigoActual_, sizeof codigoActual_, "%s", siguiente);
   if (!controlCodigo_ && !modoExterno_) SetDlgItemText(IDC_LP_CODIGO, siguiente);
+  // The code control shows the code again and starts anew a line this point ended or closed.
+  if (controlCodigo_ && !modoExterno_) {
+    controlCodigo_->RellenarCodigos(siguiente);
+    controlCodigo_->ReiniciarLinea(codigo, nullptr);
+  }
   ultimoPunto_ = punto;
 }
 

@@ -10,6 +10,7 @@
 #include "setup/pantallas/DlgOrientacion.h"
 #include "setup/pantallas/PantallasExternas.h"
 #include "tools/tablas/EntradasTablas.h"
+#include "tools/EntradasHerramientas.h"
 
 int EditarLecturaPuntoEnPantalla(RegLectura* lectura) {
   if (!lectura) return 0;
@@ -67,6 +68,7 @@ int EjecutarAlturaJalonEnPantalla() {
 void InstalarPantallasRecogida() {
   InstalarEditoresLecturas();
   FijarPantallaOrientacion(&EjecutarOrientacionEnPantalla);
+  FijarOrientacionHerramientas(&EjecutarOrientacionEnPantalla);
   FijarPantallaPuntoDesplazado(&EjecutarPuntoDesplazadoEnPantalla);
   FijarPantallaEdicionLevantamiento(&EjecutarEdicionLevantamientoEnPantalla);
   FijarPantallaEdicionLecturas(&EjecutarEdicionLevantamientoEnPantalla);

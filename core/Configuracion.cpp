@@ -79,7 +79,7 @@ void IniciarConfiguracionDefecto(RegConfiguracion* reg) {
   reg->bitsParada = 0;
   reg->paridad = 0;
   reg->controlFlujo = 0;
-  reg->reservado892 = 0;
+  reg->dibujoPuntosCAD = 0;
   reg->teclaCaptura = 193;  // the handheld's first application key
   reg->tecladoAlFoco = 1;
   reg->anadirSufijo = 0;

@@ -46,7 +46,7 @@ struct RegConfiguracion {
   int bitsParada;                     // 0 one, 2 two
   int paridad;                        // 0 none, 1 odd, 2 even
   int controlFlujo;                   // 0 none, 1 hardware, 2 XON/XOFF
-  int reservado892;                   // not read
+  int dibujoPuntosCAD;                // non-zero: the points go to the CAD program, not drawn
   char marcaEquipo[257];              // instrument brand
   char modeloEquipo[257];             // instrument model
   char libreriaEquipo[257];           // driver library file name ("ZQ_%s.dll"); empty: none chosen
@@ -147,7 +147,7 @@ static_assert(offsetof(RegConfiguracion, bitsDatos) == 876);
 static_assert(offsetof(RegConfiguracion, bitsParada) == 880);
 static_assert(offsetof(RegConfiguracion, paridad) == 884);
 static_assert(offsetof(RegConfiguracion, controlFlujo) == 888);
-static_assert(offsetof(RegConfiguracion, reservado892) == 892);
+static_assert(offsetof(RegConfiguracion, dibujoPuntosCAD) == 892);
 static_assert(offsetof(RegConfiguracion, marcaEquipo) == 896);
 static_assert(offsetof(RegConfiguracion, modeloEquipo) == 1153);
 static_assert(offsetof(RegConfiguracion, libreriaEquipo) == 1410);

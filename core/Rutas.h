@@ -16,6 +16,9 @@ extern char g_CarpetaMslIdioma[TAM_RUTA];
 extern char g_RutaProyecto[TAM_RUTA];
 extern char g_CarpetaProyecto[TAM_RUTA];
 extern char g_RutaResultados[TAM_RUTA];
+// The current cross-section file: the default of the road stake-out and cross-section
+// screens; empty when none is chosen.
+extern char g_FicheroTransversalActual[TAM_RUTA];
 
 // The text after the last "." of the name; the whole name when it has none.
 void ObtenerExtension(char* ext, const char* nombre);

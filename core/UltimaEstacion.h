@@ -7,5 +7,5 @@ constexpr const char* NOMBRE_FICHERO_ULTIMA_ESTACION = "ultBase.txt";
 
 // Replaces the file in g_CarpetaProyecto with the current station (g_NombreEstacion,
 // g_CorreccionOrientacion, g_AlturaInstrumento, g_AlturaPrisma). When it cannot be
-// written, or no project is open, nothing is written and nothing is shown.
-void GuardarUltimaEstacion();
+// written, or no project is open, nothing is written and nothing is shown: 0, else 1.
+int GuardarUltimaEstacion();

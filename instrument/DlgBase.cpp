@@ -182,6 +182,12 @@ BOOL CDlgBase::OnInitDialog() {
 void CDlgBase::Terminar(int resultado) {
   // A screen already closing ignores a second OK or Cancel.
   if (cierreEnCurso) return;
+  // Tapped while one of the screen's own exchanges waits for the reader (its messages are
+  // handled meanwhile): closing now would close the port under that exchange.
+  if (lectura.EsperandoPausa()) {
+    lectura.AplazarCierre(m_hWnd, resultado);
+    return;
+  }
   // OK reads the fields back and checks them first, whatever the live reading does: a
   // check that fails leaves the screen running as it was, its status timer and font too.
   if (resultado == IDOK && !UpdateData(TRUE)) return;
@@ -220,6 +226,10 @@ LRESULT CDlgBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_FIN_DIALOGO) {
     // The closer's end: the fields were read back before the closer started.
     FinalizarPantalla(static_cast<int>(wParam));
+    return 0;
+  }
+  if (message == WM_CIERRE_APLAZADO) {
+    Terminar(static_cast<int>(wParam));
     return 0;
   }
   if (message == WM_TEXTO_LECTURA) {

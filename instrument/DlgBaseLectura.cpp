@@ -174,6 +174,12 @@ void CDlgBaseLectura::OnCancel() {
 void CDlgBaseLectura::Terminar(int resultado) {
   // A screen already closing ignores a second OK or Cancel.
   if (cierreEnCurso) return;
+  // Tapped while one of the screen's own exchanges waits for the reader (its messages are
+  // handled meanwhile): closing now would close the port under that exchange.
+  if (lectura.EsperandoPausa()) {
+    lectura.AplazarCierre(m_hWnd, resultado);
+    return;
+  }
   // OK reads the fields back and checks them first: a check that fails leaves the screen
   // running as it was, its reader too.
   if (resultado == IDOK && !UpdateData(TRUE)) return;
@@ -194,6 +200,10 @@ void CDlgBaseLectura::Terminar(int resultado) {
 LRESULT CDlgBaseLectura::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_FIN_DIALOGO) {
     EndDialog(static_cast<int>(wParam));
+    return 0;
+  }
+  if (message == WM_CIERRE_APLAZADO) {
+    Terminar(static_cast<int>(wParam));
     return 0;
   }
   if (message == WM_TEXTO_LECTURA) {

@@ -209,6 +209,7 @@ bool CLecturaEnVivo::Pausar(DWORD minimoMs) {
     ActualizarPausada();
   }
   const bool bombear = platform::ui::IsInitialized() && platform::ui::IsUiThread();
+  if (bombear) ++esperasPausa_;
   for (;;) {
     {
       std::unique_lock<std::mutex> lock(mutex_);
@@ -222,7 +223,16 @@ bool CLecturaEnVivo::Pausar(DWORD minimoMs) {
     // painting, and a timer may pause and resume within this pause.
     platform::ui::PumpMessages(ESPERA_PAUSA_MS);
   }
+  if (bombear && --esperasPausa_ == 0 && ventanaCierre_) {
+    ::PostMessage(ventanaCierre_, WM_CIERRE_APLAZADO, static_cast<WPARAM>(resultadoCierre_), 0);
+    ventanaCierre_ = nullptr;
+  }
   return primera;
+}
+
+void CLecturaEnVivo::AplazarCierre(HWND ventana, int resultado) {
+  ventanaCierre_ = ventana;
+  resultadoCierre_ = resultado;
 }
 
 bool CLecturaEnVivo::Reanudar() {

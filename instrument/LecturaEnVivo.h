@@ -53,6 +53,9 @@ constexpr DWORD ESPERA_CIERRE_MS = 500;
 constexpr UINT WM_FIN_DIALOGO = WM_APP + 0x110;
 // Posted by the reader to its screen: a new text waits in the slot.
 constexpr UINT WM_TEXTO_LECTURA = WM_APP + 0x111;
+// Posted by a screen to itself: an OK or Cancel that came while one of its own exchanges
+// was pausing the reader, to be carried out once that exchange is over (wParam: result).
+constexpr UINT WM_CIERRE_APLAZADO = WM_APP + 0x112;
 
 constexpr int TAM_TEXTO_LECTURA = 128;
 extern const char* const TEXTO_ESPERANDO_DATOS;  // "Esperando Datos..."
@@ -133,6 +136,13 @@ class CLecturaEnVivo {
   bool Pausada() const { return pausada_.load(); }
   bool Preparada() const { return preparada_.load(); }
   int PausasEnCurso() const;
+  // The user-interface thread is inside Pausar, handling messages while it waits for the
+  // reader's exchange: a handler run now runs inside another handler's pause.
+  bool EsperandoPausa() const { return esperasPausa_.load() > 0; }
+  // (User-interface thread, while EsperandoPausa.) Posts the window WM_CIERRE_APLAZADO with
+  // the result once the outermost waiting Pausar has returned; its handler's exchange then
+  // runs before the message is handled.
+  void AplazarCierre(HWND ventana, int resultado);
   int IdControl() const { return idControl_.load(); }
   int ModoPrisma() const { return modoPrisma_.load(); }
   bool Tracking() const { return tracking_.load(); }
@@ -226,6 +236,9 @@ class CLecturaEnVivo {
   std::atomic<int> idControl_{-1};
   std::atomic<int> modoPrisma_{1};
   std::atomic<bool> tracking_{false};
+  std::atomic<int> esperasPausa_{0};  // Pausar calls waiting on the user-interface thread
+  HWND ventanaCierre_ = nullptr;      // the close waiting for them (AplazarCierre)
+  int resultadoCierre_ = 0;
 
   mutable std::mutex mutex_;  // guards what follows
   std::condition_variable aviso_;

@@ -256,22 +256,35 @@ int BuscarCodigoEnLista(const CVectorBloques<RegCodigo>* lista, const char* codi
   return -1;
 }
 
+int AnadirCodigosABase(const CVectorBloques<RegCodigo>& nuevos, const char* fichero) {
+  if (!fichero || !*fichero) return 0;
+  CVectorBloques<RegCodigo> lista(128);
+  int cuenta = 0;
+  // A database that reads as no code is written over only when it is really empty: a
+  // file this reader cannot make out is not replaced by the new codes.
+  if (ExisteFichero(fichero) && !LeerBaseCodigos(&cuenta, &lista, fichero) &&
+      EsFicheroTextoVacio(fichero) != 1)
+    return -1;
+  const int antes = lista.ObtenerNumElementos();
+  for (int i = 0; i < nuevos.ObtenerNumElementos(); ++i) {
+    const RegCodigo* nuevo = nuevos.ConsultarElementoExistente(i);
+    if (BuscarCodigoEnLista(&lista, nuevo->codigo) < 0 && lista.Anadir(*nuevo) < 0) return 0;
+  }
+  if (lista.ObtenerNumElementos() == antes) return 1;
+  return GrabarBaseCodigos(lista.ObtenerNumElementos(), &lista, fichero);
+}
+
 int AnadirCodigoABase(const char* codigo) {
   if (!codigo || !*codigo) return 0;
   char fichero[TAM_RUTA];
   if (!ObtenerFicheroBaseCodigos(fichero) || !ExisteFichero(fichero)) return 0;
-  CVectorBloques<RegCodigo> lista(128);
-  int cuenta = 0;
-  // A database that reads as no code is written over only when it is really empty: a
-  // file this reader cannot make out is not replaced by a single code.
-  if (!LeerBaseCodigos(&cuenta, &lista, fichero) && EsFicheroTextoVacio(fichero) != 1) return 0;
-  if (BuscarCodigoEnLista(&lista, codigo) >= 0) return 1;
   RegCodigo nuevo{};
   CopiarTexto(nuevo.codigo, codigo);
   CopiarTexto(nuevo.capa, codigo);
   nuevo.numero = 1;
   nuevo.tipo = TIPO_CODIGO_LINEA;
   nuevo.auxiliar1 = 1;
-  if (lista.Anadir(nuevo) < 0) return 0;
-  return GrabarBaseCodigos(lista.ObtenerNumElementos(), &lista, fichero);
+  CVectorBloques<RegCodigo> nuevos(1);
+  nuevos.Anadir(nuevo);
+  return AnadirCodigosABase(nuevos, fichero) == 1 ? 1 : 0;
 }

@@ -50,6 +50,11 @@ int ExisteCodigoEnLista(const CVectorBloques<RegCodigo>* lista, const RegCodigo*
 // The position of the first entry with that code (without regard to case); -1 when there
 // is none or the text is null or empty.
 int BuscarCodigoEnLista(const CVectorBloques<RegCodigo>* lista, const char* codigo);
+// Appends to the code database fichero the entries it lacks: the file is read again (a
+// missing file is started), the entries appended, and the whole written atomically (nothing
+// written when it holds them all). 1 done; 0 the file cannot be written (after error box
+// (0,5,87)); -1 a file that is there cannot be read (no box). The file is then as it was.
+int AnadirCodigosABase(const CVectorBloques<RegCodigo>& nuevos, const char* fichero);
 // Adds the code to the current code database when it is missing: a line code whose layer
 // is the code itself, number 1, colour 0, no symbol. 1 when the database holds the code
 // afterwards; 0 when it cannot be read or written.

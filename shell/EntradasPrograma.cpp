@@ -5,9 +5,10 @@
 #include "collection/EntradasRecogida.h"
 #include "instrument/AperturaEquipo.h"
 #include "instrument/ajustes/PantallasEquipo.h"
-#include "planview/mapa/VisorMapaCompleto.h"
+#include "planview/dibujo/VisorMapaCompleto.h"
 #include "planview/mapa/VistaMapa.h"
 #include "project/ComandosProyecto.h"
+#include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
 #include "setup/pantallas/PantallasExternas.h"
@@ -17,8 +18,19 @@
 #include "shell/FuentesPrograma.h"
 #include "shell/MenusPrincipales.h"
 #include "shell/ValorConDialogo.h"
+#include "alignment/ventanas/DlgEdicionEjes.h"
+#include "collection/DlgEdicionLevantamiento.h"
+#include "tools/ComboSufCodigos.h"
+#include "tools/DlgBusquedaElemento.h"
+#include "shell/MenuTituloReplanteo.h"
+#include "shell/PantallasMenu.h"
 #include "stakeout/DlgLeerPunto.h"
+#include "stakeout/DlgPolaresRectangulares.h"
+#include "stakeout/DlgSeleccionReplanteoPuntos.h"
+#include "stakeout/EntradasReplanteo.h"
+#include "stakeout/GraficoReplanteo.h"
 #include "tools/DlgExploradorFicheros.h"
+#include "tools/EntradasHerramientas.h"
 #include "tools/tablas/EntradasTablas.h"
 #include "tools/tablas/SimbologiaCodigos.h"
 
@@ -33,10 +45,56 @@ void CargarFuentes() {
   CargarFuentesPrograma();
 }
 
+// The element search on a file of that kind: its end code, the record in *elegido.
+int BuscarElemento(const char* fichero, int tipo, int* elegido) {
+  CDlgBusquedaElemento busqueda;
+  busqueda.FijarFichero(fichero);
+  busqueda.FijarTipo(tipo);
+  const int fin = static_cast<int>(busqueda.DoModal());
+  *elegido = busqueda.Elegido();
+  return fin;
+}
+int BuscarLectura(const char* fichero, int* indice) {
+  return BuscarElemento(fichero, TIPO_FICHERO_LECTURAS, indice);
+}
+
 // A project opened or made: the map view forgets the view and the layers it kept.
 void OlvidarEstadoVistaMapa() {
   CVistaMapa::BorrarEstadoVista(1);
   CVistaMapa::OlvidarVisibilidadCapas();
+}
+
+// The point stake-out and the polar tool from the menus.
+int EjecutarSeleccionReplanteo(CWnd* padre, const char*, int) {
+  CDlgSeleccionReplanteoPuntos pantalla(padre);
+  return static_cast<int>(pantalla.DoModal());
+}
+int EjecutarPolaresRectangulares(CWnd* padre, const char*, int) {
+  CDlgPolaresRectangulares pantalla(padre);
+  return static_cast<int>(pantalla.DoModal());
+}
+// The points the stake-out screens drew last, for the title-bar menu.
+int LeerObjetivoReplanteo(RegPunto3D* punto) {
+  if (!PuntoReplanteoDefinido(g_PuntoObjetivoReplanteo)) return 0;
+  *punto = g_PuntoObjetivoReplanteo;
+  return 1;
+}
+int LeerMedidoReplanteo(RegPunto3D* punto) {
+  if (!PuntoReplanteoDefinido(g_PuntoMedidoReplanteo)) return 0;
+  *punto = g_PuntoMedidoReplanteo;
+  return 1;
+}
+void MenuTituloShellReplanteo(CDlgBase* pantalla) {
+  MostrarMenuTituloReplanteo(pantalla, 0);
+}
+
+void InstalarEntradasReplanteo() {
+  InstalarPantallasReplanteo();
+  FijarPantallaMenu(PANTALLA_REPLANTEO_PUNTOS, &EjecutarSeleccionReplanteo);
+  FijarPantallaMenu(PANTALLA_POLARES_RECTANGULARES, &EjecutarPolaresRectangulares);
+  FijarLectorPuntoReplanteo(PUNTO_OBJETIVO_REPLANTEO, &LeerObjetivoReplanteo);
+  FijarLectorPuntoReplanteo(PUNTO_MEDIDO_REPLANTEO, &LeerMedidoReplanteo);
+  FijarMenuTituloReplanteo(&MenuTituloShellReplanteo);
 }
 
 }  // namespace
@@ -45,10 +103,11 @@ void InstalarEntradasPrograma() {
   RegistrarPantallasEquipo();
   RegistrarPantallasEstacion();
   InstalarPantallasRecogida();
-  InstalarPantallasReplanteo();
+  InstalarEntradasReplanteo();
   FijarRegistradorEstacion(&RegistrarEstacionEnLecturas);
   InstalarMenusPrincipales();
   InstalarExploradorFicheros();
+  InstalarPantallasHerramientas();
   RegistrarImportadorDibujo();
   RegistrarVisorMapa();
   FijarPantallaConexionRC(&MostrarConexionRC);
@@ -56,6 +115,10 @@ void InstalarEntradasPrograma() {
   FijarDialogoSimboloFuente(&ElegirSimboloConDialogo);
   FijarCargadorFuentes(&CargarFuentes);
   InstalarFicheroSimbologia();
+  InstalarControlCodigos();
+  InstalarBusquedaElemento();
+  FijarPantallaBusquedaElemento(&BuscarElemento);
+  FijarBusquedaElementoLecturas(&BuscarLectura);
   RegOperacionesProyecto operaciones;
   operaciones.detectarTipoAcuerdoRasante = &DetectarTipoAcuerdoRasante;
   operaciones.renumerarPuntosSecciones = &RenumerarSecciones;

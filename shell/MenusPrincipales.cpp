@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "collection/DlgCalculoReferencias.h"
-#include "collection/DlgLectura.h"
 #include "core/CatalogoMensajes.h"
+#include "shell/ComandosDatos.h"
+#include "shell/ComandosHerramientas.h"
+#include "shell/ComandosLevantamiento.h"
 #include "shell/ComprobacionEstacion.h"
-#include "shell/DlgAcercaDe.h"
-#include "shell/DlgInformacionSistema.h"
 #include "shell/DlgMenuPrincipal.h"
 
 namespace {
@@ -19,6 +18,7 @@ namespace {
 struct ComandoElegido {
   const RegEntradaTablaMenu* entrada;
   int valor;
+  int actualizarTitulo;
 };
 constexpr int MAX_COMANDOS_MENU = 128;
 ComandoElegido g_comandos[MAX_COMANDOS_MENU];
@@ -27,27 +27,21 @@ void EjecutarComando(void* contexto, void* parametro, RegEntradaMenu*) {
   auto* ventana = static_cast<CDlgBase*>(contexto);
   const auto* elegido = static_cast<const ComandoElegido*>(parametro);
   elegido->entrada->comando(ventana, elegido->valor);
-  ActualizarTituloPrincipal(ventana);
+  if (elegido->actualizarTitulo) ActualizarTituloPrincipal(ventana);
 }
 
-// A screen built on the stack with the main window as parent, run modally.
-template <class Pantalla>
-void AbrirPantalla(CDlgBase* ventana, int) {
-  Pantalla pantalla(ventana);
-  pantalla.DoModal();
+bool Elegible(const RegEntradaTablaMenu& entrada) {
+  return entrada.tipo == ENTRADA_COMANDO && entrada.comando &&
+         (!entrada.disponible || entrada.disponible());
 }
 
-constexpr RegEntradaTablaMenu kMenuUtilidades[] = {
-    {ENTRADA_TITULO, 2, 0, 110, nullptr, 0, nullptr, nullptr},
-    {ENTRADA_COMANDO, 2, 0, 111, nullptr, 0, nullptr, &AbrirPantalla<CDlgCalculoReferencias>},
-    {ENTRADA_SEPARADOR, 0, 0, 0, nullptr, 0, nullptr, nullptr},
-    {ENTRADA_COMANDO, 2, 0, 112, nullptr, 0, nullptr, &AbrirPantalla<CDlgLectura>},
-    // Sending the station waits for the instrument link to send the instrument height.
-    {ENTRADA_COMANDO, 2, 0, 113, nullptr, 0, nullptr, nullptr},
-    {ENTRADA_COMANDO, 2, 0, 114, nullptr, 0, nullptr, &AbrirPantalla<CDlgInformacionSistema>},
-    {ENTRADA_SEPARADOR, 0, 0, 0, nullptr, 0, nullptr, nullptr},
-    {ENTRADA_COMANDO, 2, 0, 117, nullptr, 0, nullptr, &AbrirPantalla<CDlgAcercaDe>},
-};
+void Construir(void* contexto, void* parametro, int menu) {
+  int n = 0;
+  const RegEntradaTablaMenu* tabla = TablaMenuPrincipal(menu, &n);
+  if (!tabla) return;
+  ConstruirMenuDesdeTabla(static_cast<CDlgBase*>(contexto), tabla, n,
+                          static_cast<int>(reinterpret_cast<std::intptr_t>(parametro)));
+}
 
 }  // namespace
 
@@ -61,7 +55,8 @@ void TextoEntradaMenu(const RegEntradaTablaMenu& entrada, char* texto, int tam) 
                   ObtenerMensaje(entrada.fichero, entrada.grupo, entrada.indice));
 }
 
-void ConstruirMenuDesdeTabla(CDlgBase* ventana, const RegEntradaTablaMenu* tabla, int n, int valor) {
+void ConstruirMenuDesdeTabla(CDlgBase* ventana, const RegEntradaTablaMenu* tabla, int n, int valor,
+                             int actualizarTitulo) {
   ventana->VaciarMenu();
   int comandos = 0;
   for (int i = 0; i < n; ++i) {
@@ -69,8 +64,8 @@ void ConstruirMenuDesdeTabla(CDlgBase* ventana, const RegEntradaTablaMenu* tabla
     if (entrada.condicion && !entrada.condicion()) continue;
     char texto[TAM_BUFFER_MENSAJE];
     TextoEntradaMenu(entrada, texto, sizeof texto);
-    if (entrada.tipo == ENTRADA_COMANDO && entrada.comando && comandos < MAX_COMANDOS_MENU) {
-      g_comandos[comandos] = {&entrada, valor};
+    if (Elegible(entrada) && comandos < MAX_COMANDOS_MENU) {
+      g_comandos[comandos] = {&entrada, valor, actualizarTitulo};
       ventana->AnadirEntradaMenu(entrada.tipo, texto, &EjecutarComando, ventana,
                                  &g_comandos[comandos++]);
     } else {
@@ -80,18 +75,46 @@ void ConstruirMenuDesdeTabla(CDlgBase* ventana, const RegEntradaTablaMenu* tabla
   ventana->MostrarMenu();
 }
 
-const RegEntradaTablaMenu* TablaMenuUtilidades(int* n) {
-  *n = static_cast<int>(sizeof kMenuUtilidades / sizeof kMenuUtilidades[0]);
-  return kMenuUtilidades;
+const RegEntradaTablaMenu* TablaMenuPrincipal(int menu, int* n) {
+  switch (menu) {
+    case MENU_PROYECTO: return TablaMenuProyecto(n);
+    case MENU_LEVANTAMIENTO: return TablaMenuLevantamiento(n);
+    case MENU_REPLANTEO: return TablaMenuReplanteo(n);
+    case MENU_HERRAMIENTAS: return TablaMenuHerramientas(n);
+    case MENU_CONFIGURACION: return TablaMenuConfiguracion(n);
+    case MENU_UTILIDADES: return TablaMenuUtilidades(n);
+    case MENU_GIRO_ROBOTIZADO: return TablaMenuGiroRobotizado(n);
+    case MENU_BUSQUEDA_TRACKING: return TablaMenuBusquedaTracking(n);
+    default: *n = 0; return nullptr;
+  }
 }
 
-void MostrarMenuUtilidades(void* contexto, void* parametro, RegElementoVentana*) {
-  int n = 0;
-  const RegEntradaTablaMenu* tabla = TablaMenuUtilidades(&n);
-  ConstruirMenuDesdeTabla(static_cast<CDlgBase*>(contexto), tabla, n,
-                          static_cast<int>(reinterpret_cast<std::intptr_t>(parametro)));
+void MostrarMenuProyecto(void* c, void* p, RegElementoVentana*) { Construir(c, p, MENU_PROYECTO); }
+void MostrarMenuLevantamiento(void* c, void* p, RegElementoVentana*) {
+  Construir(c, p, MENU_LEVANTAMIENTO);
+}
+void MostrarMenuReplanteo(void* c, void* p, RegElementoVentana*) { Construir(c, p, MENU_REPLANTEO); }
+void MostrarMenuHerramientas(void* c, void* p, RegElementoVentana*) {
+  Construir(c, p, MENU_HERRAMIENTAS);
+}
+void MostrarMenuConfiguracion(void* c, void* p, RegElementoVentana*) {
+  Construir(c, p, MENU_CONFIGURACION);
+}
+void MostrarMenuUtilidades(void* c, void* p, RegElementoVentana*) { Construir(c, p, MENU_UTILIDADES); }
+void MostrarMenuGiroRobotizado(void* c, void* p, RegElementoVentana*) {
+  Construir(c, p, MENU_GIRO_ROBOTIZADO);
+}
+void MostrarMenuBusquedaTracking(void* c, void* p, RegElementoVentana*) {
+  Construir(c, p, MENU_BUSQUEDA_TRACKING);
 }
 
 void InstalarMenusPrincipales() {
+  FijarConstructorMenuPrincipal(MENU_PROYECTO, &MostrarMenuProyecto);
+  FijarConstructorMenuPrincipal(MENU_LEVANTAMIENTO, &MostrarMenuLevantamiento);
+  FijarConstructorMenuPrincipal(MENU_REPLANTEO, &MostrarMenuReplanteo);
+  FijarConstructorMenuPrincipal(MENU_HERRAMIENTAS, &MostrarMenuHerramientas);
+  FijarConstructorMenuPrincipal(MENU_CONFIGURACION, &MostrarMenuConfiguracion);
   FijarConstructorMenuPrincipal(MENU_UTILIDADES, &MostrarMenuUtilidades);
+  FijarConstructorMenuPrincipal(MENU_GIRO_ROBOTIZADO, &MostrarMenuGiroRobotizado);
+  FijarConstructorMenuPrincipal(MENU_BUSQUEDA_TRACKING, &MostrarMenuBusquedaTracking);
 }

@@ -1,8 +1,7 @@
-// The point-code control (the combos of a point's codes and their "+" button) as the codes
-// dialog uses it. The control itself (CComboSufCodigos, whose kind of code the dialog reads
-// as its line kind) comes with the point-code screens; until then it is created through an
-// entry that the program sets, and tests set their own. With none set the codes dialog
-// takes the code in its template's own combo box.
+// The point-code control (CComboSufCodigos: the code list, its "+" button and its line-suffix
+// list) as the screens that take a point code use it. The screens create it through an entry
+// that the start-up sets (tests set their own); with none set, a screen takes the code in its
+// template's own combo box.
 #pragma once
 
 #include <memory>
@@ -21,6 +20,15 @@ class CControlCodigos {
   virtual bool TienePrimerCombo() const = 0;
   // The integers the first combo keeps, one per additional code.
   virtual const CVectorBloques<int>& ListaPrimerCombo() const = 0;
+  // Checks every code of texto (a forbidden character or a code of the other kind: its box
+  // and 0), adds the new ones to the code database when the configuration allows it, and
+  // leaves in texto (and in the control) the first code, normalised. 1 when accepted.
+  virtual int ObtenerCodigos(char* texto) = 0;
+  // Refills the code list and selects or shows codigo.
+  virtual void RellenarCodigos(const char* codigo) = 0;
+  // After a point was stored with origen: a first code that ended or closed a line starts
+  // the next one (shown, and copied into destino when destino is not empty).
+  virtual void ReiniciarLinea(const char* origen, char* destino) = 0;
 };
 
 // Creates the control's windows in the parent within the rectangle (the parent's client

@@ -24,12 +24,8 @@
 
 #include "instrument/BotonImagen.h"
 #include "instrument/DlgBase.h"
+#include "tools/TextosRegistro.h"
 
-// The texts of one record of a project file as the record-file layer formats them for
-// display: name (or chainage), coordinates and the other fields, in the kind's order.
-struct RegTextosRegistro {
-  std::string textos[9];
-};
 
 // What tells the editors apart, besides their fields.
 struct RegTipoEditor {

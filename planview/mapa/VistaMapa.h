@@ -264,6 +264,17 @@ class CVistaMapa : public CWnd, public CVistaMapaBase {
   void ObtenerPuntoSeleccionado(double& x, double& y) const;
   // The segment of mode 10 in world metres.
   void ObtenerSegmento(RegPunto3D& inicio, RegPunto3D& fin) const;
+  // The segment's two pixel fields as they stand. A surface-profile host writes into them
+  // the world coordinates of the line it profiles before it runs the drawing job, which
+  // reads them back as world coordinates.
+  void ObtenerSegmentoPixeles(RegPunto3D& inicio, RegPunto3D& fin) const {
+    inicio = segmentoInicioPixel_;
+    fin = segmentoFinPixel_;
+  }
+  void FijarSegmentoPixeles(const RegPunto3D& inicio, const RegPunto3D& fin) {
+    segmentoInicioPixel_ = inicio;
+    segmentoFinPixel_ = fin;
+  }
   // The entity nearest to (x, y) among the named layers (the catalogue's "all layers"
   // name first: every layer) within 10 pixels; see the tools' file.
   void BuscarEntidadCercana(RegInfoEntidad& info, double x, double y,

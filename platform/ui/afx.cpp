@@ -143,8 +143,14 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   *result = 0;
   switch (message) {
-    case WM_COMMAND:
+    case WM_COMMAND: {
+      // A control whose object handles its own notifications sees them first (MFC's
+      // reflection); it lets the parent see them too unless it says it consumed them.
+      CWnd* control = lParam ? FromHandlePermanent(reinterpret_cast<HWND>(lParam)) : nullptr;
+      if (control && control != this && control->OnChildNotify(message, wParam, lParam, result))
+        return TRUE;
       return OnCommand(wParam, lParam);
+    }
     case WM_NOTIFY: {
       LRESULT r = 0;
       if (!OnNotify(wParam, lParam, &r)) return FALSE;
@@ -224,6 +230,9 @@ BOOL CWnd::OnCmdMsg(UINT, int) {
   return FALSE;
 }
 BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) {
+  return FALSE;
+}
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) {
   return FALSE;
 }
 void CWnd::PostNcDestroy() {}

@@ -451,6 +451,9 @@ class CWnd {
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnCmdMsg(UINT id, int code);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // A notification (WM_COMMAND) this control sent to its parent, offered to the control
+  // first; TRUE consumes it (the parent's OnCommand does not see it).
+  virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   // After the last message of the window; the object is detached by then.
   virtual void PostNcDestroy();
 
@@ -629,6 +632,11 @@ class CComboBox : public CWnd {
   BOOL LimitText(int max) {
     return static_cast<BOOL>(SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(max)));
   }
+  // The width of the dropped list in pixels (at least the field's width).
+  int SetDroppedWidth(UINT width) {
+    return static_cast<int>(SendMessage(CB_SETDROPPEDWIDTH, width));
+  }
+  int GetDroppedWidth() const { return static_cast<int>(SendMessage(CB_GETDROPPEDWIDTH)); }
 
  private:
   int Int(UINT message, int index, const char* text) const {

@@ -692,6 +692,12 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case CB_GETDROPPEDSTATE:
       return combo->Dropped() ? TRUE : FALSE;
+    case CB_SETDROPPEDWIDTH:
+      if (!combo->view()) return CB_ERR;
+      combo->view()->setMinimumWidth(static_cast<int>(wParam));
+      return std::max(static_cast<int>(wParam), combo->width());
+    case CB_GETDROPPEDWIDTH:
+      return combo->view() ? std::max(combo->view()->minimumWidth(), combo->width()) : CB_ERR;
     case CB_LIMITTEXT:
       if (combo->lineEdit())
         combo->lineEdit()->setMaxLength(wParam ? static_cast<int>(wParam) : 30000);

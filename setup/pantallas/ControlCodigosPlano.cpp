@@ -5,7 +5,7 @@
 #include "project/CodigosPunto.h"
 #include "project/RegistrosPuntos.h"
 
-void CControlCodigosPlano::NormalizarTexto(CString* texto) {
+CString CControlCodigosPlano::NormalizarTexto() {
   char leido[sizeof(RegPunto::codigo)] = "";
   GetWindowText(combo_, leido, sizeof leido);
   std::string normalizado;
@@ -23,7 +23,7 @@ void CControlCodigosPlano::NormalizarTexto(CString* texto) {
     }
     inicio = fin + 1;
   }
-  *texto = normalizado.c_str();
+  return CString(normalizado.c_str());
 }
 
 int CControlCodigosPlano::ObtenerCodigos(char* codigo) {

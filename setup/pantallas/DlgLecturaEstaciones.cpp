@@ -118,7 +118,7 @@ class CDlgLecturaEstaciones::Entorno : public CEntornoLecturasBases {
   void ActivarTracking() override { p_->ActivarTracking(); }
   std::string CodigoNormalizado() override {
     CString texto;
-    if (p_->codigos_) p_->codigos_->NormalizarTexto(&texto);
+    if (p_->codigos_) texto = p_->codigos_->NormalizarTexto();
     return std::string(static_cast<const char*>(texto));
   }
   int AceptarCodigo(char* codigo) override {
@@ -235,10 +235,8 @@ void CDlgLecturaEstaciones::PrepararCodigos() {
   CRect rect;
   combo->GetWindowRect(&rect);
   ScreenToClient(&rect);
-  if (FabricaControlCodigos fabrica = ObtenerFabricaControlCodigos()) {
-    combo->ShowWindow(SW_HIDE);
-    codigos_.reset(fabrica(this, rect, TIPO_CODIGO_LECTURAS, false, false, ""));
-  }
+  codigos_ = CrearControlCodigos(this, rect, TIPO_CODIGO_LECTURAS, false, false, "");
+  if (codigos_) combo->ShowWindow(SW_HIDE);
   // Without the code control the template's own field takes the codes.
   if (!codigos_) {
     combo->ShowWindow(SW_SHOW);

@@ -16,6 +16,8 @@ class CDlgNombreBase : public CDlgBaseSimple {
   // The name shown when the window opens (cut to 32 characters).
   void FijarNombre(const char* nombre);
   const char* Nombre() const { return nombre_; }
+  // The caption ("Base" unless set).
+  void FijarTitulo(const char* titulo) { titulo_ = titulo ? titulo : ""; }
 
  protected:
   BOOL OnInitDialog() override;

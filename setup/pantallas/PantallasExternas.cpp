@@ -15,7 +15,6 @@ std::atomic<PantallaCalculoCoordenadas> g_CalculoCoordenadas{nullptr};
 std::atomic<PantallaComprobacionCalculo> g_ComprobacionCalculo{nullptr};
 std::atomic<ComandoCalculoReferencia> g_CalculoReferencia{nullptr};
 std::atomic<PantallaVistaLecturas> g_VistaLecturas{nullptr};
-std::atomic<FabricaControlCodigos> g_FabricaCodigos{nullptr};
 
 // The result of a screen closed without accepting.
 constexpr int CANCELADA = 2;
@@ -108,13 +107,6 @@ void FijarPantallaVistaLecturas(PantallaVistaLecturas pantalla) {
 int EjecutarVistaLecturas(int remoto, const RegAccionesVistaLecturas& acciones) {
   PantallaVistaLecturas pantalla = g_VistaLecturas;
   return pantalla ? pantalla(remoto, acciones) : CANCELADA;
-}
-
-void FijarFabricaControlCodigos(FabricaControlCodigos fabrica) {
-  g_FabricaCodigos = fabrica;
-}
-FabricaControlCodigos ObtenerFabricaControlCodigos() {
-  return g_FabricaCodigos;
 }
 
 PantallaPuntoDesplazado ObtenerPantallaPuntoDesplazado() {

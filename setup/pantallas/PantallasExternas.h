@@ -1,7 +1,8 @@
 // The screens of other subsystems that the station set-up screens open, reached through
 // entries that those subsystems fill when their screens are built (the tests answer them).
 // An entry that is not filled behaves as its screen closed by the user without accepting;
-// a control entry that is not filled gives the plain code field of the template.
+// The point-code control comes through the tools' entry (tools/ControlCodigos.h); without
+// it the template's plain code field takes the codes.
 //
 // RegistrarPantallasEstacion fills the manual reading entry of the instrument link and the
 // entries whose screens exist: the value entry, the data-collection settings and the
@@ -15,6 +16,7 @@
 #include "platform/ui/afxwin.h"
 #include "project/RegistroLectura.h"
 #include "project/RegistrosPuntos.h"
+#include "tools/ControlCodigos.h"
 
 class CDlgBase;
 
@@ -112,24 +114,6 @@ void FijarPantallaVistaLecturas(PantallaVistaLecturas pantalla);
 int EjecutarVistaLecturas(int remoto, const RegAccionesVistaLecturas& acciones);
 PantallaVistaLecturas ObtenerPantallaVistaLecturas();
 
-// The point-code control (CComboSufCodigos) created in a screen over a rectangle.
-class CControlCodigos {
- public:
-  virtual ~CControlCodigos() = default;
-  // The control's text with every code normalised, joined with ",".
-  virtual void NormalizarTexto(CString* texto) = 0;
-  // Checks the codes of codigo (an invalid one: its warning and 0), adds new codes to the
-  // code database and writes the normalised first code back. 1 when accepted.
-  virtual int ObtenerCodigos(char* codigo) = 0;
-  // Refills the list and shows codigo.
-  virtual void RellenarCodigos(const char* codigo) = 0;
-};
-// Creates the control in the parent over rect: tipo the code kind, boton and combo its
-// parts, codigo the text shown. Null when it cannot.
-using FabricaControlCodigos = CControlCodigos* (*)(CWnd* padre, const RECT& rect, int tipo,
-                                                   bool boton, bool combo, const char* codigo);
-void FijarFabricaControlCodigos(FabricaControlCodigos fabrica);
-FabricaControlCodigos ObtenerFabricaControlCodigos();
 
 // Fills the entries above whose screens exist and the instrument link's manual reading
 // entry. Called once at start-up.

@@ -5,8 +5,10 @@
 #include "instrument/ajustes/DlgConfiguracionEquipo.h"
 #include "instrument/ajustes/DlgTomaDatos.h"
 #include "setup/pantallas/DlgManual.h"
+#include "setup/pantallas/DlgNombreBase.h"
 #include "setup/pantallas/PantallasExternas.h"
 #include "tools/DlgIntroducirValor.h"
+#include "tools/EntradasHerramientas.h"
 
 namespace {
 
@@ -33,9 +35,20 @@ int EjecutarAjustesEquipoGuardados() {
   return pantalla.DoModal() == IDOK ? 1 : 0;
 }
 
+// The base name with that caption, preset with nombre (TAM_NOMBRE_BASE bytes).
+int EjecutarNombreBase(const char* titulo, char* nombre) {
+  CDlgNombreBase dialogo;
+  dialogo.FijarTitulo(titulo);
+  dialogo.FijarNombre(nombre);
+  if (dialogo.DoModal() != IDOK) return 0;
+  std::snprintf(nombre, TAM_NOMBRE_BASE, "%s", dialogo.Nombre());
+  return 1;
+}
+
 }  // namespace
 
 void RegistrarPantallasEstacion() {
+  FijarDialogoNombreBase(&EjecutarNombreBase);
   FijarPantallaLecturaManual(&EjecutarPantallaManual);
   FijarPantallaIntroducirValor(&EjecutarValorIntroducido);
   FijarPantallaTomaDatos(&EjecutarTomaDatosGuardada);

@@ -17,6 +17,7 @@
 #include "core/Configuracion.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/faulty_files.h"
+#include "tests/support/permisos_lectura.h"
 
 namespace {
 
@@ -198,17 +199,20 @@ TEST_F(AlmacenPuntosTest, PointsFileFailuresLeaveItUntouched) {
 }
 
 TEST_F(AlmacenPuntosTest, AnUnreadablePointsFileIsNeverWritten) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   WriteDeviceFile(kPuntos, "5 1.000 2.000 3.000 A \n");
   const std::string nativo = Root() + "/obra/obra.pun";
-  chmod(nativo.c_str(), 0200);
-  CAlmacenPuntos a;
-  a.Cargar(kLibro, kPuntos);
-  EXPECT_EQ(a.PuntosIlegibles(), 1);
-  int almacenado = 1;
-  EXPECT_EQ(a.GuardarPunto(Punto("6", 1, 1, 1, ""), &almacenado), ALMACEN_PUNTOS_ILEGIBLES);
-  EXPECT_EQ(almacenado, 0);
-  chmod(nativo.c_str(), 0600);
+  ASSERT_EQ(chmod(nativo.c_str(), 0200), 0);
+  {
+    testsupport::SinLecturaDeAdministrador sinLectura;
+    ASSERT_TRUE(sinLectura.Activo());
+    CAlmacenPuntos a;
+    a.Cargar(kLibro, kPuntos);
+    EXPECT_EQ(a.PuntosIlegibles(), 1);
+    int almacenado = 1;
+    EXPECT_EQ(a.GuardarPunto(Punto("6", 1, 1, 1, ""), &almacenado), ALMACEN_PUNTOS_ILEGIBLES);
+    EXPECT_EQ(almacenado, 0);
+  }
+  ASSERT_EQ(chmod(nativo.c_str(), 0600), 0);
   EXPECT_EQ(ReadDeviceFile(kPuntos), "5 1.000 2.000 3.000 A \n");
 }
 

@@ -90,7 +90,7 @@ TEST_F(DlgCalculoReferenciasTest, DriftAcrossZeroIsTheShortWayAndOrientarSetsThe
     orientarDespues = Habilitado(u, IDC_CR_ORIENTAR);
     u.SavePng("calculo_referencias.png");
     u.Tap(u.Control(IDC_CR_ORIENTAR));
-    u.WaitFor([&] { return estado_->llamadas[kEntradaOrientaAparato] > 0; }, "the circle set");
+    u.WaitFor([&] { return LlamadasPrueba(estado_, kEntradaOrientaAparato) > 0; }, "the circle set");
     u.TapAt(240 - 18, 10);
   });
   EXPECT_EQ(comprobacion.DoModal(), IDOK);

@@ -25,6 +25,7 @@
 #include "tests/collection/PruebasTomaDatos.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/ui/ScriptedUser.h"
+#include "tools/ComboSufCodigos.h"
 
 namespace {
 
@@ -308,6 +309,42 @@ TEST_F(DlgLecturaPuntosTest, OpeningWithoutFilesAndWithoutPrism) {
   EXPECT_EQ(altura, "0.000");
   EXPECT_EQ(g_AlturaPrisma, 0.0);
   EXPECT_FALSE(graficoVisible);
+}
+
+// With the program's point-code control: a point that ends a line leaves the next one starting
+// a line of the same code, and a point that starts one leaves the next one continuing it.
+TEST_F(DlgLecturaPuntosTest, WithThePointCodeControlTheNextCodeFollowsTheLine) {
+  InstalarControlCodigos();
+  WriteDeviceFile("\\obra\\obra.bdc", "MURO\t  1\tL\tMURO\t  1\t\t0.000\n");
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.bdc", COMPONENTE_BASE_CODIGOS), 1);
+  pruebas::g_GuionManual.respuestas = {pruebas::Tecleado("10", "0", "100"),
+                                       pruebas::Tecleado("10", "100", "100")};
+  CDlgLecturaPuntos pantalla;
+  pantalla.FijarFicheroLecturas(kLibro);
+  ScriptedUser user;
+  std::string trasFin, trasInicio;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+    u.Settle();
+    Poner(u, ID_COMBO_CODIGOS, "MURO F");
+    Medir(u);
+    EsperarNumero(u, "3");
+    u.Settle();
+    trasFin = u.Text(ID_COMBO_CODIGOS);
+    Medir(u);
+    EsperarNumero(u, "4");
+    u.Settle();
+    trasInicio = u.Text(ID_COMBO_CODIGOS);
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  FijarCreadorControlCodigos(nullptr);
+  EXPECT_EQ(trasFin, "MURO I");
+  EXPECT_EQ(trasInicio, "MURO");
+  EXPECT_EQ(ReadDeviceFile(kPuntos), std::string(kPuntosIniciales) +
+                                         "2 1000.000 2010.000 100.000 MURO F \n"
+                                         "3 1010.000 2000.000 100.000 MURO I \n");
 }
 
 // The graphic view: points measured with the capture key appear on the plan at once.

@@ -127,7 +127,7 @@ class EscanearPuntosTest : public pruebas::EquipoTestSobre<testsupport::ScreenTe
   // The directions turned to, "hz/v" with four decimals.
   std::vector<std::string> Giros() const {
     std::vector<std::string> giros;
-    const std::string registro = estado_->registro;
+    const std::string registro = RegistroPrueba(estado_);
     const std::regex giro(R"(Posicionar\(([0-9.]+),([0-9.]+),1,1\))");
     for (auto i = std::sregex_iterator(registro.begin(), registro.end(), giro);
          i != std::sregex_iterator(); ++i)
@@ -243,7 +243,7 @@ TEST_F(EscanearPuntosTest, StoppingOrClosingMidScanWaitsForTheWorker) {
     const int giros = static_cast<int>(Giros().size());
     platform::ui::PumpMessages(200);
     EXPECT_EQ(static_cast<int>(Giros().size()), giros) << "no turn after the end";
-    estado_->registro[0] = '\0';
+    VaciarRegistroPrueba(estado_);
     estado_->fija = LecturaPrueba{1, 100, 100, 10};
   }
 }

@@ -72,7 +72,7 @@ TEST_F(NivelElectronicoTest, TheLevelIsShownLiveAndSwitchedOffAfterItsWorker) {
   EXPECT_DOUBLE_EQ(pantalla.Objetivo().MarcaY(), -0.5);
   EXPECT_TRUE(pantalla.NivelApagado());
   // Switched on first, off last, and never read after that.
-  const std::string registro = estado_->registro;
+  const std::string registro = RegistroPrueba(estado_);
   EXPECT_EQ(registro.find("NivelElectronico"), registro.find("NivelElectronico(0)"));
   const std::size_t apagado = registro.rfind("NivelElectronico(2)");
   ASSERT_NE(apagado, std::string::npos) << registro;
@@ -87,7 +87,7 @@ TEST_F(NivelElectronicoTest, AFailingLevelLeavesTheValuesEmptyAndTheScreenCloses
   std::string x;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_NIVEL_ELECTRONICO);
-    u.WaitFor([&] { return estado_->llamadas[kEntradaNivelElectronico] >= 4; }, "a few polls");
+    u.WaitFor([&] { return LlamadasPrueba(estado_, kEntradaNivelElectronico) >= 4; }, "a few polls");
     x = u.Text(IDC_INCLINACION_X);
     u.Tap(u.Control(IDCANCEL));
   });
@@ -150,7 +150,7 @@ TEST_F(NivelElectronicoTest, ASilentDriverDelaysTheCloseByAboutFiveSecondsOnly) 
   EXPECT_GE(cierre, std::chrono::milliseconds(4500));
   EXPECT_LT(cierre, std::chrono::milliseconds(6400));
   EXPECT_FALSE(pantalla.NivelApagado());
-  EXPECT_EQ(std::string(estado_->registro).find("NivelElectronico(2)"), std::string::npos);
+  EXPECT_EQ(RegistroPrueba(estado_).find("NivelElectronico(2)"), std::string::npos);
   // The worker comes back from the driver before the module goes with the test.
   for (int i = 0; i < 400 && estado_->llamadas[kEntradaNivelElectronico] < 2; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

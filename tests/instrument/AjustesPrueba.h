@@ -150,17 +150,7 @@ class AjustesTest : public EquipoTestSobre<testsupport::ScreenTest> {
 
  public:
   // The steps of a surveyor (run from the script), open to the tables of steps.
-  // Chooses the item of a drop-down list as the list does: the selection, then its
-  // notification to the screen.
-  static void Elegir(testsupport::ScriptedUser& u, int id, int indice) {
-    HWND lista = u.Control(id);
-    HWND ventana = u.ActiveWindow();
-    u.OnUi([&] {
-      SendMessage(lista, CB_SETCURSEL, static_cast<WPARAM>(indice), 0);
-      SendMessage(ventana, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
-                  reinterpret_cast<LPARAM>(lista));
-    });
-  }
+  static void Elegir(testsupport::ScriptedUser& u, int id, int indice) { u.ChooseItem(id, indice); }
   // The text of the list's selection ("" when none) and its items.
   static std::string Seleccion(testsupport::ScriptedUser& u, int id) {
     HWND lista = u.Control(id);

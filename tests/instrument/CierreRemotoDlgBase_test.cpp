@@ -38,7 +38,7 @@ void HiloLecturaRemotoSimulado(CDlgBase* dialogo) {
   }
   lector.detenido = true;
   while (!lector.soltar) Sleep(5);
-  lector.cierresAlTerminar = lector.driver->llamadas[kEntradaCierraCom];
+  lector.cierresAlTerminar = LlamadasPrueba(lector.driver, kEntradaCierraCom);
 }
 
 class CierreRemotoTest : public pruebas::EquipoTest {

@@ -77,7 +77,7 @@ TEST_F(ConfiguracionAntiguaTest, TheHubOpensTheSettingsScreensAndTheInstrumentsO
     CancelarBarra(u);
     u.WaitFor([v] { return platform::ui::InnermostModalWindow() == v; }, "the hub again");
     u.TapControl(IDC_CFG_EQUIPO);
-    u.WaitFor([e] { return e->llamadas[kEntradaConfEquipo] == 1; }, "the driver's dialog");
+    u.WaitFor([e] { return LlamadasPrueba(e, kEntradaConfEquipo) == 1; }, "the driver's dialog");
     u.TapControl(IDC_CFG_BASE_CODIGOS);  // no code database screen yet: reported
     caja = u.AnswerBox(IDOK);
     FijarPantallaBaseDatosCodigos([] { ++g_BasesCodigos; });

@@ -35,7 +35,7 @@ class ConfiguracionEquipoTest : public AjustesTest {
     RegConfiguracion registro = c;
     std::snprintf(registro.libreriaEquipo, sizeof registro.libreriaEquipo, "%s.dll", modulo);
     Guardar(registro);
-    estado->registro[0] = '\0';
+    VaciarRegistroPrueba(estado);
     return estado;
   }
   int Ejecutar(const std::function<void(ScriptedUser&, HWND)>& pasos) {
@@ -67,7 +67,7 @@ class ConfiguracionEquipoTest : public AjustesTest {
   // The commands of the screen in the driver's log, in order.
   static std::string Ordenes(const EstadoPruebaDriver* e) {
     std::string ordenes;
-    const std::string registro = e->registro;
+    const std::string registro = RegistroPrueba(e);
     std::size_t inicio = 0;
     while (inicio < registro.size()) {
       const std::size_t fin = registro.find(';', inicio);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,31 @@ TEST_F(ConfiguracionRCTest, TheDefaultsAreShownAndOkSendsTheStateEvenUnchanged) 
   EXPECT_EQ(lento_->llamadas[kEntradaCambioCanalRadioFC200].load(), 1);
   EXPECT_EQ(lento_->maximoEnCurso.load(), 1);
   EXPECT_EQ(pruebas::CambiosFuera(antes, Fichero(), kCamposRC), std::vector<std::size_t>{});
+}
+
+// OK tapped while the channel change waits for the reader's exchange (the screen handles
+// its messages meanwhile): the screen closes, and the port with it, only after the channel
+// change has been sent; no two calls ever overlap.
+TEST_F(ConfiguracionRCTest, OkTappedWhileTheChannelChangeWaitsClosesAfterIt) {
+  lento_->esperaMs[kEntradaCambioCanalRadioFC200] = 300;
+  const int resultado = Ejecutar([&](ScriptedUser& u, HWND ventana) {
+    u.WaitFor([&] { return pruebas::TextoLectura(ventana).rfind("D=", 0) == 0; }, "the reading");
+    lento_->retener = true;
+    u.WaitFor([&] { return lento_->retenidas.load() == 1; }, "a reading held open");
+    u.TapControl(IDC_CRC_CANAL);
+    u.TapControl(IDOK);
+    lento_->retener = false;
+  });
+  EXPECT_EQ(resultado, IDOK);
+  EXPECT_EQ(lento_->maximoEnCurso.load(), 1);
+  int canal = -1, cierre = -1;
+  const int n = std::min(lento_->numSecuencia.load(), kMaxSecuenciaLenta);
+  for (int i = 0; i < n; ++i) {
+    if (lento_->secuencia[i] == kEntradaCambioCanalRadioFC200) canal = i;
+    if (lento_->secuencia[i] == kEntradaCierraCom) cierre = i;
+  }
+  ASSERT_GE(canal, 0);
+  EXPECT_GT(cierre, canal);
 }
 
 TEST_F(ConfiguracionRCTest, RealRangesAreKeptAndTheChosenValuesStored) {

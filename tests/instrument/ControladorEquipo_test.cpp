@@ -88,7 +88,7 @@ TEST_F(ControladorEquipo, EveryExportedEntryIsBoundAndCalledWithTheCallersArgume
   EXPECT_STREQ(estado->texto, "ABC");
   // Both uses of EstadoCompensador reach the one entry with an argument: the reading of
   // the state passes the configured compensator check, never a value left in a register.
-  estado->registro[0] = '\0';
+  VaciarRegistroPrueba(estado);
   g_ControladorEquipo.EstadoCompensador(1);
   Configurar([](RegConfiguracion& c) { c.controlCompensador = 0; });
   g_ControladorEquipo.LeerEstadoCompensador();

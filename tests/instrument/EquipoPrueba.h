@@ -161,7 +161,7 @@ class EquipoTestSobre : public Base {
       std::snprintf(c.libreriaEquipo, sizeof c.libreriaEquipo, "%s.dll", nombre);
     });
     EXPECT_EQ(AbrirEquipo(Ruta(nombre).c_str()), 1);
-    estado->registro[0] = '\0';
+    VaciarRegistroPrueba(estado);
     return estado;
   }
   // The library's path as the start-up builds it: the program folder and "<name>.dll".

@@ -41,7 +41,7 @@ TEST_F(AperturaEquipo, OpensThePortWithTheConfiguredLineAndHandsOverTheSettingsF
   RegConfiguracion enMemoria = g_Configuracion.Copia();
   enMemoria.puerto = 9;
   g_Configuracion.Fijar(enMemoria);
-  estado->registro[0] = '\0';
+  VaciarRegistroPrueba(estado);
   ASSERT_EQ(AbrirEquipo(Ruta("ZQ_PruebaNormal").c_str()), 1);
   EXPECT_STREQ(estado->registro, "LeerConfiguracion;");
   EXPECT_EQ(g_Configuracion->puerto, 6);

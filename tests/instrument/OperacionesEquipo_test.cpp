@@ -46,8 +46,8 @@ class OperacionesEquipo : public EquipoTest {
     for (const LecturaPrueba& l : lecturas) estado_->angulares[estado_->numAngulares++] = l;
   }
   std::string Registro() {
-    std::string registro = estado_->registro;
-    estado_->registro[0] = '\0';
+    std::string registro = RegistroPrueba(estado_);
+    VaciarRegistroPrueba(estado_);
     return registro;
   }
 

@@ -115,7 +115,7 @@ class RobotizadoGiroTest : public AjustesTest {
     g_RestaurarModoPrismaRCPendiente = true;  // as at program start: the first reader prepares
     g_GuionTabla = GuionTabla{};
     FijarPantallaEleccionTabla(&TablaGuionizada);
-    estado_->registro[0] = '\0';
+    VaciarRegistroPrueba(estado_);
   }
   void TearDown() override {
     FijarPantallaEleccionTabla(nullptr);
@@ -167,7 +167,7 @@ class RobotizadoGiroTest : public AjustesTest {
   // The turns the driver was asked for, in order.
   std::vector<std::string> Giros() const {
     std::vector<std::string> giros;
-    const std::string registro = estado_->registro;
+    const std::string registro = RegistroPrueba(estado_);
     for (std::size_t i = registro.find("Posicionar("); i != std::string::npos;
          i = registro.find("Posicionar(", i + 1)) {
       giros.push_back(registro.substr(i, registro.find(';', i) - i));

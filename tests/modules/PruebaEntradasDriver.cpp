@@ -16,23 +16,25 @@ EstadoPruebaDriver g_estado = [] {
   return estado;
 }();
 
-void Anotar(const char* texto) {
+// Counts a call of the entry and notes it in the log, under the lock the test reads them by
+// (the live reading calls from its own thread while the test watches).
+void Anotar(IndiceEntradaDriver entrada, const char* texto) {
+  BloqueoEstadoPrueba bloqueo(&g_estado);
+  ++g_estado.llamadas[entrada];
   const size_t largo = std::strlen(g_estado.registro);
   std::snprintf(g_estado.registro + largo, sizeof g_estado.registro - largo, "%s;", texto);
 }
 
 // Counts the call, notes it and gives the entry's chosen result.
 int32_t Llamada(IndiceEntradaDriver entrada) {
-  ++g_estado.llamadas[entrada];
-  Anotar(g_EntradasDriver[entrada].nombre);
+  Anotar(entrada, g_EntradasDriver[entrada].nombre);
   return g_estado.resultado[entrada];
 }
 
 int32_t LlamadaEntero(IndiceEntradaDriver entrada, int32_t valor) {
-  ++g_estado.llamadas[entrada];
   char texto[96];
   std::snprintf(texto, sizeof texto, "%s(%d)", g_EntradasDriver[entrada].nombre, valor);
-  Anotar(texto);
+  Anotar(entrada, texto);
   g_estado.enteros[0] = valor;
   return g_estado.resultado[entrada];
 }
@@ -65,16 +67,14 @@ int32_t AbreCom(const char16_t* puerto, uint32_t baudios, uint8_t bitsDatos, uin
   g_estado.lineaPuerto[4] = controlFlujo;
   char texto[64];
   std::snprintf(texto, sizeof texto, "AbreCom(%s)", g_estado.puerto);
-  ++g_estado.llamadas[kEntradaAbreCom];
-  Anotar(texto);
+  Anotar(kEntradaAbreCom, texto);
   return g_estado.resultado[kEntradaAbreCom];
 }
 int32_t CierraCom(void) {
   return Llamada(kEntradaCierraCom);
 }
 int32_t LecturaAngular(double* hz, double* v) {
-  ++g_estado.llamadas[kEntradaLecturaAngular];
-  Anotar("LecturaAngular");
+  Anotar(kEntradaLecturaAngular, "LecturaAngular");
   LecturaPrueba l =
       Siguiente(g_estado.angulares, g_estado.numAngulares, &g_estado.siguienteAngular);
   if (!l.resultado) return 0;
@@ -83,8 +83,7 @@ int32_t LecturaAngular(double* hz, double* v) {
   return l.resultado;
 }
 int32_t LecturaCompleta(double* hz, double* v, double* distancia) {
-  ++g_estado.llamadas[kEntradaLecturaCompleta];
-  Anotar("LecturaCompleta");
+  Anotar(kEntradaLecturaCompleta, "LecturaCompleta");
   LecturaPrueba l =
       Siguiente(g_estado.completas, g_estado.numCompletas, &g_estado.siguienteCompleta);
   if (!l.resultado) return 0;
@@ -95,10 +94,9 @@ int32_t LecturaCompleta(double* hz, double* v, double* distancia) {
 }
 int32_t OrientaAparato(double hz) {
   g_estado.reales[0] = hz;
-  ++g_estado.llamadas[kEntradaOrientaAparato];
   char texto[64];
   std::snprintf(texto, sizeof texto, "OrientaAparato(%.4f)", hz);
-  Anotar(texto);
+  Anotar(kEntradaOrientaAparato, texto);
   return g_estado.resultado[kEntradaOrientaAparato];
 }
 int32_t EnviaCoordsBase(double x, double y, double z) {
@@ -125,10 +123,9 @@ int32_t Posicionar(double hz, double v, int32_t girarHz, int32_t girarV) {
   g_estado.reales[1] = v;
   g_estado.enteros[0] = girarHz;
   g_estado.enteros[1] = girarV;
-  ++g_estado.llamadas[kEntradaPosicionar];
   char texto[96];
   std::snprintf(texto, sizeof texto, "Posicionar(%.4f,%.4f,%d,%d)", hz, v, girarHz, girarV);
-  Anotar(texto);
+  Anotar(kEntradaPosicionar, texto);
   return g_estado.resultado[kEntradaPosicionar];
 }
 int32_t PunteroLaser(int32_t activar) {

@@ -6,7 +6,10 @@
 // looks up.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <string>
+#include <thread>
 
 #include "drivers/InterfazDriver.h"
 
@@ -47,7 +50,39 @@ struct EstadoPruebaDriver {
   // (mode 1) takes before it answers.
   double nivel[4];
   int32_t esperaNivelMs;
+  // The lock over `llamadas` and `registro` (BloqueoEstadoPrueba): a plain word, so that the
+  // state stays a plain record the test can reset by assignment.
+  mutable int32_t cerrojo;
 };
+
+// Holds the state's lock while it lives. The module counts and notes each call under it; a
+// test that watches the calls while a screen's reader is running reads them under it too
+// (RegistroPrueba, LlamadasPrueba).
+class BloqueoEstadoPrueba {
+ public:
+  explicit BloqueoEstadoPrueba(const EstadoPruebaDriver* estado) : cerrojo_(estado->cerrojo) {
+    while (cerrojo_.exchange(1, std::memory_order_acquire)) std::this_thread::yield();
+  }
+  ~BloqueoEstadoPrueba() { cerrojo_.store(0, std::memory_order_release); }
+  BloqueoEstadoPrueba(const BloqueoEstadoPrueba&) = delete;
+  BloqueoEstadoPrueba& operator=(const BloqueoEstadoPrueba&) = delete;
+
+ private:
+  std::atomic_ref<int32_t> cerrojo_;
+};
+
+inline std::string RegistroPrueba(const EstadoPruebaDriver* estado) {
+  BloqueoEstadoPrueba bloqueo(estado);
+  return estado->registro;
+}
+inline void VaciarRegistroPrueba(EstadoPruebaDriver* estado) {
+  BloqueoEstadoPrueba bloqueo(estado);
+  estado->registro[0] = '\0';
+}
+inline int32_t LlamadasPrueba(const EstadoPruebaDriver* estado, IndiceEntradaDriver entrada) {
+  BloqueoEstadoPrueba bloqueo(estado);
+  return estado->llamadas[entrada];
+}
 
 using FuncionEstadoPrueba = EstadoPruebaDriver* (*)();
 

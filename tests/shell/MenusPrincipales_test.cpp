@@ -19,6 +19,7 @@
 #include "resources/dialogos/MenuPrincipal.h"
 #include "shell/DlgMenuPrincipal.h"
 #include "tests/instrument/EquipoPrueba.h"
+#include "tests/shell/ShellPrueba.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
@@ -63,17 +64,7 @@ class MenusPrincipalesTest : public pruebas::EquipoTestSobre<testsupport::Screen
   }
   // Taps the big button of that menu (the window covers the display).
   static void TocarBoton(ScriptedUser& u, const CDlgBase& v, int boton) {
-    POINT centro{};
-    u.OnUi([&] {
-      int visto = 0;
-      for (int i = 0; i < v.NumElementos(); ++i) {
-        const RegElementoVentana* e = v.Elemento(i);
-        if (e->tipo != ELEMENTO_BARRA_BOTONES || visto++ != boton) continue;
-        centro = {(e->rectangulo.left + e->rectangulo.right) / 2,
-                  (e->rectangulo.top + e->rectangulo.bottom) / 2};
-      }
-    });
-    u.TapAt(centro.x, centro.y);
+    pruebas_shell::TocarBotonPrincipal(u, v, boton);
   }
   static void Salir(ScriptedUser& u) {
     u.TapAt(240 - 18, 10);
@@ -153,7 +144,7 @@ TEST_F(MenusPrincipalesTest, TheUtilitiesMenuListsItsEntriesAndOpensTheAboutScre
   std::vector<std::string> esperadas;
   for (int indice : {111, 112, 113, 114, 117}) esperadas.push_back(ObtenerMensaje(2, 0, indice));
   EXPECT_EQ(entradas, esperadas);
-  EXPECT_EQ(grises, (std::vector<std::string>{ObtenerMensaje(2, 0, 113)}));
+  EXPECT_TRUE(grises.empty()) << grises.front();
   int n = 0;
   const RegEntradaTablaMenu* tabla = TablaMenuUtilidades(&n);
   ASSERT_EQ(n, 8);

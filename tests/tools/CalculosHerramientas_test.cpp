@@ -12,17 +12,11 @@
 #include <vector>
 
 #include "planview/Polilinea.h"
+#include "tests/tools/CalculosReferencia.h"
 
 namespace {
 
-std::vector<std::string> Lineas(const char* clase) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/tools/calculos.txt");
-  std::vector<std::string> lineas;
-  for (std::string l; std::getline(f, l);)
-    if (l.rfind(std::string(clase) + " ", 0) == 0) lineas.push_back(l.substr(std::strlen(clase) + 1));
-  EXPECT_FALSE(lineas.empty()) << clase;
-  return lineas;
-}
+using pruebas_calculos::Lineas;
 
 TEST(InterseccionCirculos, AgreesWithTheChordConstruction) {
   for (const std::string& linea : Lineas("circulo")) {

@@ -45,6 +45,9 @@ class ControlPrueba : public CControlCodigos {
   int ObtenerTipoCodigo() override { return combo_ ? 1 : -1; }
   bool TienePrimerCombo() const override { return combo_; }
   const CVectorBloques<int>& ListaPrimerCombo() const override { return lista_; }
+  int ObtenerCodigos(char*) override { return 1; }
+  void RellenarCodigos(const char*) override {}
+  void ReiniciarLinea(const char*, char*) override {}
 
  private:
   CEdit edicion_;

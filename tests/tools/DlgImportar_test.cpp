@@ -46,15 +46,7 @@ std::string Plugin(const std::string& nombre) {
   return s.str();
 }
 
-void ElegirFormato(ScriptedUser& u, int indice) {
-  HWND lista = u.Control(IDC_TIPO_FORMATO);
-  HWND ventana = u.ActiveWindow();
-  u.OnUi([&] {
-    SendMessage(lista, CB_SETCURSEL, static_cast<WPARAM>(indice), 0);
-    SendMessage(ventana, WM_COMMAND, MAKEWPARAM(IDC_TIPO_FORMATO, CBN_SELCHANGE),
-                reinterpret_cast<LPARAM>(lista));
-  });
-}
+void ElegirFormato(ScriptedUser& u, int indice) { u.ChooseItem(IDC_TIPO_FORMATO, indice); }
 
 // What one run of the screen left.
 struct Sesion {

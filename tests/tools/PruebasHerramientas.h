@@ -8,6 +8,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <vector>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -15,6 +18,7 @@
 #include <utility>
 
 #include "core/CalculosTopograficos.h"
+#include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
 #include "core/Rutas.h"
 #include "instrument/ConfiguracionVentana.h"
@@ -22,7 +26,9 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/display.h"
 #include "project/Proyecto.h"
+#include "project/RegistrosPuntos.h"
 #include "tests/shell/TecladoPrueba.h"
+#include "platform/ui/afxcmn.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace pruebas_herramientas {
@@ -63,9 +69,10 @@ class PantallaTest : public testsupport::ScreenTest {
     return GuardarConfiguracion(configuracion);
   }
 
-  // A fixture of tests/fixtures/editors, byte for byte.
-  static std::string Fixture(const std::string& nombre) {
-    std::ifstream fichero(std::string(ORVZQ_FIXTURES_DIR) + "/editors/" + nombre, std::ios::binary);
+  // A fixture of tests/fixtures/editors (or of another folder of the fixtures), byte for byte.
+  static std::string Fixture(const std::string& nombre, const std::string& carpeta = "editors") {
+    std::ifstream fichero(std::string(ORVZQ_FIXTURES_DIR) + "/" + carpeta + "/" + nombre,
+                          std::ios::binary);
     std::stringstream contenido;
     contenido << fichero.rdbuf();
     EXPECT_FALSE(contenido.str().empty()) << nombre;
@@ -195,6 +202,69 @@ Rechazo RechazarCampo(Editor& editor, int plantilla, int campo, const std::strin
   EXPECT_EQ(editor.DoModal(), IDCANCEL);
   EXPECT_TRUE(user.Finish());
   return rechazo;
+}
+
+// The points a scripted point picker answers, in turn; an empty queue cancels the picker.
+inline std::deque<RegPunto>& ColaPuntos() {
+  static std::deque<RegPunto> cola;
+  return cola;
+}
+inline int ElegirPuntoDeCola(RegPunto* punto) {
+  if (ColaPuntos().empty()) return 0;
+  *punto = ColaPuntos().front();
+  ColaPuntos().pop_front();
+  return 1;
+}
+inline RegPunto PuntoNombrado(const char* nombre, double x, double y, double z) {
+  RegPunto p{};
+  std::snprintf(p.nombre, sizeof p.nombre, "%s", nombre);
+  p.x = x;
+  p.y = y;
+  p.z = z;
+  return p;
+}
+
+// The tree control of the active window as lines "text" (a "+" after an expanded item),
+// one leading blank per level.
+inline std::vector<std::string> LineasArbol(ScriptedUser& u, int id) {
+  std::vector<std::string> lineas;
+  HWND control = u.Control(id);
+  u.OnUi([&] {
+    CTreeCtrl* arbol = static_cast<CTreeCtrl*>(CWnd::FromHandle(control));
+    std::function<void(HTREEITEM, const std::string&)> recorrer = [&](HTREEITEM item,
+                                                                       const std::string& sangria) {
+      for (; item; item = arbol->GetNextSiblingItem(item)) {
+        const bool abierto = arbol->GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED;
+        lineas.push_back(sangria + static_cast<const char*>(arbol->GetItemText(item)) +
+                         (abierto ? "+" : ""));
+        recorrer(arbol->GetChildItem(item), sangria + " ");
+      }
+    };
+    recorrer(arbol->GetRootItem(), "");
+  });
+  return lineas;
+}
+// Selects the first item of the tree with that text.
+inline void ElegirEnArbol(ScriptedUser& u, int id, const std::string& texto) {
+  HWND control = u.Control(id);
+  u.OnUi([&] {
+    CTreeCtrl* arbol = static_cast<CTreeCtrl*>(CWnd::FromHandle(control));
+    std::function<HTREEITEM(HTREEITEM)> buscar = [&](HTREEITEM item) -> HTREEITEM {
+      for (; item; item = arbol->GetNextSiblingItem(item)) {
+        if (texto == static_cast<const char*>(arbol->GetItemText(item))) return item;
+        if (HTREEITEM hijo = buscar(arbol->GetChildItem(item))) return hijo;
+      }
+      return nullptr;
+    };
+    arbol->SelectItem(buscar(arbol->GetRootItem()));
+  });
+}
+// The entry " text" of the menu of the title bar's extra button (catalogue text f, g, i).
+inline void ElegirEnMenuTitulo(ScriptedUser& u, int fichero, int grupo, int indice) {
+  const POINT punto = EnCliente(u.ActiveWindow(), 39 + 18, 10);
+  u.TapAt(punto.x, punto.y);
+  u.ChooseMenuEntry(std::string(" ") + ObtenerMensaje(fichero, grupo, indice));
+  u.Settle();
 }
 
 }  // namespace pruebas_herramientas

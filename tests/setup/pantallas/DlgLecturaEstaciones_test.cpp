@@ -23,6 +23,7 @@
 #include "tests/setup/pantallas/EstacionPrueba.h"
 #include "tests/support/instrument_simulator.h"
 #include "tests/support/protocol_nikon.h"
+#include "tools/ComboSufCodigos.h"
 
 namespace {
 
@@ -183,6 +184,45 @@ TEST_F(DlgLecturaEstacionesTest, FaceOneByMedirFaceTwoByTheCaptureKeyAndTheField
   EXPECT_EQ(Libro(), libro + "E B9 100.0000 99.5000 50.000 1.500 \n" +
                          "E B9 300.0002 300.5000 50.000 1.500 \n");
   EXPECT_EQ(ReadDeviceFile(pruebas_estacion::kUltimaEstacion), "B1\n0.0000\n1.550\n1.500\n");
+}
+
+// With the program's point-code control (station readings: point codes only): a point code
+// goes with the reading, a line code is refused by name and nothing is stored for it.
+TEST_F(DlgLecturaEstacionesTest, ThePointCodeControlChecksTheCodeAgainstTheDatabase) {
+  InstalarControlCodigos();
+  WriteDeviceFile("\\obra\\obra.bdc",
+                  "MURO\t  1\tL\tMURO\t  1\t\t0.000\nVERT\t  2\tP\tVERT\t  2\t\t0.000\n");
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.bdc", COMPONENTE_BASE_CODIGOS), 1);
+  Manual({Tecleada(50.0, 100.0, 99.5), Tecleada(50.0, 100.0, 99.5)});
+  CDlgLecturaEstaciones pantalla;
+  pantalla.FijarFicheroLecturas(kLecturas);
+  std::vector<std::string> ofrecidos;
+  std::string caja;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_LECTURA_ESTACIONES);
+    u.Settle();
+    ofrecidos = Entradas(u, ID_COMBO_CODIGOS);
+    Escribir(u, IDC_LE_BASE, "B9");
+    HWND codigo = u.Control(ID_COMBO_CODIGOS);
+    u.OnUi([&] { SetWindowText(codigo, "MURO"); });
+    u.TapControl(IDC_LE_MEDIR);
+    caja = u.AnswerBox(IDOK);
+    EsperarLibre(u, pantalla);
+    u.OnUi([&] { SetWindowText(codigo, "vert"); });
+    u.TapControl(IDC_LE_MEDIR);
+    EsperarLineas(u, 1);
+    u.Settle();
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  FijarCreadorControlCodigos(nullptr);
+  EXPECT_EQ(ofrecidos, std::vector<std::string>{"VERT"});
+  EXPECT_NE(caja.find("MURO"), std::string::npos) << caja;
+  const std::string libro = Libro();
+  EXPECT_NE(libro.find("E B9 100.0000 99.5000 50.000 1.500 vert"), std::string::npos) << libro;
+  EXPECT_EQ(libro.find("MURO"), std::string::npos) << libro;
 }
 
 TEST_F(DlgLecturaEstacionesTest, TheStartFollowsThePrismTheStationAndTheSettings) {
@@ -350,7 +390,7 @@ TEST_F(DlgLecturaEstacionesTest, ModeSettingsAndTheFieldBookEditor) {
   EXPECT_EQ(pantalla.DoModal(), IDOK);
   ASSERT_TRUE(user.Finish());
   EXPECT_TRUE(modoActivo);
-  EXPECT_NE(std::string(driver->registro).find("AltaPrecision(1)"), std::string::npos);
+  EXPECT_NE(RegistroPrueba(driver).find("AltaPrecision(1)"), std::string::npos);
   EXPECT_EQ(g_Configuracion->modoFino, 1);
   // The editor on the project's field book, showing its last record.
   EXPECT_EQ(g_llamadas.editado, kLecturas);
@@ -430,7 +470,7 @@ TEST_F(DlgLecturaEstacionesTest, TheReadingPrecisionOpensWithTheScreensReadingPa
   EXPECT_TRUE(pausadaAbierta);
   EXPECT_EQ(resultado, IDOK);
   EXPECT_EQ(Leida().modoFino, 1);
-  EXPECT_NE(std::string(driver->registro).find("EstadoEstacion(0)"), std::string::npos);
+  EXPECT_NE(RegistroPrueba(driver).find("EstadoEstacion(0)"), std::string::npos);
 }
 
 // A base measured through the Nikon driver against the simulator: station B1, the prism on

@@ -33,19 +33,11 @@ class NuevaBaseTest : public InterseccionTest {
     WriteDeviceFile(kLecturas, "\nS NUEVA 1.480 0.0000\n");
   }
   // Chooses an entry of the measuring-mode combo as the user does.
-  static void ElegirModo(ScriptedUser& u, int entrada) {
-    HWND ventana = u.ActiveWindow();
-    u.OnUi([&] {
-      HWND combo = GetDlgItem(ventana, IDC_NB_MODO);
-      SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(entrada), 0);
-      SendMessage(ventana, WM_COMMAND, MAKEWPARAM(IDC_NB_MODO, CBN_SELCHANGE),
-                  reinterpret_cast<LPARAM>(combo));
-    });
-  }
+  static void ElegirModo(ScriptedUser& u, int entrada) { u.ChooseItem(IDC_NB_MODO, entrada); }
   // The driver's calls since the last look.
   std::string Llamadas() {
-    std::string registro = estado_->registro;
-    estado_->registro[0] = '\0';
+    std::string registro = RegistroPrueba(estado_);
+    VaciarRegistroPrueba(estado_);
     return registro;
   }
   EstadoPruebaDriver* estado_ = nullptr;

@@ -140,7 +140,7 @@ TEST_F(DlgOrientacionTest, TwoBasesWithCoordinatesAreCheckedByMeasuringBeforeThe
     EXPECT_TRUE(jalon);
     EXPECT_EQ(informe,
               (std::vector<std::string>{"100.000", "100.004", "0.004", "1.000", "0.990", "0.010"}));
-    const std::string registro = driver->registro;
+    const std::string registro = RegistroPrueba(driver);
     if (respuesta == IDC_INF_NO) {
       // "NO" goes back to the screen: no circle set, nothing changed.
       EXPECT_EQ(resultado, IDCANCEL);
@@ -199,7 +199,7 @@ TEST_F(DlgOrientacionTest, AnEarlierBackReadingGivesTheAngleAndTheResidualIsTheC
   // The back azimuth of B9's reading to B1.
   EXPECT_EQ(angulo, "350.0000");
   EXPECT_FALSE(comprobar);
-  EXPECT_NE(std::string(driver->registro).find("OrientaAparato(350.0000)"), std::string::npos);
+  EXPECT_NE(RegistroPrueba(driver).find("OrientaAparato(350.0000)"), std::string::npos);
   EXPECT_EQ(caja, Msg(2, 8, 67) + "0.002");
   EXPECT_NEAR(g_CorreccionOrientacion, 0.002, 1e-9);
   EXPECT_NEAR(g_CorreccionOrientacionLecturas, 0.002, 1e-9);
@@ -236,7 +236,7 @@ TEST_F(DlgOrientacionTest, ATypedAngleIsInTheDisplayUnitAndMustBeANumber) {
   EXPECT_EQ(noNumero, Msg(2, 9, 20));
   EXPECT_TRUE(abierta);
   // 90° is 100 gons.
-  const std::string registro = driver->registro;
+  const std::string registro = RegistroPrueba(driver);
   EXPECT_EQ(registro.find("OrientaAparato"), registro.rfind("OrientaAparato")) << registro;
   EXPECT_NE(registro.find("OrientaAparato(100.0000)"), std::string::npos) << registro;
   EXPECT_STREQ(g_NombreEstacion, "E_1");
@@ -278,7 +278,7 @@ TEST_F(DlgOrientacionTest, FailedAcceptancesLeaveTheStationAsItWas) {
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(cajas,
             (Cuadros{Msg(2, 7, 17), Msg(2, 7, 16), Msg(2, 9, 20), Msg(2, 7, 16), Msg(2, 7, 18)}));
-  EXPECT_NE(std::string(driver->registro).find("OrientaAparato(50.0000)"), std::string::npos);
+  EXPECT_NE(RegistroPrueba(driver).find("OrientaAparato(50.0000)"), std::string::npos);
   ExpectEstacionSinCambios();
 }
 

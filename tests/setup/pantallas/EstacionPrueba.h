@@ -51,7 +51,7 @@ inline void VaciarPantallasExternas() {
   FijarPantallasCalculoEstacion(nullptr, nullptr);
   FijarComandoCalculoReferencia(nullptr);
   FijarPantallaVistaLecturas(nullptr);
-  FijarFabricaControlCodigos(nullptr);
+  FijarCreadorControlCodigos(nullptr);
 }
 
 template <class Base>
@@ -170,16 +170,7 @@ class PantallaEstacionTest : public EstacionTestSobre<testsupport::ScreenTest> {
   }
   // Chooses the entry of a combo box as the surveyor's tap on its list does.
   static void Elegir(testsupport::ScriptedUser& u, int id, const char* texto) {
-    u.OnUi([&] {
-      HWND ventana = u.ActiveWindow();
-      HWND combo = GetDlgItem(ventana, id);
-      const LRESULT i = SendMessage(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                    reinterpret_cast<LPARAM>(texto));
-      SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-      PostMessage(ventana, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
-                  reinterpret_cast<LPARAM>(combo));
-    });
-    u.Settle();
+    u.ChooseItem(id, texto);
   }
   static bool Habilitado(testsupport::ScriptedUser& u, int id) {
     bool activo = false;

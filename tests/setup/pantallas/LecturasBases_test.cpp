@@ -400,7 +400,7 @@ TEST_F(LecturasBasesTest, AResidualAfterOrientingIsTheCorrectionAndTheReadingKee
   pantalla_.textos[CAMPO_BASE] = "B2";
   Responder({IDYES});
   ASSERT_EQ(store.MedirBase(), 1);
-  EXPECT_NE(std::string(driver->registro).find("OrientaAparato(50.0000)"), std::string::npos)
+  EXPECT_NE(RegistroPrueba(driver).find("OrientaAparato(50.0000)"), std::string::npos)
       << driver->registro;
   EXPECT_EQ(Textos(), (Cuadros{Msg(2, 9, 95), Msg(2, 8, 67) + " 0.002"}));
   EXPECT_NEAR(g_CorreccionOrientacion, 0.002, 1e-9);

@@ -31,7 +31,9 @@
 #include "planview/mapa/VistaMapa.h"
 #include "project/ComandosProyecto.h"
 #include "project/Proyecto.h"
+#include "alignment/ventanas/DlgEdicionEjes.h"
 #include "cartography/VisorMapa.h"
+#include "collection/DlgEdicionLevantamiento.h"
 #include "collection/EntradasTomaDatos.h"
 #include "resources/dialogos/AlturaJalon.h"
 #include "resources/dialogos/ConexionRC.h"
@@ -50,6 +52,13 @@
 #include "shell/Aplicacion.h"
 #include "shell/DlgMenuPrincipal.h"
 #include "shell/FuentesPrograma.h"
+#include "resources/dialogos/Codigos.h"
+#include "tools/ComboSufCodigos.h"
+#include "resources/dialogos/BusquedaElemento.h"
+#include "tools/DlgBusquedaElemento.h"
+#include "tools/DlgCodigos.h"
+#include "project/RegistrosFichero.h"
+#include "tools/SelectoresTablas.h"
 #include "tools/DlgExploradorFicheros.h"
 #include "tools/tablas/EntradasTablas.h"
 #include "tests/modules/PruebaEntradasDriver.h"
@@ -92,6 +101,10 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     FijarPantallaIntroducirValor(nullptr);
     FijarPantallaTomaDatos(nullptr);
     FijarPantallaAjustesEquipo(nullptr);
+    FijarCreadorControlCodigos(nullptr);
+    FijarSelectorRegistro(nullptr);
+    FijarPantallaBusquedaElemento(nullptr);
+    FijarBusquedaElementoLecturas(nullptr);
     g_PuertoRadioRC = 0;
     EliminarFuentesPrograma();
     PantallaProgramaTest::TearDown();
@@ -168,18 +181,8 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
   // The program's instrument choice: the manual instrument chosen and confirmed (no notice
   // follows at start-up), or the choice cancelled.
   static void ElegirManual(ScriptedUser& u) {
-    HWND pantalla = u.WaitForTemplate(IDD_DISPOSITIVOS);
-    for (int id : {IDC_DISP_MARCA, IDC_DISP_MODELO}) {
-      HWND lista = u.Control(id);
-      u.OnUi([&] {
-        const LRESULT i = SendMessage(lista, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                      reinterpret_cast<LPARAM>("Manual"));
-        SendMessage(lista, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-        SendMessage(pantalla, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
-                    reinterpret_cast<LPARAM>(lista));
-      });
-    }
-    u.Settle();
+    if (!u.WaitForTemplate(IDD_DISPOSITIVOS)) return;
+    for (int id : {IDC_DISP_MARCA, IDC_DISP_MODELO}) u.ChooseItem(id, "Manual");
     Aceptar(u);
   }
   static void CancelarEleccion(ScriptedUser& u) {
@@ -632,6 +635,50 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
     EXPECT_EQ(MostrarVisorMapa(peticion), 1);
     ASSERT_TRUE(user.Finish());
     EXPECT_TRUE(abierto);
+  }
+  // The point-code control of the codes dialog and the measuring screens is the program's,
+  // with its code list, "+" button and suffix list, offering the demo's codes.
+  {
+    CDlgCodigos codigos;
+    int ofrecidos = 0;
+    bool boton = false, sufijo = false;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_CODIGOS);
+      u.Settle();
+      HWND lista = u.Control(ID_COMBO_CODIGOS);
+      u.OnUi([&] { ofrecidos = static_cast<int>(SendMessage(lista, CB_GETCOUNT, 0, 0)); });
+      boton = u.Control(ID_BOTON_MAS_CODIGO) != nullptr;
+      sufijo = u.Control(ID_COMBO_SUFIJO_LINEA) != nullptr;
+      TocarTitulo(u, false);
+    });
+    EXPECT_EQ(codigos.DoModal(), IDCANCEL);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_NE(dynamic_cast<CComboSufCodigos*>(codigos.ControlCodigos()), nullptr);
+    EXPECT_GT(ofrecidos, 0);
+    EXPECT_TRUE(boton);
+    EXPECT_TRUE(sufijo);
+  }
+  // The record editors' chooser is the element search: it lists the demo's bases and gives
+  // the one double-tapped.
+  {
+    int elegido = -1, lineas = 0;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_BUSQUEDA_ELEMENTO);
+      u.Settle();
+      HWND lista = u.Control(IDC_BE_LISTA);
+      u.OnUi([&] {
+        lineas = static_cast<int>(SendMessage(lista, LB_GETCOUNT, 0, 0));
+        SendMessage(lista, LB_SETCURSEL, 1, 0);
+        SendMessage(ventana, WM_COMMAND, MAKEWPARAM(IDC_BE_LISTA, LBN_DBLCLK),
+                    reinterpret_cast<LPARAM>(lista));
+      });
+    });
+    EXPECT_EQ(ElegirRegistro(nullptr, "\\obra\\demo.bse", TIPO_FICHERO_BASES, &elegido), 1);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_GT(lineas, 1);
+    EXPECT_EQ(elegido, 1);
   }
   // Its font loading adds the program's private fonts (removed when the user quit).
   EXPECT_EQ(g_FuentesCargadas, 0);

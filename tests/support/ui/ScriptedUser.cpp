@@ -353,6 +353,39 @@ void ScriptedUser::TapControl(int id) {
   if (HWND control = Control(id)) Tap(control);
 }
 
+void ScriptedUser::ChooseItem(int id, int index) {
+  if (Aborted()) return;
+  HWND window = ActiveWindow();
+  HWND list = Control(id);
+  if (!list) {
+    Fail("no drop-down list " + std::to_string(id));
+    return;
+  }
+  OnUi([&] {
+    SendMessage(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    // Posted, as a tap is: a box the handler opens must not hold up the script.
+    PostMessage(window, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  });
+  Settle();
+}
+
+void ScriptedUser::ChooseItem(int id, const std::string& text) {
+  if (Aborted()) return;
+  HWND list = Control(id);
+  LRESULT index = CB_ERR;
+  if (list) {
+    OnUi([&] {
+      index = SendMessage(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                          reinterpret_cast<LPARAM>(text.c_str()));
+    });
+  }
+  if (index == CB_ERR) {
+    Fail("no item \"" + text + "\" in the drop-down list " + std::to_string(id));
+    return;
+  }
+  ChooseItem(id, static_cast<int>(index));
+}
+
 void ScriptedUser::TapClient(HWND window, int x, int y) {
   if (Aborted()) return;
   POINT p{x, y};

@@ -68,6 +68,10 @@ class ScriptedUser {
   void PenUp(int x, int y);
   void Type(const std::string& text);  // into the focused control
   void PressKey(UINT virtualKey, bool shift = false);
+  // Chooses an item of a drop-down list of the active window as the surveyor's tap on the
+  // list does: the selection, then its notification to the window; waits until handled.
+  void ChooseItem(int id, int index);
+  void ChooseItem(int id, const std::string& text);  // the item with exactly that text
 
   std::string Text(HWND window);
   std::string Text(int id);

@@ -1,0 +1,35 @@
+// Ids of the older data-collection menus (MenusTomaDatos.rc): "Toma de datos", the
+// "Observaciones" chooser and the observation menu; shared with their code
+// (legacy/screens/DlgMenuTomaDatos) and their test.
+#pragma once
+
+#define IDD_MENU_TOMA_DATOS 163
+#define IDC_TD_LECTURA_PUNTOS 1349
+#define IDC_TD_LECTURA_ESTACIONES 1350
+#define IDC_TD_PERFILES 1003
+#define IDC_TD_INVERSA 1304
+#define IDC_TD_CALCULO_PUNTOS 1612
+#define IDC_TD_CALCULO_ESTACIONES 1613
+#define IDC_TD_REFERENCIA 1264
+#define IDC_TD_LEVANTAMIENTO 1004
+#define IDC_TD_OBSERVACIONES 1352
+#define IDC_TD_POSICIONAMIENTO 1348
+#define IDC_TD_PERFIL_LONGITUDINAL 1611
+#define IDC_TD_POR_DISTANCIA 1005
+#define IDC_TD_POR_TIEMPO 1006
+#define IDC_TD_STOP_AND_GO 1007
+#define IDC_TD_ETIQUETA_ESTACION 1687
+#define IDC_TD_ETIQUETA_ALTURA 1688
+#define IDC_TD_ESTACION 1614
+#define IDC_TD_ALTURA 1615
+
+#define IDD_OBSERVACIONES 232
+#define IDC_OB_COORDENADAS 1351
+#define IDC_OB_OBSERVACIONES 1352
+
+#define IDD_MENU_OBSERVACIONES 231
+#define IDC_MOB_POSICIONAMIENTO 1348
+#define IDC_MOB_LECTURA_PUNTOS 1349
+#define IDC_MOB_LECTURA_ESTACIONES 1350
+#define IDC_MOB_SELECCIONAR 1015
+#define IDC_MOB_NUEVO 1016

@@ -1,0 +1,262 @@
+// The drawings of the projects menu: greyed until the project drawing is installed; then the
+// graphic view with the items of the drawing in their order, its title, and the files a
+// drawing needs checked before the view opens.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "collection/EntradasTomaDatos.h"
+#include "core/CatalogoMensajes.h"
+#include "core/Rutas.h"
+#include "core/Unidades.h"
+#include "planview/mapa/BarraComandosMapa.h"
+#include "planview/mapa/DlgVistaGraficaCompleta.h"
+#include "platform/base/files.h"
+#include "platform/ui/display.h"
+#include "project/Proyecto.h"
+#include "roadmodel/Superficie.h"
+#include "resources/dialogos/VistaGraficaCompleta.h"
+#include "shell/ComandosDatos.h"
+#include "shell/DibujosProyecto.h"
+#include "tests/shell/ShellPrueba.h"
+
+namespace {
+
+using testsupport::ScriptedUser;
+
+std::vector<int> g_elementos;
+int g_dibujos = 0;
+// The area the recorded drawing shows.
+RegExtension g_ventanaDibujo(480, 940, 600, 1040);
+// Draws nothing; the view shows g_ventanaDibujo.
+void DibujoAnotado(CVistaMapa* vista, const int* elementos, int n, const char*) {
+  // The drawing job runs on the view's worker; what the test reads, and the view's fields,
+  // are the interface thread's.
+  std::vector<int> pedidos(elementos, elementos + n);
+  platform::ui::RunOnUiThread([vista, pedidos] {
+    g_elementos = pedidos;
+    ++g_dibujos;
+    vista->FijarVentana(g_ventanaDibujo);
+    vista->AjustarEscalaAVentana();
+  });
+}
+
+// The display pixel of a world point of the view, once the view's scale fits g_ventanaDibujo
+// on its drawing area (the drawing job ran before the area had a size).
+POINT PixelPantalla(CVistaMapa& vista, double x, double y) {
+  vista.FijarVentana(g_ventanaDibujo);
+  vista.AjustarEscalaAVentana();
+  RegPunto3D pixel{};
+  vista.MundoAPantalla(pixel, RegPunto3D{x, y, 0.0});
+  POINT p{static_cast<LONG>(pixel.X), static_cast<LONG>(pixel.Y) + vista.ObtenerAltoBarra()};
+  ClientToScreen(vista.GetSafeHwnd(), &p);
+  return p;
+}
+
+CDlgVistaGraficaCompleta* VistaDe(HWND ventana) {
+  return dynamic_cast<CDlgVistaGraficaCompleta*>(CWnd::FromHandlePermanent(ventana));
+}
+
+class DibujosMenuTest : public pruebas_shell::PantallaProgramaTest {
+ protected:
+  void SetUp() override {
+    PantallaProgramaTest::SetUp();
+    CreateDirectory("\\obra");
+    ASSERT_EQ(CrearProyecto("\\obra\\obra.prj", PROYECTO_ZQ), 1);
+    std::strcpy(g_RutaProyecto, "\\obra\\obra.prj");
+    std::strcpy(g_CarpetaProyecto, "\\obra\\");
+    g_elementos.clear();
+    g_dibujos = 0;
+  }
+  void TearDown() override {
+    FijarDibujoProyectoVista(nullptr);
+    g_RutaProyecto[0] = g_CarpetaProyecto[0] = '\0';
+    PantallaProgramaTest::TearDown();
+  }
+  // The command of the vez-th row of the projects menu with that text (from 0).
+  static ComandoMenuPrincipal Comando(int f, int g, int i, int vez) {
+    int n = 0;
+    const RegEntradaTablaMenu* tabla = TablaMenuProyecto(&n);
+    return pruebas_shell::ComandoDeTabla(tabla, n, f, g, i, vez);
+  }
+};
+
+TEST_F(DibujosMenuTest, TheDrawingOfTheProjectsPointsHasItsItemsAndTitle) {
+  EXPECT_EQ(HayDibujoProyecto(), 0);
+  FijarDibujoProyectoVista(&DibujoAnotado);
+  EXPECT_EQ(HayDibujoProyecto(), 1);
+  WriteDeviceFile("\\obra\\obra.pun", "P1 10 20 30 X\n");
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.pun", COMPONENTE_PUNTOS), 1);
+  const ComandoMenuPrincipal dibujarPuntos = Comando(2, 0, 21, 0);
+  ASSERT_NE(dibujarPuntos, nullptr);
+  std::string titulo;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA);
+    auto* vista = dynamic_cast<CDlgVistaGraficaCompleta*>(CWnd::FromHandlePermanent(ventana));
+    ASSERT_NE(vista, nullptr);
+    u.WaitFor([&] { return !vista->Ocupada(); }, "the view drawn");
+    u.OnUi([&] { titulo = vista->Titulo(); });
+    u.SavePng("dibujo_puntos.png");
+    u.TapAt(240 - 18, 10);
+  });
+  dibujarPuntos(nullptr, 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(g_dibujos, 1);
+  EXPECT_EQ(g_elementos, (std::vector<int>{0, 6}));
+  EXPECT_EQ(titulo, ObtenerMensaje(0, 1, 7));
+}
+
+TEST_F(DibujosMenuTest, ADrawingWhoseFileIsMissingOpensNoView) {
+  FijarDibujoProyectoVista(&DibujoAnotado);
+  struct Caso {
+    ComandoMenuPrincipal comando;
+    std::string mensaje;
+  } const casos[] = {
+      {Comando(2, 0, 21, 0), ObtenerMensaje(0, 5, 47)},   // points
+      {Comando(0, 1, 22, 1), ObtenerMensaje(1, 5, 173)},  // longitudinal profile
+      {Comando(2, 0, 21, 4), ObtenerMensaje(0, 4, 59)},   // cartography
+      {Comando(2, 0, 21, 5), ObtenerMensaje(1, 5, 182)},  // surface
+  };
+  for (const Caso& c : casos) {
+    ASSERT_NE(c.comando, nullptr) << c.mensaje;
+    std::string caja;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) { caja = u.AnswerBox(IDOK); });
+    c.comando(nullptr, 0);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(caja, c.mensaje);
+  }
+  EXPECT_EQ(g_dibujos, 0);
+}
+
+// A tap on the alignment drawing tells the chainage, offset and azimuth of the tapped point:
+// on the fixture's first straight (heading east from 500, 1000) the chainage is the easting
+// past 500 and the offset the distance south of 1000 (to the right, positive).
+TEST_F(DibujosMenuTest, ATapOnTheAlignmentTellsItsChainageOffsetAndAzimuth) {
+  FijarDibujoProyectoVista(&DibujoAnotado);
+  g_UnidadAngular = UNIDAD_GONS;
+  WriteDeviceFile("\\obra\\arco.eje", testsupport::ReadFixture("menus/eje_arco.eje"));
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\arco.eje", COMPONENTE_EJE), 1);
+  const ComandoMenuPrincipal dibujarEje = Comando(2, 0, 21, 2);
+  ASSERT_NE(dibujarEje, nullptr);
+  std::string texto;
+  double x = 0, y = 0;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA);
+    auto* pantalla = dynamic_cast<CDlgVistaGraficaCompleta*>(CWnd::FromHandlePermanent(ventana));
+    ASSERT_NE(pantalla, nullptr);
+    u.WaitFor([&] { return !pantalla->Ocupada(); }, "the view drawn");
+    POINT toque{};
+    u.OnUi([&] {
+      pantalla->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
+      toque = PixelPantalla(pantalla->Vista(), 525.0, 1003.0);
+    });
+    u.TapAt(toque.x, toque.y);
+    u.Settle();
+    u.OnUi([&] {
+      texto = pantalla->Vista().Seleccion().texto;
+      pantalla->Vista().ObtenerPuntoSeleccionado(x, y);
+    });
+    u.SavePng("dibujo_eje_seleccion.png");
+    u.TapAt(240 - 18, 10);
+  });
+  dibujarEje(nullptr, 0);
+  ASSERT_TRUE(user.Finish());
+  // The three numbers of the text, in order.
+  std::vector<double> numeros;
+  for (const char* c = texto.c_str(); *c;) {
+    char* fin = nullptr;
+    const double v = std::strtod(c, &fin);
+    if (fin != c && (std::isdigit(static_cast<unsigned char>(*c)) || *c == '-')) {
+      numeros.push_back(v);
+      c = fin;
+    } else {
+      ++c;
+    }
+  }
+  ASSERT_EQ(numeros.size(), 3u) << texto;
+  const double pk = numeros[0], desplazamiento = numeros[1], azimut = numeros[2];
+  // The tap lands within a pixel or two of the point aimed at, beside the first straight.
+  ASSERT_NEAR(x, 525.0, 1.0);
+  ASSERT_NEAR(y, 1003.0, 1.0);
+  EXPECT_NEAR(pk, x - 500.0, 0.0006);
+  EXPECT_NEAR(desplazamiento, 1000.0 - y, 0.0006);  // positive to the right: the south
+  EXPECT_NEAR(azimut, 100.0, 0.00006);
+}
+
+// The surface drawing: a tap tells the surface's elevation there (one triangle whose plane is
+// z = 10 + 0.1 x + 0.2 y), and a rectangle drawn with the window button opens the surface
+// inside it in a second view.
+TEST_F(DibujosMenuTest, TheSurfaceDrawingTellsElevationsAndOpensAWindowOfIt) {
+  FijarDibujoProyectoVista(&DibujoAnotado);
+  g_ventanaDibujo = RegExtension(-10, -10, 110, 110);
+  WriteDeviceFile("\\obra\\sup.txt", "3\n0 0 10\n100 0 20\n0 100 30\n1\n0 1 2\n");
+  {
+    CSuperficie superficie;
+    ASSERT_EQ(superficie.ImportarTexto("\\obra\\sup.txt"), 1);
+    ASSERT_GT(superficie.Grabar("\\obra\\obra.sup"), 0);
+  }
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.sup", COMPONENTE_SUPERFICIE), 1);
+  const ComandoMenuPrincipal dibujarSuperficie = Comando(2, 0, 21, 5);
+  ASSERT_NE(dibujarSuperficie, nullptr);
+  std::string texto, tituloVentana;
+  std::vector<int> elementosVentana;
+  double x = 0, y = 0;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA);
+    CDlgVistaGraficaCompleta* pantalla = VistaDe(ventana);
+    ASSERT_NE(pantalla, nullptr);
+    u.WaitFor([&] { return !pantalla->Ocupada(); }, "the view drawn");
+    POINT toque{};
+    u.OnUi([&] {
+      pantalla->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
+      toque = PixelPantalla(pantalla->Vista(), 20.0, 30.0);
+    });
+    u.TapAt(toque.x, toque.y);
+    u.Settle();
+    u.OnUi([&] {
+      texto = pantalla->Vista().Seleccion().texto;
+      pantalla->Vista().ObtenerPuntoSeleccionado(x, y);
+    });
+    POINT desde{}, hasta{};
+    u.OnUi([&] {
+      pantalla->Vista().PulsarBotonBarra(BMP_RECTANGULO);
+      desde = PixelPantalla(pantalla->Vista(), 10.0, 40.0);
+      hasta = PixelPantalla(pantalla->Vista(), 40.0, 10.0);
+    });
+    u.PenDown(desde.x, desde.y);
+    u.PenMove((desde.x + hasta.x) / 2, (desde.y + hasta.y) / 2);
+    u.PenMove(hasta.x, hasta.y);
+    u.PenUp(hasta.x, hasta.y);
+    u.WaitFor([] { return g_dibujos == 2; }, "the window of the surface drawn");
+    HWND segunda = u.ActiveWindow();
+    u.WaitFor([&] { return VistaDe(segunda) && !VistaDe(segunda)->Ocupada(); }, "the window view");
+    u.OnUi([&] { tituloVentana = VistaDe(segunda)->Titulo(); });
+    elementosVentana = g_elementos;
+    u.SavePng("dibujo_superficie_ventana.png");
+    u.TapAt(240 - 18, 10);
+    u.WaitFor([segunda] { return !IsWindow(segunda); }, "the window view closed");
+    u.TapAt(240 - 18, 10);
+  });
+  dibujarSuperficie(nullptr, 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(g_elementos, (std::vector<int>{12}));
+  EXPECT_EQ(elementosVentana, (std::vector<int>{12}));
+  EXPECT_EQ(tituloVentana, ObtenerMensaje(0, 9, 38));
+  char esperado[256];
+  std::snprintf(esperado, sizeof esperado, ObtenerMensaje(1, 5, 181), 10 + 0.1 * x + 0.2 * y);
+  EXPECT_EQ(texto, esperado);
+  EXPECT_NEAR(x, 20.0, 1.0);
+  EXPECT_NEAR(y, 30.0, 1.0);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The two-base resection on a fixture field book (tests/fixtures/tools/biseccion.lea, a
+// station occupied twice, observations written from the forward model of
+// geometria_ref.py) and bases file: the station computed back, stored as a base and offered
+// again for the set-up; the same observation twice, a station with one observation, an
+// existing name, and a project without a field book.
+#include "resources/dialogos/BiseccionInversa.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/CatalogoMensajes.h"
+#include "instrument/DlgBaseSimple.h"
+#include "tests/tools/PruebasHerramientas.h"
+#include "tools/DlgBiseccionInversa.h"
+#include "tools/EntradasHerramientas.h"
+
+namespace {
+
+using namespace pruebas_herramientas;
+
+constexpr const char* kBases = "\\obra\\obra.bse";
+
+// What the base-name dialog answers in turn (an empty text cancels), and what it was shown.
+std::deque<std::string> g_Nombres;
+std::vector<std::string> g_Pedidos;
+int NombreBaseGuionado(const char* titulo, char* nombre) {
+  g_Pedidos.push_back(std::string(titulo) + ":" + nombre);
+  if (g_Nombres.empty() || g_Nombres.front().empty()) {
+    if (!g_Nombres.empty()) g_Nombres.pop_front();
+    return 0;
+  }
+  std::snprintf(nombre, 33, "%s", g_Nombres.front().c_str());
+  g_Nombres.pop_front();
+  return 1;
+}
+
+class BiseccionInversaTest : public PantallaTest {
+ protected:
+  void SetUp() override {
+    PantallaTest::SetUp();
+    CrearProyectoActual({{COMPONENTE_BASES, "obra.bse"}, {COMPONENTE_LECTURAS, "obra.lea"}});
+    WriteDeviceFile(kBases, Fixture("biseccion.bse", "tools"));
+    WriteDeviceFile("\\obra\\obra.lea", Fixture("biseccion.lea", "tools"));
+    g_Nombres.clear();
+    g_Pedidos.clear();
+    FijarDialogoNombreBase(&NombreBaseGuionado);
+    tecladoSimple_ = g_TecladoAlFocoSimple;
+    g_TecladoAlFocoSimple = 0;  // the scripted user taps the combos
+  }
+  void TearDown() override {
+    g_TecladoAlFocoSimple = tecladoSimple_;
+    FijarDialogoNombreBase(nullptr);
+    PantallaTest::TearDown();
+  }
+  static int Cuenta(ScriptedUser& u, int id) {
+    return static_cast<int>(SendMessage(u.Control(id), CB_GETCOUNT, 0, 0));
+  }
+  static int Elegida(ScriptedUser& u, int id) {
+    return static_cast<int>(SendMessage(u.Control(id), CB_GETCURSEL, 0, 0));
+  }
+  static void Elegir(ScriptedUser& u, int id, int indice) {
+    HWND ventana = u.ActiveWindow();
+    HWND combo = u.Control(id);
+    u.OnUi([&] {
+      SendMessage(combo, CB_SETCURSEL, indice, 0);
+      SendMessage(ventana, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
+                  reinterpret_cast<LPARAM>(combo));
+    });
+    u.Settle();
+  }
+  static void Pulsar(ScriptedUser& u, int id) {
+    u.Tap(u.Control(id));
+    u.Settle();
+  }
+  int tecladoSimple_ = 1;
+};
+
+TEST_F(BiseccionInversaTest, TheTemplateHasTheControlsTheScreenBinds) {
+  EXPECT_TRUE(testsupport::TemplateHasControls(
+      IDD_BISECCION_INVERSA,
+      {IDC_BI_ETIQUETA_ESTACION, IDC_BI_ESTACION, IDC_BI_ETIQUETA_LECTURAS, IDC_BI_BASE_A,
+       IDC_BI_BASE_B, IDC_BI_CALCULAR, IDC_BI_GRABAR, IDC_BI_ORIENTAR, IDC_BI_GRUPO,
+       IDC_BI_ETIQUETA_ESCALA, IDC_BI_X, IDC_BI_Y, IDC_BI_Z, IDC_BI_CORRECCION, IDC_BI_ESCALA}));
+}
+
+TEST_F(BiseccionInversaTest, TheStationComesBackIsStoredAndIsOfferedForTheSetUp) {
+  g_Nombres = {"NUEVA", ""};
+  CDlgBiseccionInversa pantalla;
+  ScriptedUser user;
+  int estaciones = 0, bases = 0, a = -1, b = -1;
+  std::string x, y, z, ch, escala, caja;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_BISECCION_INVERSA);
+    estaciones = Cuenta(u, IDC_BI_ESTACION);
+    bases = Cuenta(u, IDC_BI_BASE_A);  // both occupations of R1
+    a = Elegida(u, IDC_BI_BASE_A);
+    b = Elegida(u, IDC_BI_BASE_B);
+    Pulsar(u, IDC_BI_CALCULAR);
+    x = u.Text(IDC_BI_X);
+    y = u.Text(IDC_BI_Y);
+    z = u.Text(IDC_BI_Z);
+    ch = u.Text(IDC_BI_CORRECCION);
+    escala = u.Text(IDC_BI_ESCALA);
+    u.Tap(u.Control(IDC_BI_GRABAR));
+    caja = u.AnswerBox(IDOK);
+    Pulsar(u, IDC_BI_ORIENTAR);  // the station's name offered, then cancelled
+    u.Tap(u.Control(IDCANCEL));
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(estaciones, 3);
+  EXPECT_EQ(bases, 3);
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(x, "500.000");
+  EXPECT_EQ(y, "500.000");
+  EXPECT_EQ(z, "50.000");
+  EXPECT_EQ(ch, "37.2500");
+  EXPECT_EQ(escala, "1.0000000");
+  EXPECT_EQ(caja, ObtenerMensaje(2, 8, 59));
+  EXPECT_EQ(g_Pedidos, (std::vector<std::string>{"Base:", "B. Estación:NUEVA"}));
+  EXPECT_NE(ReadDeviceFile(kBases).find("NUEVA 500.000 500.000 50.000 1.00000000"),
+            std::string::npos)
+      << ReadDeviceFile(kBases);
+}
+
+TEST_F(BiseccionInversaTest, FiguresThatGiveNoStationLeaveTheResultsAndStoreNothing) {
+  g_Nombres = {"A", "OTRA"};
+  CDlgBiseccionInversa pantalla;
+  ScriptedUser user;
+  std::string misma, antesDeCalcular, existente, unaSola;
+  int basesR2 = 0, elegidaR2 = 0;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_BISECCION_INVERSA);
+    u.Tap(u.Control(IDC_BI_GRABAR));  // nothing computed yet
+    antesDeCalcular = u.AnswerBox(IDOK);
+    Elegir(u, IDC_BI_BASE_B, 0);
+    u.Tap(u.Control(IDC_BI_CALCULAR));
+    misma = u.AnswerBox(IDOK);
+    Elegir(u, IDC_BI_BASE_B, 1);
+    Pulsar(u, IDC_BI_CALCULAR);
+    u.Tap(u.Control(IDC_BI_GRABAR));  // a name the bases file has
+    existente = u.AnswerBox(IDOK);
+    Elegir(u, IDC_BI_ESTACION, 1);  // R2: one observation
+    basesR2 = Cuenta(u, IDC_BI_BASE_A);
+    elegidaR2 = Elegida(u, IDC_BI_BASE_A);
+    Pulsar(u, IDC_BI_CALCULAR);
+    unaSola = u.Text(IDC_BI_X);
+    u.Tap(u.Control(IDCANCEL));
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(antesDeCalcular, ObtenerMensaje(2, 6, 5));
+  EXPECT_EQ(misma, ObtenerMensaje(2, 6, 2));
+  EXPECT_EQ(existente, ObtenerMensaje(2, 6, 3));
+  EXPECT_EQ(basesR2, 1);
+  EXPECT_EQ(elegidaR2, -1);
+  EXPECT_EQ(unaSola, "500.000");  // the results of the earlier calculation stay
+  EXPECT_EQ(ReadDeviceFile(kBases), Fixture("biseccion.bse", "tools"));
+}
+
+TEST_F(BiseccionInversaTest, WithoutAFieldBookTheScreenIsAbandoned) {
+  CrearProyectoActual({{COMPONENTE_BASES, "obra.bse"}});
+  CDlgBiseccionInversa pantalla;
+  ScriptedUser user;
+  std::string caja;
+  user.Start([&](ScriptedUser& u) { caja = u.AnswerBox(IDOK); });
+  EXPECT_EQ(pantalla.DoModal(), RESULTADO_ABANDONADO);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(caja, ObtenerMensaje(0, 5, 41));
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The station calculation and the traverse point screens on a fixture field book with
+// repeated set-ups (tests/fixtures/tools/poligonal.lea): the observed points listed "D" or
+// "S", a leg checked forward and backward (the worked discrepancies 0.010 and -0.002) and
+// stored as a base with the screen moving on to the set-up on it, an existing base replaced
+// only when the user says so (scale and description kept, the file sorted), and an edited
+// observation rewriting the field book.
+#include "resources/dialogos/CalculoEstaciones.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CatalogoMensajes.h"
+#include "tests/tools/PruebasHerramientas.h"
+#include "tools/DlgCalculoEstaciones.h"
+#include "tools/DlgCalculoPoligonal.h"
+#include "tools/tablas/EntradasTablas.h"
+
+namespace {
+
+using namespace pruebas_herramientas;
+
+constexpr const char* kBases = "\\obra\\obra.bse";
+constexpr const char* kLibro = "\\obra\\obra.lea";
+
+// The reading editor: the forward distance becomes 100.030.
+int EditarDistancia(RegLectura* lectura, RegLectura*, int) {
+  lectura->distancia = 100.030;
+  return 1;
+}
+
+class CalculoEstacionesTest : public PantallaTest {
+ protected:
+  void SetUp() override {
+    PantallaTest::SetUp();
+    CrearProyectoActual({{COMPONENTE_BASES, "obra.bse"}, {COMPONENTE_LECTURAS, "obra.lea"}});
+    WriteDeviceFile(kBases, Fixture("poligonal.bse", "tools"));
+    WriteDeviceFile(kLibro, Fixture("poligonal.lea", "tools"));
+    ASSERT_EQ(ConfiguracionEnDispositivo(0), 1);
+    g_NombreEstacion[0] = '\0';
+  }
+  void TearDown() override {
+    FijarEditorLecturaEstacion(nullptr);
+    PantallaTest::TearDown();
+  }
+  static std::vector<std::string> Entradas(ScriptedUser& u, int id) {
+    std::vector<std::string> entradas;
+    HWND combo = u.Control(id);
+    u.OnUi([&] {
+      const int n = static_cast<int>(SendMessage(combo, CB_GETCOUNT, 0, 0));
+      for (int i = 0; i < n; ++i) {
+        char texto[128] = "";
+        SendMessage(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(texto));
+        entradas.push_back(texto);
+      }
+    });
+    return entradas;
+  }
+  static void ElegirVisada(ScriptedUser& u, const std::string& texto) {
+    const std::vector<std::string> entradas = Entradas(u, IDC_CE_VISADA);
+    int indice = -1;
+    for (std::size_t i = 0; i < entradas.size(); ++i)
+      if (entradas[i] == texto) indice = static_cast<int>(i);
+    ASSERT_GE(indice, 0) << texto;
+    HWND combo = u.Control(IDC_CE_VISADA);
+    u.OnUi([&] { SendMessage(combo, CB_SETCURSEL, indice, 0); });
+  }
+  static std::string Elegido(ScriptedUser& u, int id) {
+    char texto[128] = "";
+    HWND combo = u.Control(id);
+    u.OnUi([&] {
+      const int i = static_cast<int>(SendMessage(combo, CB_GETCURSEL, 0, 0));
+      if (i >= 0) SendMessage(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(texto));
+    });
+    return texto;
+  }
+};
+
+TEST_F(CalculoEstacionesTest, TheTemplatesHaveTheControlsTheScreensBind) {
+  EXPECT_TRUE(testsupport::TemplateHasControls(
+      IDD_CALCULO_ESTACIONES,
+      {IDC_CE_ETIQUETA_POSICIONAMIENTO, IDC_CE_POSICIONAMIENTO, IDC_CE_ETIQUETA_VISADA,
+       IDC_CE_VISADA, IDC_CE_CALCULAR, IDC_CP_GRUPO_COORDENADAS, IDC_CP_X, IDC_CP_Y, IDC_CP_Z}));
+  EXPECT_TRUE(
+      testsupport::TemplateHasControls(IDD_COMPROBACION_CALCULO, {IDC_CP_ENCABEZADO,
+                                                                  IDC_CP_GRABAR,
+                                                                  IDC_CP_EDITAR,
+                                                                  IDC_CP_CANCELAR,
+                                                                  IDC_CC_GRUPO_IDA,
+                                                                  IDC_CC_GRUPO_VUELTA,
+                                                                  IDC_CC_GRUPO_ERRORES,
+                                                                  IDC_CC_ETIQUETA_DIST_IDA,
+                                                                  IDC_CC_ETIQUETA_DIST_VUELTA,
+                                                                  IDC_CC_ETIQUETA_DIST_ERROR,
+                                                                  IDC_CC_ETIQUETA_DZ_IDA,
+                                                                  IDC_CC_ETIQUETA_DZ_VUELTA,
+                                                                  IDC_CC_ETIQUETA_DZ_ERROR,
+                                                                  IDC_CC_DIST_IDA,
+                                                                  IDC_CC_DZ_IDA,
+                                                                  IDC_CC_DIST_VUELTA,
+                                                                  IDC_CC_DZ_VUELTA,
+                                                                  IDC_CC_DIST_ERROR,
+                                                                  IDC_CC_DZ_ERROR,
+                                                                  IDC_CC_ANGULAR}));
+  EXPECT_TRUE(testsupport::TemplateHasControls(
+      IDD_CALCULO_COORDENADAS, {IDC_CP_ENCABEZADO, IDC_CP_GRUPO_COORDENADAS, IDC_CP_X, IDC_CP_Y,
+                                IDC_CP_Z, IDC_CP_GRABAR, IDC_CP_EDITAR, IDC_CP_CANCELAR}));
+}
+
+TEST_F(CalculoEstacionesTest, ALegCheckedBothWaysIsStoredAndTheNextSetUpIsChosen) {
+  ScriptedUser user;
+  std::vector<std::string> posiciones, visadas;
+  std::string x, dIda, dVuelta, eD, dzIda, dzVuelta, eDz, angular, caja, despues;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_CALCULO_ESTACIONES);
+    posiciones = Entradas(u, IDC_CE_POSICIONAMIENTO);
+    visadas = Entradas(u, IDC_CE_VISADA);
+    x = u.Text(IDC_CP_X);
+    ElegirVisada(u, "D P1");
+    u.Tap(u.Control(IDC_CE_CALCULAR));
+    u.WaitForTemplate(IDD_COMPROBACION_CALCULO);
+    dIda = u.Text(IDC_CC_DIST_IDA);
+    dVuelta = u.Text(IDC_CC_DIST_VUELTA);
+    eD = u.Text(IDC_CC_DIST_ERROR);
+    dzIda = u.Text(IDC_CC_DZ_IDA);
+    dzVuelta = u.Text(IDC_CC_DZ_VUELTA);
+    eDz = u.Text(IDC_CC_DZ_ERROR);
+    angular = u.Text(IDC_CC_ANGULAR);
+    u.Tap(u.Control(IDC_CP_GRABAR));
+    caja = u.AnswerBox(IDOK);
+    HWND combo = u.Control(IDC_CE_POSICIONAMIENTO);
+    u.WaitFor([&] { return SendMessage(combo, CB_GETCOUNT, 0, 0) == 3; },
+              "the set-ups listed anew");
+    u.Settle();
+    despues = Elegido(u, IDC_CE_POSICIONAMIENTO);
+    Aceptar(u);
+  });
+  EXPECT_EQ(ComandoCalculoEstaciones(nullptr), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(posiciones, (std::vector<std::string>{"B1 1.500", "B1 1.450"}));
+  EXPECT_EQ(visadas, (std::vector<std::string>{"S B0", "D P1", "S P2"}));
+  EXPECT_EQ(x, "1000.000");
+  EXPECT_EQ(dIda, "100.010");
+  EXPECT_EQ(dVuelta, "99.990");
+  EXPECT_EQ(eD, "0.010");
+  EXPECT_EQ(dzIda, "1.250");
+  EXPECT_EQ(dzVuelta, "-1.246");
+  EXPECT_EQ(eDz, "-0.002");
+  EXPECT_EQ(angular, "Chequeo angular: 0.0000");
+  EXPECT_EQ(caja, ObtenerMensaje(2, 8, 59));
+  EXPECT_EQ(despues, "P1 1.600");
+  EXPECT_EQ(ReadDeviceFile(kBases),
+            "B0 1000.000 1900.000 99.000 0.99990000 clavo\n"
+            "B1 1000.000 2000.000 100.000 1.00000000 base de partida\n"
+            "P1 1070.711 2070.711 101.248 1.00000000 \n");
+}
+
+TEST_F(CalculoEstacionesTest, AnExistingBaseIsReplacedOnlyWhenTheUserSaysSo) {
+  ScriptedUser user;
+  std::string pregunta, z;
+  int trasNo = 0;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_CALCULO_ESTACIONES);
+    ElegirVisada(u, "S B0");
+    u.Tap(u.Control(IDC_CE_CALCULAR));
+    HWND coordenadas = u.WaitForTemplate(IDD_CALCULO_COORDENADAS);
+    z = u.Text(IDC_CP_Z);
+    u.Tap(u.Control(IDC_CP_GRABAR));
+    pregunta = u.AnswerBox(IDNO);
+    u.Settle();
+    u.OnUi([&] { trasNo = IsWindowVisible(coordenadas); });
+    u.Tap(u.Control(IDC_CP_GRABAR));
+    u.AnswerBox(IDYES);
+    u.AnswerBox(IDOK);
+    u.WaitForTemplate(IDD_CALCULO_ESTACIONES);
+    u.Settle();
+    Cancelar(u);
+  });
+  EXPECT_EQ(ComandoCalculoEstaciones(nullptr), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(pregunta, ObtenerMensaje(2, 8, 60));
+  EXPECT_EQ(trasNo, 1);
+  EXPECT_EQ(z, "101.500");  // without prism the target height is not taken off
+  EXPECT_EQ(ReadDeviceFile(kBases),
+            "B0 1000.000 1900.000 101.500 0.99990000 clavo\n"
+            "B1 1000.000 2000.000 100.000 1.00000000 base de partida\n");
+}
+
+TEST_F(CalculoEstacionesTest, AnEditedObservationRewritesTheFieldBookAndTheCheck) {
+  FijarEditorLecturaEstacion(&EditarDistancia);
+  ScriptedUser user;
+  std::string antes, despues;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_CALCULO_ESTACIONES);
+    ElegirVisada(u, "D P1");
+    u.Tap(u.Control(IDC_CE_CALCULAR));
+    u.WaitForTemplate(IDD_COMPROBACION_CALCULO);
+    antes = u.Text(IDC_CC_DIST_ERROR);
+    u.Tap(u.Control(IDC_CP_EDITAR));
+    u.Settle();
+    despues = u.Text(IDC_CC_DIST_ERROR);
+    u.Tap(u.Control(IDC_CP_CANCELAR));
+    u.WaitForTemplate(IDD_CALCULO_ESTACIONES);
+    u.Settle();
+    Cancelar(u);
+  });
+  EXPECT_EQ(ComandoCalculoEstaciones(nullptr), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(antes, "0.010");
+  EXPECT_EQ(despues, "0.020");
+  // The whole field book rewritten in its writer's format (a blank line before each set-up),
+  // the edit in its record.
+  EXPECT_EQ(ReadDeviceFile(kLibro),
+            "\nS B1 1.500 0.0000\n"
+            "E B0 200.0000 100.0000 100.000 1.500 \n"
+            "E P1 50.0000 99.2043 100.030 1.500 \n"
+            "E P2 150.0000 100.0000 80.000 1.500 \n"
+            "\nS P1 1.600 0.0000\n"
+            "E B1 250.0000 100.7933 99.990 1.600 \n"
+            "\nS B1 1.450 0.0000\n"
+            "E P2 150.0000 100.0000 80.000 1.500 \n");
+  EXPECT_EQ(ReadDeviceFile(kBases), Fixture("poligonal.bse", "tools"));
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The traverse point screens: templates resources/dialogos/ComprobacionCalculo.rc and
+// CalculoCoordenadas.rc.
+#include "tools/DlgCalculoPoligonal.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/CalculosTopograficos.h"
+#include "core/CatalogoMensajes.h"
+#include "core/Configuracion.h"
+#include "core/CuadrosMensaje.h"
+#include "core/Rutas.h"
+#include "core/Textos.h"
+#include "core/Unidades.h"
+#include "project/CalculosLecturas.h"
+#include "project/FicheroLecturas.h"
+#include "project/Proyecto.h"
+#include "resources/dialogos/CalculoEstaciones.h"
+#include "tools/GeometriaHerramientas.h"
+#include "tools/tablas/EntradasTablas.h"
+
+// ---- Shared ----------------------------------------------------------------------------
+
+CDlgCalculoTramo::CDlgCalculoTramo(int plantilla, CWnd* padre) : CDlgBase(plantilla, padre) {}
+
+BOOL CDlgCalculoTramo::OnInitDialog() {
+  ActivarTeclado(1);
+  AnadirBotonCancelar();
+  AnadirBotonAceptar();
+  EstablecerTitulo(TituloTramo());
+  CDlgBase::OnInitDialog();
+  Calcular();
+  return TRUE;
+}
+
+BOOL CDlgCalculoTramo::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (HIWORD(wParam) == BN_CLICKED) {
+    switch (LOWORD(wParam)) {
+      case IDC_CP_GRABAR:
+        Grabar();
+        return TRUE;
+      case IDC_CP_EDITAR:
+        Editar();
+        return TRUE;
+      case IDC_CP_CANCELAR:
+        CDlgBase::OnCancel();
+        return TRUE;
+      default:
+        break;
+    }
+  }
+  return CDlgBase::OnCommand(wParam, lParam);
+}
+
+void CDlgCalculoTramo::MostrarNumero(int id, double valor) {
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "%0.3lf", valor);
+  SetDlgItemText(id, texto);
+}
+
+RegBase* CDlgCalculoTramo::BaseDe(const RegLectura& estacion) {
+  if (estacion.indiceBase < 0 || estacion.indiceBase >= bases_->ObtenerNumElementos())
+    return nullptr;
+  return bases_->ObtenerElemento(estacion.indiceBase);
+}
+
+void CDlgCalculoTramo::DevolverALibro(const RegLectura& lectura) {
+  if (lectura.numeroRegistro >= 0 && lectura.numeroRegistro < lecturas_->ObtenerNumElementos())
+    *lecturas_->ObtenerElemento(lectura.numeroRegistro) = lectura;
+}
+
+void CDlgCalculoTramo::Editar() {
+  if (EditarObservaciones() != 1) return;
+  char libro[260] = "";
+  if (ObtenerComponenteProyecto(libro, COMPONENTE_LECTURAS, g_RutaProyecto) == 1)
+    GrabarTablaLecturas(libro, lecturas_->ObtenerDatosContiguos(),
+                        lecturas_->ObtenerNumElementos());
+  Calcular();
+}
+
+void CDlgCalculoTramo::Grabar() {
+  int indice = -1;
+  if (BuscarBaseEnLista(ida_->nombre, bases_, &indice)) {
+    // Another base's coordinates are replaced only when the user says so.
+    if (!MostrarPregunta(ObtenerMensaje(2, 8, 60))) return;
+    RegBase* base = bases_->ObtenerElemento(indice);
+    base->x = punto_.X;
+    base->y = punto_.Y;
+    base->z = punto_.Z;
+  } else {
+    RegBase base{};
+    InicializarRegBase(&base);
+    std::snprintf(base.nombre, sizeof base.nombre, "%s", ida_->nombre);
+    std::snprintf(base.descripcion, sizeof base.descripcion, "%s", ida_->codigo);
+    base.x = punto_.X;
+    base.y = punto_.Y;
+    base.z = punto_.Z;
+    base.factorEscala = 1.0;
+    bases_->Anadir(base);
+  }
+  // The bases file stays sorted by name, as every other writer keeps it.
+  RegBase* tabla = bases_->ObtenerDatosContiguos();
+  const int n = bases_->ObtenerNumElementos();
+  std::qsort(tabla, static_cast<std::size_t>(n), sizeof(RegBase), &CompararNombresBase);
+  char ruta[260] = "";
+  if (ObtenerComponenteProyecto(ruta, COMPONENTE_BASES, g_RutaProyecto) != 1 ||
+      !GrabarTablaBases(ruta, tabla, n)) {
+    MostrarMensajeError(ObtenerMensaje(2, 6, 21));
+    return;
+  }
+  MostrarInformacion(ObtenerMensaje(2, 8, 59));
+  EndDialog(IDOK);
+}
+
+// ---- Forward and backward --------------------------------------------------------------
+
+CDlgComprobacionCalculo::CDlgComprobacionCalculo(CWnd* padre)
+    : CDlgCalculoTramo(IDD_COMPROBACION_CALCULO, padre) {}
+
+void CDlgComprobacionCalculo::EstablecerDatos(CVectorBloques<RegLectura>* lecturas,
+                                              CVectorBloques<RegBase>* bases, RegLectura* ida,
+                                              RegLectura* vuelta, RegLectura* estacionIda,
+                                              RegLectura* estacionVuelta) {
+  lecturas_ = lecturas;
+  bases_ = bases;
+  ida_ = ida;
+  vuelta_ = vuelta;
+  estacionIda_ = estacionIda;
+  estacionVuelta_ = estacionVuelta;
+}
+
+int CDlgComprobacionCalculo::EditarObservaciones() {
+  RegLectura ida = *ida_, vuelta = *vuelta_;
+  if (EditarLecturaEstacion(&ida, &vuelta, 1) != 1) return 0;
+  *ida_ = ida;
+  *vuelta_ = vuelta;
+  DevolverALibro(ida);
+  DevolverALibro(vuelta);
+  return 1;
+}
+
+const char* CDlgComprobacionCalculo::TituloTramo() const {
+  return ObtenerMensaje(3, 2, 36);
+}
+
+void CDlgComprobacionCalculo::Calcular() {
+  SetDlgItemText(IDC_CC_GRUPO_IDA, ObtenerMensaje(3, 2, 37));
+  SetDlgItemText(IDC_CC_GRUPO_VUELTA, ObtenerMensaje(3, 2, 38));
+  SetDlgItemText(IDC_CC_GRUPO_ERRORES, ObtenerMensaje(3, 2, 39));
+  for (int id : {IDC_CC_ETIQUETA_DIST_IDA, IDC_CC_ETIQUETA_DIST_VUELTA, IDC_CC_ETIQUETA_DIST_ERROR})
+    SetDlgItemText(id, ObtenerMensaje(3, 2, 40));
+  for (int id : {IDC_CC_ETIQUETA_DZ_IDA, IDC_CC_ETIQUETA_DZ_VUELTA, IDC_CC_ETIQUETA_DZ_ERROR})
+    SetDlgItemText(id, ObtenerMensaje(3, 2, 41));
+  SetDlgItemText(IDC_CP_GRABAR, ObtenerMensaje(3, 2, 42));
+  SetDlgItemText(IDC_CP_EDITAR, ObtenerMensaje(3, 2, 43));
+  SetDlgItemText(IDC_CP_CANCELAR, ObtenerMensaje(3, 2, 44));
+  char texto[160];
+  std::snprintf(texto, sizeof texto, ObtenerMensaje(2, 9, 215), estacionIda_->nombre, ida_->nombre);
+  SetDlgItemText(IDC_CP_ENCABEZADO, texto);
+
+  RegConfiguracion configuracion{};
+  CargarConfiguracion(&configuracion);
+  const int curvatura = configuracion.correccionEsfericidad;
+  TramoPoligonal tramo{};
+  tramo.distanciaIda = ida_->distancia;
+  tramo.distanciaVuelta = vuelta_->distancia;
+  tramo.desnivelIda = CalcularDesnivelLectura(ida_, estacionIda_->hz, curvatura);
+  tramo.desnivelVuelta = CalcularDesnivelLectura(vuelta_, estacionVuelta_->hz, curvatura);
+  tramo.hzIda = ida_->hz;
+  tramo.hzVuelta = vuelta_->hz;
+  tramo.correccion = estacionIda_->v;
+  const RegBase* base = BaseDe(*estacionIda_);
+  const RegPunto3D origen = base ? RegPunto3D{base->x, base->y, base->z} : RegPunto3D{};
+  ComprobacionTramo r{};
+  ComprobarTramoPoligonal(tramo, origen, base ? base->factorEscala : 1.0, &r);
+  punto_ = r.punto;
+  MostrarNumero(IDC_CC_DIST_IDA, tramo.distanciaIda);
+  MostrarNumero(IDC_CC_DIST_VUELTA, tramo.distanciaVuelta);
+  MostrarNumero(IDC_CC_DIST_ERROR, r.errorDistancia);
+  MostrarNumero(IDC_CC_DZ_IDA, tramo.desnivelIda);
+  MostrarNumero(IDC_CC_DZ_VUELTA, tramo.desnivelVuelta);
+  MostrarNumero(IDC_CC_DZ_ERROR, r.errorDesnivel);
+  std::snprintf(texto, sizeof texto, ObtenerMensaje(2, 9, 216),
+                ConvertirAnguloDesdeGon(g_UnidadAngular, r.chequeoAngular));
+  SetDlgItemText(IDC_CC_ANGULAR, texto);
+}
+
+// ---- Forward only ----------------------------------------------------------------------
+
+CDlgCalculoCoordenadas::CDlgCalculoCoordenadas(CWnd* padre)
+    : CDlgCalculoTramo(IDD_CALCULO_COORDENADAS, padre) {}
+
+void CDlgCalculoCoordenadas::EstablecerDatos(CVectorBloques<RegLectura>* lecturas,
+                                             CVectorBloques<RegBase>* bases, RegLectura* ida,
+                                             RegLectura* estacion) {
+  lecturas_ = lecturas;
+  bases_ = bases;
+  ida_ = ida;
+  estacion_ = estacion;
+}
+
+int CDlgCalculoCoordenadas::EditarObservaciones() {
+  RegLectura ida = *ida_, nada{};
+  if (EditarLecturaEstacion(&ida, &nada, 0) != 1) return 0;
+  *ida_ = ida;
+  DevolverALibro(ida);
+  return 1;
+}
+
+void CDlgCalculoCoordenadas::Calcular() {
+  char texto[160];
+  std::snprintf(texto, sizeof texto, "%s%s  %s%s", ObtenerMensaje(0, 6, 68), estacion_->nombre,
+                ObtenerMensaje(0, 6, 69), ida_->nombre);
+  SetDlgItemText(IDC_CP_ENCABEZADO, texto);
+  SetDlgItemText(IDC_CP_GRUPO_COORDENADAS, ObtenerMensaje(0, 6, 60));
+  SetDlgItemText(IDC_CP_GRABAR, ObtenerMensaje(0, 1, 49));
+  SetDlgItemText(IDC_CP_EDITAR, ObtenerMensaje(0, 1, 20));
+  SetDlgItemText(IDC_CP_CANCELAR, ObtenerMensaje(0, 1, 35));
+  const RegBase* base = BaseDe(*estacion_);
+  const RegPunto3D origen = base ? RegPunto3D{base->x, base->y, base->z} : RegPunto3D{};
+  CalcularPuntoRadiado(&punto_, ida_->distancia, ida_->hz, ida_->v, origen, estacion_->hz,
+                       ida_->alturaPrisma, g_CorreccionOrientacion,
+                       base ? base->factorEscala : 1.0);
+  MostrarNumero(IDC_CP_X, punto_.X);
+  MostrarNumero(IDC_CP_Y, punto_.Y);
+  MostrarNumero(IDC_CP_Z, punto_.Z);
+}
