@@ -22,6 +22,13 @@
 #include "collection/DlgEdicionLevantamiento.h"
 #include "tools/ComboSufCodigos.h"
 #include "tools/DlgBusquedaElemento.h"
+#include "shell/MenuTituloReplanteo.h"
+#include "shell/PantallasMenu.h"
+#include "stakeout/DlgLeerPunto.h"
+#include "stakeout/DlgPolaresRectangulares.h"
+#include "stakeout/DlgSeleccionReplanteoPuntos.h"
+#include "stakeout/EntradasReplanteo.h"
+#include "stakeout/GraficoReplanteo.h"
 #include "tools/DlgExploradorFicheros.h"
 #include "tools/EntradasHerramientas.h"
 #include "tools/tablas/EntradasTablas.h"
@@ -49,12 +56,46 @@ void OlvidarEstadoVistaMapa() {
   CVistaMapa::OlvidarVisibilidadCapas();
 }
 
+// The point stake-out and the polar tool from the menus.
+int EjecutarSeleccionReplanteo(CWnd* padre, const char*, int) {
+  CDlgSeleccionReplanteoPuntos pantalla(padre);
+  return static_cast<int>(pantalla.DoModal());
+}
+int EjecutarPolaresRectangulares(CWnd* padre, const char*, int) {
+  CDlgPolaresRectangulares pantalla(padre);
+  return static_cast<int>(pantalla.DoModal());
+}
+// The points the stake-out screens drew last, for the title-bar menu.
+int LeerObjetivoReplanteo(RegPunto3D* punto) {
+  if (!PuntoReplanteoDefinido(g_PuntoObjetivoReplanteo)) return 0;
+  *punto = g_PuntoObjetivoReplanteo;
+  return 1;
+}
+int LeerMedidoReplanteo(RegPunto3D* punto) {
+  if (!PuntoReplanteoDefinido(g_PuntoMedidoReplanteo)) return 0;
+  *punto = g_PuntoMedidoReplanteo;
+  return 1;
+}
+void MenuTituloShellReplanteo(CDlgBase* pantalla) {
+  MostrarMenuTituloReplanteo(pantalla, 0);
+}
+
+void InstalarEntradasReplanteo() {
+  InstalarPantallasReplanteo();
+  FijarPantallaMenu(PANTALLA_REPLANTEO_PUNTOS, &EjecutarSeleccionReplanteo);
+  FijarPantallaMenu(PANTALLA_POLARES_RECTANGULARES, &EjecutarPolaresRectangulares);
+  FijarLectorPuntoReplanteo(PUNTO_OBJETIVO_REPLANTEO, &LeerObjetivoReplanteo);
+  FijarLectorPuntoReplanteo(PUNTO_MEDIDO_REPLANTEO, &LeerMedidoReplanteo);
+  FijarMenuTituloReplanteo(&MenuTituloShellReplanteo);
+}
+
 }  // namespace
 
 void InstalarEntradasPrograma() {
   RegistrarPantallasEquipo();
   RegistrarPantallasEstacion();
   InstalarPantallasRecogida();
+  InstalarEntradasReplanteo();
   FijarRegistradorEstacion(&RegistrarEstacionEnLecturas);
   InstalarMenusPrincipales();
   InstalarExploradorFicheros();

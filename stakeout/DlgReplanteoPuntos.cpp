@@ -16,6 +16,7 @@
 #include "project/Proyecto.h"
 #include "resources/dialogos/ReplanteoPuntos.h"
 #include "stakeout/GuiaPunto.h"
+#include "stakeout/PasoReplanteo.h"
 #include "stakeout/TextosReplanteo.h"
 
 int CDlgReplanteoPuntos::contadorRedibujo_ = 0;
@@ -180,46 +181,18 @@ void CDlgReplanteoPuntos::RellenarResultado(RegResultado* resultado, const char*
 
 // ---- The design point --------------------------------------------------------------------
 
-int CDlgReplanteoPuntos::BuscarNombre(const char* nombre) const {
-  auto& lista = const_cast<CVectorBloques<RegPunto>&>(lista_);
-  for (int i = 0; i < lista.ObtenerNumElementos(); ++i) {
-    if (strcasecmp(lista.ObtenerElemento(i)->nombre, nombre) == 0) return i;
-  }
-  return -1;
+int CDlgReplanteoPuntos::BuscarNombre(const char* nombre) {
+  return BuscarNombreEnLista(lista_, nombre);
 }
 
-bool CDlgReplanteoPuntos::CodigoCoincide(int i) const {
-  auto& lista = const_cast<CVectorBloques<RegPunto>&>(lista_);
-  return strcasecmp(lista.ObtenerElemento(i)->codigo, codigoBuscado_) == 0;
-}
-
-int CDlgReplanteoPuntos::BuscarIndiceAnterior(int desde) const {
-  if (modo_ == SELECCION_INTERVALO) {
-    const int i = desde - intervalo_;
-    return i >= indiceInicial_ ? i : -1;
-  }
-  if (modo_ == SELECCION_CODIGO) {
-    for (int i = desde - 1; i >= indiceInicial_ && i >= 0; --i) {
-      if (CodigoCoincide(i)) return i;
-    }
-  }
-  return -1;
-}
-
-int CDlgReplanteoPuntos::BuscarIndiceSiguiente(int desde) const {
-  const int ultimo = indiceFinal_ < lista_.ObtenerNumElementos() - 1
-                         ? indiceFinal_
-                         : lista_.ObtenerNumElementos() - 1;
-  if (modo_ == SELECCION_INTERVALO) {
-    const int i = desde + intervalo_;
-    return intervalo_ > 0 && i <= ultimo ? i : -1;
-  }
-  if (modo_ == SELECCION_CODIGO) {
-    for (int i = desde + 1; i <= ultimo; ++i) {
-      if (CodigoCoincide(i)) return i;
-    }
-  }
-  return -1;
+int CDlgReplanteoPuntos::BuscarIndice(int desde, int sentido) {
+  RegSeleccionPasos seleccion;
+  seleccion.modo = modo_;
+  seleccion.inicial = indiceInicial_;
+  seleccion.final = indiceFinal_;
+  seleccion.intervalo = intervalo_;
+  seleccion.codigo = codigoBuscado_;
+  return BuscarIndicePaso(lista_, seleccion, desde, sentido);
 }
 
 void CDlgReplanteoPuntos::CambiarDiseno(const RegPunto3D& punto, const char* nombre, int indice) {
@@ -249,7 +222,7 @@ void CDlgReplanteoPuntos::IrPunto(bool siguiente) {
   if (indicePunto_ == -1) {
     nueva = indiceInicial_;
   } else {
-    nueva = siguiente ? BuscarIndiceSiguiente(indicePunto_) : BuscarIndiceAnterior(indicePunto_);
+    nueva = BuscarIndice(indicePunto_, siguiente ? 1 : -1);
     if (nueva < 0) return;
   }
   if (nueva < 0 || nueva >= lista_.ObtenerNumElementos()) return;

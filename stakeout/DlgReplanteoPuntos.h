@@ -69,13 +69,12 @@ class CDlgReplanteoPuntos : public CDlgBaseReplanteo {
   void IrPuntoAnterior();
   void IrPuntoSiguiente();
   void IrPunto(bool siguiente);
-  int BuscarIndiceAnterior(int desde) const;
-  int BuscarIndiceSiguiente(int desde) const;
+  // The previous (sentido -1) or next (1) position of the selection; -1 when none.
+  int BuscarIndice(int desde, int sentido);
   // First point of the list with that name (no case); -1 when none.
-  int BuscarNombre(const char* nombre) const;
+  int BuscarNombre(const char* nombre);
   // The design point changed: name, drawing, design data.
   void CambiarDiseno(const RegPunto3D& punto, const char* nombre, int indice);
-  bool CodigoCoincide(int i) const;
 
   CVectorBloques<RegPunto> lista_{128};
   char rutaPuntos_[256] = "";

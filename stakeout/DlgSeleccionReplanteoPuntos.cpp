@@ -12,7 +12,6 @@
 #include "core/SeleccionFichero.h"
 #include "core/ValidacionValores.h"
 #include "instrument/pantallas/EleccionTabla.h"
-#include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "project/BaseCodigos.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
@@ -21,6 +20,7 @@
 #include "stakeout/DlgReplanteoPuntos.h"
 #include "stakeout/EntradasReplanteo.h"
 #include "stakeout/GraficoReplanteo.h"
+#include "stakeout/SeleccionPlano.h"
 
 int g_PedirCodigoReplanteo = 0;
 
@@ -30,8 +30,6 @@ namespace {
 constexpr int REGISTRO_PUNTO = 4;
 // Filter 6 of the file browser: "pun;prn;csv".
 constexpr int FILTRO_PUNTOS = 6;
-// The information toggle of the graphic pick's bar.
-constexpr int kBmpInformacion = 518, kBmpInformacionPulsado = 519;
 
 // The radios in the group's order (the mode is the index) and the controls each enables.
 constexpr int kRadios[] = {IDC_SRP_MANUAL, IDC_SRP_INTERVALO, IDC_SRP_CODIGO,
@@ -263,29 +261,14 @@ void CDlgSeleccionReplanteoPuntos::OnCoordenadas() {
   if (PedirCoordenadasReplanteo(&punto) == 1) AbrirPorCoordenadas(modo_, punto);
 }
 
-void CDlgSeleccionReplanteoPuntos::PrepararVistaSeleccionCad(CVistaMapa* vista, void* /*datos*/) {
-  static const int kElementos[] = {DIBUJO_DXF, DIBUJO_SHAPE, DIBUJO_WMS, DIBUJO_PUNTOS,
-                                   DIBUJO_BASES};
-  DibujarProyectoReplanteo(vista, kElementos, 5);
-  vista->CrearBotonesBarra();
-  vista->AnadirBotonBarra(kBmpInformacion, kBmpInformacionPulsado, &CVistaMapa::AlPulsarInformacion,
-                          vista, nullptr, true, true);
-  vista->MostrarBarra();
-  vista->PrepararVista();
-  vista->Regenerar();
+void CDlgSeleccionReplanteoPuntos::PrepararVistaSeleccionCad(CVistaMapa* vista, void* pantalla) {
+  PrepararVistaSeleccionPlano(vista, pantalla);
 }
 
 void CDlgSeleccionReplanteoPuntos::OnCad() {
-  CDlgVistaGraficaCompleta vista(nullptr);
-  vista.FijarAccion(&CDlgSeleccionReplanteoPuntos::PrepararVistaSeleccionCad, this);
-  vista.FijarRefrescoEstado(false);
-  if (vista.DoModal() != IDOK) return;
-  RegInfoEntidad info;
-  if (!vista.Vista().ObtenerSeleccion(info) || info.indice < 0 ||
-      info.indice >= info.puntos.ObtenerNumElementos()) {
-    return;
-  }
-  const RegPuntoInfoEntidad& v = *info.puntos.ObtenerElemento(info.indice);
+  RegPuntoInfoEntidad v{};
+  // Every vertex is a valid design point.
+  if (ElegirVerticeEnPlano(&v, nullptr, 0) != 1) return;
   AbrirPorCoordenadas(modo_, RegPunto3D{v.x, v.y, v.z});
 }
 

@@ -304,7 +304,8 @@ void CGraficoReplanteo::ReducirGuia(void* vista, void* grafico) {
 // ---- Chainage stepping ---------------------------------------------------------------------
 
 double CGraficoReplanteo::SiguientePk(double pk, double pkAnterior, int sentido) const {
-  if (!IncluirPkElementosEje && IntervaloPk <= 0.0) return pk;
+  // Whatever filled the list (element starts, an interval, vertical-alignment vertices
+  // alone), a list that holds chainages is stepped through.
   if (std::fabs(pk - pkAnterior) > 0.001) return pk;
   // The list's accessors are not const; stepping only reads it.
   auto& lista = const_cast<CListaRealesUnicos&>(ListaPk);

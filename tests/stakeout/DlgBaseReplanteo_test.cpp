@@ -31,7 +31,13 @@ class DlgBaseReplanteoTest : public pruebas::ReplanteoTest {
     u.OnUi([&] { si = IsWindowEnabled(control) != FALSE; });
     return si;
   }
-  static void Aceptar(ScriptedUser& u) { u.TapAt(240 - 18, 10); }
+  // OK on the title bar; the end of a screen with a reader (or in remote-control mode)
+  // comes from its closer, after the tap.
+  static void Aceptar(ScriptedUser& u) {
+    HWND ventana = u.ActiveWindow();
+    u.TapAt(240 - 18, 10);
+    u.WaitFor([&] { return !IsWindow(ventana) || !IsWindowVisible(ventana); }, "closed");
+  }
 };
 
 TEST_F(DlgBaseReplanteoTest, TheTemplateHasTheControlsTheScreensBind) {
@@ -177,6 +183,77 @@ TEST_F(DlgBaseReplanteoTest, TrackingReadingsReachTheGuidanceAndCloseCleanly) {
   EXPECT_NEAR(m.X, 1000.0, 1e-9);
   EXPECT_NEAR(m.Y, 2010.0, 1e-9);
   EXPECT_EQ(contador, pantalla.LecturasPaso() % CICLO_REDIBUJO_REPLANTEO);
+}
+
+}  // namespace
+
+namespace {
+
+// Remote-control mode: "Medir" starts the prism search and takes no reading of its own;
+// "Grabar" stays disabled (the readings come through the per-reading step).
+TEST_F(DlgBaseReplanteoTest, RemoteControlMedirStartsThePrismSearch) {
+  g_ModoManual = 0;
+  EstadoPruebaDriver* driver = AbrirPrueba("ZQ_PruebaRC");
+  ASSERT_NE(driver, nullptr);
+  driver->resultado[kEntradaEsRobotizada] = 0;
+  CPantallaBasePrueba pantalla{RegOpcionesReplanteo{}};
+  pantalla.FijarDiseno(RegPunto3D{1010.0, 2000.0, 100.0});
+  ScriptedUser user;
+  bool grabar = true;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_PUNTOS);
+    driver->registro[0] = '\0';
+    Medir(u);
+    u.Settle();
+    grabar = Habilitado(u, IDC_RP_GRABAR);
+    Aceptar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  const std::string registro = driver->registro;
+  EXPECT_NE(registro.find("DetieneLectura"), std::string::npos) << registro;
+  EXPECT_NE(registro.find("EjecutaLectura"), std::string::npos) << registro;
+  EXPECT_EQ(registro.find("LecturaCompleta"), std::string::npos) << registro;
+  EXPECT_FALSE(grabar);
+  EXPECT_EQ(pantalla.guias, 0);
+}
+
+// A view-mode toggle whose configuration cannot be written shows (1,6,8) and leaves the
+// mode as config.ini holds it; one that is written flips it there and in memory.
+TEST_F(DlgBaseReplanteoTest, AViewModeToggleThatCannotBeWrittenIsUndone) {
+  ASSERT_NE(Driver(100.0, 10.0), nullptr);
+  CPantallaBasePrueba pantalla{RegOpcionesReplanteo{}};
+  pantalla.FijarDiseno(RegPunto3D{1010.0, 2000.0, 100.0});
+  ScriptedUser user;
+  std::string error;
+  int modoTrasFallo = -1, modoTrasExito = -1;
+  char ruta[sizeof g_RutaConfiguracion];
+  std::snprintf(ruta, sizeof ruta, "%s", g_RutaConfiguracion);
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_PUNTOS);
+    u.OnUi([&] { std::snprintf(g_RutaConfiguracion, sizeof g_RutaConfiguracion, "\\no existe\\config.ini"); });
+    u.OnUi([&] {
+      PostMessage(pantalla.m_hWnd, WM_COMMAND, CPantallaBasePrueba::kIdAlternarModo, 0);
+    });
+    error = u.AnswerBox(IDOK);
+    u.Settle();
+    modoTrasFallo = g_Configuracion->modoRepresentacion;
+    u.OnUi([&] { std::snprintf(g_RutaConfiguracion, sizeof g_RutaConfiguracion, "%s", ruta); });
+    u.OnUi([&] {
+      PostMessage(pantalla.m_hWnd, WM_COMMAND, CPantallaBasePrueba::kIdAlternarModo, 0);
+    });
+    u.WaitFor([&] { return g_Configuracion->modoRepresentacion == MODO_REPLANTEO_GUIA; },
+              "guidance mode");
+    modoTrasExito = g_Configuracion->modoRepresentacion;
+    u.SavePng("base_replanteo_modo_guia.png");
+    Aceptar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(error, ObtenerMensaje(1, 6, 8));
+  EXPECT_EQ(modoTrasFallo, MODO_REPLANTEO_PLANO);
+  EXPECT_EQ(modoTrasExito, MODO_REPLANTEO_GUIA);
+  EXPECT_EQ(Leida().modoRepresentacion, MODO_REPLANTEO_GUIA);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "resources/dialogos/ReplanteoPuntos.h"
 #include "resources/dialogos/SeleccionReplanteoPuntos.h"
 #include "stakeout/DlgReplanteoPuntos.h"
+#include "instrument/pantallas/EleccionTabla.h"
+#include "stakeout/EntradasReplanteo.h"
 #include "tests/stakeout/PruebasReplanteo.h"
 #include "tests/support/ui/ScriptedUser.h"
 
@@ -233,6 +235,84 @@ TEST_F(DlgSeleccionReplanteoPuntosTest, EmptyMissingAndUnreadablePointsFiles) {
     EXPECT_FALSE(intervalo);
     EXPECT_TRUE(coordenadas);
   }
+}
+
+}  // namespace
+
+namespace {
+
+int CoordenadasTecleadas(RegPunto3D* punto) {
+  *punto = RegPunto3D{1020.0, 2005.0, 99.5};
+  return 1;
+}
+
+// Typed coordinates come from their dialog (an entry until it lands): the
+// measuring screen opens on that point, named "Manual"; without a dialog nothing opens.
+TEST_F(DlgSeleccionReplanteoPuntosTest, TypedCoordinatesOpenAManualPoint) {
+  ASSERT_NE(Driver(100.0, 10.0), nullptr);
+  Obra(kPuntos);
+  FijarPantallaCoordenadasReplanteo(nullptr);
+  CDlgSeleccionReplanteoPuntos pantalla;
+  ScriptedUser user;
+  int modo = -1, indice = 0, abiertasSinDialogo = -1;
+  std::string nombre;
+  user.Start([&](ScriptedUser& u) {
+    sel_ = u.WaitForTemplate(IDD_SELECCION_REPLANTEO_PUNTOS);
+    Modo(u, IDC_SRP_MANUAL);
+    u.Tap(GetDlgItem(sel_, IDC_SRP_COORDENADAS));
+    abiertasSinDialogo = pantalla.PantallasAbiertas();
+    FijarPantallaCoordenadasReplanteo(&CoordenadasTecleadas);
+    u.Tap(GetDlgItem(sel_, IDC_SRP_COORDENADAS));
+    Medicion(u, &modo, &indice, &nombre);
+    Cancelar(u);
+  });
+  pantalla.DoModal();
+  FijarPantallaCoordenadasReplanteo(nullptr);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(abiertasSinDialogo, 0);
+  EXPECT_EQ(modo, SELECCION_MANUAL);
+  EXPECT_EQ(indice, -1);
+  EXPECT_EQ(nombre, "Manual");
+}
+
+}  // namespace
+
+namespace {
+
+void TablaEligeP3(TablaEleccion tabla, const char* /*fichero*/, RegEleccionTabla* eleccion) {
+  EXPECT_EQ(tabla, TABLA_PUNTOS);
+  eleccion->numRegistros = 5;
+  eleccion->filaActual = 2;
+  std::snprintf(eleccion->nombre, sizeof eleccion->nombre, "P3");
+}
+
+void TablaSinFila(TablaEleccion, const char*, RegEleccionTabla* eleccion) {
+  eleccion->numRegistros = 5;
+  eleccion->filaActual = -1;
+}
+
+// A name picked in the points table fills the single point's field; a table closed without
+// a row leaves it as it was.
+TEST_F(DlgSeleccionReplanteoPuntosTest, APointPickedInTheTableFillsTheName) {
+  Obra(kPuntos);
+  CDlgSeleccionReplanteoPuntos pantalla;
+  ScriptedUser user;
+  std::string sinFila, elegido;
+  user.Start([&](ScriptedUser& u) {
+    sel_ = u.WaitForTemplate(IDD_SELECCION_REPLANTEO_PUNTOS);
+    FijarPantallaEleccionTabla(&TablaSinFila);
+    u.Tap(GetDlgItem(sel_, IDC_SRP_ELEGIR_PUNTO));
+    sinFila = u.Text(GetDlgItem(sel_, IDC_SRP_NOMBRE));
+    FijarPantallaEleccionTabla(&TablaEligeP3);
+    u.Tap(GetDlgItem(sel_, IDC_SRP_ELEGIR_PUNTO));
+    elegido = u.Text(GetDlgItem(sel_, IDC_SRP_NOMBRE));
+    Cancelar(u);
+  });
+  pantalla.DoModal();
+  FijarPantallaEleccionTabla(nullptr);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(sinFila, "P1");
+  EXPECT_EQ(elegido, "P3");
 }
 
 }  // namespace

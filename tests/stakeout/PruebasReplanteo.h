@@ -49,6 +49,8 @@ class ReplanteoTest : public TomaDatosTest {
 // counts its calls and writes "G n" into line 1, inside the tolerances when asked.
 class CPantallaBasePrueba : public CDlgBaseReplanteo {
  public:
+  // A command a test posts to toggle the view mode as the map bar's button does.
+  static constexpr int kIdAlternarModo = 40999;
   explicit CPantallaBasePrueba(const RegOpcionesReplanteo& opciones)
       : CDlgBaseReplanteo(375, opciones) {}
   void FijarDiseno(const RegPunto3D& p) { Grafico.PuntoDiseno = p; }
@@ -57,7 +59,18 @@ class CPantallaBasePrueba : public CDlgBaseReplanteo {
   int guias = 0;
 
  protected:
-  int InicializarControles() override { return fallarInicio ? 0 : 1; }
+  // The name row is not this screen's: hidden, as the sister screens hide it.
+  int InicializarControles() override {
+    for (int id : {1136, 1537, 1015, 1740, 1741}) GetDlgItem(id)->ShowWindow(SW_HIDE);
+    return fallarInicio ? 0 : 1;
+  }
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    if (LOWORD(wParam) == kIdAlternarModo) {
+      AlternarModoVista();
+      return TRUE;
+    }
+    return CDlgBaseReplanteo::OnCommand(wParam, lParam);
+  }
   void CalcularGuia() override {
     ++guias;
     char linea[64];

@@ -1,0 +1,25 @@
+// Ids of the point picker "Leer Punto" (LeerPunto.rc, stakeout/DlgLeerPunto.cpp and its test).
+#pragma once
+
+#define IDD_LEER_PUNTO 307
+
+#define IDC_LPT_ANTERIOR 1420
+#define IDC_LPT_BUSCAR 1491
+#define IDC_LPT_BUSQUEDA 1495
+#define IDC_LPT_SIGUIENTE 1625
+#define IDC_LPT_DIBUJO_PUNTOS 1056
+#define IDC_LPT_MARCO_COORDENADAS 1561
+#define IDC_LPT_ETIQUETA_BUSQUEDA 1640
+#define IDC_LPT_NOMBRE 1031
+#define IDC_LPT_X 1494
+#define IDC_LPT_Y 1493
+#define IDC_LPT_Z 1492
+#define IDC_LPT_ETIQUETA_CODIGO 1364
+#define IDC_LPT_CODIGO 1120
+#define IDC_LPT_MARCO_TIPO 1354
+#define IDC_LPT_BASES 1050
+#define IDC_LPT_PUNTOS 1054
+#define IDC_LPT_CANCELAR 1499
+#define IDC_LPT_TABLA 1496
+#define IDC_LPT_MEDIR 1490
+#define IDC_LPT_PLANO 1217
