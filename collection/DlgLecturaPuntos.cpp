@@ -174,7 +174,10 @@ void CDlgLecturaPuntos::CrearControlCodigo() {
   CRect r;
   combo->GetWindowRect(&r);
   ScreenToClient(&r);
-  controlCodigo_ = CrearControlCodigos(this, r, 4, true, false, "");
+  // The code list, its "+" button and its suffix list (which takes the place of the line
+  // buttons), narrower on an upright display so that all three fit.
+  r = RectanguloControlCodigos(r, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  controlCodigo_ = CrearControlCodigos(this, r, 4, true, true, "");
   // Without the point-code control the template's own combo takes the code.
   if (!controlCodigo_) return;
   for (int id : {IDC_LP_CODIGO, IDC_LP_INICIO_LINEA, IDC_LP_FIN_LINEA}) {

@@ -3,9 +3,7 @@
 #include <cstring>
 
 #include "core/CalculosTopograficos.h"
-#include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
-#include "core/CuadrosMensaje.h"
 #include "core/FicheroConfEq.h"
 #include "core/ventanas/TextosVentana.h"
 #include "instrument/ControladorEquipo.h"
@@ -63,9 +61,8 @@ int ConfigurarConDriver(RegConfiguracion* configuracion) {
 }  // namespace
 
 int RecargarConfiguracion() {
-  if (CargarConfiguracion(&g_Configuracion)) return 1;
-  MostrarMensajeError(ObtenerMensaje(2, 8, 97));
-  return 0;
+  // The reader itself reports a file it cannot read, with (2,8,97).
+  return CargarConfiguracion(&g_Configuracion);
 }
 
 void ConfigurarInstrumentoDesdeMenu(CDlgBase*, int) {

@@ -17,6 +17,6 @@ void ConfigurarInstrumentoDesdeMenu(CDlgBase* ventana, int valor);
 // a prism flag turned off sets the target height to 0.
 void ConfigurarInstrumento(CDlgBase* pantalla);
 
-// The configuration read again from config.ini into the program's record; (2,8,97) and 0
-// when it cannot be read (the record stays as it was).
+// The configuration read again from config.ini into the program's record; (2,8,97) (the
+// reader's own box) and 0 when it cannot be read, the record as it was.
 int RecargarConfiguracion();

@@ -38,17 +38,9 @@ void CargarFuentes() {
   CargarFuentesPrograma();
 }
 
-// The element search on a file of that kind: its end code, the record in *elegido.
-int BuscarElemento(const char* fichero, int tipo, int* elegido) {
-  CDlgBusquedaElemento busqueda;
-  busqueda.FijarFichero(fichero);
-  busqueda.FijarTipo(tipo);
-  const int fin = static_cast<int>(busqueda.DoModal());
-  *elegido = busqueda.Elegido();
-  return fin;
-}
+// The field-book editor's search: the element search on the field book.
 int BuscarLectura(const char* fichero, int* indice) {
-  return BuscarElemento(fichero, TIPO_FICHERO_LECTURAS, indice);
+  return EjecutarBusquedaElemento(fichero, TIPO_FICHERO_LECTURAS, indice);
 }
 
 // A project opened or made: the map view forgets the view and the layers it kept.
@@ -76,7 +68,7 @@ void InstalarEntradasPrograma() {
   InstalarFicheroSimbologia();
   InstalarControlCodigos();
   InstalarBusquedaElemento();
-  FijarPantallaBusquedaElemento(&BuscarElemento);
+  FijarPantallaBusquedaElemento(&EjecutarBusquedaElemento);
   FijarBusquedaElementoLecturas(&BuscarLectura);
   RegOperacionesProyecto operaciones;
   operaciones.detectarTipoAcuerdoRasante = &DetectarTipoAcuerdoRasante;

@@ -568,7 +568,9 @@ void CComboSufCodigos::OrdenarCodigos(const RegAjustesCodigos& ajustes) {
   if (ajustes.recientes) {
     CVectorBloques<RegTextoCodigo> recientes;
     CodigosRecientes(&recientes, ajustes);
-    for (int i = 0; i < recientes.ObtenerNumElementos(); ++i)
+    // Once every code has found its place the older records change nothing.
+    for (int i = 0; i < recientes.ObtenerNumElementos() && listaMostrada_.ObtenerNumElementos() > 0;
+         ++i)
       MoverCodigo(&listaMostrada_, &nueva, recientes.ConsultarElementoExistente(i)->texto,
                   conSufijo_);
     for (int i = 0; i < listaMostrada_.ObtenerNumElementos(); ++i) {

@@ -134,3 +134,13 @@ BOOL CDlgAreaPuntos::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   return CDlgBase::OnCommand(wParam, lParam);
 }
+
+void ElegirPuntosArea(CVectorBloques<RegPunto3D>* puntos) {
+  CDlgAreaPuntos pantalla;
+  pantalla.DoModal();
+  const CVectorBloques<int>& indices = pantalla.Indices();
+  for (int i = 0; i < indices.ObtenerNumElementos(); ++i) {
+    const RegPunto& p = *pantalla.Puntos().ConsultarElementoExistente(*indices.ConsultarElementoExistente(i));
+    puntos->Anadir(RegPunto3D{p.x, p.y, p.z});
+  }
+}

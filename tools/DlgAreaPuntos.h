@@ -47,3 +47,7 @@ class CDlgAreaPuntos : public CDlgBase {
   CString textoPuntos_;
   int numeros_ = 0;
 };
+
+// The area screen as the point grid screen's contour: runs it and appends to the list the X,
+// Y, Z of the corners it holds when it closes (by OK or Cancel), in their order.
+void ElegirPuntosArea(CVectorBloques<RegPunto3D>* puntos);

@@ -250,12 +250,27 @@ BOOL CDlgBusquedaElemento::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CDlgBase::OnCommand(wParam, lParam);
 }
 
-int ElegirRegistroConBusqueda(CWnd* padre, const char* fichero, int tipo, int* registro) {
+namespace {
+
+int Ejecutar(CWnd* padre, const char* fichero, int tipo, int* elegido) {
   CDlgBusquedaElemento busqueda(padre);
   busqueda.FijarFichero(fichero);
   busqueda.FijarTipo(tipo);
-  if (busqueda.DoModal() != BUSQUEDA_ELEGIDA || busqueda.Elegido() < 0) return 0;
-  *registro = busqueda.Elegido();
+  const int fin = static_cast<int>(busqueda.DoModal());
+  *elegido = busqueda.Elegido();
+  return fin;
+}
+
+}  // namespace
+
+int EjecutarBusquedaElemento(const char* fichero, int tipo, int* elegido) {
+  return Ejecutar(nullptr, fichero, tipo, elegido);
+}
+
+int ElegirRegistroConBusqueda(CWnd* padre, const char* fichero, int tipo, int* registro) {
+  int elegido = -1;
+  if (Ejecutar(padre, fichero, tipo, &elegido) != BUSQUEDA_ELEGIDA || elegido < 0) return 0;
+  *registro = elegido;
   return 1;
 }
 

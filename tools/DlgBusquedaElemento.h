@@ -66,7 +66,9 @@ class CDlgBusquedaElemento : public CDlgBase {
   std::vector<int> registroDeLinea_;
 };
 
-// The record chooser of the record editors (SelectorRegistro and the alignment and field-book
-// editors' entries): this screen run on the file; 1 with the record chosen.
+// The screen run on a file of that kind: its end code (BUSQUEDA_ELEGIDA when a record was
+// chosen), the record in *elegido (-1 none). The alignment and field-book editors' entry.
+int EjecutarBusquedaElemento(const char* fichero, int tipo, int* elegido);
+// The record chooser of the record editors (SelectorRegistro): 1 with the record chosen.
 int ElegirRegistroConBusqueda(CWnd* padre, const char* fichero, int tipo, int* registro);
 void InstalarBusquedaElemento();

@@ -11,13 +11,6 @@
 #include "tools/CalculosHerramientas.h"
 #include "tools/PantallasCalculo.h"
 
-namespace {
-
-// The picker's mode for a centre: any point of the project or measured.
-constexpr int MODO_CENTRO = 0;
-
-}  // namespace
-
 CDlgInterseccionCirculos::CDlgInterseccionCirculos(CWnd* padre)
     : CDlgBase(IDD_INTERSECCION_CIRCULOS, padre) {}
 
@@ -46,11 +39,13 @@ void CDlgInterseccionCirculos::DoDataExchange(CDataExchange* dx) {
 
 void CDlgInterseccionCirculos::ElegirCentro(RegPunto3D* centro, int* fijado, CString* nombre) {
   UpdateData(TRUE);
-  RegPunto3D punto = *centro;
-  char elegido[TAM_NOMBRE_PUNTO_ELEGIDO] = "";
-  if (ElegirPuntoCalculo(this, *centro, MODO_CENTRO, &punto, elegido) == 1) {
-    *centro = punto;
-    *nombre = elegido;
+  RegPunto punto{};
+  punto.x = centro->X;
+  punto.y = centro->Y;
+  punto.z = centro->Z;
+  if (ElegirPuntoCalculo(&punto) == 1) {
+    *centro = RegPunto3D{punto.x, punto.y, punto.z};
+    *nombre = punto.nombre;
     *fijado = 1;
   } else {
     *nombre = "";

@@ -11,10 +11,9 @@ std::atomic<PantallaResultadoInterseccion> g_ResultadoInterseccion{nullptr};
 
 void FijarSelectorPuntoCalculo(SelectorPuntoCalculo selector) { g_SelectorPunto.store(selector); }
 
-int ElegirPuntoCalculo(CWnd* padre, const RegPunto3D& inicial, int modo, RegPunto3D* punto,
-                       char* nombre) {
+int ElegirPuntoCalculo(RegPunto* punto) {
   SelectorPuntoCalculo selector = g_SelectorPunto.load();
-  return selector ? selector(padre, inicial, modo, punto, nombre) : 0;
+  return selector ? selector(punto) : 0;
 }
 
 void FijarPantallaResultadoInterseccion(PantallaResultadoInterseccion pantalla) {

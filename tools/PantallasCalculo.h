@@ -6,19 +6,15 @@
 #pragma once
 
 #include "core/RegPunto3D.h"
+#include "project/RegistrosPuntos.h"
 
 class CWnd;
 
-// Bytes of the name of a point picked.
-constexpr int TAM_NOMBRE_PUNTO_ELEGIDO = 64;
-
-// The point picker in that mode, starting from `inicial`: 1 when a point was accepted, its X,
-// Y and Z in *punto and its name in nombre (TAM_NOMBRE_PUNTO_ELEGIDO bytes); 0 otherwise.
-using SelectorPuntoCalculo = int (*)(CWnd* padre, const RegPunto3D& inicial, int modo,
-                                     RegPunto3D* punto, char* nombre);
+// The point picker (CDlgLeerPunto, in its mode 0), starting from the X, Y, Z of *punto: 1 with
+// the chosen point (its name and X, Y, Z) in *punto; 0 (the point unchanged) otherwise.
+using SelectorPuntoCalculo = int (*)(RegPunto* punto);
 void FijarSelectorPuntoCalculo(SelectorPuntoCalculo selector);
-int ElegirPuntoCalculo(CWnd* padre, const RegPunto3D& inicial, int modo, RegPunto3D* punto,
-                       char* nombre);
+int ElegirPuntoCalculo(RegPunto* punto);
 
 // What the intersection result screen shows and lets the user store.
 constexpr int MODO_INTERSECCION_CIRCULOS = 1;

@@ -12,7 +12,7 @@
 #include "core/Textos.h"
 #include "platform/base/system.h"
 #include "platform/ui/display.h"
-#include "project/TransversalActual.h"
+#include "core/Rutas.h"
 #include "resources/dialogos/ProgresoDibujo.h"
 
 CDlgProgresoDibujo::CDlgProgresoDibujo(CWnd* padre)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/CalculosTopograficos.h"
+#include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/IntroducirValor.h"
@@ -322,7 +323,7 @@ TEST_F(DlgLecturaPuntosTest, WithThePointCodeControlTheNextCodeFollowsTheLine) {
   CDlgLecturaPuntos pantalla;
   pantalla.FijarFicheroLecturas(kLibro);
   ScriptedUser user;
-  std::string trasFin, trasInicio;
+  std::string trasFin, trasInicio, sufijoTrasFin, sufijoTrasInicio;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_LECTURA_PUNTOS);
     u.Settle();
@@ -331,17 +332,21 @@ TEST_F(DlgLecturaPuntosTest, WithThePointCodeControlTheNextCodeFollowsTheLine) {
     EsperarNumero(u, "3");
     u.Settle();
     trasFin = u.Text(ID_COMBO_CODIGOS);
+    sufijoTrasFin = u.Text(ID_COMBO_SUFIJO_LINEA);
     Medir(u);
     EsperarNumero(u, "4");
     u.Settle();
     trasInicio = u.Text(ID_COMBO_CODIGOS);
+    sufijoTrasInicio = u.Text(ID_COMBO_SUFIJO_LINEA);
     Aceptar(u);
   });
   EXPECT_EQ(pantalla.DoModal(), IDOK);
   ASSERT_TRUE(user.Finish());
   FijarCreadorControlCodigos(nullptr);
   EXPECT_EQ(trasFin, "MURO I");
+  EXPECT_EQ(sufijoTrasFin, ObtenerMensaje(0, 10, 27));
   EXPECT_EQ(trasInicio, "MURO");
+  EXPECT_EQ(sufijoTrasInicio, ObtenerMensaje(0, 1, 15));
   EXPECT_EQ(ReadDeviceFile(kPuntos), std::string(kPuntosIniciales) +
                                          "2 1000.000 2010.000 100.000 MURO F \n"
                                          "3 1010.000 2000.000 100.000 MURO I \n");

@@ -10,10 +10,12 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/CalculosTopograficos.h"
 #include "core/Configuracion.h"
 #include "core/FicheroConfEq.h"
+#include "resources/dialogos/ConfiguracionEquipo.h"
 #include "resources/dialogos/ConfiguracionRC.h"
 #include "shell/DlgMenuPrincipal.h"
 #include "tests/instrument/EquipoPrueba.h"
@@ -46,6 +48,13 @@ class ConfiguracionInstrumentoTest : public pruebas::EquipoTestSobre<testsupport
   // What the driver's dialog leaves behind it.
   void ConfEq(int modo, int laser) {
     WriteDeviceFile(RutaFicheroConfEq(), std::to_string(modo) + "\n" + std::to_string(laser) + "\n");
+  }
+  // Another test driver module in place of the fixture's.
+  void CambiarModulo(const char* nombre) {
+    g_ControladorEquipo.Descargar();
+    FreeLibrary(modulo_);
+    modulo_ = nullptr;
+    estado_ = AbrirPrueba(nombre);
   }
   int LlamadasConfEquipo() const { return estado_->llamadas[kEntradaConfEquipo]; }
 
@@ -128,10 +137,7 @@ TEST_F(ConfiguracionInstrumentoTest, AScreenGetsItsTrackingBackEvenWhenConfEqCan
 }
 
 TEST_F(ConfiguracionInstrumentoTest, InRemoteControlTheRoboticSettingsComeBeforeTheDriversDialog) {
-  g_ControladorEquipo.Descargar();
-  FreeLibrary(modulo_);
-  modulo_ = nullptr;
-  estado_ = AbrirPrueba("ZQ_PruebaConfRC");
+  CambiarModulo("ZQ_PruebaConfRC");
   ASSERT_NE(estado_, nullptr);
   ConfEq(1, 0);
   int dialogosDuranteRC = -1;
@@ -146,6 +152,56 @@ TEST_F(ConfiguracionInstrumentoTest, InRemoteControlTheRoboticSettingsComeBefore
   EXPECT_EQ(dialogosDuranteRC, 0);
   EXPECT_EQ(LlamadasConfEquipo(), 1);
   EXPECT_EQ(Leida().conPrisma, 1);
+}
+
+// A driver without a dialog of its own: the program's instrument settings screen (which
+// starts from the prism mode the instrument reports); the target height goes only when the
+// screen is accepted measuring without a prism.
+TEST_F(ConfiguracionInstrumentoTest, WithoutTheDriversDialogTheSettingsScreenDecidesTheTargetHeight) {
+  CambiarModulo("ZQ_PruebaNormal");
+  ASSERT_NE(estado_, nullptr);
+  CDlgMenuPrincipal pantalla(nullptr);
+  struct Caso {
+    int conPrisma;  // what the instrument reports
+    int boton;
+    double altura;
+  } const casos[] = {{0, IDCANCEL, 1.5}, {1, IDOK, 1.5}, {0, IDOK, 0.0}};
+  for (const Caso& c : casos) {
+    estado_->resultado[kEntradaConsultaModoPrisma] = c.conPrisma;
+    g_AlturaPrisma = 1.5;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_CONFIGURACION_EQUIPO);
+      u.TapControl(c.boton);
+    });
+    ConfigurarInstrumento(&pantalla);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(g_AlturaPrisma, c.altura) << c.conPrisma << " " << c.boton;
+  }
+  EXPECT_EQ(LlamadasConfEquipo(), 0);
+}
+
+// A config.ini that can no longer be read: the driver's dialog is not offered (its copy of
+// the record cannot be had) and the reload says so once, the program's record as it was.
+TEST_F(ConfiguracionInstrumentoTest, AnUnreadableConfigurationIsReportedAndKeepsTheRecord) {
+  Libreria("ZQ_LeicaTC800.dll", 1, 1);
+  ConfEq(4, 0);
+  DeleteFile(g_RutaConfiguracion);
+  CreateDirectory(g_RutaConfiguracion);
+  // One box for each read: the record's copy, then the reload.
+  std::vector<std::string> cajas;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    cajas.push_back(u.AnswerBox(IDOK));
+    cajas.push_back(u.AnswerBox(IDOK));
+  });
+  ConfigurarInstrumentoDesdeMenu(nullptr, 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(cajas, (std::vector<std::string>{Mensaje(8, 97), Mensaje(8, 97)}));
+  EXPECT_EQ(LlamadasConfEquipo(), 0);
+  EXPECT_EQ(g_Configuracion->conPrisma, 1);
+  EXPECT_EQ(g_AlturaPrisma, 1.5);
+  RemoveDirectory(g_RutaConfiguracion);
 }
 
 }  // namespace

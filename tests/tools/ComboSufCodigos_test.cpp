@@ -195,6 +195,14 @@ TEST_F(ComboSufCodigosTest, EachKindOffersItsCodesAndTheRecentOnesFirst) {
   // second code: the codes used last come first, each once.
   WriteDeviceFile("\\obra\\puntos.pun",
                   "1 0 0 0 BORDE I\n2 1 1 0 CASA,POZO\n3 2 2 0 borde F\n");
+  // The station readings take the observations to bases (by station and name), the profile
+  // codes its records.
+  WriteDeviceFile("\\obra\\obra.lea",
+                  "S E1 1.500 0.0000\nE B2 0.0000 100.0000 10.000 1.500 CASA\n"
+                  "E B1 50.0000 100.0000 10.000 1.500 POZO\n");
+  WriteDeviceFile("\\obra\\obra.lon", "0 100 MURO\n50 101 ARBOL\n");
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.lea", COMPONENTE_LECTURAS), 1);
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.lon", COMPONENTE_LONGITUDINAL), 1);
   struct Caso {
     int recientes, tipo;
     bool boton, combo;
@@ -203,6 +211,9 @@ TEST_F(ComboSufCodigosTest, EachKindOffersItsCodesAndTheRecentOnesFirst) {
       {1, 4, true, true, {"BORDE", "CASA", "POZO", "ARBOL", "MURO"}},
       // Without a suffix list no line code is offered, not even a recent one.
       {1, 4, false, false, {"CASA", "POZO", "ARBOL"}},
+      {1, 10, false, false, {"CASA", "POZO", "ARBOL"}},
+      // The profile's line code MURO is not offered without a suffix list.
+      {1, 8, false, false, {"ARBOL", "CASA", "POZO"}},
       {0, 4, true, true, {"ARBOL", "BORDE", "CASA", "MURO", "POZO"}},
       {0, 10, false, false, {"ARBOL", "CASA", "POZO"}},
       {0, 1, false, false, {"ARBOL", "CASA", "POZO"}},
@@ -337,6 +348,22 @@ TEST_F(ComboSufCodigosTest, PlusTwiceKeepsOneLineKindPerAddedCode) {
   EXPECT_EQ(resultado, 1);
 }
 
+TEST_F(ComboSufCodigosTest, PlusOnTheProfileKindKeepsTheFirstCodeAndTheNewOne) {
+  std::string texto;
+  EnDialogo(8, true, false, "", [&](ScriptedUser& u, CComboSufCodigos*) {
+    HWND principal = u.ActiveWindow();
+    Poner(u, ID_COMBO_CODIGOS, "LONGIT,BORDE");
+    u.Tap(u.Control(ID_BOTON_MAS_CODIGO));
+    u.WaitFor([&] { return platform::ui::InnermostModalWindow() != principal; }, "the codes dialog");
+    u.Settle();
+    Poner(u, ID_COMBO_CODIGOS, "X1");
+    Aceptar(u);
+    EsperarVuelta(u, principal);
+    texto = u.Text(ID_COMBO_CODIGOS);
+  });
+  EXPECT_EQ(texto, "LONGIT,X1");
+}
+
 TEST_F(ComboSufCodigosTest, ACodeOfTheOtherKindIsRefusedByName) {
   std::string caja;
   int resultado = -1;
@@ -407,7 +434,9 @@ TEST_F(ComboSufCodigosTest, AConfigurationThatCannotBeReadIsToldOncePerOperation
     cajas.push_back(u.AnswerBox(IDOK));
     // Were the configuration read once per code, more boxes would follow.
     while (!u.Eventually([&] { return hecho.load(); }, 1000)) cajas.push_back(u.AnswerBox(IDOK));
-    ASSERT_EQ(ConfiguracionEnDispositivo(0), 1);
+    int restaurada = 0;
+    u.OnUi([&] { restaurada = ConfiguracionEnDispositivo(0); });
+    EXPECT_EQ(restaurada, 1);
   });
   EXPECT_EQ(cajas, std::vector<std::string>{ObtenerMensaje(2, 8, 97)});
   EXPECT_EQ(normalizado, "A,B,C,D");

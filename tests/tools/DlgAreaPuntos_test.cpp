@@ -131,6 +131,29 @@ TEST_F(AreaPuntosTest, TheNumbersBoxRecalculatesAndTheCornersStayForTheCaller) {
                "5");
 }
 
+TEST_F(AreaPuntosTest, TheContourTakesTheCornersNamedLastWhateverClosedTheScreen) {
+  CVectorBloques<RegPunto3D> contorno;
+  contorno.Anadir(RegPunto3D{-1, -1, -1});  // appended to, not replaced
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_AREA_PUNTOS);
+    u.Settle();
+    Poner(u, IDC_AP_PUNTOS, "2-4");
+    u.TapControl(IDC_AP_CALCULAR);
+    u.Settle();
+    Cancelar(u);
+  });
+  ElegirPuntosArea(&contorno);
+  ASSERT_TRUE(user.Finish());
+  ASSERT_EQ(contorno.ObtenerNumElementos(), 4);
+  const RegPunto3D esperados[] = {{-1, -1, -1}, {10, 0, 6}, {10, 10, 7}, {0, 10, 8}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(contorno.ConsultarElementoExistente(i)->X, esperados[i].X) << i;
+    EXPECT_EQ(contorno.ConsultarElementoExistente(i)->Y, esperados[i].Y) << i;
+    EXPECT_EQ(contorno.ConsultarElementoExistente(i)->Z, esperados[i].Z) << i;
+  }
+}
+
 TEST_F(AreaPuntosTest, WithoutAReadablePointsFileTheScreenCloses) {
   struct Caso {
     const char* nombre;

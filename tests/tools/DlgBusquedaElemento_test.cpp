@@ -244,6 +244,30 @@ TEST_F(BusquedaElementoTest, AFieldBookRecordThatCannotBeReadShiftsNoOtherLine) 
   EXPECT_STREQ(lectura.nombre, "22");
 }
 
+TEST_F(BusquedaElementoTest, TheEditorsEntryGivesTheEndCodeAndTheRecord) {
+  WriteDeviceFile(kFichero, Fixture("obra.eje"));
+  struct Caso {
+    bool elegir;
+    int fin, elegido;
+  } casos[] = {{true, BUSQUEDA_ELEGIDA, 3}, {false, IDCANCEL, -1}};
+  for (const Caso& caso : casos) {
+    int elegido = 99;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_BUSQUEDA_ELEMENTO);
+      u.Settle();
+      if (caso.elegir) {
+        ElegirLinea(u, 3, LBN_DBLCLK);
+      } else {
+        Cancelar(u);
+      }
+    });
+    EXPECT_EQ(EjecutarBusquedaElemento(kFichero, TIPO_FICHERO_EJE, &elegido), caso.fin);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(elegido, caso.elegido);
+  }
+}
+
 TEST_F(BusquedaElementoTest, TheRecordChooserOfTheEditorsIsThisScreen) {
   WriteDeviceFile(kFichero, Fixture("obra.bse"));
   InstalarBusquedaElemento();

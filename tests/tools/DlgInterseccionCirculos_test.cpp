@@ -24,14 +24,16 @@ struct Elegido {
 };
 std::vector<Elegido> g_Elegidos;
 std::vector<RegPunto3D> g_Iniciales;
-int ElegirPrueba(CWnd*, const RegPunto3D& inicial, int, RegPunto3D* punto, char* nombre) {
-  g_Iniciales.push_back(inicial);
+int ElegirPrueba(RegPunto* punto) {
+  g_Iniciales.push_back(RegPunto3D{punto->x, punto->y, punto->z});
   if (g_Elegidos.empty()) return 0;
   const Elegido e = g_Elegidos.front();
   g_Elegidos.erase(g_Elegidos.begin());
   if (e.nombre.empty()) return 0;
-  *punto = e.punto;
-  std::snprintf(nombre, TAM_NOMBRE_PUNTO_ELEGIDO, "%s", e.nombre.c_str());
+  punto->x = e.punto.X;
+  punto->y = e.punto.Y;
+  punto->z = e.punto.Z;
+  std::snprintf(punto->nombre, sizeof punto->nombre, "%s", e.nombre.c_str());
   return 1;
 }
 

@@ -44,7 +44,7 @@ TEST_F(DibujoTest, TheModifiersChangeWhatPointsAndAlignmentDraw) {
   };
   for (const Caso& c : casos) {
     vista.EliminarCapas();
-    std::snprintf(g_FicheroTransversalActual, TAM_FICHERO_TRANSVERSAL_ACTUAL, "%s",
+    std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s",
                   c.transversalActual ? "\\obra\\secciones.tra" : "");
     Dibujar(c.elementos);
     std::string lista;
@@ -192,7 +192,7 @@ TEST_F(DibujoTest, SectionLinesNeedAnExistingFileOrChainages) {
 }
 
 TEST_F(DibujoTest, SectionsOfTheCurrentFileRunBetweenTheirOwnEnds) {
-  std::snprintf(g_FicheroTransversalActual, TAM_FICHERO_TRANSVERSAL_ACTUAL, "%s",
+  std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s",
                 "\\obra\\secciones.tra");
   Dibujar({DIBUJO_EJE, DIBUJO_TRANSVERSALES});
   CompararSecciones(De<CSegmentoMapa>(CAPA_DIBUJO_SECCIONES_ACTUALES),
@@ -233,7 +233,7 @@ TEST_F(DibujoTest, AOneRecordAlignmentEndsAtItsRecord) {
 // Item 14: the TRANSV points, their lines per section, and the result point unless the
 // last point ends its section.
 TEST_F(DibujoTest, CrossSectionPointsWithAndWithoutTheirEndCode) {
-  std::snprintf(g_FicheroTransversalActual, TAM_FICHERO_TRANSVERSAL_ACTUAL, "%s",
+  std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s",
                 "\\obra\\secciones.tra");
   Dibujar({DIBUJO_TRANSVERSALES, DIBUJO_PUNTOS_TRANSVERSALES});
   EXPECT_EQ(Cuenta(CAPA_DIBUJO_PUNTOS), 5);
@@ -291,7 +291,7 @@ TEST_F(DibujoTest, SomeItemsEndTheDrawingOthersOnlyThemselves) {
       Reemplazar(c.fichero, "");
     else
       Componente("PUN", "falta.pun");
-    std::snprintf(g_FicheroTransversalActual, TAM_FICHERO_TRANSVERSAL_ACTUAL, "%s",
+    std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s",
                   c.conActual ? "\\obra\\secciones.tra" : "");
     vista.EliminarCapas();
     Dibujar({DIBUJO_TRANSVERSALES, c.elemento, DIBUJO_BASES});
@@ -505,7 +505,7 @@ TEST_F(DibujoTest, DamagedProfileFilesEndTheItemOrTheDrawing) {
     } else {
       ASSERT_TRUE(DeleteFile((std::string("\\obra\\") + c.fichero).c_str()));
     }
-    std::snprintf(g_FicheroTransversalActual, TAM_FICHERO_TRANSVERSAL_ACTUAL, "%s",
+    std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s",
                   "\\obra\\secciones.tra");
     vista.EliminarCapas();
     Dibujar({DIBUJO_TRANSVERSALES, c.elemento, DIBUJO_BASES});

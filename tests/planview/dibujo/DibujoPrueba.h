@@ -26,7 +26,6 @@
 #include "platform/base/files.h"
 #include "platform/base/registry.h"
 #include "platform/ui/automation.h"
-#include "project/TransversalActual.h"
 #include "roadmodel/Superficie.h"
 #include "tests/shell/TecladoPrueba.h"
 #include "tests/support/device_fixture.h"

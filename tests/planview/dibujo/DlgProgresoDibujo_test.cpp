@@ -107,7 +107,7 @@ TEST_F(ProgresoTest, ItemsThatDrawNothingEndWithOneWithinATick) {
 // worker draws: the job draws from the copies taken when it started.
 TEST_F(ProgresoTest, TheJobDrawsFromTheGlobalsAsTheyWereWhenItStarted) {
   std::snprintf(g_NombreEstacion, TAM_NOMBRE_ESTACION, "%s", "ESTACION");
-  std::snprintf(g_FicheroTransversalActual, TAM_FICHERO_TRANSVERSAL_ACTUAL, "%s",
+  std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s",
                 "\\obra\\secciones.tra");
   ScriptedUser user;
   CDlgProgresoDibujo trabajo;

@@ -249,6 +249,53 @@ TEST_F(DialogosTest, ControlsNotifyTheirParentWithThePlatformCodes) {
   EXPECT_EQ(arbol.back(), (Aviso{kArbol, NM_CLICK}));
 }
 
+// A control whose object sees its own notifications before its parent: it keeps them (TRUE)
+// or lets the parent have them too.
+class BotonReflejo : public CButton {
+ public:
+  explicit BotonReflejo(bool quedarse) : quedarse_(quedarse) {}
+  std::vector<int> codigos;
+
+ protected:
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM, LRESULT*) override {
+    if (message == WM_COMMAND) codigos.push_back(HIWORD(wParam));
+    return quedarse_ ? TRUE : FALSE;
+  }
+
+ private:
+  bool quedarse_;
+};
+
+TEST_F(DialogosTest, AControlSeesItsOwnNotificationsFirstAndMayKeepThem) {
+  DialogoPrueba dialogo;
+  BotonReflejo propio(true), compartido(false);
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(100);
+    u.OnUi([&] {
+      propio.SubclassDlgItem(kUno, &dialogo);
+      compartido.SubclassDlgItem(kDos, &dialogo);
+      dialogo.avisos.clear();
+    });
+    u.TapControl(kUno);
+    u.TapControl(kDos);
+    u.Settle();
+    u.OnUi([&] {
+      propio.UnsubclassWindow();
+      compartido.UnsubclassWindow();
+    });
+    u.TapControl(IDOK);
+  });
+  EXPECT_EQ(dialogo.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  const Aviso uno{kUno, BN_CLICKED}, dos{kDos, BN_CLICKED};
+  EXPECT_NE(std::find(propio.codigos.begin(), propio.codigos.end(), BN_CLICKED), propio.codigos.end());
+  EXPECT_EQ(std::count(dialogo.avisos.begin(), dialogo.avisos.end(), uno), 0);
+  EXPECT_NE(std::find(compartido.codigos.begin(), compartido.codigos.end(), BN_CLICKED),
+            compartido.codigos.end());
+  EXPECT_EQ(std::count(dialogo.avisos.begin(), dialogo.avisos.end(), dos), 1);
+}
+
 TEST_F(DialogosTest, DoubleTapsNotifyAndTheProgressBarSteps) {
   DialogoPrueba dialogo;
   ScriptedUser user;
