@@ -17,6 +17,9 @@
 #include "shell/DlgFuenteSimbolo.h"
 #include "shell/FuentesPrograma.h"
 #include "shell/MenusPrincipales.h"
+#include "shell/PantallasMenu.h"
+#include "stakeout/DlgInterseccionLineas.h"
+#include "stakeout/DlgPuntosNormales.h"
 #include "shell/ValorConDialogo.h"
 #include "alignment/ventanas/DlgEdicionEjes.h"
 #include "collection/DlgEdicionLevantamiento.h"
@@ -88,6 +91,18 @@ void InstalarEntradasReplanteo() {
   FijarLectorPuntoReplanteo(PUNTO_MEDIDO_REPLANTEO, &LeerMedidoReplanteo);
   FijarMenuTituloReplanteo(&MenuTituloShellReplanteo);
 }
+// The normal points set-up (valor 1: in line mode) and the line intersection (valor 1: the
+// tool, without parent), from the stake-out and tools menus.
+int PuntosNormales(CWnd* padre, const char* /*ruta*/, int linea) {
+  CDlgPuntosNormales pantalla(padre);
+  if (linea) pantalla.ActivarModoLinea();
+  return static_cast<int>(pantalla.DoModal());
+}
+int InterseccionLineas(CWnd* padre, const char* /*ruta*/, int herramienta) {
+  CDlgInterseccionLineas pantalla(herramienta ? nullptr : padre);
+  pantalla.FijarModoHerramienta(herramienta);
+  return static_cast<int>(pantalla.DoModal());
+}
 
 }  // namespace
 
@@ -100,6 +115,8 @@ void InstalarEntradasPrograma() {
   InstalarMenusPrincipales();
   InstalarExploradorFicheros();
   InstalarPantallasHerramientas();
+  FijarPantallaMenu(PANTALLA_PUNTOS_NORMALES, &PuntosNormales);
+  FijarPantallaMenu(PANTALLA_INTERSECCION_LINEAS, &InterseccionLineas);
   RegistrarImportadorDibujo();
   RegistrarVisorMapa();
   FijarPantallaConexionRC(&MostrarConexionRC);

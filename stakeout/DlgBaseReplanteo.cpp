@@ -236,6 +236,30 @@ void CDlgBaseReplanteo::DentroDeTolerancias() {
   GetDlgItem(opciones_.idGrabar)->EnableWindow(TRUE);
 }
 
+RegDatosGuiaPunto CDlgBaseReplanteo::DatosGuiaPunto() const {
+  RegDatosGuiaPunto d;
+  d.distanciaObjetivo = DistanciaObjetivo;
+  d.direccionObjetivo = DireccionObjetivo;
+  d.distanciaMedida = DistanciaMedida;
+  d.hzMedido = HzMedido;
+  d.diseno = Grafico.PuntoDiseno;
+  d.medido = Grafico.PuntoMedido;
+  d.toleranciaLongitud = g_Configuracion->toleranciaLongitudinal;
+  d.toleranciaAngular = g_Configuracion->toleranciaTransversal;
+  return d;
+}
+
+bool CDlgBaseReplanteo::AvisarGiro(const char* aviso) {
+  if (TrabajoContinuo()) return false;
+  if (g_Configuracion->avisarAzimutCorrecto) MostrarAviso(aviso);
+  if (!EquipoEsRobotizada() || !MostrarPregunta(ObtenerMensaje(2, 9, 180))) return false;
+  double dist = 0, hz = 0, v = 0;
+  CalcularReplanteo(&dist, &hz, &v, Grafico.PuntoDiseno, g_CoordenadasEstacion, g_FactorEscala);
+  PosicionarEquipo(hz, v, 1, 1, 1);
+  UpdateData(FALSE);
+  return true;
+}
+
 // ---- Measuring ---------------------------------------------------------------------------
 
 bool CDlgBaseReplanteo::AplicarLectura(double d, double hz, double v) {

@@ -84,6 +84,7 @@
 #include "instrument/DlgBase.h"
 #include "planview/mapa/VistaMapa.h"
 #include "stakeout/GraficoReplanteo.h"
+#include "stakeout/GuiaPunto.h"
 
 // Posted by the per-reading step to its screen: a new reading waits in the slot.
 constexpr UINT WM_LECTURA_REPLANTEO = WM_APP + 0x140;
@@ -210,6 +211,13 @@ class CDlgBaseReplanteo : public CDlgBase {
   void MostrarTextosGuia(const char* linea1, const char* linea2);
   // Inside all tolerances: "aviso.wav" and "Grabar" enabled.
   void DentroDeTolerancias();
+  // A reading off the line of sight to a fixed design point, outside continuous work: the
+  // turn warning (when configured) and, with a robotic instrument, the question whether to
+  // turn it there; true when it was turned (the guidance ends, its lines untouched).
+  bool AvisarGiro(const char* aviso);
+  // The point guidance's data of the last reading: design data, reading, the two points and
+  // the configured tolerances.
+  RegDatosGuiaPunto DatosGuiaPunto() const;
   // The view mode for the drawing after a reading.
   int ModoDibujo() const;
   // Remote-control mode or tracking: no message box and no question of the guidance.

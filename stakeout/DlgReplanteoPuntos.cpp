@@ -142,30 +142,12 @@ void CDlgReplanteoPuntos::AnadirBotonesMapa() {
 // ---- Guidance ----------------------------------------------------------------------------
 
 void CDlgReplanteoPuntos::CalcularGuia() {
-  RegDatosGuiaPunto d;
-  d.distanciaObjetivo = DistanciaObjetivo;
-  d.direccionObjetivo = DireccionObjetivo;
-  d.distanciaMedida = DistanciaMedida;
-  d.hzMedido = HzMedido;
-  d.diseno = Grafico.PuntoDiseno;
-  d.medido = Grafico.PuntoMedido;
-  d.toleranciaLongitud = g_Configuracion->toleranciaLongitudinal;
-  d.toleranciaAngular = g_Configuracion->toleranciaTransversal;
+  const RegDatosGuiaPunto d = DatosGuiaPunto();
   const RegGuiaPunto g = CalcularGuiaPunto(d);
   char linea1[TAM_TEXTO_GUIA], linea2[TAM_TEXTO_GUIA], aviso[TAM_TEXTO_GUIA];
   FormatearGuiaPunto(g, d, linea1, linea2, aviso);
-  const bool continuo = TrabajoContinuo();
-  if (g.fueraDeLinea) {
-    if (!continuo && g_Configuracion->avisarAzimutCorrecto) MostrarAviso(aviso);
-    if (!continuo && EquipoEsRobotizada() && MostrarPregunta(ObtenerMensaje(2, 9, 180))) {
-      double dist = 0, hz = 0, v = 0;
-      CalcularReplanteo(&dist, &hz, &v, Grafico.PuntoDiseno, g_CoordenadasEstacion,
-                        g_FactorEscala);
-      PosicionarEquipo(hz, v, 1, 1, 1);
-      UpdateData(FALSE);
-      return;  // the lines keep their texts: "Medir" must be pressed again
-    }
-  }
+  // The lines keep their texts after a turn: "Medir" must be pressed again.
+  if (g.fueraDeLinea && AvisarGiro(aviso)) return;
   MostrarTextosGuia(linea1, linea2);
   if (g.distanciaDentro && g.cotaDentro) DentroDeTolerancias();
   UpdateData(FALSE);

@@ -13,6 +13,7 @@ std::atomic<DibujoProyectoReplanteo> g_Dibujo{nullptr};
 std::atomic<MenuTituloReplanteo> g_Menu{nullptr};
 std::atomic<PantallaCoordenadasReplanteo> g_Coordenadas{nullptr};
 std::atomic<PantallaBaseReplanteo> g_Base{nullptr};
+std::atomic<SelectorPuntoReplanteo> g_Selector{nullptr};
 
 // The title-bar menu of the display helper's own actions.
 void MenuTituloPropio(CDlgBase* pantalla) {
@@ -60,4 +61,10 @@ void FijarPantallaBaseReplanteo(PantallaBaseReplanteo pantalla) { g_Base = panta
 int ElegirBaseReplanteo(RegPunto3D* punto) {
   PantallaBaseReplanteo pantalla = g_Base.load();
   return pantalla ? pantalla(punto) : 0;
+}
+
+void FijarSelectorPuntoReplanteo(SelectorPuntoReplanteo selector) { g_Selector = selector; }
+int ElegirPuntoReplanteo(RegPunto3D* punto, int numero, char* origen) {
+  SelectorPuntoReplanteo selector = g_Selector.load();
+  return selector ? selector(punto, numero, origen) : 0;
 }

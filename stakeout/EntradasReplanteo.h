@@ -36,3 +36,13 @@ int PedirCoordenadasReplanteo(RegPunto3D* punto);
 using PantallaBaseReplanteo = int (*)(RegPunto3D* punto);
 void FijarPantallaBaseReplanteo(PantallaBaseReplanteo pantalla);
 int ElegirBaseReplanteo(RegPunto3D* punto);
+
+// The point picker (CDlgLeerPunto) in mode 0, starting from *punto; a `numero` above 0 is
+// written into its search field, so that it opens at that point. 1 when a point was
+// accepted: *punto and its origin text in origen (TAM_ORIGEN_PUNTO bytes: "P_" and the name
+// for a point of the points file, (2,9,52) and the name for a base, (2,9,176) for typed or
+// measured coordinates). None installed: 0, nothing changed.
+constexpr int TAM_ORIGEN_PUNTO = 256;
+using SelectorPuntoReplanteo = int (*)(RegPunto3D* punto, int numero, char* origen);
+void FijarSelectorPuntoReplanteo(SelectorPuntoReplanteo selector);
+int ElegirPuntoReplanteo(RegPunto3D* punto, int numero, char* origen);

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,24 +16,12 @@
 #include "stakeout/GraficoReplanteo.h"
 #include "stakeout/GuiaPunto.h"
 #include "tests/instrument/EquipoPrueba.h"
+#include "tests/stakeout/ReferenciasReplanteo.h"
 
 namespace {
 
 std::vector<std::vector<double>> Filas(const char* clase) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/replanteo/guia_replanteo_ref.txt");
-  std::vector<std::vector<double>> filas;
-  std::string linea;
-  while (std::getline(f, linea)) {
-    std::istringstream in(linea);
-    std::string etiqueta;
-    in >> etiqueta;
-    if (etiqueta != clase) continue;
-    std::vector<double> v;
-    double x;
-    while (in >> x) v.push_back(x);
-    filas.push_back(v);
-  }
-  return filas;
+  return pruebas::FilasReferencia("guia_replanteo_ref.txt", clase);
 }
 
 std::string M(int f, int g, int i) { return ObtenerMensaje(f, g, i); }

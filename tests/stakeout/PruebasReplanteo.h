@@ -11,6 +11,7 @@
 #include "core/Rutas.h"
 #include "stakeout/DlgBaseReplanteo.h"
 #include "tests/collection/PruebasTomaDatos.h"
+#include "tests/support/ui/ScriptedUser.h"
 
 namespace pruebas {
 
@@ -79,5 +80,28 @@ class CPantallaBasePrueba : public CDlgBaseReplanteo {
     if (dentro) DentroDeTolerancias();
   }
 };
+
+// What the surveyor does on a measuring screen: "Medir" once it is enabled, OK on the title
+// bar; and whether a control is enabled.
+inline bool ControlHabilitado(testsupport::ScriptedUser& u, int id) {
+  bool si = false;
+  HWND control = u.Control(id);
+  u.OnUi([&] { si = IsWindowEnabled(control) != FALSE; });
+  return si;
+}
+inline void PulsarMedir(testsupport::ScriptedUser& u) {
+  HWND boton = u.Control(1144);
+  u.WaitFor([&] { return IsWindowEnabled(boton) != FALSE; }, "Medir enabled");
+  u.Tap(boton);
+}
+inline void AceptarPantalla(testsupport::ScriptedUser& u) { u.TapAt(240 - 18, 10); }
+// Types the text into the value dialog that is up and presses its OK.
+inline void TeclearValor(testsupport::ScriptedUser& u, int idPlantilla, int idCampo,
+                         const char* texto) {
+  u.WaitForTemplate(idPlantilla);
+  HWND campo = u.Control(idCampo);
+  u.OnUi([&] { SetWindowText(campo, texto); });
+  u.OnUi([&] { PostMessage(u.ActiveWindow(), WM_COMMAND, IDOK, 0); });
+}
 
 }  // namespace pruebas

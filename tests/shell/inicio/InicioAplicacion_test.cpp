@@ -41,17 +41,20 @@
 #include "resources/dialogos/Dispositivos.h"
 #include "resources/dialogos/ExploradorFicheros.h"
 #include "resources/dialogos/FuenteSimbolo.h"
+#include "resources/dialogos/InterseccionLineas.h"
 #include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/LecturasLevantamiento.h"
 #include "resources/dialogos/Manual.h"
 #include "resources/dialogos/MenuPrincipal.h"
 #include "resources/dialogos/Proyecto.h"
+#include "resources/dialogos/PuntosNormales.h"
 #include "resources/dialogos/VistaGraficaCompleta.h"
 #include "roadmodel/RenumeracionTransversales.h"
 #include "setup/pantallas/PantallasExternas.h"
 #include "shell/Aplicacion.h"
 #include "shell/DlgMenuPrincipal.h"
 #include "shell/FuentesPrograma.h"
+#include "shell/PantallasMenu.h"
 #include "resources/dialogos/Codigos.h"
 #include "tools/ComboSufCodigos.h"
 #include "resources/dialogos/BusquedaElemento.h"
@@ -635,6 +638,32 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
     EXPECT_EQ(MostrarVisorMapa(peticion), 1);
     ASSERT_TRUE(user.Finish());
     EXPECT_TRUE(abierto);
+  }
+  // The stake-out menu's normal points (its second row in line mode, DO hidden) and the
+  // line intersection of both menus are the stake-out's screens.
+  for (int linea : {0, 1}) {
+    SCOPED_TRACE(linea);
+    bool distanciaVisible = false;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_PUNTOS_NORMALES);
+      u.OnUi([&] {
+        distanciaVisible = IsWindowVisible(GetDlgItem(ventana, IDC_PN_DO)) != FALSE;
+        PostMessage(ventana, WM_COMMAND, IDCANCEL, 0);
+      });
+    });
+    EjecutarPantallaMenu(PANTALLA_PUNTOS_NORMALES, nullptr, "", linea);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(distanciaVisible, linea == 0);
+  }
+  for (int herramienta : {0, 1}) {
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_INTERSECCION_LINEAS);
+      u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDCANCEL, 0); });
+    });
+    EjecutarPantallaMenu(PANTALLA_INTERSECCION_LINEAS, nullptr, "", herramienta);
+    ASSERT_TRUE(user.Finish());
   }
   // The point-code control of the codes dialog and the measuring screens is the program's,
   // with its code list, "+" button and suffix list, offering the demo's codes.
