@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/CatalogoMensajes.h"
@@ -18,61 +15,21 @@
 #include "resources/dialogos/AlturaSeccion.h"
 #include "resources/dialogos/ReplanteoPk.h"
 #include "roadstakeout/TransversalActual.h"
-#include "tests/stakeout/PruebasReplanteo.h"
+#include "tests/roadstakeout/PruebasCarretera.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
 
+using pruebas::ReplanteoCarreteraTest;
+
 using testsupport::ScriptedUser;
-
-std::string Fixture(const std::string& ruta) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/" + ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-class DlgReplanteoPkTest : public pruebas::ReplanteoTest {
- protected:
-  void SetUp() override {
-    ReplanteoTest::SetUp();
-    // Straight from the station (1000, 2000) due east to 150, right-hand arc of radius 200
-    // to 300.
-    char eje[512];
-    const double t = 0.75;
-    std::snprintf(eje, sizeof eje,
-                  "0.000 1000.000 2000.000 100.0000 0.000 0.000\n"
-                  "150.000 1150.000 2000.000 100.0000 0.000 200.000\n"
-                  "300.000 %0.6lf %0.6lf %0.6lf 0.000 0.000\n",
-                  1150.0 + 200.0 * std::sin(t), 1800.0 + 200.0 * std::cos(t),
-                  100.0 + t * 200.0 / M_PI);
-    WriteDeviceFile(kEje, eje);
-    ASSERT_EQ(AsignarComponenteProyecto(kEje, COMPONENTE_EJE), 1);
-    WriteDeviceFile(kTransversales, Fixture("transversales/consultas.tra"));
-    ASSERT_EQ(AsignarComponenteProyecto(kTransversales, COMPONENTE_TRANSVERSALES), 1);
-    FijarRutaTransversalActual(kTransversales);
-    Configurar([](RegConfiguracion& c) { c.prolongarEje = 0; });
-  }
-  void TearDown() override {
-    FijarRutaTransversalActual("");
-    ReplanteoTest::TearDown();
-  }
-  static void Medir(ScriptedUser& u) {
-    HWND boton = u.Control(IDC_RPK_MEDIR);
-    u.WaitFor([&] { return IsWindowEnabled(boton) != FALSE; }, "Medir enabled");
-    u.Tap(boton);
-  }
-  static void Aceptar(ScriptedUser& u) { u.TapAt(240 - 18, 10); }
-  static constexpr const char* kEje = "\\obra\\obra.eje";
-  static constexpr const char* kTransversales = "\\obra\\obra.tra";
-};
 
 // Chainage 100 on the axis: the design point (1100, 2000) at the section's axis elevation
 // 10.100; a reading right on it gives the measured chainage and offset and the distance
 // line inside the tolerance; "Grabar" stores the results line and moves to the next
 // chainage of the list (interval 10 from 100) with the reading spent, so that a second
 // "Grabar" is refused.
-TEST_F(DlgReplanteoPkTest, AReadingOnTheDesignPointIsGuidedStoredAndSpent) {
+TEST_F(ReplanteoCarreteraTest, AReadingOnTheDesignPointIsGuidedStoredAndSpent) {
   ASSERT_NE(Driver(100.0, 100.0), nullptr);
   CDlgReplanteoPkDesplazamiento pantalla;
   pantalla.EstablecerDatos(0, 100.0, 300.0, 10.0, 0.0, 0.0, 1, 0, 1);
@@ -124,6 +81,83 @@ TEST_F(DlgReplanteoPkTest, AReadingOnTheDesignPointIsGuidedStoredAndSpent) {
   EXPECT_EQ(resultados.substr(tab),
             "\t1100.000\t2000.000\t100.000\t-\tPK 100.000 D 0.000\t1100.000\t2000.000\t10.100"
             "\t0.000\t0.000\t-89.900\t\n");
+}
+
+// The code screen, code BDR on the right from chainage 100 (interval 10): a chainage put
+// into the field moves nothing until the entry ends; Enter applies it once (the code's
+// offset interpolated between the sections at 100 and 120); the left button looks for
+// BDR on the left, fails and leaves everything as it was; the right side (the side
+// already chosen) steps to the next chainage; "C" with a typed code takes it on the side
+// the dialog reports.
+TEST_F(ReplanteoCarreteraTest, TheCodeScreenStepsTypesAndChangesItsCode) {
+  ASSERT_NE(Driver(100.0, 100.0), nullptr);
+  CDlgReplanteoPkCodigo pantalla;
+  pantalla.EstablecerDatos(0, 100.0, 300.0, 10.0, "BDR", 1, 0.0, 0, 0);
+  ScriptedUser user;
+  struct Estado {
+    double pk, x, y, z, desplazamiento;
+    int lado, cambios;
+  };
+  auto Leer = [&] {
+    const RegPunto3D& p = pantalla.PuntoDiseno();
+    return Estado{pantalla.PkActual(), p.X, p.Y, p.Z, pantalla.Desplazamiento(), pantalla.Lado(),
+                  pantalla.PuntosCambiados()};
+  };
+  Estado inicio{}, sinTerminar{}, tecleado{}, izquierda{}, siguiente{}, codigo{};
+  std::string error;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_PK);
+    u.WaitFor([&] { return pantalla.TextoObjetivo()[0] != '\0'; }, "design data");
+    inicio = Leer();
+    HWND campo = u.Control(IDC_RPK_PK);
+    u.OnUi([&] { SetWindowText(campo, "112"); });
+    sinTerminar = Leer();
+    u.OnUi([&] {
+      g_TecladoAlFoco = 0;
+      g_TecladoAlFocoSimple = 0;
+    });
+    u.Tap(campo);
+    u.PressKey(VK_RETURN);
+    u.Eventually([&] { return pantalla.PkActual() == 112.0; }, 5000);
+    tecleado = Leer();
+    u.TapControl(IDC_RPK_LADO_IZQUIERDO);
+    error = u.AnswerBox(IDOK);
+    u.Settle();
+    izquierda = Leer();
+    u.OnUi([&] { pantalla.OnLadoDerecho(); });
+    siguiente = Leer();
+    u.TapControl(IDC_RPK_CODIGO);
+    u.WaitForTemplate(IDD_ALTURA_SECCION);
+    HWND valor = u.Control(IDC_AS_VALOR);
+    u.OnUi([&] { SetWindowText(valor, "bil"); });
+    u.OnUi([&] { PostMessage(u.ActiveWindow(), WM_COMMAND, IDOK, 0); });
+    u.Eventually([&] { return pantalla.Lado() == 0; }, 5000);
+    codigo = Leer();
+    u.SavePng("replanteo_pk_codigo.png");
+    Aceptar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_DOUBLE_EQ(inicio.x, 1100.0);
+  EXPECT_NEAR(inicio.y, 1996.0, 1e-9);
+  EXPECT_NEAR(inicio.z, 10.0, 1e-9);
+  EXPECT_EQ(sinTerminar.pk, 100.0);
+  EXPECT_EQ(sinTerminar.cambios, inicio.cambios);
+  EXPECT_EQ(tecleado.pk, 112.0);
+  EXPECT_EQ(tecleado.cambios, inicio.cambios + 1);
+  EXPECT_NEAR(tecleado.desplazamiento, 4.6, 1e-9);
+  EXPECT_NEAR(tecleado.y, 2000.0 - 4.6, 1e-9);
+  EXPECT_EQ(error, ObtenerMensaje(2, 7, 74));
+  EXPECT_EQ(izquierda.pk, 112.0);
+  EXPECT_EQ(izquierda.lado, 1);
+  EXPECT_EQ(izquierda.cambios, tecleado.cambios);
+  EXPECT_EQ(siguiente.pk, 120.0);
+  EXPECT_NEAR(siguiente.y, 1995.0, 1e-9);
+  EXPECT_NEAR(siguiente.z, 10.4, 1e-9);
+  EXPECT_STREQ(pantalla.Codigo(), "bil");
+  EXPECT_EQ(codigo.lado, 0);
+  EXPECT_NEAR(codigo.y, 2005.0, 1e-9);
+  EXPECT_NEAR(codigo.z, 10.5, 1e-9);
 }
 
 }  // namespace
