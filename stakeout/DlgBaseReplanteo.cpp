@@ -371,10 +371,6 @@ LRESULT CDlgBaseReplanteo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 
 // ---- Storing -----------------------------------------------------------------------------
 
-namespace {
-// The value dialog with that title and label: 1 with a text that the file field can hold
-// (at most `largo` bytes; without blanks when `sinBlancos`), 0 when cancelled or left
-// empty; a text that the field cannot hold is refused with a warning and asked again.
 int PedirTexto(CWnd* padre, const RegMensaje& titulo, const RegMensaje& etiqueta, char* texto,
                std::size_t largo, bool sinBlancos) {
   for (;;) {
@@ -390,7 +386,6 @@ int PedirTexto(CWnd* padre, const RegMensaje& titulo, const RegMensaje& etiqueta
                                 TEXTO_NO_VALIDO_REPLANTEO.i));
   }
 }
-}  // namespace
 
 void CDlgBaseReplanteo::RellenarResultado(RegResultado* resultado, const char* codigo) {
   std::snprintf(resultado->nombre, sizeof resultado->nombre, "%s", codigo);

@@ -153,6 +153,13 @@ struct RegOpcionesReplanteo {
   RegMensaje etiquetaLibro{2, 9, 110};
 };
 
+// The value dialog with that title and label: 1 with a text that the file field can hold
+// (at most `largo` bytes, into `texto` of 257; without blanks when `sinBlancos`), 0 when
+// cancelled or left empty; a text that the field cannot hold is refused with a warning
+// and asked again.
+int PedirTexto(CWnd* padre, const RegMensaje& titulo, const RegMensaje& etiqueta, char* texto,
+               std::size_t largo, bool sinBlancos);
+
 class CDlgBaseReplanteo : public CDlgBase {
  public:
   CDlgBaseReplanteo(UINT idPlantilla, const RegOpcionesReplanteo& opciones, CWnd* padre = nullptr);

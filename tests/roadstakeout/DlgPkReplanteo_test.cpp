@@ -1,0 +1,154 @@
+// The chainage set-ups driven as a surveyor would: the offset set-up's defaults, a start
+// chainage outside the alignment refused, OK running the measuring screen with the typed
+// values and showing the set-up again, the values remembered for the next opening, and
+// the dashes entry giving a measuring screen without cross sections; the code set-up
+// refusing a code with "/" and passing its side.
+#include "roadstakeout/DlgPkReplanteo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/CatalogoMensajes.h"
+#include "resources/dialogos/PkCodigo.h"
+#include "resources/dialogos/PkDesplazamiento.h"
+#include "roadstakeout/DlgReplanteoPk.h"
+#include "tests/roadstakeout/PruebasCarretera.h"
+
+namespace {
+
+using pruebas::ReplanteoCarreteraTest;
+using testsupport::ScriptedUser;
+
+class DlgPkReplanteoTest : public ReplanteoCarreteraTest {
+ protected:
+  void SetUp() override {
+    ReplanteoCarreteraTest::SetUp();
+    CDlgPkDesplazamiento::OlvidarValores();
+    g_TecladoAlFocoSimple = 0;
+  }
+  void TearDown() override {
+    CDlgPkDesplazamiento::OlvidarValores();
+    ReplanteoCarreteraTest::TearDown();
+  }
+  static void Escribir(ScriptedUser& u, int id, const char* texto) {
+    HWND campo = u.Control(id);
+    u.OnUi([&] { SetWindowText(campo, texto); });
+  }
+  static void Ok(ScriptedUser& u) {
+    HWND ventana = u.ActiveWindow();
+    u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDOK, 0); });
+  }
+  // The measuring screen that OK opened: its chainage, offset and elevation flag, then
+  // closed.
+  struct Medicion {
+    double pk = -1, desplazamiento = -1;
+    bool conCota = true;
+  };
+  static Medicion CerrarMedicion(ScriptedUser& u) {
+    Medicion m;
+    HWND ventana = u.WaitForTemplate(IDD_REPLANTEO_PK);
+    auto* pantalla = static_cast<CDlgReplanteoPk*>(CWnd::FromHandle(ventana));
+    u.WaitFor([&] { return pantalla->TextoObjetivo()[0] != '\0'; }, "design data");
+    m.pk = pantalla->PkActual();
+    m.desplazamiento = pantalla->Desplazamiento();
+    m.conCota = pantalla->TieneCota();
+    u.WaitFor([&] { return !pantalla->EstaOcupado(); }, "view ready");
+    u.TapAt(240 - 18, 10);
+    u.WaitFor([&] { return IsWindow(ventana) == FALSE; }, "measuring screen closed");
+    return m;
+  }
+};
+
+TEST_F(DlgPkReplanteoTest, TheOffsetSetUpRunsTheScreenAndRemembersItsValues) {
+  ASSERT_NE(Driver(100.0, 100.0), nullptr);
+  std::string inicialDefecto, intervaloDefecto, aviso, inicialRecordado, desplRecordado;
+  DlgPkReplanteoTest::Medicion primera, sinSecciones;
+  int abiertas = 0;
+  {
+    CDlgPkDesplazamiento setup;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_PK_DESPLAZAMIENTO);
+      inicialDefecto = u.Text(IDC_PKD_INICIAL);
+      intervaloDefecto = u.Text(IDC_PKD_VALOR_INTERVALO);
+      Escribir(u, IDC_PKD_INICIAL, "300.5");  // beyond the alignment's end
+      Ok(u);
+      aviso = u.AnswerBox(IDOK);
+      Escribir(u, IDC_PKD_INICIAL, "120");
+      Escribir(u, IDC_PKD_DESPLAZAMIENTO, "-3.2");
+      Ok(u);
+      primera = CerrarMedicion(u);
+      u.WaitForTemplate(IDD_PK_DESPLAZAMIENTO);
+      u.SavePng("pk_desplazamiento.png");
+      u.TapControl(IDC_PKD_CANCELAR);
+    });
+    setup.DoModal();
+    ASSERT_TRUE(user.Finish());
+    abiertas = setup.PantallasAbiertas();
+  }
+  {
+    CDlgPkDesplazamiento setup;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_PK_DESPLAZAMIENTO);
+      inicialRecordado = u.Text(IDC_PKD_INICIAL);
+      desplRecordado = u.Text(IDC_PKD_DESPLAZAMIENTO);
+      u.ChooseItem(IDC_PKD_TRANSVERSAL, 0);  // the dashes: no cross sections
+      Ok(u);
+      sinSecciones = CerrarMedicion(u);
+      u.WaitForTemplate(IDD_PK_DESPLAZAMIENTO);
+      u.TapControl(IDC_PKD_CANCELAR);
+    });
+    setup.DoModal();
+    ASSERT_TRUE(user.Finish());
+  }
+  EXPECT_EQ(inicialDefecto, "0.000");
+  EXPECT_EQ(intervaloDefecto, "10.000");
+  EXPECT_FALSE(aviso.empty());
+  EXPECT_EQ(abiertas, 1);
+  EXPECT_EQ(primera.pk, 120.0);
+  EXPECT_DOUBLE_EQ(primera.desplazamiento, -3.2);
+  EXPECT_TRUE(primera.conCota);  // from the section at 120
+  EXPECT_EQ(inicialRecordado, "120.000");
+  EXPECT_EQ(desplRecordado, "-3.200");
+  EXPECT_EQ(sinSecciones.pk, 120.0);
+  EXPECT_FALSE(sinSecciones.conCota);  // no sections and no vertical alignment
+}
+
+TEST_F(DlgPkReplanteoTest, TheCodeSetUpRefusesABadCodeAndPassesItsSide) {
+  ASSERT_NE(Driver(100.0, 100.0), nullptr);
+  CDlgPkCodigo setup;
+  ScriptedUser user;
+  std::string aviso;
+  double pk = 0;
+  std::string codigoPantalla;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PK_CODIGO);
+    Escribir(u, IDC_PKC_INICIAL, "100");
+    Escribir(u, IDC_PKC_CODIGO, "B/DR");
+    Ok(u);
+    aviso = u.AnswerBox(IDOK);
+    Escribir(u, IDC_PKC_CODIGO, "BIL");
+    Ok(u);
+    HWND ventana = u.WaitForTemplate(IDD_REPLANTEO_PK);
+    auto* pantalla = static_cast<CDlgReplanteoPkCodigo*>(CWnd::FromHandle(ventana));
+    u.WaitFor([&] { return pantalla->TextoObjetivo()[0] != '\0'; }, "design data");
+    pk = pantalla->PkActual();
+    codigoPantalla = pantalla->Codigo();
+    u.SavePng("pk_codigo_medicion.png");
+    u.WaitFor([&] { return !pantalla->EstaOcupado(); }, "view ready");
+    u.TapAt(240 - 18, 10);
+    u.WaitFor([&] { return IsWindow(ventana) == FALSE; }, "measuring screen closed");
+    u.SavePng("pk_codigo.png");
+    u.TapControl(IDC_PKC_CANCELAR);
+  });
+  setup.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(aviso.empty());
+  EXPECT_EQ(pk, 100.0);
+  EXPECT_EQ(codigoPantalla, "BIL");
+  EXPECT_EQ(setup.PantallasAbiertas(), 1);
+}
+
+}  // namespace
