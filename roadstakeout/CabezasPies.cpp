@@ -4,9 +4,9 @@
 
 #include "core/GeometriaPlana.h"
 
-int LadoDesplazamiento(double desplazamiento) {
-  if (desplazamiento < -TOLERANCIA_LADO_EJE) return LADO_IZQUIERDO;
-  if (desplazamiento > TOLERANCIA_LADO_EJE) return LADO_DERECHO;
+int LadoDeDesplazamiento(double desplazamiento) {
+  if (desplazamiento < -TOLERANCIA_EJE_MEDIDO) return LADO_IZQUIERDO;
+  if (desplazamiento > TOLERANCIA_EJE_MEDIDO) return LADO_DERECHO;
   return LADO_EJE;
 }
 

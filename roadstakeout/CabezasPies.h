@@ -9,14 +9,14 @@
 // Horizontal run, in metres, tried along a slope beyond the point it starts from.
 constexpr double LONGITUD_TALUD_CORTE = 100.0;
 // An offset within this of the axis (metres) has no side.
-constexpr double TOLERANCIA_LADO_EJE = 0.0001;
+constexpr double TOLERANCIA_EJE_MEDIDO = 0.0001;
 constexpr int LADO_IZQUIERDO = 0;
 constexpr int LADO_DERECHO = 1;
 constexpr int LADO_EJE = -1;
 
 // The side of an offset: LADO_IZQUIERDO below -0.0001, LADO_DERECHO above 0.0001, else
 // LADO_EJE.
-int LadoDesplazamiento(double desplazamiento);
+int LadoDeDesplazamiento(double desplazamiento);
 
 // Where the segment a-b meets the horizontal line at the elevation cota (taken as
 // unbounded); the point must lie on the segment. 1 with *corte, 0 when they do not meet.

@@ -15,7 +15,7 @@ void CopiarTexto(char* texto, int grupo, int indice) {
 }
 
 // Fills the side's points and gradient once the three elevations are known.
-void CompletarLado(const RegParametrosSeccionSencilla& p, int lado, double cotaMedida,
+void CompletarLado(const RegDatosSeccionSencilla& p, int lado, double cotaMedida,
                    RegSeccionSencillaCalculada* s) {
   s->lado = lado;
   s->eje = RegPunto3D{0.0, s->cotaEje, 0.0};
@@ -32,7 +32,7 @@ void CompletarLado(const RegParametrosSeccionSencilla& p, int lado, double cotaM
 
 }  // namespace
 
-int CalcularSeccionEnPk(const RegParametrosSeccionSencilla& p, const RegVerticeRasante* rasante,
+int CalcularSeccionEnPk(const RegDatosSeccionSencilla& p, const RegVerticeRasante* rasante,
                         int numRasante, const RegPeralte* peraltes, int numPeraltes, double pk,
                         int lado, double cotaMedida, RegSeccionSencillaCalculada* seccion,
                         char* texto) {
@@ -60,7 +60,7 @@ int CalcularSeccionEnPk(const RegParametrosSeccionSencilla& p, const RegVerticeR
   return 1;
 }
 
-void SeccionSencillaInicial(const RegParametrosSeccionSencilla& p,
+void SeccionSencillaInicial(const RegDatosSeccionSencilla& p,
                             RegSeccionSencillaCalculada* seccion) {
   const double z = (p.cotaAutomatica ? 0.0 : p.cotaEje) + p.incremento;
   seccion->cotaEje = z;
@@ -99,7 +99,7 @@ void FormatearCotaSeccionSencilla(char* texto, double cotaMedida, double desnive
                 ObtenerMensaje(2, 9, metodo == METODO_PERPENDICULAR ? 175 : 174));
 }
 
-void VerticesDibujoSeccionSencilla(const RegParametrosSeccionSencilla& p,
+void VerticesDibujoSeccionSencilla(const RegDatosSeccionSencilla& p,
                                    const RegSeccionSencillaCalculada& seccion,
                                    double desplazamientos[5], double cotas[5]) {
   const double l = p.anchoIzquierdo, r = p.anchoDerecho, g = seccion.talud;

@@ -10,7 +10,7 @@ constexpr int METODO_ARRANQUE_TALUD = 0;     // "A": the difference is taken to 
 constexpr int METODO_PERPENDICULAR = 1;      // "P": to the section above or below the point
 constexpr double DESNIVEL_NULO = -99999999;  // no height difference
 
-struct RegParametrosSeccionSencilla {
+struct RegDatosSeccionSencilla {
   int pedirCodigo = 0;           // "Grabar" asks for a name
   int cotaAutomatica = 0;        // the axis elevation from the vertical alignment
   int peralteAutomatico = 0;     // the cross falls from the superelevation file
@@ -45,7 +45,7 @@ struct RegSeccionSencillaCalculada {
 // with the automatic superelevation (failure: text (2,9,172)). The side's gradient is the
 // cut gradient when its edge lies below the measured elevation, else the fill gradient.
 // 1 with *seccion; 0 with the short text in texto (TAM_TEXTO_TRANSVERSAL bytes).
-int CalcularSeccionEnPk(const RegParametrosSeccionSencilla& p, const RegVerticeRasante* rasante,
+int CalcularSeccionEnPk(const RegDatosSeccionSencilla& p, const RegVerticeRasante* rasante,
                         int numRasante, const RegPeralte* peraltes, int numPeraltes, double pk,
                         int lado, double cotaMedida, RegSeccionSencillaCalculada* seccion,
                         char* texto);
@@ -54,7 +54,7 @@ int CalcularSeccionEnPk(const RegParametrosSeccionSencilla& p, const RegVerticeR
 // increment (the increment alone with the automatic elevation), the edges by the fixed
 // cross falls (level with the automatic superelevation), the right side with the fill
 // gradient.
-void SeccionSencillaInicial(const RegParametrosSeccionSencilla& p,
+void SeccionSencillaInicial(const RegDatosSeccionSencilla& p,
                             RegSeccionSencillaCalculada* seccion);
 
 // The catch point and height difference of a measured point (offset, elevation) on a
@@ -74,6 +74,6 @@ void FormatearCotaSeccionSencilla(char* texto, double cotaMedida, double desnive
 
 // The five vertices drawn for a computed section with the platform widths L and R:
 // (-3L, EL + 2L g), (-L, EL), (0, Z0), (R, ER), (3R, ER + 2R g), g the section's gradient.
-void VerticesDibujoSeccionSencilla(const RegParametrosSeccionSencilla& p,
+void VerticesDibujoSeccionSencilla(const RegDatosSeccionSencilla& p,
                                    const RegSeccionSencillaCalculada& seccion,
                                    double desplazamientos[5], double cotas[5]);

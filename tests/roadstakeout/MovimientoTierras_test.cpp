@@ -82,10 +82,10 @@ TEST(CabezasPies, CatchPointsMatchTheReference) {
 }
 
 TEST(CabezasPies, SideAndSlopeChoice) {
-  EXPECT_EQ(LadoDesplazamiento(-0.0002), LADO_IZQUIERDO);
-  EXPECT_EQ(LadoDesplazamiento(0.00005), LADO_EJE);
-  EXPECT_EQ(LadoDesplazamiento(-0.0001), LADO_EJE);
-  EXPECT_EQ(LadoDesplazamiento(0.0002), LADO_DERECHO);
+  EXPECT_EQ(LadoDeDesplazamiento(-0.0002), LADO_IZQUIERDO);
+  EXPECT_EQ(LadoDeDesplazamiento(0.00005), LADO_EJE);
+  EXPECT_EQ(LadoDeDesplazamiento(-0.0001), LADO_EJE);
+  EXPECT_EQ(LadoDeDesplazamiento(0.0002), LADO_DERECHO);
   struct Caso {
     double z, borde;
     int haySeccion;
@@ -165,8 +165,8 @@ TEST_F(MovimientoTierras, ManualSectionsAlongTheAlignment) {
   EXPECT_EQ(s.vertices.ObtenerNumElementos(), 0);
 }
 
-RegParametrosSeccionSencilla ParametrosReferencia(int metodo) {
-  RegParametrosSeccionSencilla p;
+RegDatosSeccionSencilla ParametrosReferencia(int metodo) {
+  RegDatosSeccionSencilla p;
   p.cotaEje = 100.0;
   p.incremento = 3.0;
   p.anchoIzquierdo = 4.0;
@@ -189,7 +189,7 @@ TEST_F(MovimientoTierras, SimpleSectionMethodsMatchTheReference) {
     RegSeccionSencillaCalculada s;
     char texto[TAM_TEXTO_TRANSVERSAL] = "";
     const double o = Real(f[2]), z = Real(f[3]);
-    ASSERT_EQ(CalcularSeccionEnPk(p, nullptr, 0, nullptr, 0, 12.0, LadoDesplazamiento(o), z, &s,
+    ASSERT_EQ(CalcularSeccionEnPk(p, nullptr, 0, nullptr, 0, 12.0, LadoDeDesplazamiento(o), z, &s,
                                   texto),
               1);
     EXPECT_EQ(s.lado, std::atoi(f[1].c_str()));
