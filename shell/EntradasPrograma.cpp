@@ -11,6 +11,7 @@
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
+#include "roadstakeout/DlgDefinicionSeccionSencilla.h"
 #include "setup/pantallas/PantallasExternas.h"
 #include "shell/ComprobacionEstacion.h"
 #include "shell/DlgConexionRC.h"
@@ -128,6 +129,7 @@ void InstalarEntradasPrograma() {
   InstalarBusquedaElemento();
   FijarPantallaBusquedaElemento(&EjecutarBusquedaElemento);
   FijarBusquedaElementoLecturas(&BuscarLectura);
+  FijarDialogoSeccionSencilla(&EjecutarDefinicionSeccionSencilla);
   RegOperacionesProyecto operaciones;
   operaciones.detectarTipoAcuerdoRasante = &DetectarTipoAcuerdoRasante;
   operaciones.renumerarPuntosSecciones = &RenumerarSecciones;

@@ -38,6 +38,8 @@
 #include "resources/dialogos/AlturaJalon.h"
 #include "resources/dialogos/ConexionRC.h"
 #include "resources/dialogos/ConfiguracionEquipo.h"
+#include "resources/dialogos/DefinicionSeccionSencilla.h"
+#include "tools/EntradasHerramientas.h"
 #include "resources/dialogos/Dispositivos.h"
 #include "resources/dialogos/ExploradorFicheros.h"
 #include "resources/dialogos/FuenteSimbolo.h"
@@ -594,6 +596,20 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
     ASSERT_TRUE(user.Finish());
     EXPECT_NE(etiqueta.find("P7"), std::string::npos) << etiqueta;
     EXPECT_STREQ(lectura.nombre, "P7");
+  }
+  // The cross-section files' simple section is the road stake-out's generator: cancelled, it
+  // writes nothing and gives no file.
+  {
+    char ruta[260] = "x";
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_DEFINICION_SECCION_SENCILLA);
+      u.Settle();
+      TocarTitulo(u, false);
+    });
+    EXPECT_EQ(EjecutarSeccionSencilla(ruta), 0);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_STREQ(ruta, "");
   }
   // The station set-up's offset point and field-book browser and the data-collection
   // screens' browser and pole height are the collection's screens: the pole height opens

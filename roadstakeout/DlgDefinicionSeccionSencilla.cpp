@@ -1,0 +1,265 @@
+// The simple-section generator: template resources/dialogos/DefinicionSeccionSencilla.rc.
+#include "roadstakeout/DlgDefinicionSeccionSencilla.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "alignment/FicheroEje.h"
+#include "core/AccesoFicheros.h"
+#include "core/CatalogoMensajes.h"
+#include "core/CuadrosMensaje.h"
+#include "core/Rutas.h"
+#include "core/SeleccionFichero.h"
+#include "core/Unidades.h"
+#include "core/ValidacionValores.h"
+#include "project/Proyecto.h"
+#include "project/RegistrosFichero.h"
+#include "project/RegistrosPorPk.h"
+#include "resources/dialogos/DefinicionSeccionSencilla.h"
+
+namespace {
+
+RegDefinicionSeccionSencilla& Guardados() {
+  static RegDefinicionSeccionSencilla valores;
+  return valores;
+}
+
+CString Numero(double v) {
+  CString t;
+  t.Format("%0.3lf", v);
+  return t;
+}
+
+double Valor(const CString& t) { return std::strtod(t, nullptr); }
+
+// The smallest slope ratio kept: a smaller one (0 included) becomes this, rising.
+constexpr double TALUD_MINIMO_RELACION = 0.001;
+
+}  // namespace
+
+CDlgDefinicionSeccionSencilla::CDlgDefinicionSeccionSencilla(CWnd* padre)
+    : CDlgBase(IDD_DEFINICION_SECCION_SENCILLA, padre) {
+  cotaEje_ = incremento_ = peralteIzquierdo_ = peralteDerecho_ = "0.000";
+  pkInicial_ = pkFinal_ = intervalo_ = "0.000";
+  anchoIzquierdo_ = anchoDerecho_ = "4.000";
+  taludIzquierdo_ = taludDerecho_ = Numero(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, 1.0));
+}
+
+const RegDefinicionSeccionSencilla& CDlgDefinicionSeccionSencilla::ValoresGuardados() {
+  return Guardados();
+}
+
+void CDlgDefinicionSeccionSencilla::ReiniciarValoresGuardados() {
+  Guardados() = RegDefinicionSeccionSencilla{};
+}
+
+BOOL CDlgDefinicionSeccionSencilla::OnInitDialog() {
+  ActivarTeclado(1);
+  AnadirBotonCancelar();
+  AnadirBotonAceptar();
+  EstablecerTitulo(ObtenerMensaje(1, 1, 33));
+  CDlgBase::OnInitDialog();
+  CargarValores();
+  PonerEtiquetas();
+  return TRUE;
+}
+
+void CDlgDefinicionSeccionSencilla::PonerEtiquetas() {
+  const struct {
+    int id, fichero, grupo, indice;
+  } etiquetas[] = {
+      {IDC_SECCION_ETIQUETA_COTAS, 0, 2, 79},       {IDC_SECCION_ETIQUETA_PERALTES, 0, 2, 80},
+      {IDC_SECCION_ETIQUETA_PLATAFORMA, 0, 2, 81},  {IDC_SECCION_ETIQUETA_AUTO_COTA, 0, 2, 83},
+      {IDC_SECCION_ETIQUETA_AUTO_PERALTE, 0, 2, 83}, {IDC_SECCION_ETIQUETA_EJE, 0, 2, 84},
+      {IDC_SECCION_ETIQUETA_INCREMENTO, 0, 2, 85},  {IDC_SECCION_ETIQUETA_IZQUIERDA, 0, 2, 86},
+      {IDC_SECCION_ETIQUETA_DERECHA, 0, 2, 87},     {IDC_SECCION_ETIQUETA_PK_INICIAL, 1, 4, 27},
+      {IDC_SECCION_ETIQUETA_PK_FINAL, 1, 4, 28},    {IDC_SECCION_ETIQUETA_INTERVALO, 1, 4, 29},
+      {IDC_SECCION_CANCELAR, 0, 1, 35},
+  };
+  for (const auto& e : etiquetas)
+    SetDlgItemText(e.id, ObtenerMensaje(e.fichero, e.grupo, e.indice));
+  char sufijo[64] = "";
+  SufijoUnidadPendiente(g_UnidadPendiente, sufijo);
+  char taludes[128];
+  std::snprintf(taludes, sizeof taludes, "%s%s", ObtenerMensaje(0, 2, 82), sufijo);
+  SetDlgItemText(IDC_SECCION_ETIQUETA_TALUDES, taludes);
+}
+
+void CDlgDefinicionSeccionSencilla::CargarValores() {
+  char ruta[TAM_RUTA] = "";
+  // A box whose project file is missing is disabled and cleared: a ticked box that cannot
+  // be unticked would make the run use a file that is not there.
+  const RegDefinicionSeccionSencilla& g = Guardados();
+  const int hayRasante = ObtenerComponenteProyecto(ruta, COMPONENTE_RASANTE, g_RutaProyecto) == 1;
+  const int hayPeraltes = ObtenerComponenteProyecto(ruta, COMPONENTE_PERALTES, g_RutaProyecto) == 1;
+  GetDlgItem(IDC_SECCION_COTA_AUTO)->EnableWindow(hayRasante);
+  GetDlgItem(IDC_SECCION_PERALTE_AUTO)->EnableWindow(hayPeraltes);
+  cotaAutomatica_ = hayRasante ? g.cotaAutomatica : 0;
+  peralteAutomatico_ = hayPeraltes ? g.peralteAutomatico : 0;
+  cotaEje_ = Numero(g.cotaEje);
+  incremento_ = Numero(g.incremento);
+  peralteIzquierdo_ = Numero(g.peralteIzquierdo);
+  peralteDerecho_ = Numero(g.peralteDerecho);
+  anchoIzquierdo_ = Numero(g.anchoIzquierdo);
+  anchoDerecho_ = Numero(g.anchoDerecho);
+  intervalo_ = Numero(g.intervalo);
+  taludIzquierdo_ = Numero(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludIzquierdo));
+  taludDerecho_ = Numero(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludDerecho));
+  double primero = g.pkInicial, ultimo = g.pkFinal;
+  if (ObtenerComponenteProyecto(ruta, COMPONENTE_EJE, g_RutaProyecto) == 1 &&
+      !LeerRangoPkEje(ruta, &primero, &ultimo)) {
+    primero = g.pkInicial;
+    ultimo = g.pkFinal;
+  }
+  pkInicial_ = Numero(primero);
+  pkFinal_ = Numero(ultimo);
+  UpdateData(FALSE);
+}
+
+void CDlgDefinicionSeccionSencilla::DoDataExchange(CDataExchange* dx) {
+  CDlgBase::DoDataExchange(dx);
+  DDX_Check(dx, IDC_SECCION_COTA_AUTO, cotaAutomatica_);
+  DDX_Check(dx, IDC_SECCION_PERALTE_AUTO, peralteAutomatico_);
+  // The axis elevation may lie below zero (a road below the datum).
+  if (!cotaAutomatica_) ComprobarCampo(dx, IDC_SECCION_COTA_EJE, {.tipo = VALIDAR_REAL});
+  DDX_Text(dx, IDC_SECCION_COTA_EJE, cotaEje_);
+  ComprobarCampo(dx, IDC_SECCION_INCREMENTO, {.tipo = VALIDAR_REAL});
+  DDX_Text(dx, IDC_SECCION_INCREMENTO, incremento_);
+  if (!peralteAutomatico_) {
+    ComprobarCampo(dx, IDC_SECCION_PERALTE_DERECHO, {.tipo = VALIDAR_REAL});
+    DDX_Text(dx, IDC_SECCION_PERALTE_DERECHO, peralteDerecho_);
+    ComprobarCampo(dx, IDC_SECCION_PERALTE_IZQUIERDO, {.tipo = VALIDAR_REAL});
+    DDX_Text(dx, IDC_SECCION_PERALTE_IZQUIERDO, peralteIzquierdo_);
+  } else {
+    DDX_Text(dx, IDC_SECCION_PERALTE_DERECHO, peralteDerecho_);
+    DDX_Text(dx, IDC_SECCION_PERALTE_IZQUIERDO, peralteIzquierdo_);
+  }
+  ComprobarCampo(dx, IDC_SECCION_ANCHO_DERECHO, {.tipo = VALIDAR_REAL, .minReal = 0.05});
+  DDX_Text(dx, IDC_SECCION_ANCHO_DERECHO, anchoDerecho_);
+  ComprobarCampo(dx, IDC_SECCION_ANCHO_IZQUIERDO, {.tipo = VALIDAR_REAL, .minReal = 0.05});
+  DDX_Text(dx, IDC_SECCION_ANCHO_IZQUIERDO, anchoIzquierdo_);
+  ComprobarCampo(dx, IDC_SECCION_TALUD_IZQUIERDO, {.tipo = VALIDAR_REAL});
+  DDX_Text(dx, IDC_SECCION_TALUD_IZQUIERDO, taludIzquierdo_);
+  ComprobarCampo(dx, IDC_SECCION_TALUD_DERECHO, {.tipo = VALIDAR_REAL});
+  DDX_Text(dx, IDC_SECCION_TALUD_DERECHO, taludDerecho_);
+  ComprobarCampo(dx, IDC_SECCION_PK_INICIAL, {.tipo = VALIDAR_REAL});
+  DDX_Text(dx, IDC_SECCION_PK_INICIAL, pkInicial_);
+  ComprobarCampo(dx, IDC_SECCION_PK_FINAL, {.tipo = VALIDAR_REAL});
+  DDX_Text(dx, IDC_SECCION_PK_FINAL, pkFinal_);
+  ComprobarCampo(dx, IDC_SECCION_INTERVALO,
+                 {.tipo = VALIDAR_REAL, .minReal = INTERVALO_MINIMO_GENERADOR});
+  DDX_Text(dx, IDC_SECCION_INTERVALO, intervalo_);
+}
+
+BOOL CDlgDefinicionSeccionSencilla::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_SECCION_CANCELAR) {
+    OnCancel();
+    return TRUE;
+  }
+  return CDlgBase::OnCommand(wParam, lParam);
+}
+
+int CDlgDefinicionSeccionSencilla::LeerTablasProyecto(CVectorBloques<RegVerticeRasante>* rasante,
+                                                      CVectorBloques<RegPeralte>* peraltes) {
+  const struct {
+    int usar, componente, errorProyecto, errorLectura;
+  } tablas[] = {{cotaAutomatica_, COMPONENTE_RASANTE, 111, 53},
+                {peralteAutomatico_, COMPONENTE_PERALTES, 115, 116}};
+  for (const auto& t : tablas) {
+    if (!t.usar) continue;
+    char ruta[TAM_RUTA] = "";
+    const int hay = ObtenerComponenteProyecto(ruta, t.componente, g_RutaProyecto);
+    if (hay == -1) {
+      MostrarMensajeError(ObtenerMensaje(1, 3, t.errorProyecto));
+      return 0;
+    }
+    if (hay != 1) continue;
+    const int n = ContarRegistros(ruta);
+    int leidos = 0;
+    if (t.componente == COMPONENTE_RASANTE) {
+      auto* tabla = static_cast<RegVerticeRasante*>(
+          ReservarMemoria(n + 1, static_cast<int>(sizeof(RegVerticeRasante))));
+      if (!tabla) return 0;
+      leidos = LeerTablaVerticesRasante(tabla, ruta);
+      for (int i = 0; i < leidos; ++i) rasante->Anadir(tabla[i]);
+      LiberarMemoria(tabla);
+    } else {
+      auto* tabla =
+          static_cast<RegPeralte*>(ReservarMemoria(n + 1, static_cast<int>(sizeof(RegPeralte))));
+      if (!tabla) return 0;
+      leidos = LeerTodosLosPeraltes(tabla, ruta);
+      for (int i = 0; i < leidos; ++i) peraltes->Anadir(tabla[i]);
+      LiberarMemoria(tabla);
+    }
+    if (leidos <= 0 && n > 0) {
+      MostrarMensajeError(ObtenerMensaje(1, t.componente == COMPONENTE_RASANTE ? 5 : 3,
+                                         t.errorLectura));
+      return 0;
+    }
+  }
+  return 1;
+}
+
+int CDlgDefinicionSeccionSencilla::ElegirFichero(char* ruta) {
+  char nombre[256] = "";
+  if (SeleccionarFichero(nombre, ruta, "Modificados", "tra", 0, "", 0, "") != 1) return 0;
+  if (!ExisteFichero(ruta)) return 1;
+  char pregunta[600];
+  std::snprintf(pregunta, sizeof pregunta, "%s: %s", ObtenerMensaje(0, 10, 89), ruta);
+  return MostrarPregunta(pregunta);
+}
+
+void CDlgDefinicionSeccionSencilla::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  RegDefinicionSeccionSencilla& g = Guardados();
+  g.cotaAutomatica = cotaAutomatica_;
+  g.peralteAutomatico = peralteAutomatico_;
+  g.pkInicial = Valor(pkInicial_);
+  g.pkFinal = Valor(pkFinal_);
+  g.intervalo = Valor(intervalo_);
+  g.incremento = Valor(incremento_);
+  for (auto [texto, talud] : {std::pair{&taludIzquierdo_, &g.taludIzquierdo},
+                              std::pair{&taludDerecho_, &g.taludDerecho}}) {
+    *talud = ConvertirPendienteARelacion(g_UnidadPendiente, Valor(*texto));
+    if (std::fabs(*talud) < TALUD_MINIMO_RELACION) *talud = TALUD_MINIMO_RELACION;
+  }
+  g.anchoDerecho = Valor(anchoDerecho_);
+  g.anchoIzquierdo = Valor(anchoIzquierdo_);
+  g.cotaEje = cotaAutomatica_ ? 0.0 : Valor(cotaEje_);
+  g.peralteDerecho = peralteAutomatico_ ? 0.0 : Valor(peralteDerecho_);
+  g.peralteIzquierdo = peralteAutomatico_ ? 0.0 : Valor(peralteIzquierdo_);
+  // A range that gives no chainage writes no empty file; one too long is refused whole.
+  if (ContarPkSeccionSencilla(g) == 0) {
+    const int alReves = g.pkInicial > g.pkFinal;
+    MostrarAviso(ObtenerMensaje(1, 4, alReves ? 30 : 31));
+    GotoDlgCtrl(GetDlgItem(alReves ? IDC_SECCION_PK_FINAL : IDC_SECCION_INTERVALO));
+    return;
+  }
+  char ruta[256] = "";
+  if (!ElegirFichero(ruta)) return;
+  CWaitCursor espera;
+  CVectorBloques<RegVerticeRasante> rasante(128);
+  CVectorBloques<RegPeralte> peraltes(128);
+  if (!LeerTablasProyecto(&rasante, &peraltes)) return;
+  CConjuntoTransversales secciones;
+  GenerarSeccionSencilla(&secciones, g, rasante.ObtenerDatosContiguos(),
+                         rasante.ObtenerNumElementos(), peraltes.ObtenerDatosContiguos(),
+                         peraltes.ObtenerNumElementos());
+  if (!secciones.Grabar(ruta)) {
+    MostrarMensajeError(ObtenerMensaje(1, 5, 165));
+    return;
+  }
+  MostrarInformacion(ObtenerMensaje(0, 4, 71));
+  std::snprintf(rutaSalida_, sizeof rutaSalida_, "%s", ruta);
+  CDlgBase::OnOK();
+}
+
+int EjecutarDefinicionSeccionSencilla(char* ruta) {
+  CDlgDefinicionSeccionSencilla pantalla;
+  pantalla.DoModal();
+  std::snprintf(ruta, 260, "%s", pantalla.RutaSalida());
+  return ruta[0] ? 1 : 0;
+}

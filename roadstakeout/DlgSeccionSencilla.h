@@ -1,0 +1,47 @@
+// The simple section set-up: the surveyor describes the section (axis elevation and
+// increment, cross falls and widths of each half of the platform, cut and fill slopes, the
+// method of the height difference, the name question); OK hands the section to the simple
+// section stake-out screen and comes back here when it closes. The last accepted values
+// are kept for the program's run.
+#pragma once
+
+#include "instrument/DlgBaseSimple.h"
+#include "platform/ui/afxstr.h"
+#include "roadstakeout/SeccionSencilla.h"
+
+// The simple section stake-out screen, run modally with the section: its result. A later
+// part of the program installs it; none installed: 0 and nothing is shown.
+using PantallaReplanteoSeccionSencilla = int (*)(const RegDatosSeccionSencilla& datos);
+void FijarReplanteoSeccionSencilla(PantallaReplanteoSeccionSencilla pantalla);
+int EjecutarReplanteoSeccionSencilla(const RegDatosSeccionSencilla& datos);
+
+// The accepted values as the surveyor typed them (slopes as ratios x/y, cross falls in per
+// cent), kept for the next opening.
+struct RegValoresSeccionSencilla {
+  int pedirCodigo = 0, cotaAutomatica = 0, peralteAutomatico = 0, metodo = 0;
+  double cotaEje = 0.0, incremento = 0.0, peralteDerecho = 0.0, peralteIzquierdo = 0.0;
+  double anchoDerecho = 4.0, anchoIzquierdo = 4.0, taludDesmonte = 1.0, taludTerraplen = 1.0;
+};
+
+class CDlgSeccionSencilla : public CDlgBaseSimple {
+ public:
+  explicit CDlgSeccionSencilla(CWnd* padre = nullptr);
+
+  static const RegValoresSeccionSencilla& ValoresGuardados();
+  static void ReiniciarValoresGuardados();
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnOK() override;
+  void OnCancel() override;
+
+ private:
+  void CargarValores();
+  void PonerEtiquetas();
+
+  CString cotaEje_, incremento_, peralteIzquierdo_, peralteDerecho_;
+  CString anchoIzquierdo_, anchoDerecho_, taludDesmonte_, taludTerraplen_;
+  int pedirCodigo_ = 0, cotaAutomatica_ = 0, peralteAutomatico_ = 0, metodo_ = 0;
+};
