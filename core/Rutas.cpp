@@ -16,6 +16,7 @@ char g_CarpetaMslIdioma[TAM_RUTA] = "";
 char g_RutaProyecto[TAM_RUTA] = "";
 char g_CarpetaProyecto[TAM_RUTA] = "";
 char g_RutaResultados[TAM_RUTA] = "";
+char g_FicheroTransversalActual[TAM_RUTA] = "";
 
 namespace {
 
