@@ -172,7 +172,8 @@ TEST(GraficoReplanteoPk, ChainageSteppingFollowsTheNearestEntry) {
       {1, 0, 0, 0, -1, 0},          // backward from the first stays there
       {1, 0, 25, 20, 1, 25},        // edited by more than 0.001: the edited chainage
       {0, 10, 20, 20, 1, 40},       // an interval alone steps
-      {0, 0, 20, 20, 1, 40},        // vertical-alignment vertices alone step too
+      {0, 0, 20, 20, 1, 20},        // neither element starts nor an interval: no step,
+                                    // whatever the list holds (vertical-alignment vertices)
   };
   for (const Caso& c : casos) {
     g.IncluirPkElementosEje = c.elementos;
