@@ -238,7 +238,7 @@ TEST_F(MovimientoTierras, SimpleSectionFromTheProjectTables) {
 
 // The first drawing has a section from the parameters (also a negative axis elevation),
 // and the elevation line shows "*" instead of a sentinel.
-TEST(SeccionSencilla, FirstSectionAndElevationLine) {
+TEST_F(MovimientoTierras, SimpleSectionFirstDrawingAndElevationLine) {
   auto p = ParametrosReferencia(METODO_PERPENDICULAR);
   p.cotaEje = -20.0;
   RegSeccionSencillaCalculada s;
@@ -260,7 +260,7 @@ TEST(SeccionSencilla, FirstSectionAndElevationLine) {
   EXPECT_EQ(std::string(texto), M(9, 221) + " 12.346    " + M(9, 47) + " *" + M(9, 175));
 }
 
-TEST(PuntosSobreSeccion, HeightStatusMatchesTheReference) {
+TEST_F(MovimientoTierras, PointOnSectionHeightStatusMatchesTheReference) {
   const auto filas = Referencias("COTASEC");
   ASSERT_EQ(filas.size(), 6u);
   for (const auto& f : filas) {
