@@ -8,8 +8,8 @@
 void AgregarSeccionManual(CConjuntoTransversales* secciones, double pk, double cotaEje,
                           double ancho, double talud) {
   const double h = ancho < 1.0 ? 1.0 : ancho / 2.0;
-  const double s = std::fabs(talud) < TALUD_MINIMO_SECCION_MANUAL ? TALUD_MINIMO_SECCION_MANUAL
-                                                                  : talud;
+  const double s =
+      std::fabs(talud) < TALUD_MINIMO_SECCION_MANUAL ? TALUD_MINIMO_SECCION_MANUAL : talud;
   const char* extremo = s < 0.0 ? "79" : "99";
   const double cotaExtremo = cotaEje + h / s;
   AgregarPuntoTransversal(secciones, pk, -(ancho + h), cotaExtremo, extremo);

@@ -19,6 +19,7 @@
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
 #include "resources/dialogos/DefinicionSeccionSencilla.h"
+#include "roadstakeout/CamposSeccionSencilla.h"
 
 namespace {
 
@@ -26,14 +27,6 @@ RegDefinicionSeccionSencilla& Guardados() {
   static RegDefinicionSeccionSencilla valores;
   return valores;
 }
-
-CString Numero(double v) {
-  CString t;
-  t.Format("%0.3lf", v);
-  return t;
-}
-
-double Valor(const CString& t) { return std::strtod(t, nullptr); }
 
 // The smallest slope ratio kept: a smaller one (0 included) becomes this, rising.
 constexpr double TALUD_MINIMO_RELACION = 0.001;
@@ -45,7 +38,8 @@ CDlgDefinicionSeccionSencilla::CDlgDefinicionSeccionSencilla(CWnd* padre)
   cotaEje_ = incremento_ = peralteIzquierdo_ = peralteDerecho_ = "0.000";
   pkInicial_ = pkFinal_ = intervalo_ = "0.000";
   anchoIzquierdo_ = anchoDerecho_ = "4.000";
-  taludIzquierdo_ = taludDerecho_ = Numero(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, 1.0));
+  taludIzquierdo_ = taludDerecho_ =
+      TextoCampoSeccion(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, 1.0));
 }
 
 const RegDefinicionSeccionSencilla& CDlgDefinicionSeccionSencilla::ValoresGuardados() {
@@ -68,54 +62,49 @@ BOOL CDlgDefinicionSeccionSencilla::OnInitDialog() {
 }
 
 void CDlgDefinicionSeccionSencilla::PonerEtiquetas() {
-  const struct {
-    int id, fichero, grupo, indice;
-  } etiquetas[] = {
-      {IDC_SECCION_ETIQUETA_COTAS, 0, 2, 79},       {IDC_SECCION_ETIQUETA_PERALTES, 0, 2, 80},
-      {IDC_SECCION_ETIQUETA_PLATAFORMA, 0, 2, 81},  {IDC_SECCION_ETIQUETA_AUTO_COTA, 0, 2, 83},
-      {IDC_SECCION_ETIQUETA_AUTO_PERALTE, 0, 2, 83}, {IDC_SECCION_ETIQUETA_EJE, 0, 2, 84},
-      {IDC_SECCION_ETIQUETA_INCREMENTO, 0, 2, 85},  {IDC_SECCION_ETIQUETA_IZQUIERDA, 0, 2, 86},
-      {IDC_SECCION_ETIQUETA_DERECHA, 0, 2, 87},     {IDC_SECCION_ETIQUETA_PK_INICIAL, 1, 4, 27},
-      {IDC_SECCION_ETIQUETA_PK_FINAL, 1, 4, 28},    {IDC_SECCION_ETIQUETA_INTERVALO, 1, 4, 29},
+  static const RegEtiquetaSeccion etiquetas[] = {
+      {IDC_SECCION_ETIQUETA_COTAS, 0, 2, 79},
+      {IDC_SECCION_ETIQUETA_PERALTES, 0, 2, 80},
+      {IDC_SECCION_ETIQUETA_PLATAFORMA, 0, 2, 81},
+      {IDC_SECCION_ETIQUETA_AUTO_COTA, 0, 2, 83},
+      {IDC_SECCION_ETIQUETA_AUTO_PERALTE, 0, 2, 83},
+      {IDC_SECCION_ETIQUETA_EJE, 0, 2, 84},
+      {IDC_SECCION_ETIQUETA_INCREMENTO, 0, 2, 85},
+      {IDC_SECCION_ETIQUETA_IZQUIERDA, 0, 2, 86},
+      {IDC_SECCION_ETIQUETA_DERECHA, 0, 2, 87},
+      {IDC_SECCION_ETIQUETA_PK_INICIAL, 1, 4, 27},
+      {IDC_SECCION_ETIQUETA_PK_FINAL, 1, 4, 28},
+      {IDC_SECCION_ETIQUETA_INTERVALO, 1, 4, 29},
       {IDC_SECCION_CANCELAR, 0, 1, 35},
   };
-  for (const auto& e : etiquetas)
-    SetDlgItemText(e.id, ObtenerMensaje(e.fichero, e.grupo, e.indice));
-  char sufijo[64] = "";
-  SufijoUnidadPendiente(g_UnidadPendiente, sufijo);
-  char taludes[128];
-  std::snprintf(taludes, sizeof taludes, "%s%s", ObtenerMensaje(0, 2, 82), sufijo);
-  SetDlgItemText(IDC_SECCION_ETIQUETA_TALUDES, taludes);
+  PonerEtiquetasSeccion(this, etiquetas, static_cast<int>(sizeof etiquetas / sizeof etiquetas[0]),
+                        IDC_SECCION_ETIQUETA_TALUDES);
 }
 
 void CDlgDefinicionSeccionSencilla::CargarValores() {
-  char ruta[TAM_RUTA] = "";
-  // A box whose project file is missing is disabled and cleared: a ticked box that cannot
-  // be unticked would make the run use a file that is not there.
   const RegDefinicionSeccionSencilla& g = Guardados();
-  const int hayRasante = ObtenerComponenteProyecto(ruta, COMPONENTE_RASANTE, g_RutaProyecto) == 1;
-  const int hayPeraltes = ObtenerComponenteProyecto(ruta, COMPONENTE_PERALTES, g_RutaProyecto) == 1;
-  GetDlgItem(IDC_SECCION_COTA_AUTO)->EnableWindow(hayRasante);
-  GetDlgItem(IDC_SECCION_PERALTE_AUTO)->EnableWindow(hayPeraltes);
-  cotaAutomatica_ = hayRasante ? g.cotaAutomatica : 0;
-  peralteAutomatico_ = hayPeraltes ? g.peralteAutomatico : 0;
-  cotaEje_ = Numero(g.cotaEje);
-  incremento_ = Numero(g.incremento);
-  peralteIzquierdo_ = Numero(g.peralteIzquierdo);
-  peralteDerecho_ = Numero(g.peralteDerecho);
-  anchoIzquierdo_ = Numero(g.anchoIzquierdo);
-  anchoDerecho_ = Numero(g.anchoDerecho);
-  intervalo_ = Numero(g.intervalo);
-  taludIzquierdo_ = Numero(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludIzquierdo));
-  taludDerecho_ = Numero(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludDerecho));
+  EstadoCasillasAutomaticas(this, IDC_SECCION_COTA_AUTO, IDC_SECCION_PERALTE_AUTO, g.cotaAutomatica,
+                            g.peralteAutomatico, &cotaAutomatica_, &peralteAutomatico_);
+  cotaEje_ = TextoCampoSeccion(g.cotaEje);
+  incremento_ = TextoCampoSeccion(g.incremento);
+  peralteIzquierdo_ = TextoCampoSeccion(g.peralteIzquierdo);
+  peralteDerecho_ = TextoCampoSeccion(g.peralteDerecho);
+  anchoIzquierdo_ = TextoCampoSeccion(g.anchoIzquierdo);
+  anchoDerecho_ = TextoCampoSeccion(g.anchoDerecho);
+  intervalo_ = TextoCampoSeccion(g.intervalo);
+  taludIzquierdo_ =
+      TextoCampoSeccion(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludIzquierdo));
+  taludDerecho_ =
+      TextoCampoSeccion(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludDerecho));
   double primero = g.pkInicial, ultimo = g.pkFinal;
+  char ruta[TAM_RUTA] = "";
   if (ObtenerComponenteProyecto(ruta, COMPONENTE_EJE, g_RutaProyecto) == 1 &&
       !LeerRangoPkEje(ruta, &primero, &ultimo)) {
     primero = g.pkInicial;
     ultimo = g.pkFinal;
   }
-  pkInicial_ = Numero(primero);
-  pkFinal_ = Numero(ultimo);
+  pkInicial_ = TextoCampoSeccion(primero);
+  pkFinal_ = TextoCampoSeccion(ultimo);
   UpdateData(FALSE);
 }
 
@@ -195,8 +184,8 @@ int CDlgDefinicionSeccionSencilla::LeerTablasProyecto(CVectorBloques<RegVerticeR
       LiberarMemoria(tabla);
     }
     if (leidos <= 0 && n > 0) {
-      MostrarMensajeError(ObtenerMensaje(1, t.componente == COMPONENTE_RASANTE ? 5 : 3,
-                                         t.errorLectura));
+      MostrarMensajeError(
+          ObtenerMensaje(1, t.componente == COMPONENTE_RASANTE ? 5 : 3, t.errorLectura));
       return 0;
     }
   }
@@ -217,20 +206,20 @@ void CDlgDefinicionSeccionSencilla::OnOK() {
   RegDefinicionSeccionSencilla& g = Guardados();
   g.cotaAutomatica = cotaAutomatica_;
   g.peralteAutomatico = peralteAutomatico_;
-  g.pkInicial = Valor(pkInicial_);
-  g.pkFinal = Valor(pkFinal_);
-  g.intervalo = Valor(intervalo_);
-  g.incremento = Valor(incremento_);
+  g.pkInicial = ValorCampoSeccion(pkInicial_);
+  g.pkFinal = ValorCampoSeccion(pkFinal_);
+  g.intervalo = ValorCampoSeccion(intervalo_);
+  g.incremento = ValorCampoSeccion(incremento_);
   for (auto [texto, talud] : {std::pair{&taludIzquierdo_, &g.taludIzquierdo},
                               std::pair{&taludDerecho_, &g.taludDerecho}}) {
-    *talud = ConvertirPendienteARelacion(g_UnidadPendiente, Valor(*texto));
+    *talud = ConvertirPendienteARelacion(g_UnidadPendiente, ValorCampoSeccion(*texto));
     if (std::fabs(*talud) < TALUD_MINIMO_RELACION) *talud = TALUD_MINIMO_RELACION;
   }
-  g.anchoDerecho = Valor(anchoDerecho_);
-  g.anchoIzquierdo = Valor(anchoIzquierdo_);
-  g.cotaEje = cotaAutomatica_ ? 0.0 : Valor(cotaEje_);
-  g.peralteDerecho = peralteAutomatico_ ? 0.0 : Valor(peralteDerecho_);
-  g.peralteIzquierdo = peralteAutomatico_ ? 0.0 : Valor(peralteIzquierdo_);
+  g.anchoDerecho = ValorCampoSeccion(anchoDerecho_);
+  g.anchoIzquierdo = ValorCampoSeccion(anchoIzquierdo_);
+  g.cotaEje = cotaAutomatica_ ? 0.0 : ValorCampoSeccion(cotaEje_);
+  g.peralteDerecho = peralteAutomatico_ ? 0.0 : ValorCampoSeccion(peralteDerecho_);
+  g.peralteIzquierdo = peralteAutomatico_ ? 0.0 : ValorCampoSeccion(peralteIzquierdo_);
   // A range that gives no chainage writes no empty file; one too long is refused whole.
   if (ContarPkSeccionSencilla(g) == 0) {
     const int alReves = g.pkInicial > g.pkFinal;

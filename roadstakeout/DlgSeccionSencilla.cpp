@@ -12,6 +12,7 @@
 #include "instrument/DlgBase.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/SeccionSencilla.h"
+#include "roadstakeout/CamposSeccionSencilla.h"
 
 namespace {
 
@@ -21,14 +22,6 @@ RegValoresSeccionSencilla& Guardados() {
   static RegValoresSeccionSencilla valores;
   return valores;
 }
-
-CString Numero(double v) {
-  CString t;
-  t.Format("%0.3lf", v);
-  return t;
-}
-
-double Valor(const CString& t) { return std::strtod(t, nullptr); }
 
 // The smallest slope typed, in the display unit.
 constexpr double TALUD_MINIMO_SECCION = 0.001;
@@ -43,15 +36,21 @@ int EjecutarReplanteoSeccionSencilla(const RegDatosSeccionSencilla& datos) {
   return g_PantallaReplanteo ? g_PantallaReplanteo(datos) : 0;
 }
 
-CDlgSeccionSencilla::CDlgSeccionSencilla(CWnd* padre) : CDlgBaseSimple(IDD_SECCION_SENCILLA, padre) {
+CDlgSeccionSencilla::CDlgSeccionSencilla(CWnd* padre)
+    : CDlgBaseSimple(IDD_SECCION_SENCILLA, padre) {
   cotaEje_ = incremento_ = peralteIzquierdo_ = peralteDerecho_ = "0.000";
   anchoIzquierdo_ = anchoDerecho_ = "4.000";
-  taludDesmonte_ = taludTerraplen_ = Numero(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, 1.0));
+  taludDesmonte_ = taludTerraplen_ =
+      TextoCampoSeccion(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, 1.0));
 }
 
-const RegValoresSeccionSencilla& CDlgSeccionSencilla::ValoresGuardados() { return Guardados(); }
+const RegValoresSeccionSencilla& CDlgSeccionSencilla::ValoresGuardados() {
+  return Guardados();
+}
 
-void CDlgSeccionSencilla::ReiniciarValoresGuardados() { Guardados() = RegValoresSeccionSencilla{}; }
+void CDlgSeccionSencilla::ReiniciarValoresGuardados() {
+  Guardados() = RegValoresSeccionSencilla{};
+}
 
 BOOL CDlgSeccionSencilla::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
@@ -62,9 +61,7 @@ BOOL CDlgSeccionSencilla::OnInitDialog() {
 }
 
 void CDlgSeccionSencilla::PonerEtiquetas() {
-  const struct {
-    int id, f, g, i;
-  } etiquetas[] = {
+  static const RegEtiquetaSeccion etiquetas[] = {
       {IDC_SS_ETIQUETA_COTAS, 0, 2, 79},        {IDC_SS_ETIQUETA_PERALTES, 0, 2, 80},
       {IDC_SS_ETIQUETA_PLATAFORMA, 0, 2, 81},   {IDC_SS_ETIQUETA_AUTO_COTA, 0, 2, 83},
       {IDC_SS_ETIQUETA_AUTO_PERALTE, 0, 2, 83}, {IDC_SS_ETIQUETA_EJE, 0, 2, 84},
@@ -74,35 +71,26 @@ void CDlgSeccionSencilla::PonerEtiquetas() {
       {IDC_SS_GRUPO_METODO, 2, 10, 30},         {IDC_SS_METODO_ARRANQUE, 2, 10, 31},
       {IDC_SS_METODO_PERPENDICULAR, 2, 10, 32}, {IDC_SS_CANCELAR, 0, 1, 35},
   };
-  for (const auto& e : etiquetas) SetDlgItemText(e.id, ObtenerMensaje(e.f, e.g, e.i));
-  char sufijo[64] = "";
-  SufijoUnidadPendiente(g_UnidadPendiente, sufijo);
-  char taludes[128];
-  std::snprintf(taludes, sizeof taludes, "%s%s", ObtenerMensaje(0, 2, 82), sufijo);
-  SetDlgItemText(IDC_SS_ETIQUETA_TALUDES, taludes);
+  PonerEtiquetasSeccion(this, etiquetas, static_cast<int>(sizeof etiquetas / sizeof etiquetas[0]),
+                        IDC_SS_ETIQUETA_TALUDES);
 }
 
 void CDlgSeccionSencilla::CargarValores() {
   const RegValoresSeccionSencilla& g = Guardados();
-  char ruta[TAM_RUTA] = "";
-  // A box whose project file is missing is disabled and cleared: ticked, it would either
-  // keep the stake-out from opening or leave a box the surveyor cannot untick.
-  const int hayRasante = ObtenerComponenteProyecto(ruta, COMPONENTE_RASANTE, g_RutaProyecto) == 1;
-  const int hayPeraltes = ObtenerComponenteProyecto(ruta, COMPONENTE_PERALTES, g_RutaProyecto) == 1;
-  GetDlgItem(IDC_SS_COTA_AUTO)->EnableWindow(hayRasante);
-  GetDlgItem(IDC_SS_PERALTE_AUTO)->EnableWindow(hayPeraltes);
-  cotaAutomatica_ = hayRasante ? g.cotaAutomatica : 0;
-  peralteAutomatico_ = hayPeraltes ? g.peralteAutomatico : 0;
+  EstadoCasillasAutomaticas(this, IDC_SS_COTA_AUTO, IDC_SS_PERALTE_AUTO, g.cotaAutomatica,
+                            g.peralteAutomatico, &cotaAutomatica_, &peralteAutomatico_);
   pedirCodigo_ = g.pedirCodigo;
   metodo_ = g.metodo;
-  cotaEje_ = Numero(g.cotaEje);
-  incremento_ = Numero(g.incremento);
-  peralteIzquierdo_ = Numero(g.peralteIzquierdo);
-  peralteDerecho_ = Numero(g.peralteDerecho);
-  anchoIzquierdo_ = Numero(g.anchoIzquierdo);
-  anchoDerecho_ = Numero(g.anchoDerecho);
-  taludDesmonte_ = Numero(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludDesmonte));
-  taludTerraplen_ = Numero(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludTerraplen));
+  cotaEje_ = TextoCampoSeccion(g.cotaEje);
+  incremento_ = TextoCampoSeccion(g.incremento);
+  peralteIzquierdo_ = TextoCampoSeccion(g.peralteIzquierdo);
+  peralteDerecho_ = TextoCampoSeccion(g.peralteDerecho);
+  anchoIzquierdo_ = TextoCampoSeccion(g.anchoIzquierdo);
+  anchoDerecho_ = TextoCampoSeccion(g.anchoDerecho);
+  taludDesmonte_ =
+      TextoCampoSeccion(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludDesmonte));
+  taludTerraplen_ =
+      TextoCampoSeccion(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludTerraplen));
   UpdateData(FALSE);
 }
 
@@ -125,9 +113,11 @@ void CDlgSeccionSencilla::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, IDC_SS_ANCHO_DERECHO, anchoDerecho_);
   ComprobarCampo(dx, IDC_SS_ANCHO_IZQUIERDO, {.tipo = VALIDAR_REAL, .minReal = 0.05});
   DDX_Text(dx, IDC_SS_ANCHO_IZQUIERDO, anchoIzquierdo_);
-  ComprobarCampo(dx, IDC_SS_TALUD_DESMONTE, {.tipo = VALIDAR_REAL, .minReal = TALUD_MINIMO_SECCION});
+  ComprobarCampo(dx, IDC_SS_TALUD_DESMONTE,
+                 {.tipo = VALIDAR_REAL, .minReal = TALUD_MINIMO_SECCION});
   DDX_Text(dx, IDC_SS_TALUD_DESMONTE, taludDesmonte_);
-  ComprobarCampo(dx, IDC_SS_TALUD_TERRAPLEN, {.tipo = VALIDAR_REAL, .minReal = TALUD_MINIMO_SECCION});
+  ComprobarCampo(dx, IDC_SS_TALUD_TERRAPLEN,
+                 {.tipo = VALIDAR_REAL, .minReal = TALUD_MINIMO_SECCION});
   DDX_Text(dx, IDC_SS_TALUD_TERRAPLEN, taludTerraplen_);
 }
 
@@ -146,14 +136,16 @@ void CDlgSeccionSencilla::OnOK() {
   g.cotaAutomatica = cotaAutomatica_;
   g.peralteAutomatico = peralteAutomatico_;
   g.metodo = metodo_;
-  g.incremento = Valor(incremento_);
-  g.taludDesmonte = ConvertirPendienteARelacion(g_UnidadPendiente, Valor(taludDesmonte_));
-  g.taludTerraplen = ConvertirPendienteARelacion(g_UnidadPendiente, Valor(taludTerraplen_));
-  g.anchoDerecho = Valor(anchoDerecho_);
-  g.anchoIzquierdo = Valor(anchoIzquierdo_);
-  g.cotaEje = cotaAutomatica_ ? 0.0 : Valor(cotaEje_);
-  g.peralteDerecho = peralteAutomatico_ ? 0.0 : Valor(peralteDerecho_);
-  g.peralteIzquierdo = peralteAutomatico_ ? 0.0 : Valor(peralteIzquierdo_);
+  g.incremento = ValorCampoSeccion(incremento_);
+  g.taludDesmonte =
+      ConvertirPendienteARelacion(g_UnidadPendiente, ValorCampoSeccion(taludDesmonte_));
+  g.taludTerraplen =
+      ConvertirPendienteARelacion(g_UnidadPendiente, ValorCampoSeccion(taludTerraplen_));
+  g.anchoDerecho = ValorCampoSeccion(anchoDerecho_);
+  g.anchoIzquierdo = ValorCampoSeccion(anchoIzquierdo_);
+  g.cotaEje = cotaAutomatica_ ? 0.0 : ValorCampoSeccion(cotaEje_);
+  g.peralteDerecho = peralteAutomatico_ ? 0.0 : ValorCampoSeccion(peralteDerecho_);
+  g.peralteIzquierdo = peralteAutomatico_ ? 0.0 : ValorCampoSeccion(peralteIzquierdo_);
 
   RegDatosSeccionSencilla d;
   d.pedirCodigo = g.pedirCodigo;
@@ -172,4 +164,6 @@ void CDlgSeccionSencilla::OnOK() {
   EjecutarReplanteoSeccionSencilla(d);
 }
 
-void CDlgSeccionSencilla::OnCancel() { EndDialog(IDCANCEL); }
+void CDlgSeccionSencilla::OnCancel() {
+  EndDialog(IDCANCEL);
+}

@@ -8,7 +8,9 @@
 
 namespace {
 
-const char* CodigoExtremo(double talud) { return talud < 0.0 ? "79" : "99"; }
+const char* CodigoExtremo(double talud) {
+  return talud < 0.0 ? "79" : "99";
+}
 
 }  // namespace
 
@@ -29,18 +31,20 @@ int ContarPkSeccionSencilla(const RegDefinicionSeccionSencilla& d) {
   return static_cast<int>(pasos) + 1;
 }
 
-void AgregarPuntosSeccionSencilla(CConjuntoTransversales* destino, const RegDefinicionSeccionSencilla& d,
-                                  double pk, double cotaEje, double caidaIzquierda,
-                                  double caidaDerecha) {
+void AgregarPuntosSeccionSencilla(CConjuntoTransversales* destino,
+                                  const RegDefinicionSeccionSencilla& d, double pk, double cotaEje,
+                                  double caidaIzquierda, double caidaDerecha) {
   const double l = d.anchoIzquierdo, r = d.anchoDerecho;
   const double bordeIzquierdo = cotaEje + caidaIzquierda, bordeDerecho = cotaEje + caidaDerecha;
-  AgregarPuntoTransversal(destino, pk, -1.5 * l, bordeIzquierdo + DividirSeguro(l / 2.0, d.taludIzquierdo),
-               CodigoExtremo(d.taludIzquierdo));
+  AgregarPuntoTransversal(destino, pk, -1.5 * l,
+                          bordeIzquierdo + DividirSeguro(l / 2.0, d.taludIzquierdo),
+                          CodigoExtremo(d.taludIzquierdo));
   AgregarPuntoTransversal(destino, pk, -l, bordeIzquierdo, "40");
   AgregarPuntoTransversal(destino, pk, 0.0, cotaEje, "0");
   AgregarPuntoTransversal(destino, pk, r, bordeDerecho, "40");
-  AgregarPuntoTransversal(destino, pk, 1.5 * r, bordeDerecho + DividirSeguro(r / 2.0, d.taludDerecho),
-               CodigoExtremo(d.taludDerecho));
+  AgregarPuntoTransversal(destino, pk, 1.5 * r,
+                          bordeDerecho + DividirSeguro(r / 2.0, d.taludDerecho),
+                          CodigoExtremo(d.taludDerecho));
 }
 
 int GenerarSeccionSencilla(CConjuntoTransversales* destino, const RegDefinicionSeccionSencilla& d,
@@ -57,8 +61,8 @@ int GenerarSeccionSencilla(CConjuntoTransversales* destino, const RegDefinicionS
       continue;
     z += d.incremento;
     double izquierdo = d.peralteIzquierdo, derecho = d.peralteDerecho;
-    if (d.peralteAutomatico &&
-        (numPeraltes <= 0 || !InterpolarPeralteEnPk(pk, &izquierdo, &derecho, peraltes, numPeraltes)))
+    if (d.peralteAutomatico && (numPeraltes <= 0 || !InterpolarPeralteEnPk(pk, &izquierdo, &derecho,
+                                                                           peraltes, numPeraltes)))
       izquierdo = derecho = 0.0;
     AgregarPuntosSeccionSencilla(destino, d, pk, z, d.anchoIzquierdo * izquierdo / 100.0,
                                  d.anchoDerecho * derecho / 100.0);

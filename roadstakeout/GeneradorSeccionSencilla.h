@@ -17,9 +17,9 @@ struct RegDefinicionSeccionSencilla {
   double incremento = 0.0;        // metres added to the axis elevation
   double peralteIzquierdo = 0.0;  // per cent; 0 with the automatic superelevation
   double peralteDerecho = 0.0;
-  double anchoIzquierdo = 4.0;    // metres
+  double anchoIzquierdo = 4.0;  // metres
   double anchoDerecho = 4.0;
-  double taludIzquierdo = 1.0;    // ratios x/y, signed: negative falls outward
+  double taludIzquierdo = 1.0;  // ratios x/y, signed: negative falls outward
   double taludDerecho = 1.0;
   double pkInicial = 0.0;
   double pkFinal = 0.0;
@@ -40,9 +40,9 @@ int ContarPkSeccionSencilla(const RegDefinicionSeccionSencilla& d);
 // edge drops and sL, sR the slope ratios, (-1.5 L, Z + dL + (L / 2) / sL), (-L, Z + dL),
 // (0, Z), (R, Z + dR), (1.5 R, Z + dR + (R / 2) / sR), coded "79" / "99" (slope end
 // falling / rising), "40", "0", "40", "79" / "99". The divisions go through DividirSeguro.
-void AgregarPuntosSeccionSencilla(CConjuntoTransversales* destino, const RegDefinicionSeccionSencilla& d,
-                                  double pk, double cotaEje, double caidaIzquierda,
-                                  double caidaDerecha);
+void AgregarPuntosSeccionSencilla(CConjuntoTransversales* destino,
+                                  const RegDefinicionSeccionSencilla& d, double pk, double cotaEje,
+                                  double caidaIzquierda, double caidaDerecha);
 
 // Empties destino and appends the points of every chainage of the definition. The axis
 // elevation is the stored one (with the automatic elevation and a vertical alignment, its

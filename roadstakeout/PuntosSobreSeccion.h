@@ -1,8 +1,8 @@
 // Points on a section: the comparison of a measured elevation with the design section.
 #pragma once
 
-constexpr double COTA_SECCION_NULA = -99999999;        // no design elevation
-constexpr double TOLERANCIA_COTA_SECCION = 0.001;      // metres
+constexpr double COTA_SECCION_NULA = -99999999;    // no design elevation
+constexpr double TOLERANCIA_COTA_SECCION = 0.001;  // metres
 
 // The elevation line of a measured elevation zm against the design elevation zd:
 // with no design elevation "%s %0.3lf    %s *" with (2,9,221), zm and (2,9,47); otherwise

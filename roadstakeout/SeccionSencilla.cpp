@@ -37,7 +37,8 @@ int CalcularSeccionEnPk(const RegDatosSeccionSencilla& p, const RegVerticeRasant
                         int lado, double cotaMedida, RegSeccionSencillaCalculada* seccion,
                         char* texto) {
   double z = p.cotaEje;
-  if (p.cotaAutomatica && (numRasante <= 0 || !CalcularCotaRasanteEnPk(numRasante, rasante, pk, &z))) {
+  if (p.cotaAutomatica &&
+      (numRasante <= 0 || !CalcularCotaRasanteEnPk(numRasante, rasante, pk, &z))) {
     CopiarTexto(texto, 9, 171);
     return 0;
   }
@@ -46,7 +47,8 @@ int CalcularSeccionEnPk(const RegDatosSeccionSencilla& p, const RegVerticeRasant
   double caidaDerecha = p.anchoDerecho * p.peralteDerecho;
   if (p.peralteAutomatico) {
     double izquierdo = 0.0, derecho = 0.0;
-    if (numPeraltes <= 0 || !InterpolarPeralteEnPk(pk, &izquierdo, &derecho, peraltes, numPeraltes)) {
+    if (numPeraltes <= 0 ||
+        !InterpolarPeralteEnPk(pk, &izquierdo, &derecho, peraltes, numPeraltes)) {
       CopiarTexto(texto, 9, 172);
       return 0;
     }

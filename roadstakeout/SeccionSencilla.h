@@ -11,17 +11,17 @@ constexpr int METODO_PERPENDICULAR = 1;      // "P": to the section above or bel
 constexpr double DESNIVEL_NULO = -99999999;  // no height difference
 
 struct RegDatosSeccionSencilla {
-  int pedirCodigo = 0;           // "Grabar" asks for a name
-  int cotaAutomatica = 0;        // the axis elevation from the vertical alignment
-  int peralteAutomatico = 0;     // the cross falls from the superelevation file
-  double cotaEje = 0.0;          // metres; used without the automatic elevation
-  double incremento = 0.0;       // metres added to the axis elevation in both modes
-  double anchoIzquierdo = 0.0;   // metres from the axis to the platform edge
+  int pedirCodigo = 0;          // "Grabar" asks for a name
+  int cotaAutomatica = 0;       // the axis elevation from the vertical alignment
+  int peralteAutomatico = 0;    // the cross falls from the superelevation file
+  double cotaEje = 0.0;         // metres; used without the automatic elevation
+  double incremento = 0.0;      // metres added to the axis elevation in both modes
+  double anchoIzquierdo = 0.0;  // metres from the axis to the platform edge
   double anchoDerecho = 0.0;
   double peralteIzquierdo = 0.0;  // fractions (-0.02 for -2 %); negative: edge below axis
   double peralteDerecho = 0.0;
-  double taludDesmonte = 0.0;     // rise per horizontal metre, positive
-  double taludTerraplen = 0.0;    // rise per horizontal metre, negative
+  double taludDesmonte = 0.0;   // rise per horizontal metre, positive
+  double taludTerraplen = 0.0;  // rise per horizontal metre, negative
   int metodo = METODO_ARRANQUE_TALUD;
 };
 
@@ -54,8 +54,7 @@ int CalcularSeccionEnPk(const RegDatosSeccionSencilla& p, const RegVerticeRasant
 // increment (the increment alone with the automatic elevation), the edges by the fixed
 // cross falls (level with the automatic superelevation), the right side with the fill
 // gradient.
-void SeccionSencillaInicial(const RegDatosSeccionSencilla& p,
-                            RegSeccionSencillaCalculada* seccion);
+void SeccionSencillaInicial(const RegDatosSeccionSencilla& p, RegSeccionSencillaCalculada* seccion);
 
 // The catch point and height difference of a measured point (offset, elevation) on a
 // computed section: the catch point is where E-S meets the measured elevation. Method A:

@@ -49,7 +49,7 @@ class DefinicionSeccionSencillaTest : public PantallaTest {
   // slopes -1.5 and 1.0 x/y, axis 100 with 0.25 added, chainages 0 to 100 every 20.
   static void Rellenar(ScriptedUser& u) {
     const std::pair<int, const char*> campos[] = {
-        {IDC_SECCION_COTA_EJE, "100"},        {IDC_SECCION_INCREMENTO, "0.25"},
+        {IDC_SECCION_COTA_EJE, "100"},         {IDC_SECCION_INCREMENTO, "0.25"},
         {IDC_SECCION_PERALTE_IZQUIERDO, "-2"}, {IDC_SECCION_PERALTE_DERECHO, "-2"},
         {IDC_SECCION_ANCHO_IZQUIERDO, "4"},    {IDC_SECCION_ANCHO_DERECHO, "6"},
         {IDC_SECCION_TALUD_IZQUIERDO, "-1.5"}, {IDC_SECCION_TALUD_DERECHO, "1"},
@@ -61,21 +61,38 @@ class DefinicionSeccionSencillaTest : public PantallaTest {
 };
 
 TEST_F(DefinicionSeccionSencillaTest, TheTemplateHasTheControlsTheScreenBinds) {
-  EXPECT_TRUE(testsupport::TemplateHasControls(
-      IDD_DEFINICION_SECCION_SENCILLA,
-      {IDC_SECCION_ETIQUETA_COTAS, IDC_SECCION_ETIQUETA_PERALTES, IDC_SECCION_ETIQUETA_PLATAFORMA,
-       IDC_SECCION_ETIQUETA_TALUDES, IDC_SECCION_ETIQUETA_EJE, IDC_SECCION_ETIQUETA_INCREMENTO,
-       IDC_SECCION_ETIQUETA_IZQUIERDA, IDC_SECCION_ETIQUETA_DERECHA,
-       IDC_SECCION_ETIQUETA_PK_INICIAL, IDC_SECCION_ETIQUETA_PK_FINAL,
-       IDC_SECCION_ETIQUETA_INTERVALO, IDC_SECCION_ETIQUETA_AUTO_COTA,
-       IDC_SECCION_ETIQUETA_AUTO_PERALTE, IDC_SECCION_COTA_EJE, IDC_SECCION_INCREMENTO,
-       IDC_SECCION_COTA_AUTO, IDC_SECCION_PERALTE_IZQUIERDO, IDC_SECCION_PERALTE_DERECHO,
-       IDC_SECCION_PERALTE_AUTO, IDC_SECCION_ANCHO_IZQUIERDO, IDC_SECCION_ANCHO_DERECHO,
-       IDC_SECCION_TALUD_IZQUIERDO, IDC_SECCION_TALUD_DERECHO, IDC_SECCION_PK_INICIAL,
-       IDC_SECCION_PK_FINAL, IDC_SECCION_INTERVALO, IDC_SECCION_CANCELAR}));
+  EXPECT_TRUE(testsupport::TemplateHasControls(IDD_DEFINICION_SECCION_SENCILLA,
+                                               {IDC_SECCION_ETIQUETA_COTAS,
+                                                IDC_SECCION_ETIQUETA_PERALTES,
+                                                IDC_SECCION_ETIQUETA_PLATAFORMA,
+                                                IDC_SECCION_ETIQUETA_TALUDES,
+                                                IDC_SECCION_ETIQUETA_EJE,
+                                                IDC_SECCION_ETIQUETA_INCREMENTO,
+                                                IDC_SECCION_ETIQUETA_IZQUIERDA,
+                                                IDC_SECCION_ETIQUETA_DERECHA,
+                                                IDC_SECCION_ETIQUETA_PK_INICIAL,
+                                                IDC_SECCION_ETIQUETA_PK_FINAL,
+                                                IDC_SECCION_ETIQUETA_INTERVALO,
+                                                IDC_SECCION_ETIQUETA_AUTO_COTA,
+                                                IDC_SECCION_ETIQUETA_AUTO_PERALTE,
+                                                IDC_SECCION_COTA_EJE,
+                                                IDC_SECCION_INCREMENTO,
+                                                IDC_SECCION_COTA_AUTO,
+                                                IDC_SECCION_PERALTE_IZQUIERDO,
+                                                IDC_SECCION_PERALTE_DERECHO,
+                                                IDC_SECCION_PERALTE_AUTO,
+                                                IDC_SECCION_ANCHO_IZQUIERDO,
+                                                IDC_SECCION_ANCHO_DERECHO,
+                                                IDC_SECCION_TALUD_IZQUIERDO,
+                                                IDC_SECCION_TALUD_DERECHO,
+                                                IDC_SECCION_PK_INICIAL,
+                                                IDC_SECCION_PK_FINAL,
+                                                IDC_SECCION_INTERVALO,
+                                                IDC_SECCION_CANCELAR}));
 }
 
-TEST_F(DefinicionSeccionSencillaTest, TheDefinitionWritesTheReferenceFileAfterTheReplacementIsConfirmed) {
+TEST_F(DefinicionSeccionSencillaTest,
+       TheDefinitionWritesTheReferenceFileAfterTheReplacementIsConfirmed) {
   WriteDeviceFile(kSalida, "viejo\n");
   std::string pregunta, informe, intervaloInicial;
   {
@@ -128,8 +145,10 @@ TEST_F(DefinicionSeccionSencillaTest, RefusedEntriesLeaveTheScreenOpenAndWriteNo
     const char* texto;
     bool avisoPropio;  // the screen's own warning rather than the field check's
   } casos[] = {
-      {IDC_SECCION_INTERVALO, "0.0009", false}, {IDC_SECCION_ANCHO_DERECHO, "0.04", false},
-      {IDC_SECCION_TALUD_IZQUIERDO, "abc", false}, {IDC_SECCION_PK_INICIAL, "150", true},
+      {IDC_SECCION_INTERVALO, "0.0009", false},
+      {IDC_SECCION_ANCHO_DERECHO, "0.04", false},
+      {IDC_SECCION_TALUD_IZQUIERDO, "abc", false},
+      {IDC_SECCION_PK_INICIAL, "150", true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);

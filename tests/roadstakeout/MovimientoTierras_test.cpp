@@ -50,8 +50,12 @@ std::vector<std::vector<std::string>> Referencias(const std::string& clase) {
   return filas;
 }
 
-double Real(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
-std::string M(int g, int i) { return ObtenerMensaje(2, g, i); }
+double Real(const std::string& s) {
+  return std::strtod(s.c_str(), nullptr);
+}
+std::string M(int g, int i) {
+  return ObtenerMensaje(2, g, i);
+}
 std::string Texto(const char* formato, double v) {
   char b[256];
   std::snprintf(b, sizeof b, formato, v);
@@ -189,9 +193,9 @@ TEST_F(MovimientoTierras, SimpleSectionMethodsMatchTheReference) {
     RegSeccionSencillaCalculada s;
     char texto[TAM_TEXTO_TRANSVERSAL] = "";
     const double o = Real(f[2]), z = Real(f[3]);
-    ASSERT_EQ(CalcularSeccionEnPk(p, nullptr, 0, nullptr, 0, 12.0, LadoDeDesplazamiento(o), z, &s,
-                                  texto),
-              1);
+    ASSERT_EQ(
+        CalcularSeccionEnPk(p, nullptr, 0, nullptr, 0, 12.0, LadoDeDesplazamiento(o), z, &s, texto),
+        1);
     EXPECT_EQ(s.lado, std::atoi(f[1].c_str()));
     RegPunto3D corte{};
     double dz = 0;
@@ -218,20 +222,23 @@ TEST_F(MovimientoTierras, SimpleSectionFromTheProjectTables) {
   RegPeralte peraltes[2] = {{0.0, "-2.000", "3.000"}, {100.0, "-2.000", "3.000"}};
   RegSeccionSencillaCalculada s;
   char texto[TAM_TEXTO_TRANSVERSAL] = "";
-  ASSERT_EQ(CalcularSeccionEnPk(p, r.data(), 2, peraltes, 2, 50.0, LADO_DERECHO, 0.0, &s, texto), 1);
+  ASSERT_EQ(CalcularSeccionEnPk(p, r.data(), 2, peraltes, 2, 50.0, LADO_DERECHO, 0.0, &s, texto),
+            1);
   EXPECT_NEAR(s.cotaEje, 108.0, 1e-9);
   EXPECT_NEAR(s.cotaIzquierda, 108.0 - 0.08, 1e-9);
   EXPECT_NEAR(s.cotaDerecha, 108.0 + 0.18, 1e-9);
   EXPECT_EQ(s.talud, -1.0);  // the point lies below the edge
-  EXPECT_EQ(CalcularSeccionEnPk(p, r.data(), 2, peraltes, 2, 150.0, LADO_DERECHO, 0.0, &s, texto), 0);
+  EXPECT_EQ(CalcularSeccionEnPk(p, r.data(), 2, peraltes, 2, 150.0, LADO_DERECHO, 0.0, &s, texto),
+            0);
   EXPECT_EQ(std::string(texto), M(9, 171));
-  EXPECT_EQ(CalcularSeccionEnPk(p, r.data(), 2, peraltes, 1, 50.0, LADO_DERECHO, 0.0, &s, texto), 0);
+  EXPECT_EQ(CalcularSeccionEnPk(p, r.data(), 2, peraltes, 1, 50.0, LADO_DERECHO, 0.0, &s, texto),
+            0);
   EXPECT_EQ(std::string(texto), M(9, 172));
 }
 
 // The first drawing has a section from the parameters (also a negative axis elevation),
 // and the elevation line shows "*" instead of a sentinel.
-TEST(SeccionSencilla, FirstSectionAndElevationLine) {
+TEST_F(MovimientoTierras, SimpleSectionFirstDrawingAndElevationLine) {
   auto p = ParametrosReferencia(METODO_PERPENDICULAR);
   p.cotaEje = -20.0;
   RegSeccionSencillaCalculada s;
@@ -253,7 +260,7 @@ TEST(SeccionSencilla, FirstSectionAndElevationLine) {
   EXPECT_EQ(std::string(texto), M(9, 221) + " 12.346    " + M(9, 47) + " *" + M(9, 175));
 }
 
-TEST(PuntosSobreSeccion, HeightStatusMatchesTheReference) {
+TEST_F(MovimientoTierras, PointOnSectionHeightStatusMatchesTheReference) {
   const auto filas = Referencias("COTASEC");
   ASSERT_EQ(filas.size(), 6u);
   for (const auto& f : filas) {
@@ -323,7 +330,8 @@ TEST_F(MovimientoTierras, GeneratorChainages) {
     d.pkInicial = c.inicio;
     d.pkFinal = c.fin;
     d.intervalo = c.intervalo;
-    EXPECT_EQ(GenerarSeccionSencilla(&s, d, nullptr, 0, nullptr, 0), -1) << c.inicio << " " << c.intervalo;
+    EXPECT_EQ(GenerarSeccionSencilla(&s, d, nullptr, 0, nullptr, 0), -1)
+        << c.inicio << " " << c.intervalo;
     EXPECT_EQ(s.vertices.ObtenerNumElementos(), 0);
   }
 }

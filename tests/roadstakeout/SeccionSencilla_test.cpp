@@ -52,14 +52,26 @@ class SeccionSencillaTest : public PantallaTest {
 };
 
 TEST_F(SeccionSencillaTest, TheTemplateHasTheControlsTheScreenBinds) {
-  EXPECT_TRUE(testsupport::TemplateHasControls(
-      IDD_SECCION_SENCILLA,
-      {IDC_SS_PEDIR_CODIGO, IDC_SS_COTA_EJE, IDC_SS_INCREMENTO, IDC_SS_COTA_AUTO,
-       IDC_SS_PERALTE_IZQUIERDO, IDC_SS_PERALTE_DERECHO, IDC_SS_PERALTE_AUTO,
-       IDC_SS_ANCHO_IZQUIERDO, IDC_SS_ANCHO_DERECHO, IDC_SS_TALUD_DESMONTE, IDC_SS_TALUD_TERRAPLEN,
-       IDC_SS_METODO_ARRANQUE, IDC_SS_METODO_PERPENDICULAR, IDC_SS_GRUPO_METODO,
-       IDC_SS_ETIQUETA_COTAS, IDC_SS_ETIQUETA_PERALTES, IDC_SS_ETIQUETA_PLATAFORMA,
-       IDC_SS_ETIQUETA_TALUDES, IDC_SS_CANCELAR, IDOK}));
+  EXPECT_TRUE(testsupport::TemplateHasControls(IDD_SECCION_SENCILLA, {IDC_SS_PEDIR_CODIGO,
+                                                                      IDC_SS_COTA_EJE,
+                                                                      IDC_SS_INCREMENTO,
+                                                                      IDC_SS_COTA_AUTO,
+                                                                      IDC_SS_PERALTE_IZQUIERDO,
+                                                                      IDC_SS_PERALTE_DERECHO,
+                                                                      IDC_SS_PERALTE_AUTO,
+                                                                      IDC_SS_ANCHO_IZQUIERDO,
+                                                                      IDC_SS_ANCHO_DERECHO,
+                                                                      IDC_SS_TALUD_DESMONTE,
+                                                                      IDC_SS_TALUD_TERRAPLEN,
+                                                                      IDC_SS_METODO_ARRANQUE,
+                                                                      IDC_SS_METODO_PERPENDICULAR,
+                                                                      IDC_SS_GRUPO_METODO,
+                                                                      IDC_SS_ETIQUETA_COTAS,
+                                                                      IDC_SS_ETIQUETA_PERALTES,
+                                                                      IDC_SS_ETIQUETA_PLATAFORMA,
+                                                                      IDC_SS_ETIQUETA_TALUDES,
+                                                                      IDC_SS_CANCELAR,
+                                                                      IDOK}));
 }
 
 TEST_F(SeccionSencillaTest, TheSectionReachesTheStakeOutAndIsOfferedAgain) {
@@ -126,12 +138,9 @@ TEST_F(SeccionSencillaTest, TheSectionReachesTheStakeOutAndIsOfferedAgain) {
 
 // Each bad entry warns, keeps the screen open and passes nothing on.
 TEST_F(SeccionSencillaTest, BoundsKeepTheScreenOpen) {
-  const std::pair<int, const char*> casos[] = {{IDC_SS_ANCHO_DERECHO, "0.049"},
-                                               {IDC_SS_ANCHO_IZQUIERDO, "0"},
-                                               {IDC_SS_TALUD_DESMONTE, "0"},
-                                               {IDC_SS_TALUD_TERRAPLEN, "-1"},
-                                               {IDC_SS_INCREMENTO, "x"},
-                                               {IDC_SS_COTA_EJE, "1,5"}};
+  const std::pair<int, const char*> casos[] = {
+      {IDC_SS_ANCHO_DERECHO, "0.049"}, {IDC_SS_ANCHO_IZQUIERDO, "0"}, {IDC_SS_TALUD_DESMONTE, "0"},
+      {IDC_SS_TALUD_TERRAPLEN, "-1"},  {IDC_SS_INCREMENTO, "x"},      {IDC_SS_COTA_EJE, "1,5"}};
   for (const auto& [id, texto] : casos) {
     SCOPED_TRACE(texto);
     CDlgSeccionSencilla pantalla;
