@@ -4,6 +4,7 @@
 #include "collection/EditoresLecturas.h"
 #include "collection/EntradasRecogida.h"
 #include "instrument/AperturaEquipo.h"
+#include "legacy/screens/EntradasLegado.h"
 #include "instrument/ajustes/PantallasEquipo.h"
 #include "planview/dibujo/VisorMapaCompleto.h"
 #include "planview/mapa/VistaMapa.h"
@@ -17,6 +18,7 @@
 #include "shell/DlgFuenteSimbolo.h"
 #include "shell/FuentesPrograma.h"
 #include "shell/MenusPrincipales.h"
+#include "shell/PantallasPrograma.h"
 #include "shell/ValorConDialogo.h"
 #include "alignment/ventanas/DlgEdicionEjes.h"
 #include "collection/DlgEdicionLevantamiento.h"
@@ -57,6 +59,8 @@ void InstalarEntradasPrograma() {
   InstalarPantallasRecogida();
   FijarRegistradorEstacion(&RegistrarEstacionEnLecturas);
   InstalarMenusPrincipales();
+  InstalarPantallasPrograma();
+  InstalarPantallasLegado();
   InstalarExploradorFicheros();
   InstalarPantallasHerramientas();
   RegistrarImportadorDibujo();
