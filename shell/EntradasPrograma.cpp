@@ -4,6 +4,8 @@
 #include "collection/EditoresLecturas.h"
 #include "collection/EntradasRecogida.h"
 #include "instrument/AperturaEquipo.h"
+#include "legacy/screens/DlgPuntos.h"
+#include "legacy/screens/EntradasLegado.h"
 #include "instrument/ajustes/PantallasEquipo.h"
 #include "planview/dibujo/VisorMapaCompleto.h"
 #include "planview/mapa/VistaMapa.h"
@@ -21,13 +23,13 @@
 #include "shell/PantallasMenu.h"
 #include "stakeout/DlgInterseccionLineas.h"
 #include "stakeout/DlgPuntosNormales.h"
+#include "shell/PantallasPrograma.h"
 #include "shell/ValorConDialogo.h"
 #include "alignment/ventanas/DlgEdicionEjes.h"
 #include "collection/DlgEdicionLevantamiento.h"
 #include "tools/ComboSufCodigos.h"
 #include "tools/DlgBusquedaElemento.h"
 #include "shell/MenuTituloReplanteo.h"
-#include "shell/PantallasMenu.h"
 #include "stakeout/DlgLeerPunto.h"
 #include "stakeout/DlgPolaresRectangulares.h"
 #include "stakeout/DlgSeleccionReplanteoPuntos.h"
@@ -60,37 +62,19 @@ void OlvidarEstadoVistaMapa() {
   CVistaMapa::OlvidarVisibilidadCapas();
 }
 
-// The point stake-out and the polar tool from the menus.
-int EjecutarSeleccionReplanteo(CWnd* padre, const char*, int) {
-  CDlgSeleccionReplanteoPuntos pantalla(padre);
-  return static_cast<int>(pantalla.DoModal());
-}
+// The polar tool from the menus; the rest of the stake-out is installed with the program's
+// screens (PantallasPrograma).
 int EjecutarPolaresRectangulares(CWnd* padre, const char*, int) {
   CDlgPolaresRectangulares pantalla(padre);
   return static_cast<int>(pantalla.DoModal());
 }
-// The points the stake-out screens drew last, for the title-bar menu.
-int LeerObjetivoReplanteo(RegPunto3D* punto) {
-  if (!PuntoReplanteoDefinido(g_PuntoObjetivoReplanteo)) return 0;
-  *punto = g_PuntoObjetivoReplanteo;
-  return 1;
-}
-int LeerMedidoReplanteo(RegPunto3D* punto) {
-  if (!PuntoReplanteoDefinido(g_PuntoMedidoReplanteo)) return 0;
-  *punto = g_PuntoMedidoReplanteo;
-  return 1;
-}
-void MenuTituloShellReplanteo(CDlgBase* pantalla) {
-  MostrarMenuTituloReplanteo(pantalla, 0);
-}
 
 void InstalarEntradasReplanteo() {
   InstalarPantallasReplanteo();
-  FijarPantallaMenu(PANTALLA_REPLANTEO_PUNTOS, &EjecutarSeleccionReplanteo);
+  // The one point picker serves the tools and the older stake-out too.
+  FijarSelectorPunto(&ElegirRegistroPuntoConPicker);
+  FijarSelectorPuntoAnterior(&ElegirPuntoAnteriorConPicker);
   FijarPantallaMenu(PANTALLA_POLARES_RECTANGULARES, &EjecutarPolaresRectangulares);
-  FijarLectorPuntoReplanteo(PUNTO_OBJETIVO_REPLANTEO, &LeerObjetivoReplanteo);
-  FijarLectorPuntoReplanteo(PUNTO_MEDIDO_REPLANTEO, &LeerMedidoReplanteo);
-  FijarMenuTituloReplanteo(&MenuTituloShellReplanteo);
 }
 // The normal points set-up (valor 1: in line mode) and the line intersection (valor 1: the
 // tool, without parent), from the stake-out and tools menus.
@@ -114,6 +98,8 @@ void InstalarEntradasPrograma() {
   InstalarEntradasReplanteo();
   FijarRegistradorEstacion(&RegistrarEstacionEnLecturas);
   InstalarMenusPrincipales();
+  InstalarPantallasPrograma();
+  InstalarPantallasLegado();
   InstalarExploradorFicheros();
   InstalarPantallasHerramientas();
   FijarPantallaMenu(PANTALLA_PUNTOS_NORMALES, &PuntosNormales);

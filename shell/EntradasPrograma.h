@@ -5,7 +5,8 @@
 #pragma once
 
 // The instrument choice and settings screens, the manual reading and the screens the
-// station set-up opens, the file browser, the drawing importer, the
+// station set-up opens, the menus' own screens and those of the older screens, the file
+// browser, the drawing importer, the
 // remote-control link screen, the value entry, the symbol chooser and the private fonts of
 // the data tables, and what project opening asks of the vertical alignment, the cross
 // sections and the map view.

@@ -60,7 +60,9 @@ int LeerPuntoCampoConPicker(RegPunto3D* punto, int modo) {
   return 1;
 }
 
-int LeerRegPuntoConPicker(RegPunto* punto) {
+}  // namespace
+
+int ElegirRegistroPuntoConPicker(RegPunto* punto) {
   CDlgLeerPunto picker(nullptr);
   const RegPunto3D actual{punto->x, punto->y, punto->z};
   picker.EstablecerPunto(&actual, 0);
@@ -72,11 +74,33 @@ int LeerRegPuntoConPicker(RegPunto* punto) {
   return 1;
 }
 
-}  // namespace
+int ElegirPuntoReplanteoConPicker(RegPunto3D* punto, int numero, char* origen) {
+  CDlgLeerPunto picker(nullptr);
+  if (numero > 0) {
+    picker.EstablecerPuntoNumero(punto, numero, 0);
+  } else {
+    picker.EstablecerPunto(punto, 0);
+  }
+  if (picker.DoModal() != IDOK) return 0;
+  *punto = picker.Punto();
+  std::snprintf(origen, TAM_ORIGEN_PUNTO, "%s", picker.OrigenTexto());
+  return 1;
+}
+
+int ElegirPuntoAnteriorConPicker(CWnd* padre, const RegPunto3D& inicial, RegPunto3D* punto,
+                                 char* nombre) {
+  CDlgLeerPunto picker(padre);
+  picker.EstablecerPunto(&inicial, 0);
+  if (picker.DoModal() != IDOK) return 0;
+  *punto = picker.Punto();
+  std::snprintf(nombre, 256, "%.255s", picker.NombreResultado());
+  return 1;
+}
 
 void InstalarPantallasReplanteo() {
   FijarLectorPunto(&LeerPuntoCampoConPicker);
-  FijarPantallaLeerPunto(&LeerRegPuntoConPicker);
+  FijarPantallaLeerPunto(&ElegirRegistroPuntoConPicker);
+  FijarSelectorPuntoReplanteo(&ElegirPuntoReplanteoConPicker);
 }
 
 CDlgLeerPunto::CDlgLeerPunto(CWnd* padre) : CDlgBase(IDD_LEER_PUNTO, padre) {

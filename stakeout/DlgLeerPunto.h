@@ -28,6 +28,15 @@ constexpr double SIN_VALOR_PUNTO_LEIDO = -99999999.0;
 // Installs the picker in the entries that the data-collection screens call.
 void InstalarPantallasReplanteo();
 
+// The picker behind the other screens' point entries (each 1 with the accepted point, 0 when
+// cancelled): a whole points-file record, its name included; a stake-out design point with
+// its origin text (TAM_ORIGEN_PUNTO bytes), opened at point `numero` when above 0; the older
+// stake-out's design point with its name (256 bytes).
+int ElegirRegistroPuntoConPicker(RegPunto* punto);
+int ElegirPuntoReplanteoConPicker(RegPunto3D* punto, int numero, char* origen);
+int ElegirPuntoAnteriorConPicker(CWnd* padre, const RegPunto3D& inicial, RegPunto3D* punto,
+                                 char* nombre);
+
 class CDlgLeerPunto : public CDlgBase {
  public:
   explicit CDlgLeerPunto(CWnd* padre = nullptr);

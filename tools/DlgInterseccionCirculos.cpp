@@ -9,6 +9,7 @@
 #include "core/GeometriaPlana.h"
 #include "resources/dialogos/InterseccionCirculos.h"
 #include "tools/CalculosHerramientas.h"
+#include "tools/EntradasHerramientas.h"
 #include "tools/PantallasCalculo.h"
 
 CDlgInterseccionCirculos::CDlgInterseccionCirculos(CWnd* padre)
@@ -43,7 +44,7 @@ void CDlgInterseccionCirculos::ElegirCentro(RegPunto3D* centro, int* fijado, CSt
   punto.x = centro->X;
   punto.y = centro->Y;
   punto.z = centro->Z;
-  if (ElegirPuntoCalculo(&punto) == 1) {
+  if (ElegirPunto(&punto) == 1) {
     *centro = RegPunto3D{punto.x, punto.y, punto.z};
     *nombre = punto.nombre;
     *fijado = 1;

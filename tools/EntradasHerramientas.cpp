@@ -2,7 +2,10 @@
 
 #include <atomic>
 
+#include "tools/DlgAreaPuntos.h"
 #include "tools/DlgSeleccionarPuntos.h"
+#include "tools/DlgSolucionesInterseccion.h"
+#include "tools/PantallasCalculo.h"
 #include "tools/tablas/EntradasTablas.h"
 
 namespace {
@@ -66,6 +69,23 @@ int CalcularCotaReferenciaSecciones(double pk, double desplazamiento,
   return calculo ? calculo(pk, desplazamiento, transversales, cota) : 0;
 }
 
+namespace {
+
+// The circle intersection's result: the solutions screen in its two-circle mode.
+int MostrarSolucionesInterseccion(CWnd* padre, const RegResultadoInterseccionCirculos& resultado) {
+  CDlgSolucionesInterseccion soluciones(padre);
+  soluciones.FijarSoluciones(resultado.hay1, resultado.p1, resultado.hay2, resultado.p2,
+                             resultado.modo);
+  soluciones.FijarTitulo(resultado.titulo);
+  soluciones.FijarCirculo1(resultado.centro1, resultado.radio1);
+  soluciones.FijarCirculo2(resultado.centro2, resultado.radio2);
+  return static_cast<int>(soluciones.DoModal());
+}
+
+}  // namespace
+
 void InstalarPantallasHerramientas() {
   FijarDialogoSeleccionarPuntos(&SeleccionarPuntosConDialogo);
+  FijarDialogoAreaPuntos(&ElegirPuntosArea);
+  FijarPantallaResultadoInterseccion(&MostrarSolucionesInterseccion);
 }

@@ -49,6 +49,7 @@ void FijarCotaReferenciaSecciones(CotaReferenciaSecciones calculo);
 int CalcularCotaReferenciaSecciones(double pk, double desplazamiento,
                                     CConjuntoTransversales& transversales, double* cota);
 
-// Puts the tools' screens behind the entries that other parts call (the point selection of
-// the points table).
+// Puts the tools' screens behind the entries that other parts and the tools call (the point
+// selection of the points table, the area-of-points screen, the circle intersection's
+// result screen).
 void InstalarPantallasHerramientas();

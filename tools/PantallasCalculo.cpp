@@ -4,17 +4,9 @@
 
 namespace {
 
-std::atomic<SelectorPuntoCalculo> g_SelectorPunto{nullptr};
 std::atomic<PantallaResultadoInterseccion> g_ResultadoInterseccion{nullptr};
 
 }  // namespace
-
-void FijarSelectorPuntoCalculo(SelectorPuntoCalculo selector) { g_SelectorPunto.store(selector); }
-
-int ElegirPuntoCalculo(RegPunto* punto) {
-  SelectorPuntoCalculo selector = g_SelectorPunto.load();
-  return selector ? selector(punto) : 0;
-}
 
 void FijarPantallaResultadoInterseccion(PantallaResultadoInterseccion pantalla) {
   g_ResultadoInterseccion.store(pantalla);

@@ -1,20 +1,13 @@
-// The screens of other parts of the program that the calculation tools open: the point
-// picker (CDlgLeerPunto) and the intersection result screen (CDlgResultadoInterseccion). They
-// come with the stake-out and the results; until then each is an entry that the program sets
-// (tests answer them). With none set the picker picks nothing and the result screen shows
-// nothing.
+// The intersection result screen that the circle intersection opens: an entry that the
+// program sets to CDlgSolucionesInterseccion (tests answer it). With none set it shows
+// nothing. The point picker the calculation tools open is the shared one (ElegirPunto,
+// tools/EntradasHerramientas.h).
 #pragma once
 
 #include "core/RegPunto3D.h"
 #include "project/RegistrosPuntos.h"
 
 class CWnd;
-
-// The point picker (CDlgLeerPunto, in its mode 0), starting from the X, Y, Z of *punto: 1 with
-// the chosen point (its name and X, Y, Z) in *punto; 0 (the point unchanged) otherwise.
-using SelectorPuntoCalculo = int (*)(RegPunto* punto);
-void FijarSelectorPuntoCalculo(SelectorPuntoCalculo selector);
-int ElegirPuntoCalculo(RegPunto* punto);
 
 // What the intersection result screen shows and lets the user store.
 constexpr int MODO_INTERSECCION_CIRCULOS = 1;

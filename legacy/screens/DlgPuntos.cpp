@@ -48,6 +48,9 @@ const int VALORES_GUIA[] = {IDC_PTS_ADELANTE, IDC_PTS_LADO, IDC_PTS_SUBIR,
 }  // namespace
 
 void FijarSelectorPuntoAnterior(SelectorPuntoAnterior selector) { g_SelectorPunto = selector; }
+int ElegirPuntoAnterior(CWnd* padre, const RegPunto3D& inicial, RegPunto3D* punto, char* nombre) {
+  return g_SelectorPunto ? g_SelectorPunto(padre, inicial, punto, nombre) : 0;
+}
 
 void CDlgPuntos::ReiniciarContadores() {
   g_PreguntarAlturaCero = 1;
@@ -357,7 +360,7 @@ void CDlgPuntos::OnElegir() {
   RegPunto3D punto{};
   char nombre[256] = "";
   // A cancelled picker keeps the design point as it was.
-  if (!g_SelectorPunto || !g_SelectorPunto(this, g_CoordenadasEstacion, &punto, nombre)) return;
+  if (!ElegirPuntoAnterior(this, g_CoordenadasEstacion, &punto, nombre)) return;
   puntoDiseno_ = punto;
   std::snprintf(nombreDiseno_, sizeof nombreDiseno_, "%s", nombre);
   Texto(IDC_PTS_NUMERO, nombreDiseno_);

@@ -11,6 +11,7 @@
 #include "core/CatalogoMensajes.h"
 #include "resources/dialogos/InterseccionCirculos.h"
 #include "tests/tools/PruebasHerramientas.h"
+#include "tools/EntradasHerramientas.h"
 #include "tools/PantallasCalculo.h"
 
 namespace {
@@ -64,11 +65,11 @@ class InterseccionCirculosTest : public PantallaTest {
     g_Elegidos.clear();
     g_Iniciales.clear();
     g_Resultados.clear();
-    FijarSelectorPuntoCalculo(&ElegirPrueba);
+    FijarSelectorPunto(&ElegirPrueba);
     FijarPantallaResultadoInterseccion(&ResultadoPrueba);
   }
   void TearDown() override {
-    FijarSelectorPuntoCalculo(nullptr);
+    FijarSelectorPunto(nullptr);
     FijarPantallaResultadoInterseccion(nullptr);
     PantallaTest::TearDown();
   }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AccesoFicheros.h"
@@ -44,6 +45,8 @@
 #include "resources/dialogos/ExploradorFicheros.h"
 #include "resources/dialogos/FuenteSimbolo.h"
 #include "resources/dialogos/InterseccionLineas.h"
+#include "resources/dialogos/LeerPunto.h"
+#include "stakeout/EntradasReplanteo.h"
 #include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/LecturasLevantamiento.h"
 #include "resources/dialogos/Manual.h"
@@ -66,6 +69,33 @@
 #include "tools/SelectoresTablas.h"
 #include "tools/DlgExploradorFicheros.h"
 #include "tools/tablas/EntradasTablas.h"
+#include "legacy/screens/DlgPuntos.h"
+#include "legacy/screens/PantallaCalculoEstaciones.h"
+#include "legacy/screens/PantallasGestores.h"
+#include "project/FicheroLecturas.h"
+#include "project/ListasLecturas.h"
+#include "project/RegistrosPuntos.h"
+#include "resources/dialogos/AlturaRemota.h"
+#include "resources/dialogos/GirarPuntos.h"
+#include "resources/dialogos/AnalizarPuntosEje.h"
+// The area screen's template names a button of its own the same; neither is used here.
+#undef IDC_AP_CALCULAR
+#include "resources/dialogos/AreaPuntos.h"
+#include "resources/dialogos/CalculoEstaciones.h"
+#include "resources/dialogos/CalculoPuntos.h"
+#include "resources/dialogos/Componentes.h"
+#include "resources/dialogos/DistanciaEntrePuntos.h"
+#include "resources/dialogos/FicherosArbol.h"
+#include "resources/dialogos/InterseccionCirculos.h"
+#include "resources/dialogos/Intersecciones.h"
+#include "resources/dialogos/MallaPuntos.h"
+#include "resources/dialogos/SeleccionarPuntos.h"
+#include "resources/dialogos/SeleccionReplanteoPuntos.h"
+#include "shell/PantallasMenu.h"
+#include "stakeout/EntradasReplanteo.h"
+#include "stakeout/GraficoReplanteo.h"
+#include "tools/EntradasHerramientas.h"
+#include "tools/PantallasCalculo.h"
 #include "tests/modules/PruebaEntradasDriver.h"
 #include "tests/shell/inicio/InicioPrueba.h"
 #include "tests/shell/ShellPrueba.h"
@@ -110,6 +140,14 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     FijarSelectorRegistro(nullptr);
     FijarPantallaBusquedaElemento(nullptr);
     FijarBusquedaElementoLecturas(nullptr);
+    for (int pantalla = 0; pantalla < NUM_PANTALLAS_MENU; ++pantalla)
+      FijarPantallaMenu(pantalla, nullptr);
+    for (int cual = 0; cual < NUM_PUNTOS_REPLANTEO; ++cual) FijarLectorPuntoReplanteo(cual, nullptr);
+    FijarMenuTituloReplanteo(nullptr);
+    FijarDialogoAreaPuntos(nullptr);
+    FijarPantallaResultadoInterseccion(nullptr);
+    FijarPantallasGestores(RegPantallasGestores{});
+    FijarPantallaCalculoEstaciones(nullptr);
     g_PuertoRadioRC = 0;
     EliminarFuentesPrograma();
     PantallaProgramaTest::TearDown();
@@ -681,6 +719,30 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
     EjecutarPantallaMenu(PANTALLA_INTERSECCION_LINEAS, nullptr, "", herramienta);
     ASSERT_TRUE(user.Finish());
   }
+  // The tools, the stake-out and the older stake-out pick their points with the program's
+  // point picker; a cancelled pick changes nothing.
+  {
+    RegPunto registro{};
+    registro.x = 5;
+    RegPunto3D punto{1, 2, 3};
+    char texto[TAM_ORIGEN_PUNTO] = "antes";
+    const std::vector<std::function<int()>> selectores = {
+        [&] { return ElegirPunto(&registro); },
+        [&] { return ElegirPuntoReplanteo(&punto, 0, texto); },
+        [&] { return ElegirPuntoAnterior(nullptr, punto, &punto, texto); }};
+    for (const auto& elegir : selectores) {
+      ScriptedUser user;
+      user.Start([&](ScriptedUser& u) {
+        HWND ventana = u.WaitForTemplate(IDD_LEER_PUNTO);
+        u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDCANCEL, 0); });
+      });
+      EXPECT_EQ(elegir(), 0);
+      ASSERT_TRUE(user.Finish());
+    }
+    EXPECT_EQ(registro.x, 5);
+    EXPECT_EQ(punto.X, 1);
+    EXPECT_STREQ(texto, "antes");
+  }
   // The point-code control of the codes dialog and the measuring screens is the program's,
   // with its code list, "+" button and suffix list, offering the demo's codes.
   {
@@ -724,6 +786,156 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
     ASSERT_TRUE(user.Finish());
     EXPECT_GT(lineas, 1);
     EXPECT_EQ(elegido, 1);
+  }
+  // The menus' screens are the program's: each entry opens its screen (the point tools their
+  // point selection first, the cross-section command its file tree), and cancelled it
+  // changes nothing.
+  {
+    struct Caso {
+      int pantalla;
+      const char* ruta;
+      int valor;
+      int plantilla;
+    };
+    const Caso casos[] = {
+        {PANTALLA_COMPONENTES, "", 0, IDD_COMPONENTES},
+        {PANTALLA_TRASLADAR_PUNTOS, "\\obra\\demo.pun", 0, IDD_SELECCIONAR_PUNTOS},
+        {PANTALLA_GIRAR_PUNTOS, "\\obra\\demo.pun", 0, IDD_SELECCIONAR_PUNTOS},
+        {PANTALLA_MALLA_PUNTOS, "\\obra\\malla.pun", 0, IDD_MALLA_PUNTOS},
+        {PANTALLA_CALCULO_PUNTOS, "", 1, IDD_CALCULO_PUNTOS},
+        {PANTALLA_CALCULOS_RASANTE, "", 0, IDD_CALCULOS},
+        {PANTALLA_FICHEROS_TRANSVERSALES, "", 0, IDD_FICHEROS_ARBOL},
+        {PANTALLA_CALCULO_ESTACIONES, "", 0, IDD_CALCULO_ESTACIONES},
+        {PANTALLA_REPLANTEO_PUNTOS, "", 0, IDD_SELECCION_REPLANTEO_PUNTOS},
+        {PANTALLA_ANALIZAR_PUNTOS_EJE, "", 0, IDD_ANALIZAR_PUNTOS_EJE},
+        {PANTALLA_ALTURA_REMOTA, "", 0, IDD_ALTURA_REMOTA},
+        {PANTALLA_DISTANCIA_PUNTOS, "", 0, IDD_DISTANCIA_ENTRE_PUNTOS},
+        {PANTALLA_INTERSECCION_RECTA_CIRCULO, "", 0, IDD_INTERSECCION_RECTA_CIRCULO},
+        {PANTALLA_INTERSECCION_CIRCULOS, "", 0, IDD_INTERSECCION_CIRCULOS},
+    };
+    const std::string puntos = ReadDeviceFile("\\obra\\demo.pun");
+    // The measuring tools ask for the station set-up first when there is none.
+    std::snprintf(g_NombreEstacion, sizeof g_NombreEstacion, "%s", "E1");
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(caso.pantalla);
+      ASSERT_EQ(HayPantallaMenu(caso.pantalla), 1);
+      ScriptedUser user;
+      user.Start([&](ScriptedUser& u) {
+        HWND ventana = u.WaitForTemplate(caso.plantilla);
+        u.Settle();
+        u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDCANCEL, 0); });
+      });
+      EjecutarPantallaMenu(caso.pantalla, nullptr, caso.ruta, caso.valor);
+      ASSERT_TRUE(user.Finish());
+    }
+    EXPECT_EQ(ReadDeviceFile("\\obra\\demo.pun"), puntos);
+    g_NombreEstacion[0] = '\0';
+  }
+  // The stake-out title-bar menu reads the stake-out's last design and measured points: a
+  // point not yet drawn is none.
+  {
+    const RegPunto3D objetivo = g_PuntoObjetivoReplanteo, medido = g_PuntoMedidoReplanteo;
+    g_PuntoObjetivoReplanteo = RegPunto3D{1000.125, 2000.5, 12.75};
+    g_PuntoMedidoReplanteo.X = SIN_VALOR_REPLANTEO;
+    RegPunto3D punto{};
+    EXPECT_EQ(LeerPuntoReplanteo(PUNTO_OBJETIVO_REPLANTEO, &punto), 1);
+    EXPECT_EQ(punto.X, 1000.125);
+    EXPECT_EQ(punto.Y, 2000.5);
+    EXPECT_EQ(punto.Z, 12.75);
+    EXPECT_EQ(LeerPuntoReplanteo(PUNTO_MEDIDO_REPLANTEO, &punto), 0);
+    g_PuntoObjetivoReplanteo = objetivo;
+    g_PuntoMedidoReplanteo = medido;
+  }
+  // The point grid's contour is the area screen and the circle intersection's result the
+  // solutions screen.
+  {
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_AREA_PUNTOS);
+      u.Settle();
+      TocarTitulo(u, false);
+    });
+    CVectorBloques<RegPunto3D> contorno(16);
+    ElegirAreaPuntos(&contorno);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(contorno.ObtenerNumElementos(), 0);
+  }
+  {
+    RegResultadoInterseccionCirculos resultado;
+    resultado.titulo = "Intersección";
+    resultado.hay1 = resultado.hay2 = 1;
+    resultado.p1 = RegPunto3D{3, 4, 0};
+    resultado.p2 = RegPunto3D{3, -4, 0};
+    resultado.centro2 = RegPunto3D{6, 0, 0};
+    resultado.radio1 = resultado.radio2 = 5;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_SOLUCIONES_INTERSECCION);
+      u.Settle();
+      TocarTitulo(u, false);
+    });
+    MostrarResultadoInterseccion(nullptr, resultado);
+    ASSERT_TRUE(user.Finish());
+  }
+  // The file managers' calculation screens are the program's.
+  const RegPantallasGestores& gestores = PantallasGestores();
+  for (auto [calculo, plantilla] : {std::pair{gestores.calculos, IDD_CALCULOS},
+                                    std::pair{gestores.calculoPuntosEje, IDD_CALCULO_PUNTOS}}) {
+    ASSERT_NE(calculo, nullptr);
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(plantilla);
+      u.Settle();
+      TocarTitulo(u, false);
+    });
+    calculo(nullptr);
+    ASSERT_TRUE(user.Finish());
+  }
+  // Their point tools run on the points chosen in the program's selection: all chosen, the
+  // rotation opens on them; none chosen, it does not open.
+  {
+    ASSERT_NE(gestores.seleccionPuntos, nullptr);
+    ASSERT_NE(gestores.girarPuntos, nullptr);
+    ASSERT_NE(gestores.trasladarPuntos, nullptr);
+    CVectorBloques<RegPunto> puntos(128);
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_SELECCIONAR_PUNTOS);
+      u.Settle();
+      u.TapControl(IDC_SEL_TODOS);
+      u.Settle();
+      TocarTitulo(u, true);
+      u.WaitForTemplate(IDD_GIRAR_PUNTOS);
+      u.Settle();
+      TocarTitulo(u, false);
+    });
+    ASSERT_EQ(gestores.seleccionPuntos(nullptr, &puntos), 1);
+    EXPECT_GT(puntos.ObtenerNumElementos(), 0);
+    EXPECT_EQ(gestores.girarPuntos(nullptr, &puntos), 1);
+    ASSERT_TRUE(user.Finish());
+    for (int i = 0; i < puntos.ObtenerNumElementos(); ++i)
+      puntos.ObtenerElemento(i)->reservado[0] = 0;
+    EXPECT_EQ(gestores.trasladarPuntos(nullptr, &puntos), 0);
+  }
+  // The CAD check looks for the maker's program, which this device does not have.
+  ASSERT_NE(gestores.existeProgramaCAD, nullptr);
+  EXPECT_EQ(gestores.existeProgramaCAD(), 0);
+  // The older data-collection menu's station calculation is the program's screen.
+  {
+    CVectorBloques<RegBase> bases(16);
+    CVectorBloques<RegLectura> lecturas(64), estaciones(16);
+    ASSERT_EQ(LeerListaBases(&bases, "\\obra\\demo.bse"), 1);
+    ASSERT_EQ(LeerListaLecturas(&lecturas, "\\obra\\demo.lea"), 1);
+    ListarEstacionesConBase(&lecturas, &estaciones);
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_CALCULO_ESTACIONES);
+      u.Settle();
+      TocarTitulo(u, false);
+    });
+    EjecutarCalculoEstaciones("\\obra\\demo.bse", &bases, "\\obra\\demo.lea", &lecturas,
+                              &estaciones);
+    ASSERT_TRUE(user.Finish());
   }
   // Its font loading adds the program's private fonts (removed when the user quit).
   EXPECT_EQ(g_FuentesCargadas, 0);
