@@ -4,7 +4,9 @@
 // starts.
 #pragma once
 
-constexpr int TAM_FICHERO_TRANSVERSAL_ACTUAL = 256;
+#include "core/Rutas.h"
 
-// Its path; empty when none is chosen (the program's start).
-extern char g_FicheroTransversalActual[TAM_FICHERO_TRANSVERSAL_ACTUAL];
+constexpr int TAM_FICHERO_TRANSVERSAL_ACTUAL = TAM_RUTA;
+
+// Its path, g_FicheroTransversalActual (core/Rutas.h, defined once there); empty when
+// none is chosen (the program's start).

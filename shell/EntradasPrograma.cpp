@@ -11,12 +11,14 @@
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
+#include "roadstakeout/DlgPkReplanteo.h"
 #include "setup/pantallas/PantallasExternas.h"
 #include "shell/ComprobacionEstacion.h"
 #include "shell/DlgConexionRC.h"
 #include "shell/DlgFuenteSimbolo.h"
 #include "shell/FuentesPrograma.h"
 #include "shell/MenusPrincipales.h"
+#include "shell/PantallasMenu.h"
 #include "shell/ValorConDialogo.h"
 #include "alignment/ventanas/DlgEdicionEjes.h"
 #include "collection/DlgEdicionLevantamiento.h"
@@ -57,7 +59,19 @@ void OlvidarEstadoVistaMapa() {
   CVistaMapa::OlvidarVisibilidadCapas();
 }
 
+// The road stake-out set-ups of the stake-out menu (the alignment is the project's own).
+template <typename Pantalla>
+int EjecutarReplanteoCarretera(CWnd* padre, const char* /*eje*/, int /*valor*/) {
+  Pantalla pantalla(padre);
+  return static_cast<int>(pantalla.DoModal());
+}
+
 }  // namespace
+
+void InstalarPantallasReplanteoCarretera() {
+  FijarPantallaMenu(PANTALLA_PK_DESPLAZAMIENTO, &EjecutarReplanteoCarretera<CDlgPkDesplazamiento>);
+  FijarPantallaMenu(PANTALLA_PK_CODIGO, &EjecutarReplanteoCarretera<CDlgPkCodigo>);
+}
 
 void InstalarEntradasPrograma() {
   RegistrarPantallasEquipo();
@@ -78,6 +92,7 @@ void InstalarEntradasPrograma() {
   InstalarBusquedaElemento();
   FijarPantallaBusquedaElemento(&BuscarElemento);
   FijarBusquedaElementoLecturas(&BuscarLectura);
+  InstalarPantallasReplanteoCarretera();
   RegOperacionesProyecto operaciones;
   operaciones.detectarTipoAcuerdoRasante = &DetectarTipoAcuerdoRasante;
   operaciones.renumerarPuntosSecciones = &RenumerarSecciones;
