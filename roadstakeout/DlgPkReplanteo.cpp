@@ -124,7 +124,8 @@ CDlgPkCodigo::CDlgPkCodigo(CWnd* padre) : CDlgPkReplanteo(IDD_PK_CODIGO, padre) 
 BOOL CDlgPkCodigo::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
   if (!CargarDatos()) {
-    EndDialog(IDCANCEL);
+    // Closed as if cancelled once the start has ended.
+    PostMessage(WM_COMMAND, IDCANCEL, 0);
     return TRUE;
   }
   SetWindowText(ObtenerMensaje(2, 2, 52));
@@ -253,7 +254,8 @@ void CDlgPkDesplazamiento::OlvidarValores() { g_ValoresPkDesplazamiento = {}; }
 BOOL CDlgPkDesplazamiento::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
   if (!CargarDatos()) {
-    EndDialog(IDCANCEL);
+    // Closed as if cancelled once the start has ended.
+    PostMessage(WM_COMMAND, IDCANCEL, 0);
     return TRUE;
   }
   SetWindowText(ObtenerMensaje(2, 2, 59));

@@ -14,6 +14,7 @@
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
 #include "roadstakeout/DlgDefinicionSeccionSencilla.h"
+#include "roadstakeout/DlgPkReplanteo.h"
 #include "setup/pantallas/PantallasExternas.h"
 #include "shell/ComprobacionEstacion.h"
 #include "shell/DlgConexionRC.h"
@@ -88,8 +89,19 @@ int InterseccionLineas(CWnd* padre, const char* /*ruta*/, int herramienta) {
   pantalla.FijarModoHerramienta(herramienta);
   return static_cast<int>(pantalla.DoModal());
 }
+// The road stake-out set-ups of the stake-out menu (the alignment is the project's own).
+template <typename Pantalla>
+int EjecutarReplanteoCarretera(CWnd* padre, const char* /*eje*/, int /*valor*/) {
+  Pantalla pantalla(padre);
+  return static_cast<int>(pantalla.DoModal());
+}
 
 }  // namespace
+
+void InstalarPantallasReplanteoCarretera() {
+  FijarPantallaMenu(PANTALLA_PK_DESPLAZAMIENTO, &EjecutarReplanteoCarretera<CDlgPkDesplazamiento>);
+  FijarPantallaMenu(PANTALLA_PK_CODIGO, &EjecutarReplanteoCarretera<CDlgPkCodigo>);
+}
 
 void InstalarEntradasPrograma() {
   RegistrarPantallasEquipo();
@@ -116,6 +128,7 @@ void InstalarEntradasPrograma() {
   FijarPantallaBusquedaElemento(&EjecutarBusquedaElemento);
   FijarBusquedaElementoLecturas(&BuscarLectura);
   FijarDialogoSeccionSencilla(&EjecutarDefinicionSeccionSencilla);
+  InstalarPantallasReplanteoCarretera();
   RegOperacionesProyecto operaciones;
   operaciones.detectarTipoAcuerdoRasante = &DetectarTipoAcuerdoRasante;
   operaciones.renumerarPuntosSecciones = &RenumerarSecciones;

@@ -11,3 +11,5 @@
 // the data tables, and what project opening asks of the vertical alignment, the cross
 // sections and the map view.
 void InstalarEntradasPrograma();
+// The stake-out menu's road stake-out set-ups (part of the above).
+void InstalarPantallasReplanteoCarretera();

@@ -153,8 +153,6 @@ double DistanciaConSignoARecta(const RegPunto3D& p, const RegPunto3D& a, const R
   return -cruz / largo;
 }
 
-double CalcularDiferenciaAngulos(double a, double b) { return NormalizarAngulo(a - b); }
-
 RegGiro CalcularGiro(double hzMedido, double direccion) {
   RegGiro g;
   const double diferencia = CalcularDiferenciaAngulos(hzMedido, direccion);

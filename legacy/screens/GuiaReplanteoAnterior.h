@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/RegPunto3D.h"
+#include "stakeout/GuiaReplanteo.h"  // CalcularDiferenciaAngulos, shared with the current screens
 
 constexpr double SIN_VALOR_GUIA = -99999999.0;
 // A measured point closer than this to the axis has no side (metres).
@@ -108,8 +109,6 @@ ComparacionCota CompararCota(double zMedida, double zReferencia, double toleranc
 // 0 for a line whose ends coincide in plan.
 double DistanciaConSignoARecta(const RegPunto3D& p, const RegPunto3D& a, const RegPunto3D& b);
 
-// a - b brought into [0, 400).
-double CalcularDiferenciaAngulos(double a, double b);
 
 // The turn to the design direction: the angle in [0, 200] and the side (0 the reading
 // must turn anticlockwise, i.e. hz - direction in [0, 200]; 1 clockwise).
