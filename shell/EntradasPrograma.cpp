@@ -3,6 +3,7 @@
 #include "cartography/dxf/ImportadorDXF.h"
 #include "collection/EditoresLecturas.h"
 #include "collection/EntradasRecogida.h"
+#include "collection/EntradasTomaDatos.h"
 #include "instrument/AperturaEquipo.h"
 #include "legacy/screens/DlgPuntos.h"
 #include "legacy/screens/EntradasLegado.h"
@@ -63,6 +64,11 @@ void OlvidarEstadoVistaMapa() {
   CVistaMapa::OlvidarVisibilidadCapas();
 }
 
+// The stake-out screens' project drawing: the views' drawing job without a text.
+void DibujarProyectoReplanteo(CVistaMapa* vista, const int* elementos, int numElementos) {
+  DibujarProyectoEnVista(vista, elementos, numElementos, "");
+}
+
 // The polar tool from the menus; the rest of the stake-out is installed with the program's
 // screens (PantallasPrograma).
 int EjecutarPolaresRectangulares(CWnd* padre, const char*, int) {
@@ -76,6 +82,8 @@ void InstalarEntradasReplanteo() {
   FijarSelectorPunto(&ElegirRegistroPuntoConPicker);
   FijarSelectorPuntoAnterior(&ElegirPuntoAnteriorConPicker);
   FijarPantallaMenu(PANTALLA_POLARES_RECTANGULARES, &EjecutarPolaresRectangulares);
+  FijarDibujoProyectoVista(&DibujarProyectoEnVista);
+  FijarDibujoProyectoReplanteo(&DibujarProyectoReplanteo);
 }
 // The normal points set-up (valor 1: in line mode) and the line intersection (valor 1: the
 // tool, without parent), from the stake-out and tools menus.

@@ -89,6 +89,14 @@ void RegistrarVisorMapa() {
   FijarVisorMapa(&EjecutarVisorMapa);
 }
 
+void DibujarProyectoEnVista(CVistaMapa* vista, const int* elementos, int numElementos,
+                            const char* texto) {
+  CVectorBloques<int> lista(128);
+  for (int i = 0; i < numElementos; ++i) lista.Anadir(elementos[i]);
+  CDlgProgresoDibujo trabajo;
+  trabajo.Ejecutar(vista, lista, texto ? texto : "");
+}
+
 void EjecutarVisorMapa(const RegPeticionVisorMapa& peticion) {
   RegVisorMapa visor{peticion.elementoDibujo, peticion.eleccionWMS != nullptr, {}};
   if (peticion.eleccionWMS) visor.eleccion = *peticion.eleccionWMS;

@@ -19,6 +19,12 @@ class CVistaMapa;
 
 // Installs EjecutarVisorMapa as the program's viewer (FijarVisorMapa).
 void RegistrarVisorMapa();
+// The project items (ElementoDibujoProyecto codes, in that order) drawn into the view by the
+// drawing job behind its progress window, with the job's text; returns when the drawing is
+// done. Safe from a view's filling worker: the job runs its window on the user-interface
+// thread.
+void DibujarProyectoEnVista(CVistaMapa* vista, const int* elementos, int numElementos,
+                            const char* texto);
 // Runs the viewer modally for the request and returns when it closes.
 void EjecutarVisorMapa(const RegPeticionVisorMapa& peticion);
 // The pick callback: nothing while no point is picked; else the view's selection becomes

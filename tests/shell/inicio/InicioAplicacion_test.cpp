@@ -28,6 +28,7 @@
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
 #include "platform/ui/automation.h"
+#include "planview/dibujo/VisorMapaCompleto.h"
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "planview/mapa/VistaMapa.h"
 #include "project/ComandosProyecto.h"
@@ -148,6 +149,11 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     FijarPantallaResultadoInterseccion(nullptr);
     FijarPantallasGestores(RegPantallasGestores{});
     FijarPantallaCalculoEstaciones(nullptr);
+    FijarDibujoProyectoVista(nullptr);
+    FijarDibujoProyectoReplanteo(nullptr);
+    FijarSelectorPunto(nullptr);
+    FijarSelectorPuntoAnterior(nullptr);
+    FijarSelectorPuntoReplanteo(nullptr);
     g_PuertoRadioRC = 0;
     EliminarFuentesPrograma();
     PantallaProgramaTest::TearDown();
@@ -719,6 +725,8 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
     EjecutarPantallaMenu(PANTALLA_INTERSECCION_LINEAS, nullptr, "", herramienta);
     ASSERT_TRUE(user.Finish());
   }
+  // The views and the menus' drawings draw the project through the drawing job.
+  EXPECT_EQ(ObtenerDibujoProyectoVista(), &DibujarProyectoEnVista);
   // The tools, the stake-out and the older stake-out pick their points with the program's
   // point picker; a cancelled pick changes nothing.
   {
