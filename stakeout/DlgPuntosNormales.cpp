@@ -26,6 +26,8 @@
 
 namespace {
 
+constexpr int BMP_DIBUJO_NORMALES = 298;  // the drawing of DO and DR
+
 constexpr int kEtiquetas[2] = {IDC_PN_NOMBRE_P1, IDC_PN_NOMBRE_P2};
 const char* const NOMBRE_CAD = "CAD";
 
@@ -76,6 +78,9 @@ BOOL CDlgPuntosNormales::OnInitDialog() {
       GetDlgItem(id)->ShowWindow(SW_HIDE);
     }
   }
+  // The drawing of DO and DR (bitmap 298).
+  ::SendDlgItemMessage(m_hWnd, IDC_PN_DIBUJO, STM_SETIMAGE, IMAGE_BITMAP,
+                       reinterpret_cast<LPARAM>(::LoadBitmap(nullptr, BMP_DIBUJO_NORMALES)));
   SetWindowText(ObtenerMensaje(2, 2, 68));
   SetDlgItemText(IDC_PN_ETIQUETA_DO, ObtenerMensaje(2, 2, 65));
   SetDlgItemText(IDC_PN_ETIQUETA_DR, ObtenerMensaje(2, 2, 69));

@@ -8,6 +8,9 @@ Run from this folder: python3 generar_mapas_bits_replanteo.py
   the view-mode toggle (515/516: a plan and a circle), the previous and next design point
   (669/668, 667/666: a target with an arrow).
 - The point picker's points-drawing button (431, 14 x 14 dialog units drawn 24 x 24): dots.
+- The normal points set-up's drawing of DO and DR (298, 67 x 37 dialog units drawn
+  108 x 62): the design line P1-P2, DO along it from P1 (blue) and DR square to it (red)
+  to the staked point.
 The drawing helpers and the PNG encoder are those of generar_mapas_bits.py and
 generar_mapas_bits_mapa.py.
 """
@@ -71,6 +74,24 @@ def points_drawing():
     return c
 
 
+def normal_points_drawing():
+    c = canvas(108, 62, (255, 255, 255))
+    p1, p2 = (10.0, 44.0), (98.0, 44.0)
+    foot = (62.0, 44.0)      # DO along the line from P1
+    point = (62.0, 12.0)     # DR square to the line
+    thick_line(c, [p1, p2], 1.6, INK)
+    thick_line(c, [(p1[0], 52.0), (foot[0], 52.0)], 1.2, BLUE)          # DO
+    triangle(c, (foot[0], 52.0), (foot[0] - 5, 49.0), (foot[0] - 5, 55.0), BLUE)
+    thick_line(c, [foot, (point[0], point[1] + 4)], 1.2, RED)           # DR
+    triangle(c, point, (point[0] - 3, point[1] + 6), (point[0] + 3, point[1] + 6), RED)
+    fill(c, int(foot[0]), 39, int(foot[0]) + 5, 40, INK)                 # square mark
+    fill(c, int(foot[0]) + 4, 39, int(foot[0]) + 5, 44, INK)
+    for x, y in (p1, p2):
+        disc(c, x, y, 3.0, INK)
+    disc(c, point[0], point[1], 3.0, RED)
+    return c
+
+
 def main():
     png("replanteo_grabar.png", save_disk())
     png("replanteo_medir_rc.png", remote_measure())
@@ -79,6 +100,7 @@ def main():
         png(f"replanteo_{name}.png", button(glyph, False))
         png(f"replanteo_{name}_pulsado.png", button(glyph, True))
     png("replanteo_dibujo_puntos.png", points_drawing())
+    png("replanteo_puntos_normales.png", normal_points_drawing())
 
 
 if __name__ == "__main__":

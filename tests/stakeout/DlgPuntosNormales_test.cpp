@@ -113,10 +113,12 @@ TEST_F(DlgPuntosNormalesTest, RefusalsComeInOrderAndTheValuesReachTheNormalScree
   ScriptedUser user;
   std::vector<std::string> cuadros;
   std::string informacionIgual, informacion, etiqueta1;
-  bool doVisible = false;
+  bool doVisible = false, dibujo = false;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_PUNTOS_NORMALES);
     doVisible = Visible(u, IDC_PN_DO);
+    HWND imagen = u.Control(IDC_PN_DIBUJO);
+    u.OnUi([&] { dibujo = SendMessage(imagen, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0; });
     Ok(u);
     cuadros.push_back(Caja(u));
     u.TapControl(IDC_PN_ELEGIR_P1);
@@ -148,6 +150,7 @@ TEST_F(DlgPuntosNormalesTest, RefusalsComeInOrderAndTheValuesReachTheNormalScree
   d.DoModal();
   ASSERT_TRUE(user.Finish());
   EXPECT_TRUE(doVisible);
+  EXPECT_TRUE(dibujo);  // the drawing of DO and DR
   EXPECT_EQ(etiqueta1, "P_12");
   ASSERT_EQ(cuadros.size(), 5u);
   EXPECT_EQ(cuadros[0], "No ha seleccionado el punto 1");
