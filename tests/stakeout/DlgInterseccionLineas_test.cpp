@@ -13,6 +13,7 @@
 #include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/InterseccionLineas.h"
 #include "resources/dialogos/ReplanteoPuntos.h"
+#include "stakeout/DlgReplanteoInterseccion.h"
 #include "tests/stakeout/PruebasReplanteo.h"
 
 namespace {
@@ -148,6 +149,34 @@ TEST_F(DlgInterseccionLineasTest, StakeOutGuidesToTheCrossingsHeightAndStoresIt)
   EXPECT_EQ(r.substr(tab),
             "\t1010.000\t2000.000\t100.000\t-\tPunto en línea\t1010.000\t2000.000\t101.000"
             "\t0.000\t0.000\t1.000\t\n");
+}
+
+// Tracking with the turn warning on and a robotic instrument: readings off the line of sight
+// are guided in the result line, with no warning box nor turn question in between.
+TEST_F(DlgInterseccionLineasTest, TrackedReadingsOffTheSightAreGuidedWithoutBoxes) {
+  Configurar([](RegConfiguracion& c) {
+    c.lecturaContinua = 1;
+    c.modoTracking = 1;
+    c.avisarAzimutCorrecto = 1;
+  });
+  ASSERT_NE(Driver(90.0, 10.0, true), nullptr);
+  const RegPunto3D l[4] = {{1000, 2000, 100}, {1020, 2000, 102}, {1010, 1990, 99}, {1010, 2010, 103}};
+  CDlgReplanteoInterseccion pantalla;
+  ASSERT_EQ(pantalla.EstablecerLineas(&l[0], &l[1], &l[2], &l[3], 0), 1);
+  ScriptedUser user;
+  std::string guia;
+  bool activa = false;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_PUNTOS);
+    u.WaitFor([&] { return pantalla.LecturasPaso() >= 3; }, "three tracked readings", 10000);
+    activa = GetDlgItem(u.ActiveWindow(), IDC_RP_MEDIR) != nullptr;
+    guia = u.Text(IDC_RP_COPIA_GUIA);
+    AceptarPantalla(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_TRUE(activa);
+  EXPECT_NE(guia.find("Der."), std::string::npos) << guia;
 }
 
 }  // namespace
