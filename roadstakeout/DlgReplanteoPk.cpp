@@ -28,6 +28,7 @@
 #include "roadstakeout/AlturaSeccion.h"
 #include "roadstakeout/CotaReferencia.h"
 #include "roadstakeout/GuiaCarretera.h"
+#include "roadstakeout/TablasProyecto.h"
 #include "roadstakeout/TransversalActual.h"
 #include "stakeout/TextosReplanteo.h"
 
@@ -59,17 +60,6 @@ RegOpcionesReplanteo OpcionesPk(bool porCodigo, int* contador) {
   o.tituloLibro = {2, 9, 110};
   o.etiquetaLibro = {2, 9, 139};
   return o;
-}
-
-// A project table read whole: count, count + 1 records, read. 0 on a failure.
-template <typename T, typename Lector>
-int LeerTabla(std::vector<T>* tabla, const char* ruta, Lector leer) {
-  const int n = ContarRegistros(ruta);
-  if (n < 0) return 0;
-  tabla->assign(static_cast<std::size_t>(n) + 1, T{});
-  if (!leer(tabla->data(), ruta)) return 0;
-  tabla->resize(static_cast<std::size_t>(n));
-  return 1;
 }
 
 }  // namespace

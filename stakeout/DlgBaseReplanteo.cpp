@@ -27,6 +27,8 @@ namespace {
 constexpr int kBmpGrabar = 306;
 constexpr int kBmpMedir = 260, kBmpMedirPulsado = 268, kBmpMedirFoco = 269;
 constexpr int kBmpMedirRC = 594;
+// WM_LECTURA_REPLANTEO's wParam when the step found too many unusable readings in a row.
+constexpr WPARAM PASO_SIN_LECTURA = 1;
 // How long a closing screen waits at most for a running step (ms).
 constexpr DWORD ESPERA_MAXIMA_PASO_MS = 5000;
 
@@ -115,12 +117,18 @@ void CDlgBaseReplanteo::PrepararVista() {
   if (opciones_.esperaVistaMs) Sleep(opciones_.esperaVistaMs);
   Ocupado = true;
   ConfigurarVista();
-  if (g_Configuracion->modoRepresentacion == MODO_REPLANTEO_PLANO) {
-    Grafico.DibujarEstacionObjetivo(&Mapa);
-  }
+  DibujarInicioVista();
   Ocupado = false;
   ReanudarConTracking();
 }
+
+void CDlgBaseReplanteo::DibujarInicioVista() {
+  if (g_Configuracion->modoRepresentacion == MODO_REPLANTEO_PLANO) {
+    Grafico.DibujarEstacionObjetivo(&Mapa);
+  }
+}
+
+void CDlgBaseReplanteo::DibujarLectura() { Grafico.Dibujar(&Mapa, ModoDibujo(), 1, 1); }
 
 void CDlgBaseReplanteo::ConfigurarVista() {
   Mapa.FijarVisibleCapa(NombreCapaMapa(INDICE_CAPA_FRANJA), false);
@@ -194,12 +202,15 @@ void CDlgBaseReplanteo::MostrarDatosObjetivo() {
   if (EquipoSoportaAzimutReplanteo()) EquipoAzimutReplanteo(direccion);
   ReanudarConTracking();
   GetDlgItem(opciones_.idMedir)->EnableWindow(TRUE);
-  if (!pasoRegistrado_ && (rc || EquipoTieneActivaTracking())) {
-    pasoConTracking_ = EquipoTieneActivaTracking() != 0;
-    EstablecerCallbackLectura([this] { PasoLector(); });
-    pasoRegistrado_ = true;
-  }
+  RegistrarPasoLectura();
   OnAnterior();
+}
+
+void CDlgBaseReplanteo::RegistrarPasoLectura() {
+  if (pasoRegistrado_ || !(EquipoSoportaRC2() || EquipoTieneActivaTracking())) return;
+  pasoConTracking_ = EquipoTieneActivaTracking() != 0;
+  EstablecerCallbackLectura([this] { PasoLector(); });
+  pasoRegistrado_ = true;
 }
 
 // ---- "<" and ">" -------------------------------------------------------------------------
@@ -308,7 +319,7 @@ void CDlgBaseReplanteo::OnMedir() {
   GetDlgItem(opciones_.idGrabar)->EnableWindow(TRUE);
   medir->EnableWindow(TRUE);
   AplicarLectura(d, hz, v);
-  Grafico.Dibujar(&Mapa, ModoDibujo(), 1, 1);
+  DibujarLectura();
   ReanudarConTracking();
 }
 
@@ -320,7 +331,13 @@ void CDlgBaseReplanteo::PasoLector() {
   if (!DetenerLectura.load() && !(pasoConTracking_ && !TrackingActivo())) {
     const RegLecturaInstantanea l = UltimaLectura();
     // A reading is used once; a horizontal angle of exactly 0 is a reading like any other.
-    if (l.valida && l.distancia > 0.0) {
+    const bool usable = l.valida && l.distancia > 0.0;
+    ciclosSinLectura_ = usable ? 0 : ciclosSinLectura_ + 1;
+    if (!usable && opciones_.ciclosSinLectura > 0 &&
+        ciclosSinLectura_ == opciones_.ciclosSinLectura) {
+      ::PostMessage(m_hWnd, WM_LECTURA_REPLANTEO, PASO_SIN_LECTURA, 0);
+    }
+    if (usable) {
       bool avisar = false;
       {
         std::lock_guard<std::mutex> lock(mutexPaso_);
@@ -358,12 +375,16 @@ void CDlgBaseReplanteo::ProcesarLecturaPaso() {
     redibujar = *contador == 0;
     *contador = (*contador + 1) % CICLO_REDIBUJO_REPLANTEO;
   }
-  if (redibujar) Grafico.Dibujar(&Mapa, ModoDibujo(), 1, 1);
+  if (redibujar) DibujarLectura();
 }
 
 LRESULT CDlgBaseReplanteo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_LECTURA_REPLANTEO) {
-    ProcesarLecturaPaso();
+    if (wParam == PASO_SIN_LECTURA) {
+      if (!DetenerLectura.load() && !cerrando_) AlPerderLectura();
+    } else {
+      ProcesarLecturaPaso();
+    }
     return 0;
   }
   return CDlgBase::WindowProc(message, wParam, lParam);

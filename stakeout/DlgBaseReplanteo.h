@@ -145,6 +145,9 @@ struct RegOpcionesReplanteo {
   // The 1-in-16 redraw counter of the screen's class (it lives as long as the program);
   // null: the view is redrawn at every reading.
   int* contadorRedibujo = nullptr;
+  // Unusable readings in a row (no reading, no distance) after which the per-reading step
+  // has the screen drop its measured point (AlPerderLectura); 0: never.
+  int ciclosSinLectura = 0;
   // "Grabar": the code prompt (title, label) and the field-book question and prompt.
   RegMensaje tituloCodigo{3, 9, 137};
   RegMensaje etiquetaCodigo{3, 2, 6};
@@ -202,6 +205,13 @@ class CDlgBaseReplanteo : public CDlgBase {
   // Whether "Grabar" asks for a code (the result's name; "-" without one).
   virtual int PedirCodigoAlGrabar() const { return 0; }
   virtual void DespuesDeGrabar() {}
+  // The drawing after the view is set up (default: station and design point in plan mode)
+  // and after each reading (default: the helper's drawing in the drawing mode).
+  virtual void DibujarInicioVista();
+  virtual void DibujarLectura();
+  // The per-reading step found RegOpcionesReplanteo::ciclosSinLectura unusable readings in a
+  // row.
+  virtual void AlPerderLectura() {}
   // The line ends the view-mode toggle redraws (line screens); none: IniciarVista.
   virtual int ExtremosVista(RegPunto3D* extremos) {
     (void)extremos;
@@ -232,6 +242,9 @@ class CDlgBaseReplanteo : public CDlgBase {
   const RegOpcionesReplanteo& Opciones() const { return opciones_; }
   // The view set-up of the start (also after the design point changes, by the screen).
   void PrepararVista();
+  // Registers the per-reading step in remote-control mode or with a tracking driver (once);
+  // MostrarDatosObjetivo does it, a screen that replaces it calls it.
+  void RegistrarPasoLectura();
 
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -286,4 +299,5 @@ class CDlgBaseReplanteo : public CDlgBase {
   bool avisoPendiente_ = false;
   DWORD ultimoInstante_ = 0;
   std::atomic<int> pasosEnCurso_{0};
+  int ciclosSinLectura_ = 0;  // the reader's thread only
 };
