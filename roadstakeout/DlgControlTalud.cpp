@@ -72,7 +72,6 @@ int CDlgControlTalud::CargarDatos() {
   combo_.ResetContent();
   combo_.AddString("Manual");
   const int elegido = LlenarComboTransversales(&combo_, ficheros_, 1, ENTRADA_MANUAL);
-  HabilitarSeccionManual(elegido == ENTRADA_MANUAL);
   RegConfiguracion configuracion;
   if (!CargarConfiguracion(&configuracion)) return 0;
   referencia_ = 0;
@@ -82,6 +81,8 @@ int CDlgControlTalud::CargarDatos() {
   ancho_ = TextoCampoSeccion(ANCHO_INICIAL);
   talud_ = TextoCampoSeccion(TALUD_INICIAL);
   UpdateData(FALSE);
+  // After the starting values: a set-up that opens on "Manual" shows the axis code "0".
+  HabilitarSeccionManual(elegido == ENTRADA_MANUAL);
   return 1;
 }
 

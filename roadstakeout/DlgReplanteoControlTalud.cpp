@@ -206,6 +206,8 @@ void CDlgReplanteoControlTalud::OnGrabar() {
     DibujarSeccion();
     return;
   }
+  // Spent at once: a second "Grabar" while the name is asked stores nothing.
+  grabable_ = false;
   PausarConTracking();
   char nombre[257] = "-", tecleado[257];
   if (PedirTexto(this, Opciones().tituloCodigo, Opciones().etiquetaCodigo, tecleado,
@@ -223,7 +225,6 @@ void CDlgReplanteoControlTalud::OnGrabar() {
   // One reading is one result.
   MostrarLineas("", "", "");
   Grafico.PuntoMedido = RegPunto3D{SIN_VALOR, SIN_VALOR, SIN_VALOR};
-  grabable_ = false;
   dibujarMedido_ = false;
   DibujarSeccion();
   ReanudarConTracking();
