@@ -23,7 +23,11 @@
 #include "roadstakeout/DlgReplanteoControlTalud.h"
 #include "roadstakeout/EntradasReplanteoCarretera.h"
 #include "roadstakeout/TransversalActual.h"
+#include "instrument/AperturaEquipo.h"
+#include "instrument/InicioEquipo.h"
 #include "tests/roadstakeout/PruebasCarretera.h"
+#include "tests/support/instrument_simulator.h"
+#include "tests/support/protocol_nikon.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
@@ -428,6 +432,51 @@ TEST_F(PantallasControlTalud, TheManualSectionRunsAlongTheAlignment) {
     ASSERT_TRUE(user.Finish());
     EXPECT_EQ(error, M(2, 7, 28));
   }
+}
+
+// The same cut-slope reading through the Nikon driver against the instrument simulator: the
+// station at (1000, 2000, 11.5) with the circle reading 0 to the north, the prism 8 m right
+// of chainage 100 at the target height above 11.5.
+class ControlTaludSimulador : public PantallasControlTalud {
+ protected:
+  void TearDown() override {
+    CerrarEquipo();
+    simulador_.Stop();
+    PantallasControlTalud::TearDown();
+  }
+  testsupport::InstrumentSimulator simulador_;
+};
+
+TEST_F(ControlTaludSimulador, AReadingThroughTheDriverIsChecked) {
+  ASSERT_TRUE(simulador_.Start(std::make_unique<testsupport::NikonProtocol>(), 7));
+  testsupport::VirtualInstrument& instrumento = simulador_.Instrument();
+  instrumento.SetStation({1000.0, 2000.0, 11.5}, 1.5);
+  instrumento.SetCircleOrientation(0.0);
+  instrumento.SetPrism({1100.0, 1992.0, 11.5 + 1.5});
+  instrumento.AimAtPrism();
+  g_ModoManual = 0;
+  Configurar([](RegConfiguracion& c) { EnElSimulador(c, "ZQ_Nikon.dll"); });
+  ASSERT_EQ(ArrancarEquipo(), 1);
+  CDlgReplanteoControlTalud pantalla;
+  pantalla.EstablecerDatos(0, 0, 0.0, 1.0, 0.667, "");
+  ScriptedUser user;
+  std::string pk, guia, cota;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_CONTROL_TALUD);
+    Medir(u);
+    u.WaitFor([&] { return pantalla.Comprobaciones() == 1; }, "the check", 10000);
+    u.Settle();
+    pk = u.Text(IDC_RCT_LINEA_PK);
+    guia = u.Text(IDC_RCT_LINEA_GUIA);
+    cota = u.Text(IDC_RCT_LINEA_COTA);
+    Aceptar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(pk, Pk(100.0));
+  EXPECT_EQ(guia, Guia(8.0, 226, 0.5));
+  EXPECT_EQ(cota, M(1, 4, 41) + " 11.50  dZ(A.) -0.17");
+  EXPECT_TRUE(pantalla.PuntoGrabable());
 }
 
 }  // namespace
