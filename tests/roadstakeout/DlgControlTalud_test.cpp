@@ -76,6 +76,14 @@ class PantallasControlTalud : public ReplanteoCarreteraTest {
     std::snprintf(t, sizeof t, "%s %0.3lf", M(1, 4, 50).c_str(), pk);
     return t;
   }
+  // The lines of the reading 8 m right of chainage 100 at 11.5 m: 0.5 m away from the axis
+  // to where the slope reaches that height, 0.17 m below the section there.
+  static void LineasDelCorte(const std::string& pk, const std::string& guia,
+                             const std::string& cota) {
+    EXPECT_EQ(pk, Pk(100.0));
+    EXPECT_EQ(guia, Guia(8.0, 226, 0.5));
+    EXPECT_EQ(cota, M(1, 4, 41) + " 11.50  dZ(A.) -0.17");
+  }
   // The fields of the results file after the time and date.
   std::string Resultados() {
     const std::string r = ReadDeviceFile(kResultados);
@@ -278,9 +286,7 @@ TEST_F(PantallasControlTalud, ACutSlopeReadingIsGuidedStoredAndSpent) {
   });
   pantalla.DoModal();
   ASSERT_TRUE(user.Finish());
-  EXPECT_EQ(pk, Pk(100.0));
-  EXPECT_EQ(guia, Guia(8.0, 226, 0.5));
-  EXPECT_EQ(cota, M(1, 4, 41) + " 11.50  dZ(A.) -0.17");
+  LineasDelCorte(pk, guia, cota);
   EXPECT_TRUE(grabable);
   EXPECT_NEAR(pantalla.DesplazamientoActual(), 8.0, 1e-6);
   EXPECT_NEAR(pantalla.UltimaComprobacion().desplazamientoDiseno, 8.5, 1e-4);
@@ -473,9 +479,7 @@ TEST_F(ControlTaludSimulador, AReadingThroughTheDriverIsChecked) {
   });
   pantalla.DoModal();
   ASSERT_TRUE(user.Finish());
-  EXPECT_EQ(pk, Pk(100.0));
-  EXPECT_EQ(guia, Guia(8.0, 226, 0.5));
-  EXPECT_EQ(cota, M(1, 4, 41) + " 11.50  dZ(A.) -0.17");
+  LineasDelCorte(pk, guia, cota);
   EXPECT_TRUE(pantalla.PuntoGrabable());
 }
 
