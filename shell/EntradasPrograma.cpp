@@ -15,6 +15,7 @@
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
 #include "roadstakeout/DlgDefinicionSeccionSencilla.h"
+#include "roadstakeout/DlgFactorEscala.h"
 #include "roadstakeout/DlgPkReplanteo.h"
 #include "setup/pantallas/PantallasExternas.h"
 #include "shell/ComprobacionEstacion.h"
@@ -109,6 +110,7 @@ int EjecutarReplanteoCarretera(CWnd* padre, const char* /*eje*/, int /*valor*/) 
 void InstalarPantallasReplanteoCarretera() {
   FijarPantallaMenu(PANTALLA_PK_DESPLAZAMIENTO, &EjecutarReplanteoCarretera<CDlgPkDesplazamiento>);
   FijarPantallaMenu(PANTALLA_PK_CODIGO, &EjecutarReplanteoCarretera<CDlgPkCodigo>);
+  InstalarPantallaFactorEscala();
 }
 
 void InstalarEntradasPrograma() {
