@@ -24,7 +24,9 @@
 #include "platform/ui/automation.h"
 #include "resources/dialogos/AlturaSeccion.h"
 #include "resources/dialogos/IntroducirValor.h"
+#include "resources/dialogos/PkCodigo.h"
 #include "roadstakeout/AlturaSeccion.h"
+#include "roadstakeout/DlgPkReplanteo.h"
 #include "resources/dialogos/VistaSeccionReplanteo.h"
 #include "roadstakeout/EntradasReplanteoCarretera.h"
 #include "tests/roadstakeout/PruebasCarretera.h"
@@ -537,6 +539,48 @@ TEST_F(VistaSeccionTest, TheSectionValueDialogPicksThroughTheView) {
     EXPECT_EQ(dialogo.Lado, caso.lado);
     EXPECT_DOUBLE_EQ(dialogo.Pk, caso.pkDespues);
   }
+  g_AbrirVistaSeccionReplanteo = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The chainage-and-code set-up's ">" opens the view on its chainage: the vertex picked
+// gives the set-up its chainage, its code and the side of its offset.
+TEST_F(VistaSeccionTest, TheCodeSetUpTakesThePickedVertex) {
+  g_AbrirVistaSeccionReplanteo = &AbrirVistaSeccionReplanteo;
+  g_TecladoAlFocoSimple = 0;
+  std::string pk, codigo;
+  UINT derecho = 0;
+  CDlgPkCodigo setup;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_PK_CODIGO);
+    u.OnUi([&] { SetDlgItemText(ventana, IDC_PKC_INICIAL, "140"); });
+    u.TapControl(IDC_PKC_SECCION);
+    CDlgVistaSeccionReplanteo* v = Vista(u);
+    if (!v) return;
+    POINT toque{};
+    u.OnUi([&] {
+      v->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
+      toque = Pixel(v, 3.4, 11.0);
+    });
+    u.TapAt(toque.x, toque.y);
+    u.Settle();
+    Ok(u);
+    u.WaitFor([&] { return platform::ui::InnermostModalWindow() == ventana; }, "back");
+    pk = u.Text(IDC_PKC_INICIAL);
+    codigo = u.Text(IDC_PKC_CODIGO);
+    derecho = u.Check(IDC_PKC_DERECHO);
+    u.TapControl(IDC_PKC_CANCELAR);
+  });
+  setup.DoModal();
+  ASSERT_TRUE(user.Finish());
+  // Section 140's vertex at 3.0 has no code: the code field is emptied.
+  EXPECT_EQ(pk, "140.000");
+  EXPECT_EQ(codigo, "");
+  EXPECT_EQ(derecho, static_cast<UINT>(BST_CHECKED));
   g_AbrirVistaSeccionReplanteo = nullptr;
 }
 
