@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -20,7 +21,12 @@
 #include "core/CatalogoMensajes.h"
 #include "planview/mapa/BarraComandosMapa.h"
 #include "platform/base/files.h"
+#include "platform/ui/automation.h"
+#include "resources/dialogos/AlturaSeccion.h"
 #include "resources/dialogos/IntroducirValor.h"
+#include "resources/dialogos/PkCodigo.h"
+#include "roadstakeout/AlturaSeccion.h"
+#include "roadstakeout/DlgPkReplanteo.h"
 #include "resources/dialogos/VistaSeccionReplanteo.h"
 #include "roadstakeout/EntradasReplanteoCarretera.h"
 #include "tests/roadstakeout/PruebasCarretera.h"
@@ -449,6 +455,133 @@ TEST_F(VistaSeccionTest, AFailedWriteLeavesTheFileTheIndexAndTheView) {
   EXPECT_FALSE(indiceAntes.empty());
   EXPECT_EQ(ReadDeviceFile(kIndiceConsultas), indiceAntes);
   EXPECT_EQ(cota, 12.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The section value dialog's ">>" opens this view at its chainage: a picked vertex gives
+// its code and side, or its offset; a view left with OK and no pick empties the field (and
+// OK of the dialog then hands back the caller's value); a cancelled view keeps the typed
+// text; a chainage within 1e-4 of a section offers ">>", one between sections does not.
+TEST_F(VistaSeccionTest, TheSectionValueDialogPicksThroughTheView) {
+  g_AbrirVistaSeccionReplanteo = &AbrirVistaSeccionReplanteo;
+  g_TecladoAlFocoSimple = 0;
+  CConjuntoTransversales secciones;
+  ASSERT_GT(secciones.Leer(kTransversales), 0);
+  // x: the offset picked (nan: OK without pick; inf: the view cancelled).
+  const double sinPick = std::nan(""), cancelar = INFINITY;
+  struct Caso {
+    const char* nombre;
+    int modo;
+    double pk;
+    const char* tecleado;
+    double x;
+    bool ofrecida;
+    std::string campo;  // the field after the view
+    const char* valor;  // after OK of the dialog
+    int lado;
+    double pkDespues;
+  } const casos[] = {
+      {"code left", MODO_ENTRADA_CODIGO, 120.00005, nullptr, -4.6, true, "BIL", "BIL", 0, 100},
+      {"code on the axis", MODO_ENTRADA_CODIGO, 120, nullptr, 0.4, true, "EJE", "EJE", 1, 120},
+      {"offset", MODO_ENTRADA_DESPLAZAMIENTO, 120, nullptr, 4.7, true, "5.000", "5.000", 0, 120},
+      {"no pick", MODO_ENTRADA_CODIGO, 120, nullptr, sinPick, true, "", "antes", 1, 0},
+      {"view cancelled", MODO_ENTRADA_CODIGO, 120, "TECLEADO", cancelar, true, "TECLEADO",
+       "TECLEADO", 0, 120},
+      {"between sections", MODO_ENTRADA_CODIGO, 130, nullptr, cancelar, false, "antes", "antes", 0,
+       130},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    CDlgAlturaSeccion dialogo;
+    dialogo.Modo = caso.modo;
+    dialogo.Pk = caso.pk;
+    dialogo.Transversales = secciones;
+    std::strcpy(dialogo.Valor, "antes");
+    bool ofrecida = false;
+    std::string campo;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_ALTURA_SECCION);
+      HWND boton = u.Control(IDC_AS_SECCION);
+      u.OnUi([&] { ofrecida = IsWindowEnabled(boton) != FALSE; });
+      if (caso.tecleado) u.OnUi([&] { SetDlgItemText(ventana, IDC_AS_VALOR, caso.tecleado); });
+      if (ofrecida) {
+        u.Tap(boton);
+        CDlgVistaSeccionReplanteo* v = Vista(u);
+        if (!v) return;
+        if (std::isinf(caso.x)) {
+          Cancel(u);
+        } else {
+          if (!std::isnan(caso.x)) {
+            POINT toque{};
+            u.OnUi([&] {
+              v->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
+              toque = Pixel(v, caso.x, 11.0);
+            });
+            u.TapAt(toque.x, toque.y);
+            u.Settle();
+          }
+          Ok(u);
+        }
+        u.WaitFor([&] { return platform::ui::InnermostModalWindow() == ventana; }, "back");
+      }
+      campo = u.Text(IDC_AS_VALOR);
+      u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDOK, 0); });
+    });
+    EXPECT_EQ(dialogo.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(ofrecida, caso.ofrecida);
+    EXPECT_EQ(campo, caso.campo);
+    EXPECT_STREQ(dialogo.Valor, caso.valor);
+    EXPECT_EQ(dialogo.Lado, caso.lado);
+    EXPECT_DOUBLE_EQ(dialogo.Pk, caso.pkDespues);
+  }
+  g_AbrirVistaSeccionReplanteo = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The chainage-and-code set-up's ">" opens the view on its chainage: the vertex picked
+// gives the set-up its chainage, its code and the side of its offset.
+TEST_F(VistaSeccionTest, TheCodeSetUpTakesThePickedVertex) {
+  g_AbrirVistaSeccionReplanteo = &AbrirVistaSeccionReplanteo;
+  g_TecladoAlFocoSimple = 0;
+  std::string pk, codigo;
+  UINT derecho = 0;
+  CDlgPkCodigo setup;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_PK_CODIGO);
+    u.OnUi([&] { SetDlgItemText(ventana, IDC_PKC_INICIAL, "140"); });
+    u.TapControl(IDC_PKC_SECCION);
+    CDlgVistaSeccionReplanteo* v = Vista(u);
+    if (!v) return;
+    POINT toque{};
+    u.OnUi([&] {
+      v->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
+      toque = Pixel(v, 3.4, 11.0);
+    });
+    u.TapAt(toque.x, toque.y);
+    u.Settle();
+    Ok(u);
+    u.WaitFor([&] { return platform::ui::InnermostModalWindow() == ventana; }, "back");
+    pk = u.Text(IDC_PKC_INICIAL);
+    codigo = u.Text(IDC_PKC_CODIGO);
+    derecho = u.Check(IDC_PKC_DERECHO);
+    u.TapControl(IDC_PKC_CANCELAR);
+  });
+  setup.DoModal();
+  ASSERT_TRUE(user.Finish());
+  // Section 140's vertex at 3.0 has no code: the code field is emptied.
+  EXPECT_EQ(pk, "140.000");
+  EXPECT_EQ(codigo, "");
+  EXPECT_EQ(derecho, static_cast<UINT>(BST_CHECKED));
+  g_AbrirVistaSeccionReplanteo = nullptr;
 }
 
 }  // namespace
