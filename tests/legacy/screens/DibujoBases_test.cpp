@@ -43,12 +43,6 @@ class DibujoBasesTest : public PantallaTest {
   }
 };
 
-// The bases view with its plan bound again once a recorder watches the drawing area.
-class BasesGrabadas : public CDlgDibujoBases {
- public:
-  using CDlgMarcoPlano::EnlazarPlano;
-};
-
 TEST_F(DibujoBasesTest, TheTemplatesHaveTheControlsTheViewsBind) {
   EXPECT_TRUE(testsupport::TemplateHasControls(
       IDD_DIBUJO_BASES, {IDC_AREA_PLANO, IDC_AMPLIAR_PLANO, IDC_REDUCIR_PLANO, IDC_VENTANA_PLANO,

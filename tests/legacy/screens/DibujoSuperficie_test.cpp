@@ -29,23 +29,6 @@ double Plano(double x, double y) {
   return 0.5 * x + 0.25 * y + 10.0;
 }
 
-std::string TextoSuperficie() {
-  const auto puntos = Referencias("sup_punto");
-  const auto triangulos = Referencias("sup_triangulo");
-  std::string texto = std::to_string(puntos.size()) + "\n";
-  for (const LineaReferencia& p : puntos) {
-    texto += std::to_string(p.v[0]) + " " + std::to_string(p.v[1]) + " " +
-             std::to_string(p.v[2]) + "\n";
-  }
-  texto += std::to_string(triangulos.size()) + "\n";
-  for (const LineaReferencia& t : triangulos) {
-    texto += std::to_string(static_cast<int>(t.v[0])) + " " +
-             std::to_string(static_cast<int>(t.v[1])) + " " +
-             std::to_string(static_cast<int>(t.v[2])) + "\n";
-  }
-  return texto;
-}
-
 class DibujoSuperficieTest : public PantallaTest {
  protected:
   void SetUp() override {
