@@ -5,6 +5,7 @@
 // that cannot be read ends the screen; a model without points shows an empty screen.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -110,6 +111,22 @@ TEST_F(DibujoLineasTest, ConsecutiveChainagesFollowTheOrderOfTheChainageList) {
   for (const Caso& c : casos) {
     EXPECT_EQ(pantalla.SonPksConsecutivos(c.a, c.b), c.consecutivos) << c.a << " " << c.b;
   }
+}
+
+TEST_F(DibujoLineasTest, ASideLetterNeverRunsPastAFullCode) {
+  CDlgDibujoLineas pantalla;
+  RegPuntoSeccion lleno{};
+  lleno.desplazamiento = -5;
+  std::memset(lleno.codigo, 'C', TAM_CODIGO_SECCION - 1);
+  RegPuntoSeccion corto{};
+  corto.desplazamiento = 5;
+  std::strcpy(corto.codigo, "C");
+  pantalla.Modelo().puntos.Anadir(lleno);
+  pantalla.Modelo().puntos.Anadir(corto);
+  pantalla.MarcarLadoCodigos();
+  EXPECT_EQ(std::strlen(pantalla.Modelo().puntos.ConsultarElementoExistente(0)->codigo),
+            static_cast<size_t>(TAM_CODIGO_SECCION - 1));
+  EXPECT_STREQ(pantalla.Modelo().puntos.ConsultarElementoExistente(1)->codigo, "CD");
 }
 
 TEST_F(DibujoLineasTest, AnUnreadableFileEndsTheScreenAndAnEmptyModelShowsNothing) {
