@@ -4,11 +4,13 @@
 // tests/fixtures/legacy_screens/dibujos_plano.py.
 #pragma once
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "legacy/screens/DlgDibujoBases.h"
 #include "legacy/screens/DlgMarcoPlano.h"
 #include "tests/legacy/screens/PruebasPantallasAntiguas.h"
 
@@ -91,5 +93,42 @@ inline std::vector<LineaReferencia> Referencias(const std::string& tipo, bool co
   }
   return lineas;
 }
+
+// The alignment file of the reference script.
+inline std::string FicheroEje() {
+  std::string texto;
+  for (const LineaReferencia& r : Referencias("eje_registro")) {
+    char linea[160];
+    std::snprintf(linea, sizeof linea, "%0.3lf\t%0.3lf\t%0.3lf\t%0.4lf\t%0.3lf\t%0.3lf\n", r.v[0],
+                  r.v[1], r.v[2], r.v[3], r.v[4], r.v[5]);
+    texto += linea;
+  }
+  return texto;
+}
+
+// The surface of the reference script, in its text form.
+inline std::string TextoSuperficie() {
+  const auto puntos = Referencias("sup_punto");
+  const auto triangulos = Referencias("sup_triangulo");
+  std::string texto = std::to_string(puntos.size()) + "\n";
+  for (const LineaReferencia& p : puntos) {
+    texto += std::to_string(p.v[0]) + " " + std::to_string(p.v[1]) + " " +
+             std::to_string(p.v[2]) + "\n";
+  }
+  texto += std::to_string(triangulos.size()) + "\n";
+  for (const LineaReferencia& t : triangulos) {
+    texto += std::to_string(static_cast<int>(t.v[0])) + " " +
+             std::to_string(static_cast<int>(t.v[1])) + " " +
+             std::to_string(static_cast<int>(t.v[2])) + "\n";
+  }
+  return texto;
+}
+
+// The bases view with its plan bound again once a recorder watches the drawing area, so
+// that what the plan and the scale bar draw is logged.
+class BasesGrabadas : public CDlgDibujoBases {
+ public:
+  using CDlgMarcoPlano::EnlazarPlano;
+};
 
 }  // namespace plano_anterior
