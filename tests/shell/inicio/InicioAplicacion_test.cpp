@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "planview/mapa/EntradasVistaMapa.h"
+#include "roadstakeout/EntradasReplanteoCarretera.h"
 #include "core/AccesoFicheros.h"
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
@@ -151,6 +153,8 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     FijarPantallasGestores(RegPantallasGestores{});
     FijarPantallaCalculoEstaciones(nullptr);
     FijarDibujoProyectoVista(nullptr);
+    FijarPantallaFactorDibujo(nullptr);
+    g_AbrirVistaSeccionReplanteo = nullptr;
     FijarDibujoProyectoReplanteo(nullptr);
     FijarSelectorPunto(nullptr);
     FijarSelectorPuntoAnterior(nullptr);
@@ -728,6 +732,12 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
   }
   // The views and the menus' drawings draw the project through the drawing job.
   EXPECT_EQ(ObtenerDibujoProyectoVista(), &DibujarProyectoEnVista);
+  // The map view's factor button opens the view factor dialog.
+  EXPECT_NE(ObtenerPantallaFactorDibujo(), nullptr);
+  // The road screens' ">>" and the project menu's cross-section drawing open the
+  // cross-section view.
+  EXPECT_TRUE(static_cast<bool>(g_AbrirVistaSeccionReplanteo));
+  EXPECT_TRUE(HayPantallaMenu(PANTALLA_VISTA_TRANSVERSALES));
   // The tools, the stake-out and the older stake-out pick their points with the program's
   // point picker; a cancelled pick changes nothing.
   {
