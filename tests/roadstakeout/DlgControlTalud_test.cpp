@@ -242,8 +242,8 @@ TEST_F(PantallasControlTalud, OkRefusesBadNumbersAndRunsOneScreenAfterAnother) {
   pantalla.DoModal();
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(rutaInicial, kTransversales);  // the first file when none was current
-  EXPECT_FALSE(avisoLetras.empty());
-  EXPECT_EQ(avisoNegativo.empty(), false);
+  EXPECT_EQ(avisoLetras, M(2, 9, 20));
+  EXPECT_EQ(avisoNegativo, M(2, 9, 16) + "0.000");
   EXPECT_EQ(abiertasTrasAviso, 0);
   EXPECT_EQ(pantalla.PantallasAbiertas(), 2);
   EXPECT_EQ(ReadDeviceFile(g_RutaConfiguracion), configuracion);
