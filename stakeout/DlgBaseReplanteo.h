@@ -69,6 +69,10 @@
 // - RellenarResultado: the result's name (the code) and comment before it is written.
 // - AntesDeGrabar / DespuesDeGrabar: a check before storing (0 stores nothing) and what
 //   follows the stored result (the road screens go on to the next chainage).
+// - DibujarInicioVista / DibujarLectura: the drawing once the view is set up and after each
+//   reading (the slope screens draw a cross section of their own instead of the plan).
+// - AlPerderLectura: the per-reading step met RegOpcionesReplanteo::ciclosSinLectura
+//   unusable readings in a row.
 //
 // Angles are gons, lengths metres.
 #pragma once
