@@ -5,7 +5,8 @@
 // "Grabar" twice; method P on the left in fill, on the slope and on the platform; the
 // axis elevation typed with ">" so that the slope no longer reaches the target; "Cota"
 // with no increment; tracking work with a refused reading in the line and the measured
-// point cleared after six bad cycles; a missing superelevation file at the start.
+// point cleared after six bad cycles; the automatic axis elevation from a vertical
+// alignment, "Auto." off and "Cota"; a missing superelevation file at the start.
 //
 // Hand-worked values: platform 4 m each side with cross falls -2 % below an axis at 98
 // puts the right edge at (4, 97.92); a target at 100 lies above it, so the cut gradient 1
@@ -197,6 +198,55 @@ TEST_F(DlgReplanteoSeccionSencillaTest, MethodPOnTheSlopeThePlatformAndOutOfReac
   EXPECT_EQ(lejos.cotas, "Z 100.000    " + M(2, 9, 47) + " *" + M(2, 9, 175));
   EXPECT_FALSE(sinIncremento.empty());
   EXPECT_EQ(lecturasDespues, lecturasAntes);
+}
+
+// With a vertical alignment (98.5 at 0 rising to 101.5 at 300: 99.0 at chainage 50) and an
+// increment of -1 the automatic axis lies at 98, as in the cut case: the same lines, the
+// alignment's height shown in the elevation field. "Auto." off keeps that height as the
+// fixed axis elevation and enables ">" and "Cota"; "Cota" measures the axis elevation.
+TEST_F(DlgReplanteoSeccionSencillaTest, TheAutomaticElevationFollowsTheVerticalAlignment) {
+  const RegVerticeRasante rasante[2] = {{0.0, 98.5, 0, 0, 0}, {300.0, 101.5, 0, 0, 0}};
+  ASSERT_EQ(GrabarTablaRasante("\\obra\\obra.ras", rasante, 2), 1);
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.ras", COMPONENTE_RASANTE), 1);
+  EstadoPruebaDriver* driver = Driver(100.0, 10.0);
+  ASSERT_NE(driver, nullptr);
+  RegDatosSeccionSencilla datos = SeccionEnDesmonte();
+  datos.cotaEje = 0.0;
+  datos.incremento = -1.0;
+  datos.cotaAutomatica = 1;
+  CDlgReplanteoSeccionSencilla pantalla;
+  pantalla.EstablecerSeccion(datos);
+  ASSERT_EQ(pantalla.CargarDatos(), 1);
+  ScriptedUser user;
+  Lineas lineas;
+  std::string cotaAuto, cotaMedida;
+  bool aplicarAntes = true, aplicarDespues = false;
+  double ejeFijo = 0.0;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_SECCION_SENCILLA);
+    aplicarAntes = pruebas::ControlHabilitado(u, IDC_RSS_APLICAR_COTA);
+    driver->fija = LecturaHacia(1050.0, 1994.0, 100.0);
+    MedirSS(u);
+    lineas = LeerLineas(u, "");
+    cotaAuto = u.Text(IDC_RSS_COTA);
+    u.TapControl(IDC_RSS_AUTO);
+    u.Eventually([&] { return pantalla.Seccion().cotaAutomatica == 0; }, 5000);
+    ejeFijo = pantalla.Seccion().cotaEje;
+    aplicarDespues = pruebas::ControlHabilitado(u, IDC_RSS_APLICAR_COTA);
+    u.TapControl(IDC_RSS_MEDIR_COTA);
+    u.Eventually([&] { return pantalla.Seccion().cotaEje == 100.0; }, 5000);
+    cotaMedida = u.Text(IDC_RSS_COTA);
+    pruebas::AceptarPantalla(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(aplicarAntes);
+  EXPECT_EQ(cotaAuto, "99.000");
+  EXPECT_EQ(lineas.cotas, "Z 100.000  dZ 2.080" + M(2, 9, 174));
+  EXPECT_DOUBLE_EQ(ejeFijo, 99.0);
+  EXPECT_TRUE(aplicarDespues);
+  EXPECT_EQ(cotaMedida, "100.000");
+  EXPECT_DOUBLE_EQ(pantalla.Seccion().incremento, -1.0);
 }
 
 // Tracking: a reading on the axis shows its refusal in the guidance line (no box); then
