@@ -149,6 +149,22 @@ TEST_F(DlgPuntosSobreSeccionTest, ATargetIsComparedStoredOnceAndTheFileChanged) 
             "\t10.050\t0.000\t0.000\t-0.002\t\n");
 }
 
+// A project without cross-section files: the warning, and the screen closes at its start.
+TEST_F(DlgPuntosSobreSeccionTest, AProjectWithoutCrossSectionsClosesAtItsStart) {
+  ASSERT_NE(Driver(100.0, 10.0), nullptr);
+  WriteDeviceFile("\\obra\\sin.prj", "");
+  ASSERT_EQ(CrearProyecto("\\obra\\sin.prj", PROYECTO_ZQ), 1);
+  std::snprintf(g_RutaProyecto, TAM_RUTA, "%s", "\\obra\\sin.prj");
+  ASSERT_EQ(AsignarComponenteProyecto(kEje, COMPONENTE_EJE), 1);
+  CDlgPuntosSobreSeccion pantalla;
+  ScriptedUser user;
+  std::string caja;
+  user.Start([&](ScriptedUser& u) { caja = u.AnswerBox(IDOK); });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(caja, M(1, 7, 164));
+}
+
 // Tracking: a reading behind the alignment's start shows the refusal in the lines (no
 // box); the reader's cycles then fail, and the sixth in a row clears the measured point.
 TEST_F(DlgPuntosSobreSeccionTest, TrackingRefusesInTheLinesAndBadCyclesClearThePoint) {
