@@ -33,6 +33,8 @@ class CDlgBaseSeccionReplanteo : public CDlgBaseReplanteo {
  public:
   const RegPunto3D& PuntoMedido() const { return Grafico.PuntoMedido; }
   const RegPunto3D& PuntoDiseno() const { return Grafico.PuntoDiseno; }
+  // The section drawing's view (its layer "TRA").
+  const CVistaMapa& VistaSeccion() const { return Mapa; }
 
  protected:
   CDlgBaseSeccionReplanteo(UINT plantilla, const RegPantallaSeccion& pantalla, CWnd* padre);

@@ -18,7 +18,12 @@
 #include <cmath>
 #include <string>
 
+#include "cartography/CapasMapa.h"
+#include "cartography/LineasMapa.h"
+#include "cartography/PuntosMapa.h"
 #include "core/CatalogoMensajes.h"
+#include "planview/mapa/VistaMapa.h"
+#include "roadstakeout/DibujoSeccion.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/ReplanteoSeccionSencilla.h"
 #include "tests/roadstakeout/PruebasCarretera.h"
@@ -40,6 +45,34 @@ RegDatosSeccionSencilla SeccionEnDesmonte() {
   d.taludDesmonte = 1.0;
   d.taludTerraplen = -1.0;
   return d;
+}
+
+// The drawing's layer "TRA" as text: "S x1 y1 x2 y2 colour width" a segment, "P x y name
+// symbol size" a point, one a line, three decimals.
+std::string DibujoSeccion(const CVistaMapa& vista) {
+  const CListaCapasMapa& capas = vista.ObtenerCapas();
+  const int i = capas.BuscarCapa(CAPA_SECCION_REPLANTEO);
+  if (i < 0) return "no layer";
+  RegCapaMapa* capa = const_cast<RegCapaMapa*>(capas.ObtenerCapa(i));
+  std::string texto;
+  char linea[160];
+  for (int k = 0; k < capa->NumeroEntidades(); ++k) {
+    CEntidadMapa* e = capa->ObtenerEntidad(k);
+    if (auto* s = dynamic_cast<CSegmentoMapa*>(e)) {
+      RegPunto3D a{}, b{};
+      s->ObtenerExtremos(a, b);
+      std::snprintf(linea, sizeof linea, "S %.3f %.3f %.3f %.3f %06lx %d\n", a.X, a.Y, b.X, b.Y,
+                    static_cast<unsigned long>(s->ObtenerColor()), s->ObtenerGrosor());
+    } else if (auto* p = dynamic_cast<CPuntoTopograficoMapa*>(e)) {
+      const RegPunto3D q = p->ObtenerPunto();
+      std::snprintf(linea, sizeof linea, "P %.3f %.3f %s %d %d\n", q.X, q.Y, p->ObtenerNombre(),
+                    p->ObtenerTipoSimbolo(), p->ObtenerTamano());
+    } else {
+      std::snprintf(linea, sizeof linea, "? %d\n", e->ObtenerTipo());
+    }
+    texto += linea;
+  }
+  return texto;
 }
 
 class DlgReplanteoSeccionSencillaTest : public ReplanteoCarreteraTest {
@@ -92,7 +125,7 @@ TEST_F(DlgReplanteoSeccionSencillaTest, ACutTargetIsGuidedToItsCatchPointAndStor
   pantalla.EstablecerSeccion(datos);
   ASSERT_EQ(pantalla.CargarDatos(), 1);
   ScriptedUser user;
-  std::string eje, pkEje, aviso;
+  std::string eje, pkEje, aviso, dibujo;
   Lineas lineas, trasGrabar;
   bool autoHabilitado = true;
   UINT autoMarcado = 1;
@@ -108,6 +141,7 @@ TEST_F(DlgReplanteoSeccionSencillaTest, ACutTargetIsGuidedToItsCatchPointAndStor
     driver->fija = LecturaHacia(1050.0, 1994.0, 100.0);
     MedirSS(u);
     lineas = LeerLineas(u, "");
+    u.OnUi([&] { dibujo = DibujoSeccion(pantalla.VistaSeccion()); });
     u.SavePng("replanteo_seccion_sencilla.png");
     u.TapControl(IDC_RSS_GRABAR);
     u.WaitFor([&] { return u.Text(IDC_RSS_COTAS).empty(); }, "lines emptied");
@@ -126,6 +160,15 @@ TEST_F(DlgReplanteoSeccionSencillaTest, ACutTargetIsGuidedToItsCatchPointAndStor
   EXPECT_EQ(lineas.pk, M(1, 4, 50) + " 50.000");
   EXPECT_EQ(lineas.guia, M(2, 9, 228) + "  " + M(2, 9, 225) + " 6.000  " + M(2, 9, 226) + " 0.080");
   EXPECT_EQ(lineas.cotas, "Z 100.000  dZ 2.080" + M(2, 9, 174));
+  // The five vertices (-3L, EL + 2L g) (-L, EL) (0, Z0) (R, ER) (3R, ER + 2R g) with the cut
+  // gradient 1, the axis mark at the mean elevation 101.136 +- (12 + 12) / 4, the point.
+  EXPECT_EQ(dibujo,
+            "S -12.000 105.920 -4.000 97.920 ff0000 2\n"
+            "S -4.000 97.920 0.000 98.000 ff0000 2\n"
+            "S 0.000 98.000 4.000 97.920 ff0000 2\n"
+            "S 4.000 97.920 12.000 105.920 ff0000 2\n"
+            "S 0.000 95.136 0.000 107.136 000000 2\n"
+            "P 6.000 100.000 Medido 3 8\n");
   EXPECT_EQ(trasGrabar.pk + trasGrabar.guia + trasGrabar.cotas, "");
   EXPECT_EQ(aviso, M(2, 8, 43));
   EXPECT_FALSE(PuntoReplanteoDefinido(pantalla.PuntoMedido()));
