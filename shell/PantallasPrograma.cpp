@@ -1,5 +1,8 @@
 #include "shell/PantallasPrograma.h"
 
+#include "roadstakeout/DlgPuntosSobreSeccion.h"
+#include "roadstakeout/DlgReplanteoSeccionSencilla.h"
+#include "roadstakeout/DlgSeccionSencilla.h"
 #include "shell/MenuTituloReplanteo.h"
 #include "shell/PantallasMenu.h"
 #include "stakeout/DlgSeleccionReplanteoPuntos.h"
@@ -94,4 +97,8 @@ void InstalarPantallasPrograma() {
   FijarLectorPuntoReplanteo(PUNTO_OBJETIVO_REPLANTEO, &LeerPuntoObjetivo);
   FijarLectorPuntoReplanteo(PUNTO_MEDIDO_REPLANTEO, &LeerPuntoMedido);
   FijarMenuTituloReplanteo(&MenuTituloPrograma);
+  // The simple section set-up runs its stake-out screen; points on a section.
+  FijarPantallaMenu(PANTALLA_SECCION_SENCILLA, &EjecutarSencilla<CDlgSeccionSencilla>);
+  FijarReplanteoSeccionSencilla(&EjecutarReplanteoSeccionSencillaPantalla);
+  FijarPantallaMenu(PANTALLA_PUNTOS_SOBRE_SECCION, &EjecutarSencilla<CDlgPuntosSobreSeccion>);
 }
