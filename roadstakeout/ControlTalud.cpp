@@ -15,6 +15,7 @@
 #include "roadstakeout/CotaReferencia.h"
 #include "roadstakeout/GeneradorSeccionSencilla.h"
 #include "stakeout/GuiaReplanteo.h"
+#include "stakeout/TramosSeccion.h"
 
 void AgregarSeccionManual(CConjuntoTransversales* secciones, double pk, double cotaEje,
                           double ancho, double talud) {
@@ -54,32 +55,6 @@ int PrepararSeccionManual(CConjuntoTransversales* secciones, double pkInicial, d
 namespace {
 
 constexpr double SIN_VALOR = -99999999;
-
-// The design segment of a side that reaches elevation z at pk: at a section its own, between
-// sections interpolated from the neighbours (their heights carried along the vertical
-// alignment when there is one). 0 with the short and long texts.
-int TramoSeccionControlTalud(RegPunto3D* p1, RegPunto3D* p2, double pk, double z, int lado,
-                             const RegDatosControlTalud& d, char* corto, char* largo) {
-  CConjuntoTransversales& s = *d.secciones;
-  if (s.PkEnSeccion(pk)) return s.TramoConCota(p1, p2, pk, z, lado, corto, largo);
-  double anterior = 0.0, siguiente = 0.0;
-  if (!s.PkAnteriorConMensaje(pk, &anterior, corto, largo) ||
-      !s.PkSiguienteConMensaje(pk, &siguiente, corto, largo))
-    return 0;
-  double rasante[3] = {COTA_RASANTE_NULA, COTA_RASANTE_NULA, COTA_RASANTE_NULA};
-  if (d.rasante && d.numRasante > 0) {
-    const double pks[3] = {pk, anterior, siguiente};
-    for (int i = 0; i < 3; ++i) {
-      if (!CalcularCotaRasanteEnPk(d.numRasante, d.rasante, pks[i], &rasante[i])) {
-        std::snprintf(corto, TAM_TEXTO_TRANSVERSAL, "%s", ObtenerMensaje(0, 8, 66));
-        std::snprintf(largo, TAM_TEXTO_TRANSVERSAL, "%s", ObtenerMensaje(0, 8, 67 + i));
-        return 0;
-      }
-    }
-  }
-  return s.TramoConCotaEnPk(p1, p2, pk, anterior, siguiente, rasante[0], rasante[1], rasante[2],
-                            z, lado, corto, largo);
-}
 
 // The height line: the measured elevation against the reference elevation at the measured
 // offset ("(A.)") or at the reference code's vertex ("(code)").
@@ -136,7 +111,8 @@ int ComprobarTalud(const RegPunto3D& estacion, const RegPunto3D& medido,
   }
   RegPunto3D p1{}, p2{};
   char corto[TAM_TEXTO_TRANSVERSAL] = "", largo[TAM_TEXTO_TRANSVERSAL] = "";
-  if (!TramoSeccionControlTalud(&p1, &p2, r->pk, medido.Z, r->lado, d, corto, largo)) {
+  if (!BuscarTramoSeccion(&p1, &p2, r->pk, medido.Z, r->lado, *d.secciones, d.rasante,
+                          d.numRasante, corto, largo)) {
     r->estado = CONTROL_TALUD_SIN_TRAMO;
     std::snprintf(r->lineaGuia, sizeof r->lineaGuia, "%s", corto);
     std::snprintf(r->error, sizeof r->error, "%s", largo);

@@ -1,12 +1,9 @@
 // The slope control measuring screen: template resources/dialogos/ReplanteoControlTalud.rc.
 #include "roadstakeout/DlgReplanteoControlTalud.h"
 
-#include <cmath>
 #include <cstdio>
+#include <vector>
 
-#include "alignment/FicheroEje.h"
-#include "cartography/LineasMapa.h"
-#include "cartography/PuntosMapa.h"
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
@@ -14,59 +11,39 @@
 #include "core/ResultadosReplanteo.h"
 #include "core/Rutas.h"
 #include "core/ventanas/TextosVentana.h"
-#include "instrument/ControladorEquipo.h"
 #include "platform/ui/afxwin.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/ReplanteoControlTalud.h"
-#include "roadstakeout/TablasProyecto.h"
+#include "roadstakeout/DibujoSeccion.h"
+#include "roadstakeout/TablasCarretera.h"
 #include "roadstakeout/TransversalActual.h"
 #include "stakeout/TextosReplanteo.h"
 
+int CDlgReplanteoControlTalud::ciclosMalos_ = 0;
+
 namespace {
 
-// The section's layer in the view, its colours and the measured point's symbol (a
-// diagonal cross of 8 pixels).
-const char* const CAPA_SECCION = "TRA";
-constexpr COLORREF COLOR_SECCION = RGB(0, 0, 255);
-constexpr COLORREF COLOR_EJE = RGB(0, 0, 0);
-constexpr int GROSOR_SECCION = 2;
-constexpr int SIMBOLO_MEDIDO = 3, TAMANO_MEDIDO = 8;
-constexpr double SIN_VALOR = -99999999;
-
-RegOpcionesReplanteo OpcionesControlTalud() {
-  RegOpcionesReplanteo o;
+RegPantallaSeccion PantallaControlTalud(int* ciclosMalos) {
+  RegPantallaSeccion p;
   // (0,9,103) holds the alignment editor's text; the stake-out menu's row has the title.
-  o.titulo = {2, 0, 120};
-  o.idMedir = IDC_RCT_MEDIR;
-  o.idGrabar = IDC_RCT_GRABAR;
-  o.idMapa = IDC_RCT_SECCION;
-  o.idEstacion = IDC_RCT_ESTACION;
-  o.idGuia1 = IDC_RCT_LINEA_GUIA;
-  o.idGuia2 = IDC_RCT_LINEA_COTA;
-  o.controlesFuente[0] = IDC_RCT_LINEA_PK;
-  o.controlesFuente[1] = IDC_RCT_LINEA_GUIA;
-  o.controlesFuente[2] = IDC_RCT_LINEA_COTA;
-  o.controlesFuente[3] = IDC_RCT_ESTACION;
-  o.preguntarAlturaCero = false;
-  o.esperaVistaMs = 500;
-  o.ciclosSinLectura = CICLOS_SIN_LECTURA_CONTROL_TALUD;
-  o.tituloCodigo = {2, 2, 86};
-  o.etiquetaCodigo = {2, 9, 107};
-  return o;
-}
-
-void AnadirSegmento(CVistaMapa* vista, const RegPunto3D& a, const RegPunto3D& b, COLORREF color) {
-  auto* s = new CSegmentoMapa(a, b);
-  s->FijarColor(color);
-  s->FijarGrosor(GROSOR_SECCION);
-  vista->AnadirEntidad(CAPA_SECCION, s);
+  p.titulo = {2, 0, 120};
+  p.idMedir = IDC_RCT_MEDIR;
+  p.idGrabar = IDC_RCT_GRABAR;
+  p.idEstacion = IDC_RCT_ESTACION;
+  p.lineas[0] = IDC_RCT_LINEA_PK;
+  p.lineas[1] = IDC_RCT_LINEA_GUIA;
+  p.lineas[2] = IDC_RCT_LINEA_COTA;
+  p.idAviso = IDC_RCT_LINEA_GUIA;
+  p.ciclosMalos = ciclosMalos;
+  return p;
 }
 
 }  // namespace
 
 CDlgReplanteoControlTalud::CDlgReplanteoControlTalud()
-    : CDlgBaseReplanteo(IDD_REPLANTEO_CONTROL_TALUD, OpcionesControlTalud()) {
-  Grafico.PuntoMedido = RegPunto3D{SIN_VALOR, SIN_VALOR, SIN_VALOR};
+    : CDlgBaseSeccionReplanteo(IDD_REPLANTEO_CONTROL_TALUD, PantallaControlTalud(&ciclosMalos_),
+                               nullptr) {
+  BorrarPuntoMedido();
 }
 
 void CDlgReplanteoControlTalud::EstablecerDatos(int manual, int cotaAutomatica, double cotaEje,
@@ -84,18 +61,14 @@ void CDlgReplanteoControlTalud::EstablecerDatos(int manual, int cotaAutomatica, 
 
 int CDlgReplanteoControlTalud::CargarDatos() {
   tolerancia_ = g_Configuracion->toleranciaTransversal;
+  if (!CargarEje({2, 8, 68})) return 0;
   char ruta[TAM_RUTA] = "";
-  if (!ObtenerFicheroEje(ruta, 1)) return 0;
-  if (!LeerTabla(&eje_, ruta, LeerRegistrosEje) || eje_.empty()) {
-    MostrarMensajeError(ObtenerMensaje(2, 8, 68));
-    return 0;
-  }
   const int r = ObtenerComponenteProyecto(ruta, COMPONENTE_RASANTE, g_RutaProyecto);
   if (r < 0) {
     MostrarMensajeError(ObtenerMensaje(2, 7, 30));
     return 0;
   }
-  if (r > 0 && !LeerTabla(&rasante_, ruta, LeerTablaVerticesRasante)) {
+  if (r > 0 && !LeerTablaRasante(&rasante_, ruta)) {
     MostrarMensajeError(ObtenerMensaje(2, 7, 31));
     return 0;
   }
@@ -125,16 +98,7 @@ int CDlgReplanteoControlTalud::InicializarControles() {
   return 1;
 }
 
-void CDlgReplanteoControlTalud::IniciarVistaReplanteo(int /*modo*/) {
-  DibujarSeccion();
-  Mapa.ZoomExtension();
-}
-
-void CDlgReplanteoControlTalud::MostrarDatosObjetivo() {
-  // No design point to turn to: "Medir" and the per-reading step only.
-  GetDlgItem(IDC_RCT_MEDIR)->EnableWindow(TRUE);
-  RegistrarPasoLectura();
-}
+void CDlgReplanteoControlTalud::IniciarVistaReplanteo(int /*modo*/) { DibujarSeccion(); }
 
 // ---- The check ---------------------------------------------------------------------------
 
@@ -145,7 +109,7 @@ void CDlgReplanteoControlTalud::MostrarLineas(const char* pk, const char* guia, 
 }
 
 void CDlgReplanteoControlTalud::CalcularGuia() {
-  MostrarLineas("", "", "");
+  VaciarLineas();
   RegDatosControlTalud d;
   d.eje = eje_.data();
   d.numEje = static_cast<int>(eje_.size());
@@ -168,40 +132,28 @@ void CDlgReplanteoControlTalud::CalcularGuia() {
     DibujarSeccion();
     return;
   }
-  // A failed check: the first section drawn again, the reading not storable. A reading
-  // taken with "Medir" shows the error in a box; continuous work puts it into the lines.
-  if (r.estado == CONTROL_TALUD_SIN_TRAMO || TrabajoContinuo()) {
-    MostrarLineas(r.lineaPk, r.estado == CONTROL_TALUD_SIN_TRAMO ? r.lineaGuia : r.error, "");
+  // A failed check: the first section drawn again, the reading not storable. No segment
+  // reaching the height is told in the guidance line; the other failures in a box, or in
+  // that line in continuous work.
+  SetDlgItemText(IDC_RCT_LINEA_PK, r.lineaPk);
+  if (r.estado == CONTROL_TALUD_SIN_TRAMO) {
+    SetDlgItemText(IDC_RCT_LINEA_GUIA, r.lineaGuia);
   } else {
-    SetDlgItemText(IDC_RCT_LINEA_PK, r.lineaPk);
-    MostrarMensajeError(r.error);
+    AvisarCalculo(r.error);
   }
+  LecturaFallida();
+}
+
+void CDlgReplanteoControlTalud::LecturaFallida() {
   pkActual_ = primerPk_;
   dibujarMedido_ = false;
   DibujarSeccion();
 }
 
-void CDlgReplanteoControlTalud::OnMedir() {
-  if (Ocupado) return;
-  const int antes = comprobaciones_;
-  CDlgBaseReplanteo::OnMedir();
-  // A failed reading (never in remote-control mode, where "Medir" only starts the search).
-  if (comprobaciones_ == antes && !EquipoSoportaRC2()) {
-    pkActual_ = primerPk_;
-    dibujarMedido_ = false;
-    DibujarSeccion();
-  }
-}
-
-void CDlgReplanteoControlTalud::AlPerderLectura() {
-  Grafico.PuntoMedido = RegPunto3D{SIN_VALOR, SIN_VALOR, SIN_VALOR};
-  grabable_ = false;
-}
-
 // ---- Storing -----------------------------------------------------------------------------
 
 void CDlgReplanteoControlTalud::OnGrabar() {
-  if (!grabable_) {
+  if (!PuntoGrabable()) {
     MostrarAviso(ObtenerMensaje(2, 8, 43));
     DibujarSeccion();
     return;
@@ -223,8 +175,8 @@ void CDlgReplanteoControlTalud::OnGrabar() {
                    "Talud P.K. %0.3lf", ultima_.pk);
   EscribirResultadoReplanteo(&resultado);
   // One reading is one result.
-  MostrarLineas("", "", "");
-  Grafico.PuntoMedido = RegPunto3D{SIN_VALOR, SIN_VALOR, SIN_VALOR};
+  VaciarLineas();
+  BorrarPuntoMedido();
   dibujarMedido_ = false;
   DibujarSeccion();
   ReanudarConTracking();
@@ -233,33 +185,17 @@ void CDlgReplanteoControlTalud::OnGrabar() {
 // ---- Drawing -----------------------------------------------------------------------------
 
 void CDlgReplanteoControlTalud::DibujarSeccion() {
-  Mapa.EliminarCapa(CAPA_SECCION);
   CVectorBloques<double> desplazamientos(64), cotas(64);
   if (!secciones_.ObtenerPerfilSeccionCercana(desplazamientos, cotas, pkActual_)) return;
   const int n = desplazamientos.ObtenerNumElementos();
   if (n == 0) return;
-  double suma = 0.0;
+  std::vector<double> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    const RegPunto3D p{*desplazamientos.ObtenerElemento(i), *cotas.ObtenerElemento(i), 0.0};
-    suma += p.Y;
-    if (i + 1 < n) {
-      const RegPunto3D q{*desplazamientos.ObtenerElemento(i + 1), *cotas.ObtenerElemento(i + 1),
-                         0.0};
-      AnadirSegmento(&Mapa, p, q, COLOR_SECCION);
-    }
+    x[static_cast<std::size_t>(i)] = *desplazamientos.ObtenerElemento(i);
+    y[static_cast<std::size_t>(i)] = *cotas.ObtenerElemento(i);
   }
-  // The axis mark: as tall as the last vertex lies from the axis, about the mean height.
-  const double media = suma / n;
-  const double largo = std::abs(*desplazamientos.ObtenerElemento(n - 1));
-  AnadirSegmento(&Mapa, RegPunto3D{0.0, media - largo / 2.0, 0.0},
-                 RegPunto3D{0.0, media + largo / 2.0, 0.0}, COLOR_EJE);
-  if (dibujarMedido_ && PuntoReplanteoDefinido(Grafico.PuntoMedido)) {
-    auto* medido = new CPuntoTopograficoMapa(
-        RegPunto3D{desplazamientoActual_, Grafico.PuntoMedido.Z, 0.0}, "Medido", "");
-    medido->FijarTipoSimbolo(SIMBOLO_MEDIDO);
-    medido->FijarTamano(TAMANO_MEDIDO);
-    Mapa.AnadirEntidad(CAPA_SECCION, medido);
-  }
-  Mapa.Regenerar();
+  const RegPunto3D medido{desplazamientoActual_, Grafico.PuntoMedido.Z, 0.0};
+  const bool conMedido = dibujarMedido_ && PuntoReplanteoDefinido(Grafico.PuntoMedido);
+  DibujarPerfilSeccion(&Mapa, x.data(), y.data(), n, conMedido ? &medido : nullptr);
   Mapa.ZoomExtension();
 }

@@ -17,18 +17,11 @@
 // runs it modally and destroys it. Lengths metres.
 #pragma once
 
-#include <vector>
-
-#include "alignment/RegistroElementoEje.h"
-#include "project/RegistrosPorPk.h"
 #include "roadmodel/ConjuntoTransversales.h"
 #include "roadstakeout/ControlTalud.h"
-#include "stakeout/DlgBaseReplanteo.h"
+#include "roadstakeout/DlgBaseSeccionReplanteo.h"
 
-// The unusable readings in a row after which the measured point is dropped.
-constexpr int CICLOS_SIN_LECTURA_CONTROL_TALUD = 6;
-
-class CDlgReplanteoControlTalud : public CDlgBaseReplanteo {
+class CDlgReplanteoControlTalud : public CDlgBaseSeccionReplanteo {
  public:
   CDlgReplanteoControlTalud();
 
@@ -43,38 +36,35 @@ class CDlgReplanteoControlTalud : public CDlgBaseReplanteo {
   double PkActual() const { return pkActual_; }
   double DesplazamientoActual() const { return desplazamientoActual_; }
   double PrimerPk() const { return primerPk_; }
-  const RegPunto3D& PuntoMedido() const { return Grafico.PuntoMedido; }
   const RegControlTalud& UltimaComprobacion() const { return ultima_; }
-  bool PuntoGrabable() const { return grabable_; }
+  // A reading whose check found the design offset, not stored yet and not dropped.
+  bool PuntoGrabable() const { return grabable_ && PuntoReplanteoDefinido(Grafico.PuntoMedido); }
   int Comprobaciones() const { return comprobaciones_; }
   int NumVerticesDiseno() { return secciones_.vertices.ObtenerNumElementos(); }
   const char* CodigoReferencia() const { return codigo_; }
+  // The reader's bad cycles in a row, kept for the program run as the other section
+  // screens keep theirs.
+  static int CiclosSinLectura() { return ciclosMalos_; }
 
-  void OnMedir() override;
   void OnGrabar() override;
 
  protected:
   int InicializarControles() override;
   void IniciarVistaReplanteo(int modo) override;
-  void DibujarInicioVista() override {}
-  // The check draws its own section.
-  void DibujarLectura() override {}
-  void MostrarDatosObjetivo() override;
   void CalcularGuia() override;
-  void AlPerderLectura() override;
+  void LecturaFallida() override;
 
  private:
   int CargarDatos();
   int PrepararSecciones();
   void DibujarSeccion();
   void MostrarLineas(const char* pk, const char* guia, const char* cota);
+  static int ciclosMalos_;
 
   int manual_ = 0, cotaAutomatica_ = 0;
   double cotaEje_ = 0.0, ancho_ = 0.0, talud_ = 0.0;
   char codigo_[257] = "";
   double tolerancia_ = 0.0;
-  std::vector<RegElementoEje> eje_;
-  std::vector<RegVerticeRasante> rasante_;
   CConjuntoTransversales secciones_;
   double primerPk_ = 0.0;
   double pkActual_ = 0.0;

@@ -27,8 +27,6 @@ namespace {
 constexpr int kBmpGrabar = 306;
 constexpr int kBmpMedir = 260, kBmpMedirPulsado = 268, kBmpMedirFoco = 269;
 constexpr int kBmpMedirRC = 594;
-// WM_LECTURA_REPLANTEO's wParam when the step found too many unusable readings in a row.
-constexpr WPARAM PASO_SIN_LECTURA = 1;
 // How long a closing screen waits at most for a running step (ms).
 constexpr DWORD ESPERA_MAXIMA_PASO_MS = 5000;
 
@@ -117,18 +115,12 @@ void CDlgBaseReplanteo::PrepararVista() {
   if (opciones_.esperaVistaMs) Sleep(opciones_.esperaVistaMs);
   Ocupado = true;
   ConfigurarVista();
-  DibujarInicioVista();
+  if (opciones_.dibujarEstacion && g_Configuracion->modoRepresentacion == MODO_REPLANTEO_PLANO) {
+    Grafico.DibujarEstacionObjetivo(&Mapa);
+  }
   Ocupado = false;
   ReanudarConTracking();
 }
-
-void CDlgBaseReplanteo::DibujarInicioVista() {
-  if (g_Configuracion->modoRepresentacion == MODO_REPLANTEO_PLANO) {
-    Grafico.DibujarEstacionObjetivo(&Mapa);
-  }
-}
-
-void CDlgBaseReplanteo::DibujarLectura() { Grafico.Dibujar(&Mapa, ModoDibujo(), 1, 1); }
 
 void CDlgBaseReplanteo::ConfigurarVista() {
   Mapa.FijarVisibleCapa(NombreCapaMapa(INDICE_CAPA_FRANJA), false);
@@ -314,6 +306,7 @@ void CDlgBaseReplanteo::OnMedir() {
   if (!leida || d < DISTANCIA_MINIMA_LECTURA) {
     medir->EnableWindow(TRUE);
     ReanudarConTracking();
+    LecturaFallida();
     return;
   }
   GetDlgItem(opciones_.idGrabar)->EnableWindow(TRUE);
@@ -331,60 +324,62 @@ void CDlgBaseReplanteo::PasoLector() {
   if (!DetenerLectura.load() && !(pasoConTracking_ && !TrackingActivo())) {
     const RegLecturaInstantanea l = UltimaLectura();
     // A reading is used once; a horizontal angle of exactly 0 is a reading like any other.
-    const bool usable = l.valida && l.distancia > 0.0;
-    ciclosSinLectura_ = usable ? 0 : ciclosSinLectura_ + 1;
-    if (!usable && opciones_.ciclosSinLectura > 0 &&
-        ciclosSinLectura_ == opciones_.ciclosSinLectura) {
-      ::PostMessage(m_hWnd, WM_LECTURA_REPLANTEO, PASO_SIN_LECTURA, 0);
-    }
-    if (usable) {
-      bool avisar = false;
-      {
-        std::lock_guard<std::mutex> lock(mutexPaso_);
-        if (!hayPendiente_ || l.instante != pendiente_.instante) {
-          if (l.instante != ultimoInstante_) {
-            pendiente_ = l;
-            hayPendiente_ = true;
-            avisar = !avisoPendiente_;
-            avisoPendiente_ = true;
-          }
-        }
+    // A cycle whose exchange failed leaves the snapshot invalid: it counts as a bad cycle.
+    bool avisar = false;
+    if (l.valida && l.distancia > 0.0) {
+      std::lock_guard<std::mutex> lock(mutexPaso_);
+      if ((!hayPendiente_ || l.instante != pendiente_.instante) && l.instante != ultimoInstante_) {
+        pendiente_ = l;
+        hayPendiente_ = true;
+        ciclosSinLectura_ = 0;
+        avisar = !avisoPendiente_;
+        avisoPendiente_ = true;
       }
-      if (avisar) ::PostMessage(m_hWnd, WM_LECTURA_REPLANTEO, 0, 0);
+    } else if (!l.valida) {
+      std::lock_guard<std::mutex> lock(mutexPaso_);
+      ++ciclosSinLectura_;
+      avisar = !avisoPendiente_;
+      avisoPendiente_ = true;
     }
+    if (avisar) ::PostMessage(m_hWnd, WM_LECTURA_REPLANTEO, 0, 0);
   }
   pasosEnCurso_.fetch_sub(1);
 }
 
 void CDlgBaseReplanteo::ProcesarLecturaPaso() {
   RegLecturaInstantanea l;
+  bool conLectura = false;
+  int sinLectura = 0;
   {
     std::lock_guard<std::mutex> lock(mutexPaso_);
     avisoPendiente_ = false;
-    if (!hayPendiente_) return;
-    l = pendiente_;
-    hayPendiente_ = false;
-    ultimoInstante_ = l.instante;
+    conLectura = hayPendiente_;
+    sinLectura = ciclosSinLectura_;
+    ciclosSinLectura_ = 0;
+    if (conLectura) {
+      l = pendiente_;
+      hayPendiente_ = false;
+      ultimoInstante_ = l.instante;
+    }
   }
   if (DetenerLectura.load() || cerrando_ || Ocupado) return;
-  ++lecturasPaso_;
-  if (!AplicarLectura(l.distancia, l.anguloH, l.anguloV)) return;
-  int* contador = opciones_.contadorRedibujo;
-  bool redibujar = true;
-  if (contador) {
-    redibujar = *contador == 0;
-    *contador = (*contador + 1) % CICLO_REDIBUJO_REPLANTEO;
+  if (conLectura) {
+    ++lecturasPaso_;
+    if (!AplicarLectura(l.distancia, l.anguloH, l.anguloV)) return;
+    int* contador = opciones_.contadorRedibujo;
+    bool redibujar = true;
+    if (contador) {
+      redibujar = *contador == 0;
+      *contador = (*contador + 1) % CICLO_REDIBUJO_REPLANTEO;
+    }
+    if (redibujar) DibujarLectura();
   }
-  if (redibujar) DibujarLectura();
+  CiclosPaso(conLectura, sinLectura);
 }
 
 LRESULT CDlgBaseReplanteo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_LECTURA_REPLANTEO) {
-    if (wParam == PASO_SIN_LECTURA) {
-      if (!DetenerLectura.load() && !cerrando_) AlPerderLectura();
-    } else {
-      ProcesarLecturaPaso();
-    }
+    ProcesarLecturaPaso();
     return 0;
   }
   return CDlgBase::WindowProc(message, wParam, lParam);
@@ -432,7 +427,7 @@ void CDlgBaseReplanteo::OnGrabar() {
   // One reading is one result: "Grabar" waits for the next reading.
   GetDlgItem(opciones_.idGrabar)->EnableWindow(FALSE);
   const RegMensaje& p = opciones_.preguntaLibro;
-  if (MostrarPregunta(ObtenerMensaje(p.f, p.g, p.i))) {
+  if (opciones_.preguntarLibro && MostrarPregunta(ObtenerMensaje(p.f, p.g, p.i))) {
     char nombre[257];
     if (PedirTexto(this, opciones_.tituloLibro, opciones_.etiquetaLibro, nombre,
                    LARGO_NOMBRE_REPLANTEO, true)) {

@@ -150,8 +150,8 @@ void FormatearGuiaReplanteo(char* texto, const RegPunto3D& estacion, const RegPu
   } else {
     std::snprintf(posicion, sizeof posicion, "%s %0.3lf", t[3].t, m);
   }
-  // The move towards the design offset, with or without a design chainage (the slope
-  // screens give none: they guide across the slope only).
+  // The offset part guides to the design offset with or without a design chainage (the
+  // slope screens give only the offset of the point they stake).
   const Texto etiquetas[4] = {t[3], t[7], t[4], t[5]};
   ParteDesplazamiento(desplazamiento, sizeof desplazamiento, m, desplazamientoDiseno,
                       toleranciaDesplazamiento, etiquetas, "%s %0.3lf", desplazamientoOk);

@@ -89,6 +89,7 @@
 #include "resources/dialogos/CalculoPuntos.h"
 #include "resources/dialogos/Componentes.h"
 #include "resources/dialogos/DistanciaEntrePuntos.h"
+#include "resources/dialogos/SeccionSencilla.h"
 #include "resources/dialogos/FicherosArbol.h"
 #include "resources/dialogos/InterseccionCirculos.h"
 #include "resources/dialogos/Intersecciones.h"
@@ -832,6 +833,7 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
         {PANTALLA_INTERSECCION_RECTA_CIRCULO, "", 0, IDD_INTERSECCION_RECTA_CIRCULO},
         {PANTALLA_INTERSECCION_CIRCULOS, "", 0, IDD_INTERSECCION_CIRCULOS},
         {PANTALLA_CONTROL_TALUD, "", 0, IDD_CONTROL_TALUD},
+        {PANTALLA_SECCION_SENCILLA, "", 0, IDD_SECCION_SENCILLA},
     };
     const std::string puntos = ReadDeviceFile("\\obra\\demo.pun");
     // The measuring tools ask for the station set-up first when there is none.
@@ -849,6 +851,9 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
       ASSERT_TRUE(user.Finish());
     }
     EXPECT_EQ(ReadDeviceFile("\\obra\\demo.pun"), puntos);
+    // Points on a section needs cross sections, which the demo has not: installed all the
+    // same, so that its row is not greyed.
+    EXPECT_EQ(HayPantallaMenu(PANTALLA_PUNTOS_SOBRE_SECCION), 1);
     g_NombreEstacion[0] = '\0';
   }
   // The stake-out title-bar menu reads the stake-out's last design and measured points: a
