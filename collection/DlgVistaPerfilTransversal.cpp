@@ -303,14 +303,7 @@ void CDlgVistaPerfilTransversal::CargarSeccion() {
   verticesCargados.Vaciar();
   mapa.AsegurarCapa(ObtenerMensaje(0, 4, 146));
   const double pk = Seccion().pk;
-  // The file writes chainages to the millimetre: its section is the one within that.
-  bool enFichero = false;
-  for (int i = 0; i < conjunto.NumSecciones() && !enFichero; ++i) {
-    const double pkIndice = conjunto.PkDeIndice(i);
-    if (std::fabs(pkIndice - pk) <= TOLERANCIA_REEMPLAZO_SECCION) {
-      enFichero = conjunto.LeerSeccion(verticesSeccion, rutaTransversales, pkIndice) != 0;
-    }
-  }
+  const bool enFichero = LeerSeccionPerfil(&conjunto, rutaTransversales, pk, &verticesSeccion) != 0;
   for (int i = 0; i < verticesSeccion.ObtenerNumElementos(); ++i) {
     RegPuntoTransversal& v = *verticesSeccion.ObtenerElementoExistente(i);
     v.pk = pk;  // the section's own chainage, so that a later write compares alike

@@ -74,6 +74,17 @@ void FiltrarSeccionesPorPk(CVectorBloques<RegPkSeccion>* secciones, double pkIni
   }
 }
 
+int LeerSeccionPerfil(CConjuntoTransversales* conjunto, const char* fichero, double pk,
+                      CVectorBloques<RegPuntoTransversal>* vertices) {
+  for (int i = 0; i < conjunto->NumSecciones(); ++i) {
+    const double pkIndice = conjunto->PkDeIndice(i);
+    if (std::fabs(pkIndice - pk) <= TOLERANCIA_REEMPLAZO_SECCION) {
+      return conjunto->LeerSeccion(*vertices, fichero, pkIndice);
+    }
+  }
+  return 0;
+}
+
 int PkEnteroSeccion(double pk) { return static_cast<int>(pk); }
 
 int BuscarPkEnteroRepetido(const CVectorBloques<RegPkSeccion>& secciones, int* primera,

@@ -54,6 +54,13 @@ int PkEnteroSeccion(double pk);
 int BuscarPkEnteroRepetido(const CVectorBloques<RegPkSeccion>& secciones, int* primera,
                            int* segunda);
 
+// Appends to the list the section of the file whose index chainage lies within
+// TOLERANCIA_REEMPLAZO_SECCION of pk (the file writes chainages to the millimetre), read
+// through the set's index (CrearIndice first): one seek, not the whole file. 1 when the
+// file holds that section.
+int LeerSeccionPerfil(CConjuntoTransversales* conjunto, const char* fichero, double pk,
+                      CVectorBloques<RegPuntoTransversal>* vertices);
+
 // ---- Codes of the section points ----
 //
 // C is the cross-section code of the configuration, T the cross-section file's name
