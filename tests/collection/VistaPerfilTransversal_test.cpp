@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,36 @@
 #include "tests/support/instrument_simulator.h"
 #include "tests/support/permisos_lectura.h"
 #include "tests/support/protocol_nikon.h"
+#include "tools/tablas/TablasPorPk.h"
+
+namespace {
+
+// What the user does in the grid tables: every row of the section table deleted, the
+// points table left with Cancel.
+struct UsuarioRejilla {
+  int tablasSeccion = 0;
+  int tablasPuntos = 0;
+  int filasBorradas = 0;
+};
+UsuarioRejilla g_UsuarioRejilla;
+
+}  // namespace
+
+// Found by the recording grid library in this program (its symbols are exported).
+extern "C" __attribute__((visibility("default"))) void PruebaCeldexMostrarGrid(CTablaRejilla* tabla,
+                                                                               int) {
+  if (auto* seccion = dynamic_cast<CTablaTransversales*>(tabla)) {
+    ++g_UsuarioRejilla.tablasSeccion;
+    while (seccion->conjunto.vertices.ObtenerNumElementos() > 0) {
+      seccion->BorrarFila(0);
+      ++g_UsuarioRejilla.filasBorradas;
+    }
+    tabla->aceptada = 1;
+  } else {
+    ++g_UsuarioRejilla.tablasPuntos;
+    tabla->aceptada = 0;
+  }
+}
 
 namespace {
 
@@ -410,6 +441,83 @@ TEST_F(VistaPerfilTransversal, AnUnreadablePointsFileIsRefusedRatherThanNumbered
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(caja, Msg(1, 7, 4));
   chmod(platform::NativePath(pruebas_estacion::kPuntos).c_str(), 0644);
+}
+
+TEST_F(VistaPerfilTransversal, TheCodeAskedForEachPointIsRefusedWithACommaAndCancelWritesTheSection) {
+  CDlgVistaPerfilTransversal pantalla;
+  ASSERT_EQ(Iniciar(pantalla, 0.5, 1), 1);
+  std::string etiqueta, previo, aviso, puntosTrasAviso;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    Esperar(u);
+    Apuntar(1004.0, 2100.0, 98.0);
+    Pulsar(u, pantalla, kMedir);
+    u.WaitForTemplate(IDD_INTRODUCIR_VALOR, 10000);
+    etiqueta = u.Text(IDC_ETIQUETA_VALOR);
+    Escribir(u, IDC_VALOR, "BORDE");
+    AceptarVentana(u);
+    EsperarNumero(u, pantalla, 2);
+    // The last code is offered again; a comma would split the point's code.
+    Apuntar(1014.0, 2100.0, 98.0);
+    Pulsar(u, pantalla, kMedir);
+    u.WaitForTemplate(IDD_INTRODUCIR_VALOR, 10000);
+    previo = u.Text(IDC_VALOR);
+    Escribir(u, IDC_VALOR, "A,B");
+    AceptarVentana(u);
+    aviso = u.AnswerBox(IDOK, 10000);
+    u.Settle();
+    puntosTrasAviso = ReadDeviceFile(pruebas_estacion::kPuntos);
+    Cancelar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(etiqueta, Msg(1, 8, 95));
+  EXPECT_EQ(previo, "BORDE");
+  EXPECT_EQ(aviso, Msg(1, 8, 96));
+  EXPECT_EQ(LeerPuntosTexto(puntosTrasAviso).size(), 1u);
+  const std::vector<PuntoFichero> puntos = LeerPuntosTexto(ReadDeviceFile(pruebas_estacion::kPuntos));
+  ASSERT_EQ(puntos.size(), 1u);
+  EXPECT_EQ(puntos[0].codigo, "TRANSV I,obra,PK 100,BORDE");
+  // Cancel wrote the section with the user's code on its vertex.
+  const std::vector<Vertice> vertices = LeerVertices(ReadDeviceFile(kTransversales));
+  ASSERT_EQ(vertices.size(), 1u);
+  EXPECT_EQ(vertices[0].codigo, "BORDE");
+  EXPECT_NEAR(vertices[0].desplazamiento, -6.0, kTolerancia);
+}
+
+TEST_F(VistaPerfilTransversal, EveryVertexDeletedInTheTableRemovesThatSectionOnly) {
+  const std::filesystem::path celdex = std::filesystem::path(ProgramFolder()) / "Celdex.so";
+  std::filesystem::remove(celdex);
+  std::filesystem::create_symlink(std::string(ORVZQ_TEST_MODULES_DIR) + "/CeldexGrabadora.so",
+                                  celdex);
+  g_UsuarioRejilla = UsuarioRejilla{};
+  WriteDeviceFile(kTransversales,
+                  " 100.000   -5.000   98.000 A\n 100.000    5.000   98.000 B\n"
+                  " 110.000   -4.000   98.500 C\n 110.000    4.000   98.500 D\n");
+  CDlgVistaPerfilTransversal pantalla;
+  ASSERT_EQ(Iniciar(pantalla), 1);
+  int vertices = -1;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = Esperar(u);
+    u.TapAt(39 + 18, 10);
+    u.ChooseMenuEntry(std::string(" ") + Msg(0, 1, 20));
+    u.WaitFor([&] { return g_UsuarioRejilla.tablasSeccion == 1; }, "the section table", 10000);
+    u.WaitFor([&] { return g_UsuarioRejilla.tablasPuntos == 1; }, "the points table", 10000);
+    u.Eventually([] { return false; }, 300);
+    u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the survey drawn again", 10000);
+    u.Settle();
+    u.OnUi([&] { vertices = pantalla.VerticesSeccion().ObtenerNumElementos(); });
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(g_UsuarioRejilla.filasBorradas, 2);
+  // The number of vertices changed: the points table was offered too.
+  EXPECT_EQ(g_UsuarioRejilla.tablasPuntos, 1);
+  EXPECT_EQ(vertices, 0);
+  EXPECT_EQ(ReadDeviceFile(kTransversales),
+            " 110.000   -4.000   98.500 C\n 110.000    4.000   98.500 D\n");
 }
 
 }  // namespace
