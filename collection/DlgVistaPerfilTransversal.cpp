@@ -394,9 +394,10 @@ void CDlgVistaPerfilTransversal::ActualizarEstado(const RegPunto3D* punto) {
 // 1 out of tolerance, 2 out of width, 3 both, 0 inside.
 int CDlgVistaPerfilTransversal::ComprobarLimites(double o, double d) {
   const RegPkSeccion& s = Seccion();
-  const int tolerancia_ = Excede(std::fabs(d), tolerancia) ? 1 : 0;
-  const int ancho = (o < 0.0 && Excede(-o, -s.izquierda)) || (o > 0.0 && Excede(o, s.derecha)) ? 2 : 0;
-  return tolerancia_ | ancho;
+  const int fueraTolerancia = Excede(std::fabs(d), tolerancia) ? 1 : 0;
+  const int fueraAncho =
+      (o < 0.0 && Excede(-o, -s.izquierda)) || (o > 0.0 && Excede(o, s.derecha)) ? 2 : 0;
+  return fueraTolerancia | fueraAncho;
 }
 
 // ---- Measuring ----
@@ -439,16 +440,15 @@ int CDlgVistaPerfilTransversal::PedirCodigo() {
   dialogo.FijarEtiqueta(ObtenerMensaje(1, 8, 95));
   dialogo.FijarTitulo(ObtenerMensaje(1, 2, 61));
   dialogo.FijarValor(ultimoCodigo);
-  if (dialogo.DoModal() == IDOK) {
-    CopiarTexto(ultimoCodigo, dialogo.Valor());
-  }
+  if (dialogo.DoModal() != IDOK) return 1;
   // The user code is one word of the cross-section file and one token of the points
   // file's code: a blank would cut it there, a comma would make the point read as the
-  // start of another section.
-  if (std::strpbrk(ultimoCodigo, ", \t")) {
+  // start of another section. A refused code leaves the last one offered.
+  if (std::strpbrk(dialogo.Valor(), ", \t")) {
     MostrarAviso(ObtenerMensaje(1, 8, 96));
     return 0;
   }
+  CopiarTexto(ultimoCodigo, dialogo.Valor());
   return 1;
 }
 

@@ -224,4 +224,38 @@ TEST_F(PerfilTransversal, AReferenceFileChosenGivesItsSectionsWidenedByTheExcess
   EXPECT_DOUBLE_EQ(g_IntervaloPerfilTransversal, 10.0);
 }
 
+TEST_F(PerfilTransversal, AnotherAlignmentChosenBecomesTheProjectsWithItsRange) {
+  ConTransversales();
+  WriteDeviceFile("\\obra\\otro.eje",
+                  "50.000 1010.000 2050.000 0.0000 0.000 0.000\n"
+                  "150.000 1010.000 2150.000 0.0000 0.000 0.000\n");
+  CDlgPerfilTransversal pantalla;
+  ASSERT_EQ(pantalla.Preparar(), 1);
+  std::string inicial, final, eje, ejeTrasCancelar;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PERFIL_TRANSVERSAL);
+    // A cancelled choice changes nothing.
+    u.TapControl(IDC_PT_EJE);
+    u.Settle();
+    ejeTrasCancelar = u.Text(IDC_PT_EJE_ACTUAL);
+    g_RutaElegida = "\\obra\\otro.eje";
+    u.TapControl(IDC_PT_EJE);
+    u.WaitFor([&] { return u.Text(IDC_PT_EJE_ACTUAL) == "Eje Actual: otro"; }, "the alignment");
+    inicial = u.Text(IDC_PT_PK_INICIAL);
+    final = u.Text(IDC_PT_PK_FINAL);
+    eje = u.Text(IDC_PT_EJE_ACTUAL);
+    u.TapControl(IDC_PT_CANCELAR);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(ejeTrasCancelar, "Eje Actual: obra");
+  EXPECT_EQ(inicial, "50.00000000");
+  EXPECT_EQ(final, "150.00000000");
+  EXPECT_STREQ(pantalla.RutaEje(), "\\obra\\otro.eje");
+  char ruta[TAM_RUTA] = "";
+  ASSERT_EQ(ObtenerComponenteProyecto(ruta, COMPONENTE_EJE, g_RutaProyecto), 1);
+  EXPECT_STREQ(ruta, "\\obra\\otro.eje");
+}
+
 }  // namespace
