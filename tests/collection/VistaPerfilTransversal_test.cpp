@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -518,6 +519,56 @@ TEST_F(VistaPerfilTransversal, EveryVertexDeletedInTheTableRemovesThatSectionOnl
   EXPECT_EQ(vertices, 0);
   EXPECT_EQ(ReadDeviceFile(kTransversales),
             " 110.000   -4.000   98.500 C\n 110.000    4.000   98.500 D\n");
+}
+
+// On the arc the section line stands square to the tangent: points placed off the alignment
+// point along the normal and the tangent (tests/fixtures/coleccion/
+// perfil_transversal_curva_ref.py) come back with their offsets along the normal.
+TEST_F(VistaPerfilTransversal, OnACurveTheOffsetIsMeasuredAlongTheSectionLine) {
+  std::ifstream ref(std::string(ORVZQ_FIXTURES_DIR) + "/coleccion/perfil_transversal_curva_ref.txt");
+  ASSERT_TRUE(ref.good());
+  std::string linea;
+  std::getline(ref, linea);  // the comment
+  std::getline(ref, linea);
+  WriteDeviceFile(kEje, "0.000 1010.000 2000.000 0.0000 0.000 0.000\n"
+                        "100.000 1010.000 2100.000 0.0000 0.000 200.000\n" +
+                            linea + " 0.000 0.000\n");
+  double pk = 0.0;
+  ref >> pk;
+  struct Esperado {
+    double o, d, x, y;
+  };
+  std::vector<Esperado> esperados;
+  Esperado e{};
+  while (ref >> e.o >> e.d >> e.x >> e.y) esperados.push_back(e);
+  ASSERT_EQ(esperados.size(), 3u);
+  secciones_.Vaciar();
+  secciones_.Anadir(RegPkSeccion{pk, -20.0, 20.0});
+  CDlgVistaPerfilTransversal pantalla;
+  ASSERT_EQ(Iniciar(pantalla), 1);
+  std::vector<double> obtenidos;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    Esperar(u);
+    for (size_t i = 0; i < esperados.size(); ++i) {
+      Apuntar(esperados[i].x, esperados[i].y, 100.0);
+      Pulsar(u, pantalla, kMedir);
+      EsperarNumero(u, pantalla, static_cast<int>(i) + 2);
+    }
+    u.OnUi([&] {
+      for (int i = 0; i < pantalla.VerticesSeccion().ObtenerNumElementos(); ++i) {
+        obtenidos.push_back(pantalla.VerticesSeccion().ConsultarElementoExistente(i)->desplazamiento);
+      }
+    });
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  // The vertices sorted by offset, as the fixture lists them.
+  ASSERT_EQ(obtenidos.size(), esperados.size());
+  for (size_t i = 0; i < esperados.size(); ++i) {
+    EXPECT_NEAR(obtenidos[i], esperados[i].o, kTolerancia) << i;
+  }
 }
 
 }  // namespace
