@@ -460,47 +460,49 @@ int CDlgVistaPerfilTransversal::MedirPuntoProtegido() {
     return 0;
   }
   PausarLectura();
-  double distancia = 0.0, hz = 0.0, v = 0.0, o = 0.0, d = 0.0;
-  RegPunto3D xyz{};
-  int correcto = MedirYProyectar(&distancia, &hz, &v, &xyz, &o, &d);
-  if (correcto) {
-    if (const int fuera = ComprobarLimites(o, d)) {
-      const int indice = fuera == 3 ? 91 : fuera == 1 ? 92 : 93;
-      std::string pregunta = std::string(ObtenerMensaje(1, 8, indice)) + "\n" +
-                             ObtenerMensaje(1, 8, 94);
-      correcto = MostrarPregunta(pregunta.c_str());
-    }
-  }
+  RegMedidaSeccion m{};
+  int correcto = MedirYProyectar(&m.distancia, &m.hz, &m.v, &m.xyz, &m.o, &m.d);
+  if (correcto) correcto = AceptarLimites(m.o, m.d);
   if (correcto) correcto = PedirCodigo();
-  if (correcto) {
-    const RegPkSeccion& s = Seccion();
-    const char* c = g_Configuracion->codigoTransversal;
-    const int primero = verticesSeccion.ObtenerNumElementos() == 0;
-    puntoActual.x = xyz.X;
-    puntoActual.y = xyz.Y;
-    puntoActual.z = xyz.Z;
-    CodigoPuntoSeccion(puntoActual.codigo, sizeof puntoActual.codigo, c, nombreTransversales,
-                       ultimoCodigo, s.pk, primero);
-    CodigoMapaPuntoSeccion(codigoMapa, sizeof codigoMapa, c, nombreTransversales, ultimoCodigo,
-                           s.pk, primero);
-    // The points file first: a point it does not hold is stored nowhere else.
-    correcto = AnadirPuntoFichero(&puntoActual);
-    if (correcto) {
-      AnadirLecturaLevantamiento(siguienteNumero, distancia, hz, v, puntoActual.codigo);
-      RegPuntoTransversal vertice{};
-      vertice.pk = s.pk;
-      vertice.desplazamiento = o;
-      vertice.cota = xyz.Z;
-      std::snprintf(vertice.codigo, sizeof vertice.codigo, "%s", ultimoCodigo);
-      verticesSeccion.Anadir(vertice);
-      const int n = verticesSeccion.ObtenerNumElementos();
-      OrdenarPuntosTransversalesEstable(verticesSeccion.ObtenerDatosContiguos(), n);
-      DibujarSeccion();
-      ++siguienteNumero;
-    }
-  }
+  if (correcto) correcto = GuardarPunto(m);
   ReanudarLectura();
   return correcto;
+}
+
+int CDlgVistaPerfilTransversal::AceptarLimites(double o, double d) {
+  const int fuera = ComprobarLimites(o, d);
+  if (!fuera) return 1;
+  const int indice = fuera == 3 ? 91 : fuera == 1 ? 92 : 93;
+  const std::string pregunta =
+      std::string(ObtenerMensaje(1, 8, indice)) + "\n" + ObtenerMensaje(1, 8, 94);
+  return MostrarPregunta(pregunta.c_str());
+}
+
+int CDlgVistaPerfilTransversal::GuardarPunto(const RegMedidaSeccion& m) {
+  const RegPkSeccion& s = Seccion();
+  const char* c = g_Configuracion->codigoTransversal;
+  const int primero = verticesSeccion.ObtenerNumElementos() == 0;
+  puntoActual.x = m.xyz.X;
+  puntoActual.y = m.xyz.Y;
+  puntoActual.z = m.xyz.Z;
+  CodigoPuntoSeccion(puntoActual.codigo, sizeof puntoActual.codigo, c, nombreTransversales,
+                     ultimoCodigo, s.pk, primero);
+  CodigoMapaPuntoSeccion(codigoMapa, sizeof codigoMapa, c, nombreTransversales, ultimoCodigo,
+                         s.pk, primero);
+  // The points file first: a point it does not hold is stored nowhere else.
+  if (!AnadirPuntoFichero(&puntoActual)) return 0;
+  AnadirLecturaLevantamiento(siguienteNumero, m.distancia, m.hz, m.v, puntoActual.codigo);
+  RegPuntoTransversal vertice{};
+  vertice.pk = s.pk;
+  vertice.desplazamiento = m.o;
+  vertice.cota = m.xyz.Z;
+  std::snprintf(vertice.codigo, sizeof vertice.codigo, "%s", ultimoCodigo);
+  verticesSeccion.Anadir(vertice);
+  OrdenarPuntosTransversalesEstable(verticesSeccion.ObtenerDatosContiguos(),
+                                    verticesSeccion.ObtenerNumElementos());
+  DibujarSeccion();
+  ++siguienteNumero;
+  return 1;
 }
 
 int CDlgVistaPerfilTransversal::AnadirPuntoFichero(const RegPunto* punto) {

@@ -68,8 +68,20 @@ class CDlgVistaPerfilTransversal : public CDlgBase {
   void OnCancel() override;
 
  private:
+  // One measurement: the reading, the point and where it lies on the section line (o the
+  // offset from the alignment, d the distance from the section, metres).
+  struct RegMedidaSeccion {
+    double distancia, hz, v;
+    RegPunto3D xyz;
+    double o, d;
+  };
   // The steps of MedirPunto after the guard.
   int MedirPuntoProtegido();
+  // 1 inside the tolerance and the section's ends, or when the surveyor keeps it all the same.
+  int AceptarLimites(double o, double d);
+  // The point into the points file, the field book and the section: 0 (nothing stored)
+  // when the points file cannot take it.
+  int GuardarPunto(const RegMedidaSeccion& medida);
   int MedirYProyectar(double* distancia, double* hz, double* v, RegPunto3D* xyz, double* o,
                       double* d);
   int ComprobarLimites(double o, double d);
