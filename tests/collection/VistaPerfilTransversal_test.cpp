@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -442,6 +443,12 @@ TEST_F(VistaPerfilTransversal, AnUnreadablePointsFileIsRefusedRatherThanNumbered
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(caja, Msg(1, 7, 4));
   chmod(platform::NativePath(pruebas_estacion::kPuntos).c_str(), 0644);
+  // A points file not written yet holds no point: numbering starts at 1.
+  std::remove(platform::NativePath(pruebas_estacion::kPuntos).c_str());
+  CDlgVistaPerfilTransversal nueva;
+  EXPECT_EQ(Iniciar(nueva), 1);
+  EXPECT_EQ(nueva.SiguienteNumero(), 1);
+  EXPECT_EQ(nueva.SeccionCerrada(), 0);
 }
 
 TEST_F(VistaPerfilTransversal, TheCodeAskedForEachPointIsRefusedWithACommaAndCancelWritesTheSection) {
