@@ -1,5 +1,6 @@
 #include "shell/PantallasPrograma.h"
 
+#include "collection/DlgPerfilTransversal.h"
 #include "roadstakeout/DlgControlTalud.h"
 #include "roadstakeout/DlgPuntosSobreSeccion.h"
 #include "roadstakeout/DlgReplanteoSeccionSencilla.h"
@@ -60,6 +61,13 @@ int FicherosTransversales(CWnd* padre, const char*, int valor) {
   }
 }
 
+// The cross-section survey: its set-up shown only when the project has what it needs.
+int PerfilTransversal(CWnd* padre, const char*, int) {
+  CDlgPerfilTransversal pantalla(padre);
+  if (!pantalla.Preparar()) return IDCANCEL;
+  return static_cast<int>(pantalla.DoModal());
+}
+
 // The station calculation reads the project's bases and field book itself.
 int CalculoEstaciones(CWnd* padre, const char*, int) { return ComandoCalculoEstaciones(padre); }
 
@@ -88,6 +96,7 @@ void InstalarPantallasPrograma() {
   FijarPantallaMenu(PANTALLA_CALCULOS_RASANTE, &EjecutarSencilla<CDlgCalculos>);
   FijarPantallaMenu(PANTALLA_FICHEROS_TRANSVERSALES, &FicherosTransversales);
   FijarPantallaMenu(PANTALLA_CALCULO_ESTACIONES, &CalculoEstaciones);
+  FijarPantallaMenu(PANTALLA_PERFIL_TRANSVERSAL, &PerfilTransversal);
   FijarPantallaMenu(PANTALLA_REPLANTEO_PUNTOS, &EjecutarSencilla<CDlgSeleccionReplanteoPuntos>);
   FijarPantallaMenu(PANTALLA_ANALIZAR_PUNTOS_EJE, &EjecutarSencilla<CDlgAnalizarPuntosEje>);
   FijarPantallaMenu(PANTALLA_ALTURA_REMOTA, &EjecutarSencilla<CDlgAlturaRemota>);

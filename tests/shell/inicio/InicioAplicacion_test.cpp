@@ -94,6 +94,7 @@
 #include "resources/dialogos/InterseccionCirculos.h"
 #include "resources/dialogos/Intersecciones.h"
 #include "resources/dialogos/MallaPuntos.h"
+#include "resources/dialogos/PerfilTransversal.h"
 #include "resources/dialogos/SeleccionarPuntos.h"
 #include "resources/dialogos/SeleccionReplanteoPuntos.h"
 #include "shell/PantallasMenu.h"
@@ -826,6 +827,7 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
         {PANTALLA_CALCULOS_RASANTE, "", 0, IDD_CALCULOS},
         {PANTALLA_FICHEROS_TRANSVERSALES, "", 0, IDD_FICHEROS_ARBOL},
         {PANTALLA_CALCULO_ESTACIONES, "", 0, IDD_CALCULO_ESTACIONES},
+        {PANTALLA_PERFIL_TRANSVERSAL, "", 0, IDD_PERFIL_TRANSVERSAL},
         {PANTALLA_REPLANTEO_PUNTOS, "", 0, IDD_SELECCION_REPLANTEO_PUNTOS},
         {PANTALLA_ANALIZAR_PUNTOS_EJE, "", 0, IDD_ANALIZAR_PUNTOS_EJE},
         {PANTALLA_ALTURA_REMOTA, "", 0, IDD_ALTURA_REMOTA},
