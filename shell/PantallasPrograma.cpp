@@ -1,5 +1,6 @@
 #include "shell/PantallasPrograma.h"
 
+#include "collection/DlgSesionPerfil.h"
 #include "shell/MenuTituloReplanteo.h"
 #include "shell/PantallasMenu.h"
 #include "stakeout/DlgSeleccionReplanteoPuntos.h"
@@ -84,6 +85,7 @@ void InstalarPantallasPrograma() {
   FijarPantallaMenu(PANTALLA_CALCULOS_RASANTE, &EjecutarSencilla<CDlgCalculos>);
   FijarPantallaMenu(PANTALLA_FICHEROS_TRANSVERSALES, &FicherosTransversales);
   FijarPantallaMenu(PANTALLA_CALCULO_ESTACIONES, &CalculoEstaciones);
+  FijarPantallaMenu(PANTALLA_SESION_PERFIL, &EjecutarSencilla<CDlgSesionPerfil>);
   FijarPantallaMenu(PANTALLA_REPLANTEO_PUNTOS, &EjecutarSencilla<CDlgSeleccionReplanteoPuntos>);
   FijarPantallaMenu(PANTALLA_ANALIZAR_PUNTOS_EJE, &EjecutarSencilla<CDlgAnalizarPuntosEje>);
   FijarPantallaMenu(PANTALLA_ALTURA_REMOTA, &EjecutarSencilla<CDlgAlturaRemota>);

@@ -91,6 +91,7 @@
 #include "resources/dialogos/Intersecciones.h"
 #include "resources/dialogos/MallaPuntos.h"
 #include "resources/dialogos/SeleccionarPuntos.h"
+#include "resources/dialogos/SesionPerfil.h"
 #include "resources/dialogos/SeleccionReplanteoPuntos.h"
 #include "shell/PantallasMenu.h"
 #include "stakeout/EntradasReplanteo.h"
@@ -814,6 +815,7 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
         {PANTALLA_CALCULOS_RASANTE, "", 0, IDD_CALCULOS},
         {PANTALLA_FICHEROS_TRANSVERSALES, "", 0, IDD_FICHEROS_ARBOL},
         {PANTALLA_CALCULO_ESTACIONES, "", 0, IDD_CALCULO_ESTACIONES},
+        {PANTALLA_SESION_PERFIL, "", 0, IDD_SESION_PERFIL},
         {PANTALLA_REPLANTEO_PUNTOS, "", 0, IDD_SELECCION_REPLANTEO_PUNTOS},
         {PANTALLA_ANALIZAR_PUNTOS_EJE, "", 0, IDD_ANALIZAR_PUNTOS_EJE},
         {PANTALLA_ALTURA_REMOTA, "", 0, IDD_ALTURA_REMOTA},
