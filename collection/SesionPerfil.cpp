@@ -151,21 +151,21 @@ int CSesionPerfil::Iniciar(const char* eje, bool rasante, bool longitudinal,
   }
   CopiarTextoAcotado(rutaRasante, sizeof rutaRasante, rasante ? ras : "");
   CopiarTextoAcotado(rutaLongitudinal, sizeof rutaLongitudinal, longitudinal ? lon : "");
-  if (!ComprobarEjeSustituible()) return 0;
+  // The line is scanned once, before anything changes: the question needs it.
+  if (!ComprobarEjeSustituible(ExplorarLinea())) return 0;
   if (establecerActual) {
     AsignarComponenteProyecto(rutaEje, COMPONENTE_EJE);
     if (rasante) AsignarComponenteProyecto(rutaRasante, COMPONENTE_RASANTE);
     if (longitudinal) AsignarComponenteProyecto(rutaLongitudinal, COMPONENTE_LONGITUDINAL);
   }
-  ExplorarLinea();
   CalcularSiguienteNumero(&siguienteNumero);
   return 1;
 }
 
 // An alignment (or a derived file) that holds records but no line of this name in the
 // points file is not a survey's: it is a design the surveyor may not mean to replace.
-bool CSesionPerfil::ComprobarEjeSustituible() {
-  if (ExplorarLinea() > 0) return true;
+bool CSesionPerfil::ComprobarEjeSustituible(int puntosLinea) {
+  if (puntosLinea > 0) return true;
   if (!TieneRegistros(rutaEje) && !TieneRegistros(rutaRasante) && !TieneRegistros(rutaLongitudinal))
     return true;
   return MostrarPregunta(ObtenerMensaje(0, 10, 64)) != 0;

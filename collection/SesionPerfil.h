@@ -86,7 +86,7 @@ class CSesionPerfil {
 
  private:
   int LeerLinea(CVectorBloques<RegPunto>* todos, CVectorBloques<RegPunto>* linea);
-  bool ComprobarEjeSustituible();
+  bool ComprobarEjeSustituible(int puntosLinea);
   void FormarCodigo(char* codigo, int tamano) const;
   void ReiniciarLinea();
   void MostrarEstado();

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/CatalogoMensajes.h"
 #include "core/SeleccionFichero.h"
@@ -66,6 +67,7 @@ TEST_F(SesionPerfilPantallaTest, ASurveyOfTwoPointsFromTheView) {
                                        pruebas::Tecleado("10", "100", "100")};
   CDlgSesionPerfil pantalla;
   std::string ofrecido, etiqueta, elegido, estadoAntes, estado1, estado2;
+  std::vector<std::string> menu;
   UINT marcas[3] = {};
   ScriptedUser user;
   user.Start([&](ScriptedUser& u) {
@@ -93,6 +95,11 @@ TEST_F(SesionPerfilPantallaTest, ASurveyOfTwoPointsFromTheView) {
     u.Settle();
     estado2 = u.Text(IDC_VTP_ESTADO);
     u.SavePng("sesion_perfil_vista.png");
+    u.TapAt(55, 10);  // the title-bar menu
+    menu = u.MenuEntries();
+    u.SavePng("sesion_perfil_menu.png");
+    u.DismissMenu();
+    u.Settle();
     TocarAceptar(u);
   });
   EXPECT_EQ(pantalla.DoModal(), IDOK);
@@ -107,6 +114,11 @@ TEST_F(SesionPerfilPantallaTest, ASurveyOfTwoPointsFromTheView) {
   EXPECT_EQ(pantalla.EstablecerActual(), 0);
   EXPECT_EQ(pantalla.ResultadoSesion(), 1);
   EXPECT_EQ(estadoAntes, "---");
+  // The commands under the title (0,9,2), the instrument's two after the separator.
+  const std::vector<std::string> entradas = {std::string(" ") + ObtenerMensaje(0, 1, 3),
+                                             ObtenerMensaje(0, 9, 9), ObtenerMensaje(2, 10, 33),
+                                             ObtenerMensaje(2, 10, 34)};
+  EXPECT_EQ(menu, entradas);
   EXPECT_EQ(estado1, "1000.00,2010.00,100.00\n" + std::string(ObtenerMensaje(0, 1, 80)) + ":0.00");
   EXPECT_EQ(estado2, "1010.00,2000.00,100.00\n" + std::string(ObtenerMensaje(0, 1, 80)) + ":14.14");
   EXPECT_EQ(ReadDeviceFile(kPuntosObra),

@@ -315,6 +315,42 @@ TEST_F(SesionPerfilTest, AFailedRebuildLeavesEachFileWhole) {
   EXPECT_NE(ReadDeviceFile(kEje), eje);
   EXPECT_EQ(ReadDeviceFile(kRasante), ras);
   EXPECT_EQ(ReadDeviceFile(kLongitudinal), lon);
+  {
+    testsupport::FaultyFiles fallos;
+    fallos.FailRenamesAfter(2);  // the profile's replacement fails
+    EXPECT_EQ(s.ReconstruirFicheros(), 0);
+  }
+  EXPECT_EQ(Cuadros(), std::vector<std::string>{Msg(0, 4, 2)});
+  EXPECT_NE(ReadDeviceFile(kRasante), ras);
+  EXPECT_EQ(ReadDeviceFile(kLongitudinal), lon);
+  // A delete whose rewrite of the points file fails removes nothing.
+  const std::string puntos = ReadDeviceFile(kPuntos);
+  s.PermitirBorrar();
+  {
+    testsupport::FaultyFiles fallos;
+    fallos.FailRenames();
+    s.BorrarUltimoPunto();
+  }
+  EXPECT_EQ(Cuadros(), std::vector<std::string>{Msg(1, 8, 62)});
+  EXPECT_EQ(ReadDeviceFile(kPuntos), puntos);
+  EXPECT_NEAR(s.PkAcumulado(), 24.142, 0.0005);
+}
+
+TEST_F(SesionPerfilTest, AnEndMarkerClosesTheLineAndBelongsToIt) {
+  // Another screen gave the line's third point the end marker.
+  Puntos(
+      "1 1000.000 2010.000 100.000 EJE I,nuevo \n"
+      "2 1010.000 2000.000 100.000 EJE \n"
+      "3 1020.000 2000.000 101.000 EJE F \n"
+      "4 1030.000 2000.000 101.000 EJE \n");
+  CSesionPerfil s;
+  ASSERT_EQ(s.Iniciar(kEje, false, false, false), 1);
+  EXPECT_TRUE(s.LineaCerrada());
+  EXPECT_DOUBLE_EQ(s.UltimoPunto().X, 1020.0);
+  EXPECT_NEAR(s.PkAcumulado(), 24.142, 0.0005);
+  EXPECT_EQ(s.SiguienteNumero(), 5);
+  EXPECT_EQ(Medir(s, "10", "0"), 0);
+  EXPECT_EQ(Cuadros(), std::vector<std::string>{Msg(0, 10, 66)});
 }
 
 TEST(FicherosPerfil, DerivedPathsReplaceTheExtensionAndRefuseClashes) {
