@@ -375,7 +375,7 @@ TEST(FicherosPerfil, DerivedPathsReplaceTheExtensionAndRefuseClashes) {
   }
 }
 
-TEST(FicherosPerfil, CoincidentPointsGiveNoStraight) {
+TEST_F(SesionPerfilTest, CoincidentPointsGiveNoStraight) {
   CVectorBloques<RegPunto> linea(16);
   const double xy[][3] = {{0, 0, 1}, {0, 0.0004, 2}, {3, 4, 3}, {3, 4, 4}};
   for (const auto& p : xy) {
