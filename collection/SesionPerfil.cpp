@@ -258,8 +258,9 @@ int CSesionPerfil::ReconstruirFicheros() {
   if (!LeerLinea(&todos, &linea)) return 0;
   const int n = linea.ObtenerNumElementos();
   // A line without points leaves the files of an alignment as they were, unless this
-  // survey emptied it.
-  if (n == 0 && !lineaCambiada_) return 1;
+  // survey emptied it; only a file that does not exist yet is made (empty), so that the
+  // project's components name files that are there.
+  if (n == 0 && !lineaCambiada_) return CrearFicherosQueFaltan();
   RegFicherosPerfil ficheros;
   if (!ConstruirFicherosPerfil(linea, &ficheros)) {
     MostrarMensajeError(ObtenerMensaje(1, 8, 76));
@@ -283,6 +284,15 @@ int CSesionPerfil::ReconstruirFicheros() {
     const RegPunto* ultimo = linea.ConsultarElementoExistente(n - 1);
     ultimoPunto = RegPunto3D{ultimo->x, ultimo->y, ultimo->z};
     pkAcumulado = ficheros.pkFinal;
+  }
+  return 1;
+}
+
+int CSesionPerfil::CrearFicherosQueFaltan() {
+  const char* rutas[] = {rutaEje, grabarRasante ? rutaRasante : "",
+                         grabarLongitudinal ? rutaLongitudinal : ""};
+  for (const char* ruta : rutas) {
+    if (ruta[0] && !ExisteFichero(ruta) && !platform::ReplaceFileContents(ruta, "")) return 0;
   }
   return 1;
 }

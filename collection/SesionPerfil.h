@@ -87,6 +87,7 @@ class CSesionPerfil {
  private:
   int LeerLinea(CVectorBloques<RegPunto>* todos, CVectorBloques<RegPunto>* linea);
   bool ComprobarEjeSustituible(int puntosLinea);
+  int CrearFicherosQueFaltan();
   void FormarCodigo(char* codigo, int tamano) const;
   void ReiniciarLinea();
   void MostrarEstado();

@@ -256,7 +256,9 @@ TEST_F(SesionPerfilTest, RefusedAlignmentsChangeNothing) {
   ASSERT_EQ(s.Iniciar("\\obra\\disenio.eje", true, true, true), 1);
   EXPECT_EQ(s.ReconstruirFicheros(), 1);
   EXPECT_EQ(ReadDeviceFile("\\obra\\disenio.eje"), disenio);
-  EXPECT_FALSE(ExisteFichero("\\obra\\disenio.ras"));
+  // The derived files it names as the project's did not exist: they are there now, empty.
+  EXPECT_EQ(ReadDeviceFile("\\obra\\disenio.ras"), "");
+  EXPECT_EQ(Componente(COMPONENTE_RASANTE), "\\obra\\disenio.ras");
 }
 
 TEST_F(SesionPerfilTest, AMeasurementThatStoresNothingLeavesTheLineAsItWas) {
