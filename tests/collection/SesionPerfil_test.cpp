@@ -17,6 +17,7 @@
 #include "core/AccesoFicheros.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
+#include "core/SeleccionFichero.h"
 #include "platform/base/messagebox.h"
 #include "project/Proyecto.h"
 #include "tests/instrument/EquipoPrueba.h"
@@ -336,6 +337,34 @@ TEST_F(SesionPerfilTest, AFailedRebuildLeavesEachFileWhole) {
   EXPECT_EQ(Cuadros(), std::vector<std::string>{Msg(1, 8, 62)});
   EXPECT_EQ(ReadDeviceFile(kPuntos), puntos);
   EXPECT_NEAR(s.PkAcumulado(), 24.142, 0.0005);
+}
+
+int ElegirPuntos(const RegPeticionFichero& peticion, char* ruta, char* nombre) {
+  EXPECT_EQ(peticion.modo, 1);  // an existing file only
+  EXPECT_STREQ(peticion.extensiones, "pun");
+  std::strcpy(ruta, "\\obra\\campo.pun");
+  std::strcpy(nombre, "campo.pun");
+  return 1;
+}
+
+TEST_F(SesionPerfilTest, AProjectWithoutPointsFileAsksForOne) {
+  WriteDeviceFile("\\obra\\campo.pun", "7 1.000 2.000 3.000 ARBOL \n");
+  FijarNavegadorFicheros(&ElegirPuntos);
+  {
+    MessageBoxRecorder::QueueReply(IDNO);
+    CSesionPerfil s;
+    EXPECT_EQ(s.Iniciar(kEje, true, true, true), 0);
+    EXPECT_EQ(Cuadros(), std::vector<std::string>{Msg(1, 8, 48)});
+    EXPECT_EQ(Componente(COMPONENTE_PUNTOS), "");
+    EXPECT_EQ(Componente(COMPONENTE_EJE), "");
+  }
+  MessageBoxRecorder::QueueReply(IDYES);
+  CSesionPerfil s;
+  EXPECT_EQ(s.Iniciar(kEje, true, true, true), 1);
+  FijarNavegadorFicheros(nullptr);
+  EXPECT_EQ(Componente(COMPONENTE_PUNTOS), "\\obra\\campo.pun");
+  EXPECT_STREQ(s.RutaPuntos(), "\\obra\\campo.pun");
+  EXPECT_EQ(s.SiguienteNumero(), 8);
 }
 
 TEST_F(SesionPerfilTest, AnEndMarkerClosesTheLineAndBelongsToIt) {
