@@ -385,8 +385,10 @@ void CSesionPerfil::BorrarUltimoPunto() {
     MostrarMensajeError(ObtenerMensaje(0, 10, 39));
     return;
   }
+  // Only the point's own line goes: comments, other lines and the other points' digits stay
+  // exactly as the file holds them.
   todos.EliminarElementos(n - 1, 1);
-  if (!GrabarListaPuntos(rutaPuntos, &todos)) {
+  if (!QuitarUltimoPuntoFichero(rutaPuntos)) {
     MostrarMensajeError(ObtenerMensaje(1, 8, 62));
     return;
   }

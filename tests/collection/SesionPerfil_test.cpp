@@ -173,7 +173,8 @@ TEST_F(SesionPerfilTest, AFirstSurveyStartsTheLineAndAReopeningContinuesIt) {
 }
 
 TEST_F(SesionPerfilTest, DeletingBackToTheStartPointEmptiesTheLineAndItsFiles) {
-  const std::string otros = "100 0.000 0.000 0.000 ARBOL \n";
+  // A comment and a point of four decimals: the deletes leave both exactly as they are.
+  const std::string otros = "* levantamiento\n100 0.0004 0.000 0.000 ARBOL \n";
   Puntos(otros);
   CSesionPerfil s;
   ASSERT_EQ(s.Iniciar(kEje, true, true, false), 1);
