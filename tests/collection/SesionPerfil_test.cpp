@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -290,6 +291,29 @@ TEST_F(SesionPerfilTest, AMeasurementThatStoresNothingLeavesTheLineAsItWas) {
     EXPECT_FALSE(s.HayUltimoPunto());
     EXPECT_EQ(s.SiguienteNumero(), 1);
   }
+}
+
+TEST_F(SesionPerfilTest, TheInstrumentsShortOrFailedReadingsStoreNothing) {
+  Puntos("");
+  g_ModoManual = 0;
+  EstadoPruebaDriver* estado = AbrirPrueba("ZQ_PruebaNormal");
+  ASSERT_NE(estado, nullptr);
+  CSesionPerfil s;
+  ASSERT_EQ(s.Iniciar(kEje, true, true, false), 1);
+  // The instrument layer takes a 5 cm distance as no reading and says nothing: the survey
+  // says why the point is missing.
+  estado->fija = LecturaPrueba{1, 0.0, 100.0, 0.05, 0};
+  EXPECT_EQ(s.MedirPunto(), 0);
+  EXPECT_EQ(Cuadros(), std::vector<std::string>{Msg(0, 10, 68)});
+  // A failed reading is the instrument layer's to report; the survey adds nothing.
+  estado->fija = LecturaPrueba{0, 0.0, 0.0, 0.0, 0};
+  EXPECT_EQ(s.MedirPunto(), 0);
+  const std::vector<std::string> cuadros = Cuadros();
+  EXPECT_EQ(std::count(cuadros.begin(), cuadros.end(), Msg(0, 10, 68)), 0);
+  EXPECT_EQ(ReadDeviceFile(kPuntos), "");
+  estado->fija = LecturaPrueba{1, 0.0, 100.0, 10.0, 0};
+  EXPECT_EQ(s.MedirPunto(), 1);
+  EXPECT_EQ(ReadDeviceFile(kPuntos), "1 1000.000 2010.000 100.000 EJE I,nuevo \n");
 }
 
 TEST_F(SesionPerfilTest, AFailedRebuildLeavesEachFileWhole) {
