@@ -27,6 +27,8 @@ RegPkValor ValorPerfil(double pk, const RegPunto& punto) {
   RegPkValor valor{};
   valor.pk = pk;
   valor.valor = punto.z;
+  // A code of one part carries no user code: the configuration need not be read for it.
+  if (!std::strchr(punto.codigo, ',')) return valor;
   char codigo[TAM_CODIGO_PUNTO];
   CopiarTextoAcotado(codigo, sizeof codigo, punto.codigo);
   ObtenerNombrePerfilDeCodigo(codigo);
