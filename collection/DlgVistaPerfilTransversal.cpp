@@ -279,7 +279,7 @@ void CDlgVistaPerfilTransversal::PrepararVista() {
   mapa.MostrarFlechaNorte();
   mapa.FijarVisibleCapa(ObtenerMensaje(0, 4, 141), true);
   mapa.SinBarraMedicion();
-  AnadirBotonesZoom(mapa);
+  mapa.AnadirBotonesZoom();
   const struct {
     int normal, pulsado;
     AccionBotonBarra accion;

@@ -112,19 +112,18 @@ bool CDlgLecturaPuntos::IniciarVista(CVistaMapa* vista, void* dato) {
            p->codigoActual_);
   }
   vista->FijarVisibleCapa(ObtenerMensaje(0, 4, 141), true);
-  AnadirBotonesZoom(*vista);
-  const struct {
+  vista->AnadirBotonesZoom();
+  struct Boton {
     int normal, pulsado;
     AccionBotonBarra accion;
-  } botones[] = {
+  } const botones[] = {
       {BMP_VISTA_CODIGO, BMP_VISTA_CODIGO_PULSADO, &CDlgLecturaPuntos::AlPulsarCodigo},
       {BMP_VISTA_NUMERO, BMP_VISTA_NUMERO, &CDlgLecturaPuntos::AlPulsarNumeroPunto},
       {BMP_VISTA_ALTURA, BMP_VISTA_ALTURA, &CDlgLecturaPuntos::AlPulsarAlturaPrisma},
       {BMP_VISTA_MEDIR, BMP_VISTA_MEDIR, &CDlgLecturaPuntos::AlPulsarMedirBarra},
   };
-  for (const auto& b : botones) {
+  for (const Boton& b : botones)
     vista->AnadirBotonBarra(b.normal, b.pulsado, b.accion, vista, p, false, false);
-  }
   vista->MostrarBarra();
   vista->PrepararVista();
   vista->Regenerar();

@@ -1,6 +1,7 @@
 #include "shell/PantallasPrograma.h"
 
 #include "collection/DlgPerfilTransversal.h"
+#include "collection/DlgSesionPerfil.h"
 #include "roadstakeout/DlgControlTalud.h"
 #include "roadstakeout/DlgPuntosSobreSeccion.h"
 #include "roadstakeout/DlgReplanteoSeccionSencilla.h"
@@ -97,6 +98,7 @@ void InstalarPantallasPrograma() {
   FijarPantallaMenu(PANTALLA_FICHEROS_TRANSVERSALES, &FicherosTransversales);
   FijarPantallaMenu(PANTALLA_CALCULO_ESTACIONES, &CalculoEstaciones);
   FijarPantallaMenu(PANTALLA_PERFIL_TRANSVERSAL, &PerfilTransversal);
+  FijarPantallaMenu(PANTALLA_SESION_PERFIL, &EjecutarSencilla<CDlgSesionPerfil>);
   FijarPantallaMenu(PANTALLA_REPLANTEO_PUNTOS, &EjecutarSencilla<CDlgSeleccionReplanteoPuntos>);
   FijarPantallaMenu(PANTALLA_ANALIZAR_PUNTOS_EJE, &EjecutarSencilla<CDlgAnalizarPuntosEje>);
   FijarPantallaMenu(PANTALLA_ALTURA_REMOTA, &EjecutarSencilla<CDlgAlturaRemota>);

@@ -144,6 +144,3 @@ class CBarraComandosMapa {
 // when the bitmap does not exist.
 bool CopiarMapaBitsBoton(CDC* dc, int idMapaBits, int x, int y);
 
-// The five zoom buttons a survey view's bar starts with, through AnadirBotonBarra: data
-// extent, window, in, out and previous, each the view's own action.
-void AnadirBotonesZoom(CVistaMapa& vista);

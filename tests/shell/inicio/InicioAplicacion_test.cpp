@@ -96,6 +96,7 @@
 #include "resources/dialogos/MallaPuntos.h"
 #include "resources/dialogos/PerfilTransversal.h"
 #include "resources/dialogos/SeleccionarPuntos.h"
+#include "resources/dialogos/SesionPerfil.h"
 #include "resources/dialogos/SeleccionReplanteoPuntos.h"
 #include "shell/PantallasMenu.h"
 #include "stakeout/EntradasReplanteo.h"
@@ -828,6 +829,7 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
         {PANTALLA_FICHEROS_TRANSVERSALES, "", 0, IDD_FICHEROS_ARBOL},
         {PANTALLA_CALCULO_ESTACIONES, "", 0, IDD_CALCULO_ESTACIONES},
         {PANTALLA_PERFIL_TRANSVERSAL, "", 0, IDD_PERFIL_TRANSVERSAL},
+        {PANTALLA_SESION_PERFIL, "", 0, IDD_SESION_PERFIL},
         {PANTALLA_REPLANTEO_PUNTOS, "", 0, IDD_SELECCION_REPLANTEO_PUNTOS},
         {PANTALLA_ANALIZAR_PUNTOS_EJE, "", 0, IDD_ANALIZAR_PUNTOS_EJE},
         {PANTALLA_ALTURA_REMOTA, "", 0, IDD_ALTURA_REMOTA},
