@@ -10,9 +10,28 @@
 // a window and a line for a pan.
 #pragma once
 
+#include <cmath>
+
 #include "core/RegPunto3D.h"
 
 class CVistaPlano;
+
+// The element (a record with x and y, metres) nearest in plan to a tapped point p and
+// closer than `maximo` metres, the first of equals; -1 when there is none.
+template <typename Registro>
+int IndiceMasCercanoEnPlanta(const Registro* elementos, int n, const RegPunto3D& p,
+                             double maximo) {
+  double mejor = maximo;
+  int indice = -1;
+  for (int i = 0; i < n; ++i) {
+    const double d = std::hypot(elementos[i].x - p.X, elementos[i].y - p.Y);
+    if (d < mejor) {
+      mejor = d;
+      indice = i;
+    }
+  }
+  return indice;
+}
 
 class CToquesPlano {
  public:

@@ -318,15 +318,7 @@ bool CDlgDibujoPuntos::PixelEnArea(CPoint punto, CPoint* enArea) const {
 }
 
 bool CDlgDibujoPuntos::BuscarPuntoMasCercano(const RegPunto3D& p, RegPunto* cercano) const {
-  double mejor = DISTANCIA_MAXIMA_ELECCION;
-  int indice = -1;
-  for (int i = 0; i < numPuntos; ++i) {
-    const double d = std::hypot(puntos[i].x - p.X, puntos[i].y - p.Y);
-    if (d < mejor) {
-      mejor = d;
-      indice = i;
-    }
-  }
+  const int indice = IndiceMasCercanoEnPlanta(puntos, numPuntos, p, DISTANCIA_MAXIMA_ELECCION);
   if (indice < 0) return false;
   *cercano = puntos[indice];
   return true;
