@@ -1,7 +1,6 @@
 // Distance between points: template resources/dialogos/DistanciaEntrePuntos.rc.
 #include "tools/DlgDistanciaEntrePuntos.h"
 
-
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
 #include "core/Unidades.h"

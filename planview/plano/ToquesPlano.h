@@ -19,8 +19,7 @@ class CVistaPlano;
 // The element (a record with x and y, metres) nearest in plan to a tapped point p and
 // closer than `maximo` metres, the first of equals; -1 when there is none.
 template <typename Registro>
-int IndiceMasCercanoEnPlanta(const Registro* elementos, int n, const RegPunto3D& p,
-                             double maximo) {
+int IndiceMasCercanoEnPlanta(const Registro* elementos, int n, const RegPunto3D& p, double maximo) {
   double mejor = maximo;
   int indice = -1;
   for (int i = 0; i < n; ++i) {
