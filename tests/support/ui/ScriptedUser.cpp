@@ -275,6 +275,13 @@ HWND ScriptedUser::WaitForTemplate(int templateId, int timeoutMs) {
         return found != nullptr;
       },
       "the screen of template " + std::to_string(templateId), timeoutMs);
+  // A dialog is found as soon as it is made, before it has initialised and is shown: a tap
+  // computed then lands where the screen is not yet. Wait for it to show (a screen that
+  // stays hidden is handed back after a short while) and for what its start queued. A
+  // script step running on the user-interface thread itself cannot wait for it.
+  if (found && !platform::ui::IsUiThread() &&
+      Eventually([&] { return IsWindow(found) && IsWindowVisible(found); }, 2000))
+    Settle();
   return found;
 }
 
