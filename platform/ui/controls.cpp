@@ -282,6 +282,22 @@ class LineEdit : public QLineEdit {
     });
   }
 
+ protected:
+  // An edit keeps its selection when it loses the focus (a button that works on the
+  // selection takes the focus when tapped).
+  void focusOutEvent(QFocusEvent* event) override {
+    const int start = selectionStart();
+    const int length = static_cast<int>(selectedText().size());
+    const bool caretAtStart = cursorPosition() == start;
+    QLineEdit::focusOutEvent(event);
+    if (start < 0 || length == 0 || hasSelectedText()) return;
+    if (caretAtStart) {
+      setSelection(start + length, -length);
+    } else {
+      setSelection(start, length);
+    }
+  }
+
  private:
   HWND hwnd_;
 };

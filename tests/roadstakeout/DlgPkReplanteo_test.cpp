@@ -1,8 +1,8 @@
 // The chainage set-ups driven as a surveyor would: the offset set-up's defaults, a start
 // chainage outside the alignment refused, OK running the measuring screen with the typed
 // values and showing the set-up again, the values remembered for the next opening, and
-// the dashes entry giving a measuring screen without cross sections; the code set-up
-// refusing a code with "/" and passing its side.
+// the dashes entry giving a measuring screen without cross sections, an offset that is no
+// number refused; the code set-up refusing a code with "/" and passing its side.
 #include "roadstakeout/DlgPkReplanteo.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +149,39 @@ TEST_F(DlgPkReplanteoTest, TheCodeSetUpRefusesABadCodeAndPassesItsSide) {
   EXPECT_EQ(pk, 100.0);
   EXPECT_EQ(codigoPantalla, "BIL");
   EXPECT_EQ(setup.PantallasAbiertas(), 1);
+}
+
+// An offset typed as a word is refused with the set-up's warning and the focus on the
+// field; no measuring screen opens until it is a number.
+TEST_F(DlgPkReplanteoTest, TheOffsetSetUpRefusesAnOffsetThatIsNoNumber) {
+  ASSERT_NE(Driver(100.0, 100.0), nullptr);
+  CDlgPkDesplazamiento setup;
+  ScriptedUser user;
+  std::string aviso;
+  int foco = 0;
+  DlgPkReplanteoTest::Medicion medicion;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_PK_DESPLAZAMIENTO);
+    Escribir(u, IDC_PKD_INICIAL, "120");
+    Escribir(u, IDC_PKD_DESPLAZAMIENTO, "tres");
+    Ok(u);
+    aviso = u.AnswerBox(IDOK);
+    u.OnUi([&] {
+      HWND f = GetFocus();
+      foco = f && GetParent(f) == ventana ? GetDlgCtrlID(f) : 0;
+    });
+    Escribir(u, IDC_PKD_DESPLAZAMIENTO, "3");
+    Ok(u);
+    medicion = CerrarMedicion(u);
+    u.WaitForTemplate(IDD_PK_DESPLAZAMIENTO);
+    u.TapControl(IDC_PKD_CANCELAR);
+  });
+  setup.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(aviso.empty());
+  EXPECT_EQ(foco, IDC_PKD_DESPLAZAMIENTO);
+  EXPECT_EQ(setup.PantallasAbiertas(), 1);  // only the run with the number
+  EXPECT_DOUBLE_EQ(medicion.desplazamiento, 3.0);
 }
 
 }  // namespace

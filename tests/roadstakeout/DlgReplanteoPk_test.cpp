@@ -3,7 +3,9 @@
 // arc), the cross sections of tests/fixtures/transversales and a vertical alignment: the
 // design point and its elevation, a reading on it with its guidance and measured chainage,
 // "Grabar" (the results line, then the next chainage, the reading spent), a typed
-// chainage applied only when the entry ends, the side buttons and the code button.
+// chainage applied only when the entry ends, the side buttons and the code button; a
+// design elevation of exactly 0 kept as an elevation; a typed offset that is no number
+// refused; the screen closed while tracking readings arrive.
 #include "roadstakeout/DlgReplanteoPk.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +160,121 @@ TEST_F(ReplanteoCarreteraTest, TheCodeScreenStepsTypesAndChangesItsCode) {
   EXPECT_EQ(codigo.lado, 0);
   EXPECT_NEAR(codigo.y, 2005.0, 1e-9);
   EXPECT_NEAR(codigo.z, 10.5, 1e-9);
+}
+
+// Sections flat at elevation 0.000 (a site on the datum): the design point at chainage
+// 100 has the elevation 0, shown and guided as an elevation, and stored with its
+// difference to the reading (0 - 100 = -100.000).
+TEST_F(ReplanteoCarreteraTest, ADesignElevationOfZeroIsAnElevation) {
+  const char* const kCero = "\\obra\\cero.tra";
+  WriteDeviceFile(kCero,
+                  " 100.000   -4.000    0.000 BIL\n 100.000    0.000    0.000 EJE\n"
+                  " 100.000    4.000    0.000 BDR\n 120.000   -4.000    0.000 BIL\n"
+                  " 120.000    0.000    0.000 EJE\n 120.000    4.000    0.000 BDR\n");
+  FijarRutaTransversalActual(kCero);
+  ASSERT_NE(Driver(100.0, 100.0), nullptr);
+  CDlgReplanteoPkDesplazamiento pantalla;
+  pantalla.EstablecerDatos(0, 100.0, 300.0, 10.0, 0.0, 0.0, 1, 0, 1);
+  ScriptedUser user;
+  std::string objetivo, cota;
+  bool conCota = false;
+  RegPunto3D diseno{};
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_PK);
+    u.WaitFor([&] { return pantalla.TextoObjetivo()[0] != '\0'; }, "design data");
+    conCota = pantalla.TieneCota();
+    diseno = pantalla.PuntoDiseno();
+    objetivo = pantalla.TextoObjetivo();
+    Medir(u);
+    u.WaitFor([&] { return !u.Text(IDC_RPK_GUIA3).empty(); }, "guidance");
+    cota = u.Text(IDC_RPK_GUIA2);
+    u.TapControl(IDC_RPK_GRABAR);
+    u.AnswerBox(IDNO);
+    u.Eventually([&] { return pantalla.PkActual() != 100.0; }, 5000);
+    Aceptar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_TRUE(conCota);
+  EXPECT_EQ(diseno.Z, 0.0);
+  EXPECT_EQ(objetivo, "D100.000 H100.0000 Z0.000");
+  EXPECT_NE(cota.find("100.000"), std::string::npos) << cota;  // the difference to 0
+  const std::string resultados = ReadDeviceFile(kResultados);
+  const size_t tab = resultados.find('\t');
+  ASSERT_NE(tab, std::string::npos) << resultados;
+  EXPECT_EQ(resultados.substr(tab),
+            "\t1100.000\t2000.000\t100.000\t-\tPK 100.000 D 0.000\t1100.000\t2000.000\t0.000"
+            "\t0.000\t0.000\t-100.000\t\n");
+}
+
+// "D" with a text that is no number: the warning, and the offset (2 m to the right), the
+// design point and the chainage stay as they were (never read as an offset of 0).
+TEST_F(ReplanteoCarreteraTest, ATypedOffsetThatIsNoNumberIsRefused) {
+  ASSERT_NE(Driver(100.0, 100.0), nullptr);
+  g_TecladoAlFoco = 0;  // the value is put into the field directly
+  g_TecladoAlFocoSimple = 0;
+  CDlgReplanteoPkDesplazamiento pantalla;
+  pantalla.EstablecerDatos(0, 100.0, 300.0, 10.0, 2.0, 0.0, 1, 0, 1);
+  ScriptedUser user;
+  std::string aviso;
+  int cambiosAntes = -1;
+  RegPunto3D antes{};
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_PK);
+    u.WaitFor([&] { return pantalla.TextoObjetivo()[0] != '\0'; }, "design data");
+    cambiosAntes = pantalla.PuntosCambiados();
+    antes = pantalla.PuntoDiseno();
+    u.TapControl(IDC_RPK_CODIGO);
+    u.WaitForTemplate(IDD_ALTURA_SECCION);
+    HWND valor = u.Control(IDC_AS_VALOR);
+    u.OnUi([&] { SetWindowText(valor, "dos"); });
+    u.OnUi([&] { PostMessage(u.ActiveWindow(), WM_COMMAND, IDOK, 0); });
+    aviso = u.AnswerBox(IDOK);
+    u.Settle();
+    Aceptar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(aviso, ObtenerMensaje(2, 7, 89));
+  EXPECT_EQ(pantalla.Desplazamiento(), 2.0);
+  EXPECT_EQ(pantalla.PuntosCambiados(), cambiosAntes);
+  EXPECT_EQ(pantalla.PuntoDiseno().Y, antes.Y);
+  EXPECT_NEAR(antes.Y, 1998.0, 1e-9);  // 2 m right of the eastward axis
+  EXPECT_EQ(pantalla.PkActual(), 100.0);
+}
+
+// The road screen closed while tracking readings keep arriving (a reading of Hz exactly 0
+// among them): the close waits for the reader's step, and the last reading handed over is
+// the measured point with its guidance. Run under ThreadSanitizer by scripts/test-tsan.
+class CierreReplanteoPkTest : public ReplanteoCarreteraTest {};
+
+TEST_F(CierreReplanteoPkTest, ClosingWhileTrackingJoinsTheStepAndKeepsTheReading) {
+  Configurar([](RegConfiguracion& c) {
+    c.lecturaContinua = 1;
+    c.modoTracking = 1;
+  });
+  ASSERT_NE(Driver(0.0, 10.0), nullptr);  // due north, 10 m: (1000, 2010, 100)
+  CDlgReplanteoPkDesplazamiento pantalla;
+  pantalla.EstablecerDatos(0, 100.0, 300.0, 10.0, 0.0, 0.0, 1, 0, 1);
+  ScriptedUser user;
+  bool registrado = false;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_PK);
+    u.WaitFor([&] { return pantalla.LecturasPaso() >= 3; }, "three tracking readings", 10000);
+    registrado = pantalla.PasoRegistrado();
+    HWND ventana = u.ActiveWindow();
+    Aceptar(u);
+    u.WaitFor([&] { return !IsWindow(ventana) || !IsWindowVisible(ventana); }, "closed");
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_TRUE(registrado);
+  EXPECT_EQ(pantalla.PasosEnCurso(), 0);
+  const RegPunto3D m = pantalla.PuntoMedido();
+  EXPECT_NEAR(m.X, 1000.0, 1e-9);
+  EXPECT_NEAR(m.Y, 2010.0, 1e-9);
+  EXPECT_NEAR(m.Z, 100.0, 1e-6);
+  EXPECT_STREQ(pantalla.TextoPkMedido(), "PK:0.000 Desp:-10.000");
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// The battery check box.
+#include "legacy/screens/DlgComprobarBateria.h"
+
+#include <thread>
+
+#include "core/CatalogoMensajes.h"
+#include "instrument/ControladorEquipo.h"
+#include "platform/ui/display.h"
+#include "resources/dialogos/ComprobarBateria.h"
+
+namespace {
+
+constexpr UINT_PTR kTemporizadorLimite = 1;
+
+}  // namespace
+
+// What the worker and the box share. `dialogo` is valid while set; it is read and
+// cleared on the user-interface thread only.
+struct CDlgComprobarBateria::Estado {
+  CDlgComprobarBateria* dialogo = nullptr;
+};
+
+CDlgComprobarBateria::CDlgComprobarBateria(CWnd* padre)
+    : CDialog(IDD_COMPROBAR_BATERIA, padre), estado(std::make_shared<Estado>()) {}
+
+CDlgComprobarBateria::~CDlgComprobarBateria() {
+  estado->dialogo = nullptr;
+}
+
+void CDlgComprobarBateria::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+}
+
+BOOL CDlgComprobarBateria::OnInitDialog() {
+  CDialog::OnInitDialog();
+  nivelBateria = -1;
+  agotoTiempo = false;
+  estado->dialogo = this;
+  // Not a thread of the window: a driver that never answers must not hold the box when
+  // it closes at the time limit.
+  auto* compartido = new std::shared_ptr<Estado>(estado);
+  std::thread([compartido] { HiloBateria(compartido); }).detach();
+  SetTimer(kTemporizadorLimite, tiempoLimiteMs);
+  SetDlgItemText(IDC_CB_MENSAJE, ObtenerMensaje(3, 2, 1));
+  BringWindowToTop();
+  return TRUE;
+}
+
+UINT CDlgComprobarBateria::HiloBateria(void* parametro) {
+  std::shared_ptr<Estado> compartido = *static_cast<std::shared_ptr<Estado>*>(parametro);
+  delete static_cast<std::shared_ptr<Estado>*>(parametro);
+  int nivel = -1;
+  if (!EquipoBateria(&nivel)) nivel = -1;  // a refusal, or no battery entry
+  // The box closes on its own thread, so that its modal loop ends there.
+  platform::ui::PostToUiThread([compartido, nivel] {
+    if (compartido->dialogo) compartido->dialogo->RecibirNivel(nivel);
+  });
+  return 0;
+}
+
+void CDlgComprobarBateria::RecibirNivel(int nivel) {
+  estado->dialogo = nullptr;
+  KillTimer(kTemporizadorLimite);
+  nivelBateria = nivel;
+  EndDialog(IDOK);
+}
+
+void CDlgComprobarBateria::OnTimer(UINT_PTR id) {
+  if (id != kTemporizadorLimite) return;
+  // The driver did not answer in time: the level stays unknown and a late answer is dropped.
+  estado->dialogo = nullptr;
+  KillTimer(kTemporizadorLimite);
+  agotoTiempo = true;
+  nivelBateria = -1;
+  EndDialog(IDOK);
+}
+
+BOOL CDlgComprobarBateria::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == IDC_CB_MENSAJE) return TRUE;  // the text has no action
+  return CDialog::OnCommand(wParam, lParam);
+}

@@ -1,0 +1,103 @@
+// The battery check box against the test driver modules: the driver's level, a refusal
+// and a driver without a battery entry (level -1), each closing the box with OK at once;
+// and a driver whose call does not return in time: the box closes at its time limit with
+// the level unknown, and the late answer changes nothing.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "legacy/screens/DlgComprobarBateria.h"
+#include "resources/dialogos/ComprobarBateria.h"
+#include "tests/instrument/LecturaPrueba.h"
+
+namespace {
+
+using testsupport::ScriptedUser;
+
+class ComprobarBateria : public pruebas::LecturaTest {};
+
+TEST_F(ComprobarBateria, TheTemplateHasTheMessage) {
+  EXPECT_TRUE(testsupport::TemplateHasControls(IDD_COMPROBAR_BATERIA, {IDC_CB_MENSAJE}));
+}
+
+TEST_F(ComprobarBateria, TheDriversAnswerIsTheLevelAndNoAnswerIsMinusOne) {
+  struct Caso {
+    const char* modulo;
+    int resultado;  // what the battery entry returns
+    int nivelDriver;
+    int esperado;
+  } casos[] = {{"ZQ_PruebaNormal", 1, 2, 2},
+               {"ZQ_PruebaNormal", 1, 0, 0},
+               {"ZQ_PruebaNormal", 0, 2, -1},   // a refusal leaves no level
+               {"ZQ_PruebaMinima", 1, 2, -1}};  // no battery entry
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.modulo) + " " + std::to_string(c.resultado));
+    EstadoPruebaDriver* driver = AbrirPrueba(c.modulo);
+    ASSERT_NE(driver, nullptr);
+    driver->resultado[kEntradaBateria] = c.resultado;
+    driver->nivelBateria = c.nivelDriver;
+    CDlgComprobarBateria pantalla;
+    EXPECT_EQ(pantalla.nivelBateria, -1);
+    ScriptedUser user;
+    user.Start([](ScriptedUser&) {});
+    const auto inicio = pruebas::Reloj::now();
+    EXPECT_EQ(pantalla.DoModal(), IDOK);
+    EXPECT_LT(pruebas::MilisegundosDesde(inicio), 5000);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(pantalla.nivelBateria, c.esperado);
+    EXPECT_FALSE(pantalla.AgotoTiempo());
+    g_ControladorEquipo.Descargar();
+    FreeLibrary(modulo_);
+    modulo_ = nullptr;
+  }
+}
+
+TEST_F(ComprobarBateria, TheBoxShowsItsMessageWhileTheDriverAnswers) {
+  EstadoPruebaLenta* driver = AbrirLento("ZQ_PruebaLenta");
+  ASSERT_NE(driver, nullptr);
+  driver->nivelBateria = 1;
+  driver->esperaMs[kEntradaBateria] = 400;
+  CDlgComprobarBateria pantalla;
+  ScriptedUser user;
+  std::string mensaje;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_COMPROBAR_BATERIA);
+    mensaje = u.Text(IDC_CB_MENSAJE);
+    u.SavePng("comprobar_bateria.png");
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(mensaje, "Comprobando batería de estación...");
+  EXPECT_EQ(pantalla.nivelBateria, 1);
+  EXPECT_EQ(Llamadas(kEntradaBateria), 1);
+}
+
+TEST_F(ComprobarBateria, ADriverThatDoesNotAnswerInTimeLeavesTheLevelUnknown) {
+  EstadoPruebaLenta* driver = AbrirLento("ZQ_PruebaLenta");
+  ASSERT_NE(driver, nullptr);
+  driver->nivelBateria = 2;
+  driver->esperaMs[kEntradaBateria] = 1500;  // far beyond the box's limit
+  CDlgComprobarBateria pantalla;
+  pantalla.EstablecerTiempoLimite(200);
+  ScriptedUser user;
+  user.Start([](ScriptedUser&) {});
+  const auto inicio = pruebas::Reloj::now();
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  const long long duracion = pruebas::MilisegundosDesde(inicio);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_GE(duracion, 180);
+  EXPECT_LT(duracion, 1200);  // closed before the driver answered
+  EXPECT_TRUE(pantalla.AgotoTiempo());
+  EXPECT_EQ(pantalla.nivelBateria, -1);
+  // The answer that comes after the box closed is dropped.
+  const auto limite = pruebas::Reloj::now() + std::chrono::seconds(5);
+  while ((driver->enCurso != 0 || Llamadas(kEntradaBateria) == 0) && pruebas::Reloj::now() < limite)
+    Pump(10);
+  Pump(50);
+  EXPECT_EQ(driver->enCurso, 0);
+  EXPECT_EQ(pantalla.nivelBateria, -1);
+}
+
+}  // namespace
