@@ -4,6 +4,7 @@
 // tests/fixtures/legacy_screens/dibujos_plano.py.
 #pragma once
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,9 +17,10 @@ namespace plano_anterior {
 
 using testsupport::ScriptedUser;
 
-// The display pixel of a world point of the screen's plan, through the drawing area's
-// client origin.
-inline POINT Pixel(ScriptedUser& u, const CDlgMarcoPlano& p, int area, double x, double y) {
+// The display pixel of a world point of the screen's plan (any screen with Plano()), through
+// the drawing area's client origin.
+template <typename Pantalla>
+POINT Pixel(ScriptedUser& u, const Pantalla& p, int area, double x, double y) {
   POINT punto{0, 0};
   u.OnUi([&] {
     POINT origen{0, 0};
@@ -49,13 +51,15 @@ inline void Tocar(ScriptedUser& u, const CDlgMarcoPlano& p, int area, double x, 
   u.Settle();
 }
 
-inline double Escala(ScriptedUser& u, const CDlgMarcoPlano& p) {
+template <typename Pantalla>
+double Escala(ScriptedUser& u, const Pantalla& p) {
   double e = 0;
   u.OnUi([&] { e = p.Plano().escala; });
   return e;
 }
 
-inline RegPunto3D Centro(ScriptedUser& u, const CDlgMarcoPlano& p) {
+template <typename Pantalla>
+RegPunto3D Centro(ScriptedUser& u, const Pantalla& p) {
   RegPunto3D c{};
   u.OnUi([&] { c = RegPunto3D{p.Plano().centroX, p.Plano().centroY, 0}; });
   return c;
@@ -90,6 +94,18 @@ inline std::vector<LineaReferencia> Referencias(const std::string& tipo, bool co
     lineas.push_back(l);
   }
   return lineas;
+}
+
+// The alignment file of the reference script: one record line per "eje_registro".
+inline std::string FicheroEjeReferencia() {
+  std::string texto;
+  for (const LineaReferencia& r : Referencias("eje_registro")) {
+    char linea[160];
+    std::snprintf(linea, sizeof linea, "%0.3lf\t%0.3lf\t%0.3lf\t%0.4lf\t%0.3lf\t%0.3lf\n", r.v[0],
+                  r.v[1], r.v[2], r.v[3], r.v[4], r.v[5]);
+    texto += linea;
+  }
+  return texto;
 }
 
 }  // namespace plano_anterior
