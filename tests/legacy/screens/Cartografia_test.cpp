@@ -200,6 +200,20 @@ std::vector<std::vector<std::pair<double, double>>> VerticesLineas(const CDlgCar
 
 // ---- Loading and layers -----------------------------------------------------------------------
 
+TEST_F(MapaCartografiaTest, TheTemplatesHaveTheControlsTheScreensBind) {
+  EXPECT_TRUE(testsupport::TemplateHasControls(
+      IDD_CARTOGRAFIA,
+      {IDC_LIENZO_CARTOGRAFIA, IDC_LINEA_CARTOGRAFIA, IDC_AMPLIAR_CARTOGRAFIA,
+       IDC_REDUCIR_CARTOGRAFIA, IDC_VENTANA_CARTOGRAFIA, IDC_EXTENSION_CARTOGRAFIA,
+       IDC_ANTERIOR_CARTOGRAFIA, IDC_DESPLAZAR_CARTOGRAFIA, IDC_INFO_CARTOGRAFIA,
+       IDC_CAPAS_CARTOGRAFIA, IDC_LOCALIZAR_CARTOGRAFIA, IDC_DISTANCIA_CARTOGRAFIA,
+       IDC_RECORRER_CARTOGRAFIA, IDC_MEDIR_CARTOGRAFIA, IDC_INFO_TEXTO_CARTOGRAFIA}));
+  EXPECT_TRUE(testsupport::TemplateHasControls(
+      IDD_LISTA_CAPAS_ANTERIOR,
+      {IDC_TODAS_OCULTAS_ANTERIOR, IDC_TODAS_VISIBLES_ANTERIOR, IDC_LISTA_CAPAS_ANTERIOR}));
+}
+
+
 TEST_F(MapaCartografiaTest, OpeningMakesTheLayersWithTheirDefaultsAndDrawsPointsAndCodeLines) {
   CDlgCartografia pantalla;
   ScriptedUser user;
@@ -801,7 +815,7 @@ TEST_F(MapaCartografiaTest, TheLayerListFlipsRowsSetsAllAndGivesItsLayersBackOnC
   CDlgListaCapas lista;
   lista.CargarCapas(&capas);
   ScriptedUser user;
-  std::vector<std::string> inicio, unToque, dosToques, fuera, ocultas;
+  std::vector<std::string> inicio, unToque, dosToques, fuera, visibles, ocultas;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_LISTA_CAPAS_ANTERIOR);
     u.Settle();
@@ -812,6 +826,8 @@ TEST_F(MapaCartografiaTest, TheLayerListFlipsRowsSetsAllAndGivesItsLayersBackOnC
     dosToques = FilasLista(u, IDC_LISTA_CAPAS_ANTERIOR, 2);
     TocarFilaLista(u, IDC_LISTA_CAPAS_ANTERIOR, 5);  // below the rows
     fuera = FilasLista(u, IDC_LISTA_CAPAS_ANTERIOR, 2);
+    Pulsar(u, IDC_TODAS_VISIBLES_ANTERIOR);
+    visibles = FilasLista(u, IDC_LISTA_CAPAS_ANTERIOR, 2);
     Pulsar(u, IDC_TODAS_OCULTAS_ANTERIOR);
     ocultas = FilasLista(u, IDC_LISTA_CAPAS_ANTERIOR, 2);
     Cancelar(u);
@@ -822,6 +838,8 @@ TEST_F(MapaCartografiaTest, TheLayerListFlipsRowsSetsAllAndGivesItsLayersBackOnC
   EXPECT_EQ(unToque[0], "MUROS|Oculta");
   EXPECT_EQ(dosToques, inicio);
   EXPECT_EQ(fuera, inicio);
+  EXPECT_EQ(visibles,
+            (std::vector<std::string>{"MUROS|Visible", "*EJE |Visible", "*PUNTOS |Visible"}));
   EXPECT_EQ(ocultas, (std::vector<std::string>{"MUROS|Oculta", "*EJE |Oculta", "*PUNTOS |Oculta"}));
   capas.ObtenerElemento(0)->visible = 1;
   lista.DevolverCapas(&capas);

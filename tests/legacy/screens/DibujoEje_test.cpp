@@ -26,22 +26,11 @@ using namespace plano_anterior;
 constexpr double kRadio = 200.0;
 constexpr double kGonPorRadian = 200.0 / M_PI;
 
-std::string FicheroEje() {
-  std::string texto;
-  for (const LineaReferencia& r : Referencias("eje_registro")) {
-    char linea[160];
-    std::snprintf(linea, sizeof linea, "%0.3lf\t%0.3lf\t%0.3lf\t%0.4lf\t%0.3lf\t%0.3lf\n", r.v[0],
-                  r.v[1], r.v[2], r.v[3], r.v[4], r.v[5]);
-    texto += linea;
-  }
-  return texto;
-}
-
 class DibujoEjeTest : public PantallaTest {
  protected:
   void SetUp() override {
     PantallaTest::SetUp();
-    WriteDeviceFile("\\obra\\obra.eje", FicheroEje());
+    WriteDeviceFile("\\obra\\obra.eje", FicheroEjeReferencia());
     unidad_ = g_UnidadAngular;
   }
   void TearDown() override {

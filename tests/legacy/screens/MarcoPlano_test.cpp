@@ -49,18 +49,6 @@ const char* const kModelo =
     "40.000 0.000 1040.000 2000.000 11.200 EJE\n"
     "40.000 5.000 1040.000 1995.000 11.000 BORDE\n";
 
-// The alignment file of the reference script.
-std::string FicheroEje() {
-  std::string texto;
-  for (const LineaReferencia& r : Referencias("eje_registro")) {
-    char linea[160];
-    std::snprintf(linea, sizeof linea, "%0.3lf\t%0.3lf\t%0.3lf\t%0.4lf\t%0.3lf\t%0.3lf\n", r.v[0],
-                  r.v[1], r.v[2], r.v[3], r.v[4], r.v[5]);
-    texto += linea;
-  }
-  return texto;
-}
-
 // The surface of the reference script, in its text form.
 std::string TextoSuperficie() {
   const auto puntos = Referencias("sup_punto");
@@ -85,7 +73,7 @@ class MarcoPlanoTest : public PantallaTest {
     PantallaTest::SetUp();
     ReiniciarMemoriaEscalas();
     WriteDeviceFile("\\obra\\obra.bse", kBases);
-    WriteDeviceFile("\\obra\\obra.eje", FicheroEje());
+    WriteDeviceFile("\\obra\\obra.eje", FicheroEjeReferencia());
     WriteDeviceFile("\\obra\\obra.car", kModelo);
     WriteDeviceFile("\\obra\\superficie.txt", TextoSuperficie());
     CSuperficie superficie;
