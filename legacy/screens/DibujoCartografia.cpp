@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "alignment/CalculosPk.h"
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
+#include "core/Textos.h"
 #include "planview/ventanas/LineasCodigoPuntos.h"
 #include "platform/base/files.h"
 
@@ -37,6 +39,60 @@ int CDibujoCartografia::CapaVisibleColor(const char* nombre, int* color) {
     return capa->visible;
   }
   return 1;
+}
+
+namespace {
+
+COLORREF ColorEntidad(int numero) {
+  int r = 0, g = 0, b = 0;
+  CDibujoDXF::ColorIndiceARGB(numero, &r, &g, &b);
+  return RGB(r & 0xFF, g & 0xFF, b & 0xFF);
+}
+
+// Appends the element named after its layer; 0 when there is none.
+int AnadirConCapa(CVistaPlano& plano, CElementoDibujo* e, const char* capa) {
+  if (e == nullptr) return 0;
+  CopiarTextoEnCampo(e->capa, sizeof e->capa, capa);
+  plano.elementos.Anadir(e);
+  return 1;
+}
+
+}  // namespace
+
+int CDibujoCartografia::AnadirEntidadesVisibles(CVistaPlano& plano) {
+  int n = 0;
+  for (int i = 0; i < polilineas.ObtenerNumElementos(); ++i) {
+    const RegPolilineaDXF* p = polilineas.ObtenerElemento(i);
+    if (!CapaVisible(p->capa)) continue;
+    auto* e = new (std::nothrow) CPolilineaDibujo(1, static_cast<int>(ColorEntidad(p->color)), p->n);
+    if (e != nullptr && p->n > 0 && e->vertices == nullptr) {
+      delete e;
+      return n;
+    }
+    for (int v = 0; e != nullptr && v < p->n; ++v) {
+      e->AnadirVertice(RegVertice(p->vertices[v].X, p->vertices[v].Y, p->vertices[v].Z));
+    }
+    n += AnadirConCapa(plano, e, p->capa);
+  }
+  for (int i = 0; i < lineas.ObtenerNumElementos(); ++i) {
+    const RegLineaDXF* l = lineas.ObtenerElemento(i);
+    if (!CapaVisible(l->capa)) continue;
+    n += AnadirConCapa(plano,
+                       new (std::nothrow) CLineaDibujo(
+                           RegPunto3D{l->inicio.X, l->inicio.Y, 0}, RegPunto3D{l->fin.X, l->fin.Y, 0},
+                           1, static_cast<int>(ColorEntidad(l->color)), 0, 1, 1),
+                       l->capa);
+  }
+  for (int i = 0; i < textos.ObtenerNumElementos(); ++i) {
+    const RegTextoDXF* t = textos.ObtenerElemento(i);
+    if (!CapaVisible(t->capa)) continue;
+    n += AnadirConCapa(plano,
+                       new (std::nothrow) CTextoDibujo(RegPunto3D{t->X, t->Y, t->Z}, t->texto, 0, 0,
+                                                       DT_NOCLIP, static_cast<int>(t->altura), 0,
+                                                       t->rotacion, 1),
+                       t->capa);
+  }
+  return n;
 }
 
 void GuardarVisibilidadCapas(CVectorBloques<RegCapaDibujo>* capas) {

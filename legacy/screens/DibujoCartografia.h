@@ -48,6 +48,10 @@ class CDibujoCartografia : public CDibujoDXF {
   // The colour of the first layer of that name (without case) into *color and its visible
   // flag; 1 (visible, colour untouched) when there is none.
   int CapaVisibleColor(const char* nombre, int* color);
+  // The polylines, lines and texts of the lists on visible layers into the plan as drawing
+  // elements (width 1 in their colour; texts black), each named after its layer. The
+  // number of elements added.
+  int AnadirEntidadesVisibles(CVistaPlano& plano);
 };
 
 // What the screen keeps for the rest of the program's run.

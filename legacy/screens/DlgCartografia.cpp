@@ -336,12 +336,7 @@ void CDlgCartografia::ReconstruirDibujo() {
   plano.BorrarFondo();
   DibujarMarcas();
   // The drawing's own entity lists are empty in this screen: no cartography comes back.
-  for (int i = 0; i < dibujo.lineas.ObtenerNumElementos(); ++i) {
-    const RegLineaDXF* l = dibujo.lineas.ObtenerElemento(i);
-    if (!dibujo.CapaVisible(l->capa)) continue;
-    AnadirLineaPlano(plano, RegPunto3D{l->inicio.X, l->inicio.Y, 0},
-                     RegPunto3D{l->fin.X, l->fin.Y, 0}, 1, l->color);
-  }
+  dibujo.AnadirEntidadesVisibles(plano);
 }
 
 void CDlgCartografia::OnPaint() {

@@ -391,6 +391,54 @@ TEST(CapasCartografia, TheVisibilityOfTheFirst256LayersIsKeptByPosition) {
   ReiniciarEstadoCartografia();
 }
 
+TEST_F(MapaCartografiaTest, RebuildingDrawsTheDataAgainWithoutTheCacheEntities) {
+  CDlgCartografia pantalla;
+  ScriptedUser user;
+  Plano antes, despues;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_CARTOGRAFIA);
+    u.Settle();
+    antes = LeerPlano(u, pantalla);
+    u.OnUi([&] { pantalla.ReconstruirDibujo(); });
+    despues = LeerPlano(u, pantalla);
+    Cerrar(u, IDCANCEL);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(antes.capasLineas.size(), 2u);
+  EXPECT_TRUE(despues.capasLineas.empty());  // the cache went straight into the plan
+  EXPECT_EQ(despues.simbolos.size(), antes.simbolos.size());
+}
+
+TEST(DibujoCartografia, OnlyTheEntitiesOfVisibleLayersBecomeElementsNamedAfterTheirLayer) {
+  CDibujoCartografia dibujo;
+  dibujo.AnadirCapaPropia("VISTA", 1);
+  dibujo.AnadirCapaPropia("OCULTA", 0);
+  RegPolilineaDXF pl{};
+  pl.vertices = static_cast<RegVerticeDXF*>(ReservarMemoriaCero(2, sizeof(RegVerticeDXF)));
+  pl.n = pl.capacidad = 2;
+  pl.vertices[1] = RegVerticeDXF{5, 5, 0, 0};
+  std::snprintf(pl.capa, sizeof pl.capa, "vista");
+  dibujo.polilineas.Anadir(pl);
+  dibujo.lineas.Anadir(Linea("OCULTA", 0, 0, 1, 1));
+  dibujo.lineas.Anadir(Linea("SIN_CAPA", 0, 0, 1, 1));  // a layer not listed is shown
+  RegTextoDXF t{};
+  std::snprintf(t.capa, sizeof t.capa, "OCULTA");
+  dibujo.textos.Anadir(t);
+  CVistaPlano plano;
+  EXPECT_EQ(dibujo.AnadirEntidadesVisibles(plano), 2);
+  ASSERT_EQ(plano.elementos.ObtenerNumElementos(), 2);
+  EXPECT_EQ((*plano.elementos.ObtenerElemento(0))->tipo, ELEMENTO_POLILINEA_DIBUJO);
+  EXPECT_STREQ((*plano.elementos.ObtenerElemento(0))->capa, "vista");
+  EXPECT_STREQ((*plano.elementos.ObtenerElemento(1))->capa, "SIN_CAPA");
+  int color = 7;
+  EXPECT_EQ(dibujo.CapaVisibleColor("oculta", &color), 0);
+  EXPECT_EQ(color, 0);
+  color = 7;
+  EXPECT_EQ(dibujo.CapaVisibleColor("NINGUNA", &color), 1);
+  EXPECT_EQ(color, 7);
+}
+
 // ---- The sampling, the pick and the export alone ------------------------------------------------
 
 TEST(EjeCartografia, TheAlignmentIsSampledInFiftyStepsAndEqualEndsGiveOnePoint) {
