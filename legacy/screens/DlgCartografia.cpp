@@ -143,6 +143,11 @@ bool CDlgCartografia::Visible(const char* capa) {
 // ---- Loading ------------------------------------------------------------------------------
 
 BOOL CDlgCartografia::OnInitDialog() {
+  // The display line in "Arial" 13 bold, as the reading line of the older screens.
+  if (fuenteLinea.m_hObject == nullptr) {
+    fuenteLinea.Create({.height = 13, .weight = FW_BOLD, .face = "Arial"});
+  }
+  if (CWnd* linea = GetDlgItem(IDC_LINEA_CARTOGRAFIA)) linea->SetFont(&fuenteLinea);
   GXOpenInput();
   CDlgBaseLectura::OnInitDialog();
   plano.Inicializar(GetDlgItem(IDC_LIENZO_CARTOGRAFIA), VISTA_DIRECTA);

@@ -183,4 +183,5 @@ class CDlgCartografia : public CDlgBaseLectura {
   int recorriendo = 0;
   int cerrando = 0;
   CBitmapButton botones[11];
+  CFont fuenteLinea;
 };

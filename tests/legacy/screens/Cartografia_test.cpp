@@ -391,23 +391,48 @@ TEST(CapasCartografia, TheVisibilityOfTheFirst256LayersIsKeptByPosition) {
   ReiniciarEstadoCartografia();
 }
 
-TEST_F(MapaCartografiaTest, RebuildingDrawsTheDataAgainWithoutTheCacheEntities) {
+TEST_F(MapaCartografiaTest, RepaintsDrawTheMarksOnceAndRebuildingLeavesTheCacheOut) {
+  // The cartography and the alignment with its marks shown, as a user chose before.
+  g_EstadoCartografia.capasGuardadas = 1;
+  for (int i = 0; i < 4; ++i) g_EstadoCartografia.visibles[i] = 1;
   CDlgCartografia pantalla;
   ScriptedUser user;
-  Plano antes, despues;
+  Plano antes, repintado, despues;
+  int marcas = 0;
+  std::vector<bool> botones;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_CARTOGRAFIA);
     u.Settle();
     antes = LeerPlano(u, pantalla);
+    u.OnUi([&] {
+      pantalla.Redibujar();
+      pantalla.Redibujar();
+      marcas = pantalla.NumeroMarcasPk();
+    });
+    repintado = LeerPlano(u, pantalla);
     u.OnUi([&] { pantalla.ReconstruirDibujo(); });
     despues = LeerPlano(u, pantalla);
+    u.OnUi([&] {
+      pantalla.MostrarBotones(0);
+      for (int id : {IDC_AMPLIAR_CARTOGRAFIA, IDC_REDUCIR_CARTOGRAFIA, IDC_VENTANA_CARTOGRAFIA,
+                     IDC_EXTENSION_CARTOGRAFIA, IDC_ANTERIOR_CARTOGRAFIA, IDC_DESPLAZAR_CARTOGRAFIA,
+                     IDC_INFO_CARTOGRAFIA, IDC_CAPAS_CARTOGRAFIA, IDC_LOCALIZAR_CARTOGRAFIA}) {
+        botones.push_back(IsWindowVisible(GetDlgItem(pantalla.m_hWnd, id)) != 0);
+      }
+    });
     Cerrar(u, IDCANCEL);
   });
   EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
   ASSERT_TRUE(user.Finish());
-  EXPECT_EQ(antes.capasLineas.size(), 2u);
-  EXPECT_TRUE(despues.capasLineas.empty());  // the cache went straight into the plan
+  // Cache lines, 50 chords and one line a mark: the same after two more repaints.
+  ASSERT_GT(marcas, 0);
+  EXPECT_EQ(antes.capasLineas.size(), 2u + 50u + marcas);
+  EXPECT_EQ(repintado.capasLineas.size(), antes.capasLineas.size());
+  // Rebuilt: the chords and the marks again, but the cache went straight into the plan.
+  EXPECT_EQ(despues.capasLineas.size(), 50u + marcas);
+  EXPECT_EQ(std::count(despues.capasLineas.begin(), despues.capasLineas.end(), "MUROS"), 0);
   EXPECT_EQ(despues.simbolos.size(), antes.simbolos.size());
+  EXPECT_EQ(botones, std::vector<bool>(9, false));
 }
 
 TEST(DibujoCartografia, OnlyTheEntitiesOfVisibleLayersBecomeElementsNamedAfterTheirLayer) {
@@ -711,6 +736,12 @@ TEST_F(MapaCartografiaTest, TheWindowAtOkIsShownAgainUntilZoomAllAndCancelDropIt
   }
   const double ajustada = aperturas[0].escala;
   EXPECT_NEAR(alCerrar, 4 * ajustada, 1e-9 * ajustada);
+  // The opener can take the view state kept at OK; none before any OK.
+  CDlgCartografia otra;
+  EXPECT_EQ(otra.RestaurarVista(), 1);
+  EXPECT_DOUBLE_EQ(otra.Plano().escala, alCerrar);
+  ReiniciarEstadoCartografia();
+  EXPECT_EQ(otra.RestaurarVista(), 0);
   // The window kept at OK, fitted with the plan's margins: the same centre, a little less
   // scale (the margins are a tenth of the canvas each side).
   for (size_t i : {2u, 3u}) {
