@@ -410,6 +410,7 @@ TEST_F(MapaCartografiaTest, RepaintsDrawTheMarksOnceAndRebuildingLeavesTheCacheO
       marcas = pantalla.NumeroMarcasPk();
     });
     repintado = LeerPlano(u, pantalla);
+    u.SavePng("MapaCartografia_eje_marcas.png");
     u.OnUi([&] { pantalla.ReconstruirDibujo(); });
     despues = LeerPlano(u, pantalla);
     u.OnUi([&] {
