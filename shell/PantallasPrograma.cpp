@@ -1,5 +1,9 @@
 #include "shell/PantallasPrograma.h"
 
+#include "collection/DlgPerfilTransversal.h"
+#include "roadstakeout/DlgPuntosSobreSeccion.h"
+#include "roadstakeout/DlgReplanteoSeccionSencilla.h"
+#include "roadstakeout/DlgSeccionSencilla.h"
 #include "shell/MenuTituloReplanteo.h"
 #include "shell/PantallasMenu.h"
 #include "stakeout/DlgSeleccionReplanteoPuntos.h"
@@ -56,6 +60,13 @@ int FicherosTransversales(CWnd* padre, const char*, int valor) {
   }
 }
 
+// The cross-section survey: its set-up shown only when the project has what it needs.
+int PerfilTransversal(CWnd* padre, const char*, int) {
+  CDlgPerfilTransversal pantalla(padre);
+  if (!pantalla.Preparar()) return IDCANCEL;
+  return static_cast<int>(pantalla.DoModal());
+}
+
 // The station calculation reads the project's bases and field book itself.
 int CalculoEstaciones(CWnd* padre, const char*, int) { return ComandoCalculoEstaciones(padre); }
 
@@ -84,6 +95,7 @@ void InstalarPantallasPrograma() {
   FijarPantallaMenu(PANTALLA_CALCULOS_RASANTE, &EjecutarSencilla<CDlgCalculos>);
   FijarPantallaMenu(PANTALLA_FICHEROS_TRANSVERSALES, &FicherosTransversales);
   FijarPantallaMenu(PANTALLA_CALCULO_ESTACIONES, &CalculoEstaciones);
+  FijarPantallaMenu(PANTALLA_PERFIL_TRANSVERSAL, &PerfilTransversal);
   FijarPantallaMenu(PANTALLA_REPLANTEO_PUNTOS, &EjecutarSencilla<CDlgSeleccionReplanteoPuntos>);
   FijarPantallaMenu(PANTALLA_ANALIZAR_PUNTOS_EJE, &EjecutarSencilla<CDlgAnalizarPuntosEje>);
   FijarPantallaMenu(PANTALLA_ALTURA_REMOTA, &EjecutarSencilla<CDlgAlturaRemota>);
@@ -94,4 +106,8 @@ void InstalarPantallasPrograma() {
   FijarLectorPuntoReplanteo(PUNTO_OBJETIVO_REPLANTEO, &LeerPuntoObjetivo);
   FijarLectorPuntoReplanteo(PUNTO_MEDIDO_REPLANTEO, &LeerPuntoMedido);
   FijarMenuTituloReplanteo(&MenuTituloPrograma);
+  // The simple section set-up runs its stake-out screen; points on a section.
+  FijarPantallaMenu(PANTALLA_SECCION_SENCILLA, &EjecutarSencilla<CDlgSeccionSencilla>);
+  FijarReplanteoSeccionSencilla(&EjecutarReplanteoSeccionSencillaPantalla);
+  FijarPantallaMenu(PANTALLA_PUNTOS_SOBRE_SECCION, &EjecutarSencilla<CDlgPuntosSobreSeccion>);
 }

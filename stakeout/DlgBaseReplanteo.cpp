@@ -115,7 +115,7 @@ void CDlgBaseReplanteo::PrepararVista() {
   if (opciones_.esperaVistaMs) Sleep(opciones_.esperaVistaMs);
   Ocupado = true;
   ConfigurarVista();
-  if (g_Configuracion->modoRepresentacion == MODO_REPLANTEO_PLANO) {
+  if (opciones_.dibujarEstacion && g_Configuracion->modoRepresentacion == MODO_REPLANTEO_PLANO) {
     Grafico.DibujarEstacionObjetivo(&Mapa);
   }
   Ocupado = false;
@@ -194,12 +194,15 @@ void CDlgBaseReplanteo::MostrarDatosObjetivo() {
   if (EquipoSoportaAzimutReplanteo()) EquipoAzimutReplanteo(direccion);
   ReanudarConTracking();
   GetDlgItem(opciones_.idMedir)->EnableWindow(TRUE);
-  if (!pasoRegistrado_ && (rc || EquipoTieneActivaTracking())) {
-    pasoConTracking_ = EquipoTieneActivaTracking() != 0;
-    EstablecerCallbackLectura([this] { PasoLector(); });
-    pasoRegistrado_ = true;
-  }
+  RegistrarPasoLectura();
   OnAnterior();
+}
+
+void CDlgBaseReplanteo::RegistrarPasoLectura() {
+  if (pasoRegistrado_ || !(EquipoSoportaRC2() || EquipoTieneActivaTracking())) return;
+  pasoConTracking_ = EquipoTieneActivaTracking() != 0;
+  EstablecerCallbackLectura([this] { PasoLector(); });
+  pasoRegistrado_ = true;
 }
 
 // ---- "<" and ">" -------------------------------------------------------------------------
@@ -303,12 +306,13 @@ void CDlgBaseReplanteo::OnMedir() {
   if (!leida || d < DISTANCIA_MINIMA_LECTURA) {
     medir->EnableWindow(TRUE);
     ReanudarConTracking();
+    LecturaFallida();
     return;
   }
   GetDlgItem(opciones_.idGrabar)->EnableWindow(TRUE);
   medir->EnableWindow(TRUE);
   AplicarLectura(d, hz, v);
-  Grafico.Dibujar(&Mapa, ModoDibujo(), 1, 1);
+  DibujarLectura();
   ReanudarConTracking();
 }
 
@@ -320,45 +324,57 @@ void CDlgBaseReplanteo::PasoLector() {
   if (!DetenerLectura.load() && !(pasoConTracking_ && !TrackingActivo())) {
     const RegLecturaInstantanea l = UltimaLectura();
     // A reading is used once; a horizontal angle of exactly 0 is a reading like any other.
+    // A cycle whose exchange failed leaves the snapshot invalid: it counts as a bad cycle.
+    bool avisar = false;
     if (l.valida && l.distancia > 0.0) {
-      bool avisar = false;
-      {
-        std::lock_guard<std::mutex> lock(mutexPaso_);
-        if (!hayPendiente_ || l.instante != pendiente_.instante) {
-          if (l.instante != ultimoInstante_) {
-            pendiente_ = l;
-            hayPendiente_ = true;
-            avisar = !avisoPendiente_;
-            avisoPendiente_ = true;
-          }
-        }
+      std::lock_guard<std::mutex> lock(mutexPaso_);
+      if ((!hayPendiente_ || l.instante != pendiente_.instante) && l.instante != ultimoInstante_) {
+        pendiente_ = l;
+        hayPendiente_ = true;
+        ciclosSinLectura_ = 0;
+        avisar = !avisoPendiente_;
+        avisoPendiente_ = true;
       }
-      if (avisar) ::PostMessage(m_hWnd, WM_LECTURA_REPLANTEO, 0, 0);
+    } else if (!l.valida) {
+      std::lock_guard<std::mutex> lock(mutexPaso_);
+      ++ciclosSinLectura_;
+      avisar = !avisoPendiente_;
+      avisoPendiente_ = true;
     }
+    if (avisar) ::PostMessage(m_hWnd, WM_LECTURA_REPLANTEO, 0, 0);
   }
   pasosEnCurso_.fetch_sub(1);
 }
 
 void CDlgBaseReplanteo::ProcesarLecturaPaso() {
   RegLecturaInstantanea l;
+  bool conLectura = false;
+  int sinLectura = 0;
   {
     std::lock_guard<std::mutex> lock(mutexPaso_);
     avisoPendiente_ = false;
-    if (!hayPendiente_) return;
-    l = pendiente_;
-    hayPendiente_ = false;
-    ultimoInstante_ = l.instante;
+    conLectura = hayPendiente_;
+    sinLectura = ciclosSinLectura_;
+    ciclosSinLectura_ = 0;
+    if (conLectura) {
+      l = pendiente_;
+      hayPendiente_ = false;
+      ultimoInstante_ = l.instante;
+    }
   }
   if (DetenerLectura.load() || cerrando_ || Ocupado) return;
-  ++lecturasPaso_;
-  if (!AplicarLectura(l.distancia, l.anguloH, l.anguloV)) return;
-  int* contador = opciones_.contadorRedibujo;
-  bool redibujar = true;
-  if (contador) {
-    redibujar = *contador == 0;
-    *contador = (*contador + 1) % CICLO_REDIBUJO_REPLANTEO;
+  if (conLectura) {
+    ++lecturasPaso_;
+    if (!AplicarLectura(l.distancia, l.anguloH, l.anguloV)) return;
+    int* contador = opciones_.contadorRedibujo;
+    bool redibujar = true;
+    if (contador) {
+      redibujar = *contador == 0;
+      *contador = (*contador + 1) % CICLO_REDIBUJO_REPLANTEO;
+    }
+    if (redibujar) DibujarLectura();
   }
-  if (redibujar) Grafico.Dibujar(&Mapa, ModoDibujo(), 1, 1);
+  CiclosPaso(conLectura, sinLectura);
 }
 
 LRESULT CDlgBaseReplanteo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -411,7 +427,7 @@ void CDlgBaseReplanteo::OnGrabar() {
   // One reading is one result: "Grabar" waits for the next reading.
   GetDlgItem(opciones_.idGrabar)->EnableWindow(FALSE);
   const RegMensaje& p = opciones_.preguntaLibro;
-  if (MostrarPregunta(ObtenerMensaje(p.f, p.g, p.i))) {
+  if (opciones_.preguntarLibro && MostrarPregunta(ObtenerMensaje(p.f, p.g, p.i))) {
     char nombre[257];
     if (PedirTexto(this, opciones_.tituloLibro, opciones_.etiquetaLibro, nombre,
                    LARGO_NOMBRE_REPLANTEO, true)) {

@@ -66,6 +66,11 @@
 // - MostrarDatosObjetivo: may be replaced whole; TextoDatosObjetivo gives its line.
 // - CalcularGuia: after each measured point; the screen writes its lines with
 //   MostrarTextosGuia and calls DentroDeTolerancias when the reading lies inside them.
+// - DibujarLectura: the drawing after a reading (default: the helper's plan or guidance).
+// - LecturaFallida: after a "Medir" whose reading failed.
+// - CiclosPaso(conLectura, sinLectura): after the per-reading step's hand-over, whether a
+//   new reading came and how many of the reader's cycles ended without a valid reading
+//   after it (a failed exchange): screens that clear the point after bad cycles count them.
 // - RellenarResultado: the result's name (the code) and comment before it is written.
 // - AntesDeGrabar / DespuesDeGrabar: a check before storing (0 stores nothing) and what
 //   follows the stored result (the road screens go on to the next chainage).
@@ -138,6 +143,11 @@ struct RegOpcionesReplanteo {
   // remote-control mode; with `girarSinTracking` only while not tracking).
   bool girarRobotizada = true;
   bool girarSinTracking = false;
+  // PrepararVista draws the station and the design point in plan mode (a screen whose view
+  // is a cross section draws its own).
+  bool dibujarEstacion = true;
+  // "Grabar" asks whether to write a field-book record too.
+  bool preguntarLibro = true;
   // Wait after the view's pause before it is prepared (ms).
   DWORD esperaVistaMs = 0;
   // The view mode of the drawing after a reading; 0: the configured mode.
@@ -197,6 +207,12 @@ class CDlgBaseReplanteo : public CDlgBase {
   virtual void MostrarDatosObjetivo();
   virtual void TextoDatosObjetivo(char* texto, std::size_t tam);
   virtual void CalcularGuia() {}
+  virtual void DibujarLectura() { Grafico.Dibujar(&Mapa, ModoDibujo(), 1, 1); }
+  virtual void LecturaFallida() {}
+  virtual void CiclosPaso(bool conLectura, int sinLectura) {
+    (void)conLectura;
+    (void)sinLectura;
+  }
   virtual void RellenarResultado(RegResultado* resultado, const char* codigo);
   virtual int AntesDeGrabar() { return 1; }
   // Whether "Grabar" asks for a code (the result's name; "-" without one).
@@ -232,6 +248,9 @@ class CDlgBaseReplanteo : public CDlgBase {
   const RegOpcionesReplanteo& Opciones() const { return opciones_; }
   // The view set-up of the start (also after the design point changes, by the screen).
   void PrepararVista();
+  // The per-reading step registered with the reader, in remote-control mode or with a
+  // tracking driver (once; MostrarDatosObjetivo does it).
+  void RegistrarPasoLectura();
 
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -283,6 +302,7 @@ class CDlgBaseReplanteo : public CDlgBase {
   std::mutex mutexPaso_;
   RegLecturaInstantanea pendiente_;
   bool hayPendiente_ = false;
+  int ciclosSinLectura_ = 0;  // cycles without a valid reading since the pending one
   bool avisoPendiente_ = false;
   DWORD ultimoInstante_ = 0;
   std::atomic<int> pasosEnCurso_{0};

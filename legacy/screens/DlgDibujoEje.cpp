@@ -110,8 +110,9 @@ void CDlgDibujoEje::CalcularPuntosEje() {
   if (registros == nullptr || !LeerRangoPkEje(ruta, &pk0, &pk1)) return;
   const double paso = (pk1 - pk0) / PASOS_DIBUJO_EJE;
   if (!(paso > 0.0)) {
-    // Both ends at one chainage (or a range that is no number): the one point there.
-    AnadirMuestra(pk0);
+    // Both ends at one chainage (a step of 0 would never reach the end), or an end before
+    // the start: the start has already passed the end, whose point is the one sample.
+    AnadirMuestra(pk1);
     return;
   }
   // Steps counted, not summed: every chainage is pk0 + k steps, and the loop ends after

@@ -23,8 +23,8 @@ class CDlgDibujoEje : public CDlgMarcoPlano {
 
   // The sample lists from the file's chainage range: the start, every step of a
   // fiftieth while within the range, and the end once the steps have passed it. An
-  // alignment whose ends share one chainage gives its one point; an unreadable range,
-  // nothing.
+  // alignment whose ends share one chainage (or end before they start) gives the end's
+  // point alone; an unreadable range, nothing.
   void CalcularPuntosEje();
 
   // ---- What tests read of the state ----

@@ -182,3 +182,19 @@ void CBarraComandosMapa::FijarAccion(int id, AccionBotonBarra accion, void* obje
   boton->FijarObjeto(objeto);
   boton->FijarDato(dato);
 }
+
+void AnadirBotonesZoom(CVistaMapa& vista) {
+  const struct {
+    int normal, pulsado;
+    AccionBotonBarra accion;
+  } botones[] = {
+      {BMP_ZOOM_EXTENSION, BMP_ZOOM_EXTENSION_PULSADO, &CVistaMapa::AlPulsarZoomExtension},
+      {BMP_ZOOM_VENTANA, BMP_ZOOM_VENTANA_PULSADO, &CVistaMapa::AlPulsarZoomVentana},
+      {BMP_AMPLIAR_ZOOM, BMP_AMPLIAR_ZOOM_PULSADO, &CVistaMapa::AlPulsarAmpliarZoom},
+      {BMP_REDUCIR_ZOOM, BMP_REDUCIR_ZOOM_PULSADO, &CVistaMapa::AlPulsarReducirZoom},
+      {BMP_ZOOM_ANTERIOR, BMP_ZOOM_ANTERIOR_PULSADO, &CVistaMapa::AlPulsarZoomAnterior},
+  };
+  for (const auto& b : botones) {
+    vista.AnadirBotonBarra(b.normal, b.pulsado, b.accion, &vista, nullptr, false, false);
+  }
+}

@@ -143,3 +143,7 @@ class CBarraComandosMapa {
 // Copies a bitmap of the program's resources into dc at (x, y) as a 24 x 24 block; false
 // when the bitmap does not exist.
 bool CopiarMapaBitsBoton(CDC* dc, int idMapaBits, int x, int y);
+
+// The five zoom buttons a survey view's bar starts with, through AnadirBotonBarra: data
+// extent, window, in, out and previous, each the view's own action.
+void AnadirBotonesZoom(CVistaMapa& vista);

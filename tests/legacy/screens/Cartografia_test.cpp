@@ -89,7 +89,7 @@ class MapaCartografiaTest : public PantallaTest {
     std::strcpy(g_NombreEstacionLecturas, "b2");
     WriteDeviceFile("\\obra\\obra.pun", kPuntos);
     WriteDeviceFile("\\obra\\obra.bse", kBases);
-    WriteDeviceFile("\\obra\\obra.eje", plano_anterior::FicheroEjeReferencia());
+    WriteDeviceFile("\\obra\\obra.eje", plano_anterior::FicheroEje());
     CrearProyectoActual({{COMPONENTE_PUNTOS, "obra.pun"},
                          {COMPONENTE_BASES, "obra.bse"},
                          {COMPONENTE_EJE, "obra.eje"}});

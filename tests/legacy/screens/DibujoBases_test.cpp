@@ -43,12 +43,6 @@ class DibujoBasesTest : public PantallaTest {
   }
 };
 
-// The bases view with its plan bound again once a recorder watches the drawing area.
-class BasesGrabadas : public CDlgDibujoBases {
- public:
-  using CDlgMarcoPlano::EnlazarPlano;
-};
-
 TEST_F(DibujoBasesTest, TheTemplatesHaveTheControlsTheViewsBind) {
   EXPECT_TRUE(testsupport::TemplateHasControls(
       IDD_DIBUJO_BASES, {IDC_AREA_PLANO, IDC_AMPLIAR_PLANO, IDC_REDUCIR_PLANO, IDC_VENTANA_PLANO,
@@ -186,6 +180,17 @@ TEST_F(DibujoBasesTest, AMissingOrUnreadableBasesFileShowsNoBases) {
       u.WaitForTemplate(IDD_DIBUJO_BASES);
       u.Settle();
       elementos = EnUi(u, [&] { return pantalla.Plano().elementos.ObtenerNumElementos(); });
+      // Without a plan the commands do nothing, and nothing fails.
+      RECT area{};
+      GetWindowRect(u.Control(IDC_AREA_PLANO), &area);
+      for (int id : {IDC_AMPLIAR_PLANO, IDC_REDUCIR_PLANO, IDC_ANTERIOR_PLANO,
+                     IDC_EXTENSION_PLANO, IDC_VENTANA_PLANO}) {
+        Pulsar(u, id);
+      }
+      u.PenDown(area.left + 20, area.top + 20);
+      u.PenMove(area.left + 60, area.top + 60);
+      u.PenUp(area.left + 60, area.top + 60);
+      u.Settle();
       Pulsar(u, IDOK);
     });
     EXPECT_EQ(pantalla.DoModal(), IDOK);

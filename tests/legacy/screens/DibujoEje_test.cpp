@@ -30,7 +30,7 @@ class DibujoEjeTest : public PantallaTest {
  protected:
   void SetUp() override {
     PantallaTest::SetUp();
-    WriteDeviceFile("\\obra\\obra.eje", FicheroEjeReferencia());
+    WriteDeviceFile("\\obra\\obra.eje", FicheroEje());
     unidad_ = g_UnidadAngular;
   }
   void TearDown() override {

@@ -49,31 +49,13 @@ const char* const kModelo =
     "40.000 0.000 1040.000 2000.000 11.200 EJE\n"
     "40.000 5.000 1040.000 1995.000 11.000 BORDE\n";
 
-// The surface of the reference script, in its text form.
-std::string TextoSuperficie() {
-  const auto puntos = Referencias("sup_punto");
-  const auto triangulos = Referencias("sup_triangulo");
-  std::string texto = std::to_string(puntos.size()) + "\n";
-  for (const LineaReferencia& p : puntos) {
-    texto += std::to_string(p.v[0]) + " " + std::to_string(p.v[1]) + " " +
-             std::to_string(p.v[2]) + "\n";
-  }
-  texto += std::to_string(triangulos.size()) + "\n";
-  for (const LineaReferencia& t : triangulos) {
-    texto += std::to_string(static_cast<int>(t.v[0])) + " " +
-             std::to_string(static_cast<int>(t.v[1])) + " " +
-             std::to_string(static_cast<int>(t.v[2])) + "\n";
-  }
-  return texto;
-}
-
 class MarcoPlanoTest : public PantallaTest {
  protected:
   void SetUp() override {
     PantallaTest::SetUp();
     ReiniciarMemoriaEscalas();
     WriteDeviceFile("\\obra\\obra.bse", kBases);
-    WriteDeviceFile("\\obra\\obra.eje", FicheroEjeReferencia());
+    WriteDeviceFile("\\obra\\obra.eje", FicheroEje());
     WriteDeviceFile("\\obra\\obra.car", kModelo);
     WriteDeviceFile("\\obra\\superficie.txt", TextoSuperficie());
     CSuperficie superficie;
@@ -225,13 +207,6 @@ double LargoBarra(const std::vector<std::string>& lineas) {
   std::sscanf((lineas.end() - 4)->c_str(), "LineTo (%d,%d)-(%d,%d)", &x0, &y0, &x1, &y1);
   return x1 - x0;
 }
-
-// The bases view with its plan bound again once a recorder watches the drawing area, so
-// that what the plan and the scale bar draw is logged.
-class BasesGrabadas : public CDlgDibujoBases {
- public:
-  using CDlgMarcoPlano::EnlazarPlano;
-};
 
 TEST_F(MarcoPlanoTest, TheBandAndTheScaleBarAreDrawnOnTheDrawingArea) {
   BasesGrabadas pantalla;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/screens/DlgDibujoBases.h"
 #include "legacy/screens/DlgMarcoPlano.h"
 #include "tests/legacy/screens/PruebasPantallasAntiguas.h"
 
@@ -96,8 +97,8 @@ inline std::vector<LineaReferencia> Referencias(const std::string& tipo, bool co
   return lineas;
 }
 
-// The alignment file of the reference script: one record line per "eje_registro".
-inline std::string FicheroEjeReferencia() {
+// The alignment file of the reference script.
+inline std::string FicheroEje() {
   std::string texto;
   for (const LineaReferencia& r : Referencias("eje_registro")) {
     char linea[160];
@@ -107,5 +108,30 @@ inline std::string FicheroEjeReferencia() {
   }
   return texto;
 }
+
+// The surface of the reference script, in its text form.
+inline std::string TextoSuperficie() {
+  const auto puntos = Referencias("sup_punto");
+  const auto triangulos = Referencias("sup_triangulo");
+  std::string texto = std::to_string(puntos.size()) + "\n";
+  for (const LineaReferencia& p : puntos) {
+    texto += std::to_string(p.v[0]) + " " + std::to_string(p.v[1]) + " " +
+             std::to_string(p.v[2]) + "\n";
+  }
+  texto += std::to_string(triangulos.size()) + "\n";
+  for (const LineaReferencia& t : triangulos) {
+    texto += std::to_string(static_cast<int>(t.v[0])) + " " +
+             std::to_string(static_cast<int>(t.v[1])) + " " +
+             std::to_string(static_cast<int>(t.v[2])) + "\n";
+  }
+  return texto;
+}
+
+// The bases view with its plan bound again once a recorder watches the drawing area, so
+// that what the plan and the scale bar draw is logged.
+class BasesGrabadas : public CDlgDibujoBases {
+ public:
+  using CDlgMarcoPlano::EnlazarPlano;
+};
 
 }  // namespace plano_anterior

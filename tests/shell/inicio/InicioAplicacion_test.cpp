@@ -88,10 +88,12 @@
 #include "resources/dialogos/CalculoPuntos.h"
 #include "resources/dialogos/Componentes.h"
 #include "resources/dialogos/DistanciaEntrePuntos.h"
+#include "resources/dialogos/SeccionSencilla.h"
 #include "resources/dialogos/FicherosArbol.h"
 #include "resources/dialogos/InterseccionCirculos.h"
 #include "resources/dialogos/Intersecciones.h"
 #include "resources/dialogos/MallaPuntos.h"
+#include "resources/dialogos/PerfilTransversal.h"
 #include "resources/dialogos/SeleccionarPuntos.h"
 #include "resources/dialogos/SeleccionReplanteoPuntos.h"
 #include "shell/PantallasMenu.h"
@@ -824,12 +826,14 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
         {PANTALLA_CALCULOS_RASANTE, "", 0, IDD_CALCULOS},
         {PANTALLA_FICHEROS_TRANSVERSALES, "", 0, IDD_FICHEROS_ARBOL},
         {PANTALLA_CALCULO_ESTACIONES, "", 0, IDD_CALCULO_ESTACIONES},
+        {PANTALLA_PERFIL_TRANSVERSAL, "", 0, IDD_PERFIL_TRANSVERSAL},
         {PANTALLA_REPLANTEO_PUNTOS, "", 0, IDD_SELECCION_REPLANTEO_PUNTOS},
         {PANTALLA_ANALIZAR_PUNTOS_EJE, "", 0, IDD_ANALIZAR_PUNTOS_EJE},
         {PANTALLA_ALTURA_REMOTA, "", 0, IDD_ALTURA_REMOTA},
         {PANTALLA_DISTANCIA_PUNTOS, "", 0, IDD_DISTANCIA_ENTRE_PUNTOS},
         {PANTALLA_INTERSECCION_RECTA_CIRCULO, "", 0, IDD_INTERSECCION_RECTA_CIRCULO},
         {PANTALLA_INTERSECCION_CIRCULOS, "", 0, IDD_INTERSECCION_CIRCULOS},
+        {PANTALLA_SECCION_SENCILLA, "", 0, IDD_SECCION_SENCILLA},
     };
     const std::string puntos = ReadDeviceFile("\\obra\\demo.pun");
     // The measuring tools ask for the station set-up first when there is none.
@@ -847,6 +851,9 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
       ASSERT_TRUE(user.Finish());
     }
     EXPECT_EQ(ReadDeviceFile("\\obra\\demo.pun"), puntos);
+    // Points on a section needs cross sections, which the demo has not: installed all the
+    // same, so that its row is not greyed.
+    EXPECT_EQ(HayPantallaMenu(PANTALLA_PUNTOS_SOBRE_SECCION), 1);
     g_NombreEstacion[0] = '\0';
   }
   // The stake-out title-bar menu reads the stake-out's last design and measured points: a
