@@ -18,9 +18,10 @@ namespace plano_anterior {
 
 using testsupport::ScriptedUser;
 
-// The display pixel of a world point of the screen's plan, through the drawing area's
-// client origin.
-inline POINT Pixel(ScriptedUser& u, const CDlgMarcoPlano& p, int area, double x, double y) {
+// The display pixel of a world point of the screen's plan (any screen with Plano()), through
+// the drawing area's client origin.
+template <typename Pantalla>
+POINT Pixel(ScriptedUser& u, const Pantalla& p, int area, double x, double y) {
   POINT punto{0, 0};
   u.OnUi([&] {
     POINT origen{0, 0};
@@ -51,13 +52,15 @@ inline void Tocar(ScriptedUser& u, const CDlgMarcoPlano& p, int area, double x, 
   u.Settle();
 }
 
-inline double Escala(ScriptedUser& u, const CDlgMarcoPlano& p) {
+template <typename Pantalla>
+double Escala(ScriptedUser& u, const Pantalla& p) {
   double e = 0;
   u.OnUi([&] { e = p.Plano().escala; });
   return e;
 }
 
-inline RegPunto3D Centro(ScriptedUser& u, const CDlgMarcoPlano& p) {
+template <typename Pantalla>
+RegPunto3D Centro(ScriptedUser& u, const Pantalla& p) {
   RegPunto3D c{};
   u.OnUi([&] { c = RegPunto3D{p.Plano().centroX, p.Plano().centroY, 0}; });
   return c;
