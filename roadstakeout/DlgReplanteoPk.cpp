@@ -28,6 +28,7 @@
 #include "roadstakeout/AlturaSeccion.h"
 #include "roadstakeout/CotaReferencia.h"
 #include "roadstakeout/GuiaCarretera.h"
+#include "roadstakeout/TablaProyecto.h"
 #include "roadstakeout/TransversalActual.h"
 #include "stakeout/TextosReplanteo.h"
 
@@ -61,17 +62,6 @@ RegOpcionesReplanteo OpcionesPk(bool porCodigo, int* contador) {
   return o;
 }
 
-// A project table read whole: count, count + 1 records, read. 0 on a failure.
-template <typename T, typename Lector>
-int LeerTabla(std::vector<T>* tabla, const char* ruta, Lector leer) {
-  const int n = ContarRegistros(ruta);
-  if (n < 0) return 0;
-  tabla->assign(static_cast<std::size_t>(n) + 1, T{});
-  if (!leer(tabla->data(), ruta)) return 0;
-  tabla->resize(static_cast<std::size_t>(n));
-  return 1;
-}
-
 }  // namespace
 
 CDlgReplanteoPk::CDlgReplanteoPk(bool porCodigo, int* contador)
@@ -96,7 +86,7 @@ void CDlgReplanteoPk::EstablecerComunes(int pedirCodigo, double pkInicial, doubl
 int CDlgReplanteoPk::CargarTablas() {
   char ruta[TAM_RUTA] = "";
   if (!ObtenerFicheroEje(ruta, 1)) return 0;
-  if (!LeerTabla(&eje_, ruta, LeerRegistrosEje) || eje_.empty()) {
+  if (!LeerTablaProyecto(&eje_, ruta, LeerRegistrosEje) || eje_.empty()) {
     MostrarMensajeError(ObtenerMensaje(2, 7, 80));
     return 0;
   }
@@ -119,8 +109,8 @@ int CDlgReplanteoPk::CargarTablas() {
     }
     if (r == 0) continue;
     const int ok = t.componente == COMPONENTE_RASANTE
-                       ? LeerTabla(&rasante_, ruta, LeerTablaVerticesRasante)
-                       : LeerTabla(&peraltes_, ruta, LeerTodosLosPeraltes);
+                       ? LeerTablaProyecto(&rasante_, ruta, LeerTablaVerticesRasante)
+                       : LeerTablaProyecto(&peraltes_, ruta, LeerTodosLosPeraltes);
     if (!ok) {
       MostrarMensajeError(ObtenerMensaje(2, 7, t.errorLeer));
       return 0;

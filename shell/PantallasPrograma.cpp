@@ -1,5 +1,6 @@
 #include "shell/PantallasPrograma.h"
 
+#include "roadstakeout/DlgCabezasPies.h"
 #include "shell/MenuTituloReplanteo.h"
 #include "shell/PantallasMenu.h"
 #include "stakeout/DlgSeleccionReplanteoPuntos.h"
@@ -91,6 +92,7 @@ void InstalarPantallasPrograma() {
   FijarPantallaMenu(PANTALLA_INTERSECCION_RECTA_CIRCULO,
                     &EjecutarSencilla<CDlgInterseccionRectaCirculo>);
   FijarPantallaMenu(PANTALLA_INTERSECCION_CIRCULOS, &EjecutarSencilla<CDlgInterseccionCirculos>);
+  FijarPantallaMenu(PANTALLA_CABEZAS_PIES, &EjecutarSencilla<CDlgCabezasPies>);
   FijarLectorPuntoReplanteo(PUNTO_OBJETIVO_REPLANTEO, &LeerPuntoObjetivo);
   FijarLectorPuntoReplanteo(PUNTO_MEDIDO_REPLANTEO, &LeerPuntoMedido);
   FijarMenuTituloReplanteo(&MenuTituloPrograma);

@@ -115,11 +115,15 @@ void CDlgBaseReplanteo::PrepararVista() {
   if (opciones_.esperaVistaMs) Sleep(opciones_.esperaVistaMs);
   Ocupado = true;
   ConfigurarVista();
+  DibujarVistaInicial();
+  Ocupado = false;
+  ReanudarConTracking();
+}
+
+void CDlgBaseReplanteo::DibujarVistaInicial() {
   if (g_Configuracion->modoRepresentacion == MODO_REPLANTEO_PLANO) {
     Grafico.DibujarEstacionObjetivo(&Mapa);
   }
-  Ocupado = false;
-  ReanudarConTracking();
 }
 
 void CDlgBaseReplanteo::ConfigurarVista() {
@@ -194,12 +198,15 @@ void CDlgBaseReplanteo::MostrarDatosObjetivo() {
   if (EquipoSoportaAzimutReplanteo()) EquipoAzimutReplanteo(direccion);
   ReanudarConTracking();
   GetDlgItem(opciones_.idMedir)->EnableWindow(TRUE);
-  if (!pasoRegistrado_ && (rc || EquipoTieneActivaTracking())) {
-    pasoConTracking_ = EquipoTieneActivaTracking() != 0;
-    EstablecerCallbackLectura([this] { PasoLector(); });
-    pasoRegistrado_ = true;
-  }
+  RegistrarPasoLectura();
   OnAnterior();
+}
+
+void CDlgBaseReplanteo::RegistrarPasoLectura() {
+  if (pasoRegistrado_ || !(EquipoSoportaRC2() || EquipoTieneActivaTracking())) return;
+  pasoConTracking_ = EquipoTieneActivaTracking() != 0;
+  EstablecerCallbackLectura([this] { PasoLector(); });
+  pasoRegistrado_ = true;
 }
 
 // ---- "<" and ">" -------------------------------------------------------------------------
@@ -308,7 +315,7 @@ void CDlgBaseReplanteo::OnMedir() {
   GetDlgItem(opciones_.idGrabar)->EnableWindow(TRUE);
   medir->EnableWindow(TRUE);
   AplicarLectura(d, hz, v);
-  Grafico.Dibujar(&Mapa, ModoDibujo(), 1, 1);
+  DibujarLectura();
   ReanudarConTracking();
 }
 
@@ -319,8 +326,10 @@ void CDlgBaseReplanteo::PasoLector() {
   pasosEnCurso_.fetch_add(1);
   if (!DetenerLectura.load() && !(pasoConTracking_ && !TrackingActivo())) {
     const RegLecturaInstantanea l = UltimaLectura();
+    const bool util = l.valida && l.distancia > 0.0;
+    AlCicloLector(util);
     // A reading is used once; a horizontal angle of exactly 0 is a reading like any other.
-    if (l.valida && l.distancia > 0.0) {
+    if (util) {
       bool avisar = false;
       {
         std::lock_guard<std::mutex> lock(mutexPaso_);
@@ -358,7 +367,7 @@ void CDlgBaseReplanteo::ProcesarLecturaPaso() {
     redibujar = *contador == 0;
     *contador = (*contador + 1) % CICLO_REDIBUJO_REPLANTEO;
   }
-  if (redibujar) Grafico.Dibujar(&Mapa, ModoDibujo(), 1, 1);
+  if (redibujar) DibujarLectura();
 }
 
 LRESULT CDlgBaseReplanteo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -411,7 +420,7 @@ void CDlgBaseReplanteo::OnGrabar() {
   // One reading is one result: "Grabar" waits for the next reading.
   GetDlgItem(opciones_.idGrabar)->EnableWindow(FALSE);
   const RegMensaje& p = opciones_.preguntaLibro;
-  if (MostrarPregunta(ObtenerMensaje(p.f, p.g, p.i))) {
+  if (opciones_.preguntarLibro && MostrarPregunta(ObtenerMensaje(p.f, p.g, p.i))) {
     char nombre[257];
     if (PedirTexto(this, opciones_.tituloLibro, opciones_.etiquetaLibro, nombre,
                    LARGO_NOMBRE_REPLANTEO, true)) {

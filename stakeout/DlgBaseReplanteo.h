@@ -148,6 +148,8 @@ struct RegOpcionesReplanteo {
   // "Grabar": the code prompt (title, label) and the field-book question and prompt.
   RegMensaje tituloCodigo{3, 9, 137};
   RegMensaje etiquetaCodigo{3, 2, 6};
+  // false: "Grabar" writes the results line only (no field-book question).
+  bool preguntarLibro = true;
   RegMensaje preguntaLibro{2, 9, 138};
   RegMensaje tituloLibro{2, 9, 139};
   RegMensaje etiquetaLibro{2, 9, 110};
@@ -202,6 +204,14 @@ class CDlgBaseReplanteo : public CDlgBase {
   // Whether "Grabar" asks for a code (the result's name; "-" without one).
   virtual int PedirCodigoAlGrabar() const { return 0; }
   virtual void DespuesDeGrabar() {}
+  // The drawing of the start in the view mode, after IniciarVistaReplanteo (plan: the
+  // station and the design point).
+  virtual void DibujarVistaInicial();
+  // The drawing after each measured point (default: the helper's plan or guidance circle).
+  virtual void DibujarLectura() { Grafico.Dibujar(&Mapa, ModoDibujo(), 1, 1); }
+  // Every cycle of the per-reading step, on the reader's thread: whether the reading was
+  // usable (valid, with a distance). It must not touch windows (it may post to them).
+  virtual void AlCicloLector(bool util) { (void)util; }
   // The line ends the view-mode toggle redraws (line screens); none: IniciarVista.
   virtual int ExtremosVista(RegPunto3D* extremos) {
     (void)extremos;
@@ -232,6 +242,9 @@ class CDlgBaseReplanteo : public CDlgBase {
   const RegOpcionesReplanteo& Opciones() const { return opciones_; }
   // The view set-up of the start (also after the design point changes, by the screen).
   void PrepararVista();
+  // Registers the per-reading step once, in remote-control mode or with a tracking driver
+  // (MostrarDatosObjetivo does it; a screen that replaces that calls it itself).
+  void RegistrarPasoLectura();
 
   BOOL OnInitDialog() override;
   void OnOK() override;

@@ -38,6 +38,7 @@
 #include "collection/DlgEdicionLevantamiento.h"
 #include "collection/EntradasTomaDatos.h"
 #include "resources/dialogos/AlturaJalon.h"
+#include "resources/dialogos/CabezasPies.h"
 #include "resources/dialogos/ConexionRC.h"
 #include "resources/dialogos/ConfiguracionEquipo.h"
 #include "resources/dialogos/DefinicionSeccionSencilla.h"
@@ -820,6 +821,7 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
         {PANTALLA_DISTANCIA_PUNTOS, "", 0, IDD_DISTANCIA_ENTRE_PUNTOS},
         {PANTALLA_INTERSECCION_RECTA_CIRCULO, "", 0, IDD_INTERSECCION_RECTA_CIRCULO},
         {PANTALLA_INTERSECCION_CIRCULOS, "", 0, IDD_INTERSECCION_CIRCULOS},
+        {PANTALLA_CABEZAS_PIES, "", 0, IDD_CABEZAS_PIES},
     };
     const std::string puntos = ReadDeviceFile("\\obra\\demo.pun");
     // The measuring tools ask for the station set-up first when there is none.
