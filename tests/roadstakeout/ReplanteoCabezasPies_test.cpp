@@ -4,8 +4,8 @@
 // section's slope and of a fill with the optional slope, their three lines against
 // tests/fixtures/carretera_replanteo/cabezas_pies_ref.txt (numpy), the drawn section, the
 // results lines of "Grabar" (the reading spent, also at the last section), the steps
-// between sections, and the tracking reader: no box on its path, six unusable cycles
-// clear the measured point.
+// between sections, the tracking reader (no box on its path, six unusable cycles clear the
+// measured point) and the remote-control reader.
 #include "roadstakeout/DlgReplanteoCabezasPies.h"
 
 #include <gtest/gtest.h>
@@ -380,6 +380,36 @@ TEST_F(ReplanteoCabezasPiesTest, AReadingOnTheAxisIsRefusedWithItsBox) {
   EXPECT_FALSE(lineas[0].empty());
   EXPECT_EQ(lineas[1], "");
   EXPECT_EQ(lineas[2], "");
+}
+
+// Remote control (an instrument without tracking): the readings of the remote reader are
+// computed on the screen, case A's lines with no box.
+TEST_F(ReplanteoCabezasPiesTest, RemoteControlReadingsAreComputedOnTheScreen) {
+  Configurar([](RegConfiguracion& c) { c.lecturaContinua = 1; });
+  const CasoCabezaPie& a = referencia_.at("A");
+  g_ModoManual = 0;
+  EstadoPruebaDriver* driver = AbrirPrueba("ZQ_PruebaSoloRC");
+  ASSERT_NE(driver, nullptr);
+  driver->fija = LecturaEn(a.pk, a.desplazamiento, 11.0);
+  RegEntradasCabezasPies e;
+  e.pk = 120.0;
+  CDlgReplanteoCabezasPies pantalla;
+  pantalla.EstablecerDatos(e);
+  ScriptedUser user;
+  std::string lineas[3];
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_CABEZAS_PIES);
+    u.WaitFor([&] { return u.Text(IDC_RCP_LINEA_COTA) != "---" && u.Text(IDC_RCP_LINEA_COTA) != ""; },
+              "a remote reading computed", 10000);
+    LeerLineas(u, lineas);
+    Aceptar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(lineas[0], LineaEsperadaPk(a));
+  EXPECT_EQ(lineas[1], GuiaEsperada(a));
+  EXPECT_EQ(lineas[2], Formato("Z 11.00  dZ(A.) %0.2lf", a.dz));
 }
 
 }  // namespace
