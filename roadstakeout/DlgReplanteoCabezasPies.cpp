@@ -250,6 +250,8 @@ CDlgReplanteoCabezasPies::Calculo CDlgReplanteoCabezasPies::CalcularCabezaPie(
     RegLineasCabezasPies* lineas, char* largo, char* corto) {
   ++calculos_;
   *lineas = RegLineasCabezasPies{};
+  // The design point is that of the side of this measurement: none until a side is found.
+  Grafico.PuntoDiseno = PUNTO_SIN_DEFINIR;
   const RegPunto3D& medido = Grafico.PuntoMedido;
   RegElementoEje pie{};
   double desplazamiento = 0.0;
@@ -449,7 +451,9 @@ BOOL CDlgReplanteoCabezasPies::OnCommand(WPARAM wParam, LPARAM lParam) {
 // ---- Storing -----------------------------------------------------------------------------
 
 int CDlgReplanteoCabezasPies::AntesDeGrabar() {
-  if (!PuntoReplanteoDefinido(Grafico.PuntoMedido)) {
+  // A result needs both points: a reading off the alignment, on the axis or on a side
+  // without a design point has nothing to be compared with.
+  if (!PuntoReplanteoDefinido(Grafico.PuntoMedido) || !PuntoReplanteoDefinido(Grafico.PuntoDiseno)) {
     MostrarAviso(ObtenerMensaje(2, 8, 46));
     return 0;
   }

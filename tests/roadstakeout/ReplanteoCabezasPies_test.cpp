@@ -355,7 +355,8 @@ TEST_F(ReplanteoCabezasPiesTest, TrackingReadingsShowTextsAndBadCyclesClearThePo
 }
 
 // A measured point on the axis after "Medir": the error box (2,7,34), the chainage line
-// only, no measured side.
+// only, no measured side; "Grabar" then has no design point to store it with: (2,8,46)
+// and no results line.
 TEST_F(ReplanteoCabezasPiesTest, AReadingOnTheAxisIsRefusedWithItsBox) {
   EstadoPruebaDriver* driver = Driver(100.0, 10.0);
   ASSERT_NE(driver, nullptr);
@@ -365,13 +366,15 @@ TEST_F(ReplanteoCabezasPiesTest, AReadingOnTheAxisIsRefusedWithItsBox) {
   CDlgReplanteoCabezasPies pantalla;
   pantalla.EstablecerDatos(e);
   ScriptedUser user;
-  std::string caja, lineas[3];
+  std::string caja, lineas[3], grabar;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_REPLANTEO_CABEZAS_PIES);
     Medir(u);
     caja = u.AnswerBox(IDOK);
     u.Settle();
     LeerLineas(u, lineas);
+    PulsarGrabar(u);
+    grabar = u.AnswerBox(IDOK);
     Aceptar(u);
   });
   pantalla.DoModal();
@@ -380,6 +383,8 @@ TEST_F(ReplanteoCabezasPiesTest, AReadingOnTheAxisIsRefusedWithItsBox) {
   EXPECT_FALSE(lineas[0].empty());
   EXPECT_EQ(lineas[1], "");
   EXPECT_EQ(lineas[2], "");
+  EXPECT_EQ(grabar, ObtenerMensaje(2, 8, 46));
+  EXPECT_EQ(ReadDeviceFile(kResultados), "");
 }
 
 // Remote control (an instrument without tracking): the readings of the remote reader are
