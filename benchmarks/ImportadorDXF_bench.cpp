@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "benchmarks/EntidadesDXFBench.h"
 #include "cartography/dxf/ImportadorDXF.h"
 #include "core/CuadrosMensaje.h"
 #include "platform/base/files.h"
@@ -59,11 +60,7 @@ std::string Dibujo(int n) {
             capa, x, y, x + 12.5, y + 7.25);
         break;
       case 1:
-        std::snprintf(
-            linea, sizeof linea,
-            "  0\nLWPOLYLINE\n  8\nCapa%d\n 90\n4\n 70\n1\n 10\n%.4f\n 20\n%.4f\n 42\n0.3\n"
-            " 10\n%.4f\n 20\n%.4f\n 10\n%.4f\n 20\n%.4f\n 42\n-0.2\n 10\n%.4f\n 20\n%.4f\n",
-            capa, x, y, x + 20, y, x + 20, y + 15, x, y + 15);
+        bench::PolilineaLigeraCerrada(linea, sizeof linea, capa, x, y);
         break;
       case 2:
         std::snprintf(

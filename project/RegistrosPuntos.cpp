@@ -325,6 +325,17 @@ int LeerTodasLasBases(RegBase* tabla, const char* fichero) {
   return 1;
 }
 
+int LeerTodasLasBasesAcotado(RegBase* tabla, int capacidad, const char* fichero) {
+  LectorRegistros lector(fichero);
+  if (!lector.Abierto()) return -1;
+  int n = 0;
+  while (lector.Siguiente()) {
+    if (n >= capacidad || !LeerLineaBase(lector.linea, &tabla[n])) return -1;
+    ++n;
+  }
+  return n;
+}
+
 int LeerListaBases(CVectorBloques<RegBase>* lista, const char* fichero) {
   LectorRegistros lector(fichero);
   if (!lector.Abierto()) return 0;

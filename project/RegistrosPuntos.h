@@ -125,6 +125,9 @@ int InsertarBase(const char* fichero, const RegBase* base);
 int LeerBasesEnTabla(RegBase* tabla, const char* fichero);
 // Record n into tabla[n] for every record line; 0 as soon as one is not a base.
 int LeerTodasLasBases(RegBase* tabla, const char* fichero);
+// The same into a table of `capacidad` records: the number read, or -1 when the file
+// cannot be opened, a record line is not a base or there are more records than room.
+int LeerTodasLasBasesAcotado(RegBase* tabla, int capacidad, const char* fichero);
 // As LeerBasesEnTabla, appending to the list (which is not emptied first).
 int LeerListaBases(CVectorBloques<RegBase>* lista, const char* fichero);
 // Replaces the file with one line per base (atomically); 0 when it cannot be written or a

@@ -6,6 +6,8 @@
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
 #include "core/Unidades.h"
+#include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "platform/ui/afxwin.h"
 #include "project/Proyecto.h"
 
@@ -40,4 +42,72 @@ void EstadoCasillasAutomaticas(CWnd* dialogo, int idCota, int idPeralte, int cot
   dialogo->GetDlgItem(idPeralte)->EnableWindow(hayPeraltes);
   *cota = hayRasante ? cotaGuardada : 0;
   *peralte = hayPeraltes ? peralteGuardado : 0;
+}
+
+namespace {
+
+CString TextoTalud(double relacion) {
+  return TextoCampoSeccion(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, relacion));
+}
+
+double RelacionTalud(const CString& texto) {
+  return ConvertirPendienteARelacion(g_UnidadPendiente, ValorCampoSeccion(texto));
+}
+
+}  // namespace
+
+CCamposSeccionSencilla::CCamposSeccionSencilla() {
+  Rellenar(RegValoresCamposSeccion{}, 0, 0);
+}
+
+void CCamposSeccionSencilla::Rellenar(const RegValoresCamposSeccion& v, int cotaAutomatica,
+                                      int peralteAutomatico) {
+  cotaAutomatica_ = cotaAutomatica;
+  peralteAutomatico_ = peralteAutomatico;
+  cotaEje_ = TextoCampoSeccion(v.cotaEje);
+  incremento_ = TextoCampoSeccion(v.incremento);
+  peralteIzquierdo_ = TextoCampoSeccion(v.peralteIzquierdo);
+  peralteDerecho_ = TextoCampoSeccion(v.peralteDerecho);
+  anchoIzquierdo_ = TextoCampoSeccion(v.anchoIzquierdo);
+  anchoDerecho_ = TextoCampoSeccion(v.anchoDerecho);
+  talud1_ = TextoTalud(v.talud1);
+  talud2_ = TextoTalud(v.talud2);
+}
+
+void CCamposSeccionSencilla::Intercambiar(CDataExchange* dx, const RegIdsCamposSeccion& ids,
+                                          double taludMinimo) {
+  DDX_Check(dx, ids.cotaAuto, cotaAutomatica_);
+  DDX_Check(dx, ids.peralteAuto, peralteAutomatico_);
+  // The axis elevation may lie below zero (a road below the datum).
+  if (!cotaAutomatica_) ComprobarCampo(dx, ids.cotaEje, {.tipo = VALIDAR_REAL});
+  DDX_Text(dx, ids.cotaEje, cotaEje_);
+  ComprobarCampo(dx, ids.incremento, {.tipo = VALIDAR_REAL});
+  DDX_Text(dx, ids.incremento, incremento_);
+  if (!peralteAutomatico_) ComprobarCampo(dx, ids.peralteDerecho, {.tipo = VALIDAR_REAL});
+  DDX_Text(dx, ids.peralteDerecho, peralteDerecho_);
+  if (!peralteAutomatico_) ComprobarCampo(dx, ids.peralteIzquierdo, {.tipo = VALIDAR_REAL});
+  DDX_Text(dx, ids.peralteIzquierdo, peralteIzquierdo_);
+  ComprobarCampo(dx, ids.anchoDerecho, {.tipo = VALIDAR_REAL, .minReal = 0.05});
+  DDX_Text(dx, ids.anchoDerecho, anchoDerecho_);
+  ComprobarCampo(dx, ids.anchoIzquierdo, {.tipo = VALIDAR_REAL, .minReal = 0.05});
+  DDX_Text(dx, ids.anchoIzquierdo, anchoIzquierdo_);
+  ComprobarCampo(dx, ids.talud1, {.tipo = VALIDAR_REAL, .minReal = taludMinimo});
+  DDX_Text(dx, ids.talud1, talud1_);
+  ComprobarCampo(dx, ids.talud2, {.tipo = VALIDAR_REAL, .minReal = taludMinimo});
+  DDX_Text(dx, ids.talud2, talud2_);
+}
+
+RegValoresCamposSeccion CCamposSeccionSencilla::Leer() const {
+  RegValoresCamposSeccion v;
+  v.cotaAutomatica = cotaAutomatica_;
+  v.peralteAutomatico = peralteAutomatico_;
+  v.cotaEje = cotaAutomatica_ ? 0.0 : ValorCampoSeccion(cotaEje_);
+  v.incremento = ValorCampoSeccion(incremento_);
+  v.peralteIzquierdo = peralteAutomatico_ ? 0.0 : ValorCampoSeccion(peralteIzquierdo_);
+  v.peralteDerecho = peralteAutomatico_ ? 0.0 : ValorCampoSeccion(peralteDerecho_);
+  v.anchoIzquierdo = ValorCampoSeccion(anchoIzquierdo_);
+  v.anchoDerecho = ValorCampoSeccion(anchoDerecho_);
+  v.talud1 = RelacionTalud(talud1_);
+  v.talud2 = RelacionTalud(talud2_);
+  return v;
 }

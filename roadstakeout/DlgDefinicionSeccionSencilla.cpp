@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 #include "alignment/FicheroEje.h"
 #include "core/AccesoFicheros.h"
@@ -35,11 +34,7 @@ constexpr double TALUD_MINIMO_RELACION = 0.001;
 
 CDlgDefinicionSeccionSencilla::CDlgDefinicionSeccionSencilla(CWnd* padre)
     : CDlgBase(IDD_DEFINICION_SECCION_SENCILLA, padre) {
-  cotaEje_ = incremento_ = peralteIzquierdo_ = peralteDerecho_ = "0.000";
   pkInicial_ = pkFinal_ = intervalo_ = "0.000";
-  anchoIzquierdo_ = anchoDerecho_ = "4.000";
-  taludIzquierdo_ = taludDerecho_ =
-      TextoCampoSeccion(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, 1.0));
 }
 
 const RegDefinicionSeccionSencilla& CDlgDefinicionSeccionSencilla::ValoresGuardados() {
@@ -83,19 +78,20 @@ void CDlgDefinicionSeccionSencilla::PonerEtiquetas() {
 
 void CDlgDefinicionSeccionSencilla::CargarValores() {
   const RegDefinicionSeccionSencilla& g = Guardados();
+  int cotaAutomatica = 0, peralteAutomatico = 0;
   EstadoCasillasAutomaticas(this, IDC_SECCION_COTA_AUTO, IDC_SECCION_PERALTE_AUTO, g.cotaAutomatica,
-                            g.peralteAutomatico, &cotaAutomatica_, &peralteAutomatico_);
-  cotaEje_ = TextoCampoSeccion(g.cotaEje);
-  incremento_ = TextoCampoSeccion(g.incremento);
-  peralteIzquierdo_ = TextoCampoSeccion(g.peralteIzquierdo);
-  peralteDerecho_ = TextoCampoSeccion(g.peralteDerecho);
-  anchoIzquierdo_ = TextoCampoSeccion(g.anchoIzquierdo);
-  anchoDerecho_ = TextoCampoSeccion(g.anchoDerecho);
+                            g.peralteAutomatico, &cotaAutomatica, &peralteAutomatico);
+  RegValoresCamposSeccion v;
+  v.cotaEje = g.cotaEje;
+  v.incremento = g.incremento;
+  v.peralteIzquierdo = g.peralteIzquierdo;
+  v.peralteDerecho = g.peralteDerecho;
+  v.anchoIzquierdo = g.anchoIzquierdo;
+  v.anchoDerecho = g.anchoDerecho;
+  v.talud1 = g.taludIzquierdo;
+  v.talud2 = g.taludDerecho;
+  campos_.Rellenar(v, cotaAutomatica, peralteAutomatico);
   intervalo_ = TextoCampoSeccion(g.intervalo);
-  taludIzquierdo_ =
-      TextoCampoSeccion(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludIzquierdo));
-  taludDerecho_ =
-      TextoCampoSeccion(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludDerecho));
   double primero = g.pkInicial, ultimo = g.pkFinal;
   char ruta[TAM_RUTA] = "";
   if (ObtenerComponenteProyecto(ruta, COMPONENTE_EJE, g_RutaProyecto) == 1 &&
@@ -109,31 +105,14 @@ void CDlgDefinicionSeccionSencilla::CargarValores() {
 }
 
 void CDlgDefinicionSeccionSencilla::DoDataExchange(CDataExchange* dx) {
+  static const RegIdsCamposSeccion ids = {
+      IDC_SECCION_COTA_EJE,          IDC_SECCION_INCREMENTO,       IDC_SECCION_COTA_AUTO,
+      IDC_SECCION_PERALTE_AUTO,      IDC_SECCION_PERALTE_IZQUIERDO, IDC_SECCION_PERALTE_DERECHO,
+      IDC_SECCION_ANCHO_IZQUIERDO,   IDC_SECCION_ANCHO_DERECHO,    IDC_SECCION_TALUD_IZQUIERDO,
+      IDC_SECCION_TALUD_DERECHO};
   CDlgBase::DoDataExchange(dx);
-  DDX_Check(dx, IDC_SECCION_COTA_AUTO, cotaAutomatica_);
-  DDX_Check(dx, IDC_SECCION_PERALTE_AUTO, peralteAutomatico_);
-  // The axis elevation may lie below zero (a road below the datum).
-  if (!cotaAutomatica_) ComprobarCampo(dx, IDC_SECCION_COTA_EJE, {.tipo = VALIDAR_REAL});
-  DDX_Text(dx, IDC_SECCION_COTA_EJE, cotaEje_);
-  ComprobarCampo(dx, IDC_SECCION_INCREMENTO, {.tipo = VALIDAR_REAL});
-  DDX_Text(dx, IDC_SECCION_INCREMENTO, incremento_);
-  if (!peralteAutomatico_) {
-    ComprobarCampo(dx, IDC_SECCION_PERALTE_DERECHO, {.tipo = VALIDAR_REAL});
-    DDX_Text(dx, IDC_SECCION_PERALTE_DERECHO, peralteDerecho_);
-    ComprobarCampo(dx, IDC_SECCION_PERALTE_IZQUIERDO, {.tipo = VALIDAR_REAL});
-    DDX_Text(dx, IDC_SECCION_PERALTE_IZQUIERDO, peralteIzquierdo_);
-  } else {
-    DDX_Text(dx, IDC_SECCION_PERALTE_DERECHO, peralteDerecho_);
-    DDX_Text(dx, IDC_SECCION_PERALTE_IZQUIERDO, peralteIzquierdo_);
-  }
-  ComprobarCampo(dx, IDC_SECCION_ANCHO_DERECHO, {.tipo = VALIDAR_REAL, .minReal = 0.05});
-  DDX_Text(dx, IDC_SECCION_ANCHO_DERECHO, anchoDerecho_);
-  ComprobarCampo(dx, IDC_SECCION_ANCHO_IZQUIERDO, {.tipo = VALIDAR_REAL, .minReal = 0.05});
-  DDX_Text(dx, IDC_SECCION_ANCHO_IZQUIERDO, anchoIzquierdo_);
-  ComprobarCampo(dx, IDC_SECCION_TALUD_IZQUIERDO, {.tipo = VALIDAR_REAL});
-  DDX_Text(dx, IDC_SECCION_TALUD_IZQUIERDO, taludIzquierdo_);
-  ComprobarCampo(dx, IDC_SECCION_TALUD_DERECHO, {.tipo = VALIDAR_REAL});
-  DDX_Text(dx, IDC_SECCION_TALUD_DERECHO, taludDerecho_);
+  // Signed slopes: a negative one falls outward.
+  campos_.Intercambiar(dx, ids, SIN_LIMITE_REAL);
   ComprobarCampo(dx, IDC_SECCION_PK_INICIAL, {.tipo = VALIDAR_REAL});
   DDX_Text(dx, IDC_SECCION_PK_INICIAL, pkInicial_);
   ComprobarCampo(dx, IDC_SECCION_PK_FINAL, {.tipo = VALIDAR_REAL});
@@ -153,10 +132,11 @@ BOOL CDlgDefinicionSeccionSencilla::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 int CDlgDefinicionSeccionSencilla::LeerTablasProyecto(CVectorBloques<RegVerticeRasante>* rasante,
                                                       CVectorBloques<RegPeralte>* peraltes) {
+  const RegDefinicionSeccionSencilla& g = Guardados();
   const struct {
     int usar, componente, errorProyecto, errorLectura;
-  } tablas[] = {{cotaAutomatica_, COMPONENTE_RASANTE, 111, 53},
-                {peralteAutomatico_, COMPONENTE_PERALTES, 115, 116}};
+  } tablas[] = {{g.cotaAutomatica, COMPONENTE_RASANTE, 111, 53},
+                {g.peralteAutomatico, COMPONENTE_PERALTES, 115, 116}};
   for (const auto& t : tablas) {
     if (!t.usar) continue;
     char ruta[TAM_RUTA] = "";
@@ -204,22 +184,23 @@ int CDlgDefinicionSeccionSencilla::ElegirFichero(char* ruta) {
 void CDlgDefinicionSeccionSencilla::OnOK() {
   if (!UpdateData(TRUE)) return;
   RegDefinicionSeccionSencilla& g = Guardados();
-  g.cotaAutomatica = cotaAutomatica_;
-  g.peralteAutomatico = peralteAutomatico_;
+  const RegValoresCamposSeccion v = campos_.Leer();
+  g.cotaAutomatica = v.cotaAutomatica;
+  g.peralteAutomatico = v.peralteAutomatico;
   g.pkInicial = ValorCampoSeccion(pkInicial_);
   g.pkFinal = ValorCampoSeccion(pkFinal_);
   g.intervalo = ValorCampoSeccion(intervalo_);
-  g.incremento = ValorCampoSeccion(incremento_);
-  for (auto [texto, talud] : {std::pair{&taludIzquierdo_, &g.taludIzquierdo},
-                              std::pair{&taludDerecho_, &g.taludDerecho}}) {
-    *talud = ConvertirPendienteARelacion(g_UnidadPendiente, ValorCampoSeccion(*texto));
+  g.incremento = v.incremento;
+  g.taludIzquierdo = v.talud1;
+  g.taludDerecho = v.talud2;
+  for (double* talud : {&g.taludIzquierdo, &g.taludDerecho}) {
     if (std::fabs(*talud) < TALUD_MINIMO_RELACION) *talud = TALUD_MINIMO_RELACION;
   }
-  g.anchoDerecho = ValorCampoSeccion(anchoDerecho_);
-  g.anchoIzquierdo = ValorCampoSeccion(anchoIzquierdo_);
-  g.cotaEje = cotaAutomatica_ ? 0.0 : ValorCampoSeccion(cotaEje_);
-  g.peralteDerecho = peralteAutomatico_ ? 0.0 : ValorCampoSeccion(peralteDerecho_);
-  g.peralteIzquierdo = peralteAutomatico_ ? 0.0 : ValorCampoSeccion(peralteIzquierdo_);
+  g.anchoDerecho = v.anchoDerecho;
+  g.anchoIzquierdo = v.anchoIzquierdo;
+  g.cotaEje = v.cotaEje;
+  g.peralteDerecho = v.peralteDerecho;
+  g.peralteIzquierdo = v.peralteIzquierdo;
   // A range that gives no chainage writes no empty file; one too long is refused whole.
   if (ContarPkSeccionSencilla(g) == 0) {
     const int alReves = g.pkInicial > g.pkFinal;

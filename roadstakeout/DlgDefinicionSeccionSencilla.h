@@ -6,6 +6,7 @@
 #pragma once
 
 #include "instrument/DlgBase.h"
+#include "roadstakeout/CamposSeccionSencilla.h"
 #include "roadstakeout/GeneradorSeccionSencilla.h"
 
 class CDlgDefinicionSeccionSencilla : public CDlgBase {
@@ -31,10 +32,8 @@ class CDlgDefinicionSeccionSencilla : public CDlgBase {
                          CVectorBloques<RegPeralte>* peraltes);
   int ElegirFichero(char* ruta);
 
-  CString cotaEje_, incremento_, peralteIzquierdo_, peralteDerecho_;
-  CString anchoIzquierdo_, anchoDerecho_, taludIzquierdo_, taludDerecho_;
+  CCamposSeccionSencilla campos_;
   CString pkInicial_, pkFinal_, intervalo_;
-  int cotaAutomatica_ = 0, peralteAutomatico_ = 0;
   char rutaSalida_[256] = "";
 };
 

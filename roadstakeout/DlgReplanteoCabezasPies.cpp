@@ -37,8 +37,6 @@ std::atomic<int> CDlgReplanteoCabezasPies::ciclosNoValidos_{0};
 
 namespace {
 
-// Posted by the reader's step when unusable cycles clear the measured point.
-constexpr UINT WM_BORRAR_MEDIDO_CABEZAS_PIES = WM_APP + 0x141;
 // The section drawing's layer.
 const char* const CAPA_SECCION = "TRA";
 
@@ -65,6 +63,7 @@ RegOpcionesReplanteo OpcionesCabezasPies() {
   o.esperaVistaMs = 500;
   o.tituloCodigo = {2, 2, 86};
   o.etiquetaCodigo = {2, 9, 107};
+  o.dibujarEstacion = false;
   o.preguntarLibro = false;
   return o;
 }
@@ -377,23 +376,15 @@ void CDlgReplanteoCabezasPies::OnMedir() {
   if (!EquipoSoportaRC2() && calculos_ == antes && !EstaOcupado()) DibujarSeccion(pkDiseno_);
 }
 
-void CDlgReplanteoCabezasPies::AlCicloLector(bool util) {
-  // Reader's thread: the counter is its own; clearing the point is the window's work.
-  if (util) {
-    ciclosNoValidos_.store(0);
-  } else if (ciclosNoValidos_.load() >= CICLOS_NO_VALIDOS_CABEZAS_PIES) {
-    ::PostMessage(m_hWnd, WM_BORRAR_MEDIDO_CABEZAS_PIES, 0, 0);
-  } else {
-    ciclosNoValidos_.fetch_add(1);
+void CDlgReplanteoCabezasPies::CiclosPaso(bool conLectura, int sinLectura) {
+  if (conLectura) ciclosNoValidos_.store(0);
+  for (int k = 0; k < sinLectura; ++k) {
+    if (ciclosNoValidos_.load() >= CICLOS_NO_VALIDOS_CABEZAS_PIES) {
+      Grafico.PuntoMedido = PUNTO_SIN_DEFINIR;
+    } else {
+      ciclosNoValidos_.fetch_add(1);
+    }
   }
-}
-
-LRESULT CDlgReplanteoCabezasPies::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_BORRAR_MEDIDO_CABEZAS_PIES) {
-    Grafico.PuntoMedido = PUNTO_SIN_DEFINIR;
-    return 0;
-  }
-  return CDlgBaseReplanteo::WindowProc(message, wParam, lParam);
 }
 
 void CDlgReplanteoCabezasPies::BorrarMedido() {

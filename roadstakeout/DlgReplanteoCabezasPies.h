@@ -82,18 +82,16 @@ class CDlgReplanteoCabezasPies : public CDlgBaseReplanteo {
  protected:
   int InicializarControles() override;
   void IniciarVistaReplanteo(int modo) override;
-  void DibujarVistaInicial() override {}
   void MostrarDatosObjetivo() override;
   void CalcularGuia() override;
   void DibujarLectura() override {}
-  void AlCicloLector(bool util) override;
+  void CiclosPaso(bool conLectura, int sinLectura) override;
   int AntesDeGrabar() override;
   int PedirCodigoAlGrabar() const override { return entradas_.pedirNombre; }
   void RellenarResultado(RegResultado* resultado, const char* codigo) override;
   void DespuesDeGrabar() override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   // How a catch-point computation ended.

@@ -2,7 +2,6 @@
 #include "roadstakeout/DlgSeccionSencilla.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/CatalogoMensajes.h"
 #include "core/GeometriaPlana.h"
@@ -37,12 +36,7 @@ int EjecutarReplanteoSeccionSencilla(const RegDatosSeccionSencilla& datos) {
 }
 
 CDlgSeccionSencilla::CDlgSeccionSencilla(CWnd* padre)
-    : CDlgBaseSimple(IDD_SECCION_SENCILLA, padre) {
-  cotaEje_ = incremento_ = peralteIzquierdo_ = peralteDerecho_ = "0.000";
-  anchoIzquierdo_ = anchoDerecho_ = "4.000";
-  taludDesmonte_ = taludTerraplen_ =
-      TextoCampoSeccion(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, 1.0));
-}
+    : CDlgBaseSimple(IDD_SECCION_SENCILLA, padre) {}
 
 const RegValoresSeccionSencilla& CDlgSeccionSencilla::ValoresGuardados() {
   return Guardados();
@@ -77,48 +71,25 @@ void CDlgSeccionSencilla::PonerEtiquetas() {
 
 void CDlgSeccionSencilla::CargarValores() {
   const RegValoresSeccionSencilla& g = Guardados();
-  EstadoCasillasAutomaticas(this, IDC_SS_COTA_AUTO, IDC_SS_PERALTE_AUTO, g.cotaAutomatica,
-                            g.peralteAutomatico, &cotaAutomatica_, &peralteAutomatico_);
+  int cotaAutomatica = 0, peralteAutomatico = 0;
+  EstadoCasillasAutomaticas(this, IDC_SS_COTA_AUTO, IDC_SS_PERALTE_AUTO, g.campos.cotaAutomatica,
+                            g.campos.peralteAutomatico, &cotaAutomatica, &peralteAutomatico);
   pedirCodigo_ = g.pedirCodigo;
   metodo_ = g.metodo;
-  cotaEje_ = TextoCampoSeccion(g.cotaEje);
-  incremento_ = TextoCampoSeccion(g.incremento);
-  peralteIzquierdo_ = TextoCampoSeccion(g.peralteIzquierdo);
-  peralteDerecho_ = TextoCampoSeccion(g.peralteDerecho);
-  anchoIzquierdo_ = TextoCampoSeccion(g.anchoIzquierdo);
-  anchoDerecho_ = TextoCampoSeccion(g.anchoDerecho);
-  taludDesmonte_ =
-      TextoCampoSeccion(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludDesmonte));
-  taludTerraplen_ =
-      TextoCampoSeccion(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, g.taludTerraplen));
+  campos_.Rellenar(g.campos, cotaAutomatica, peralteAutomatico);
   UpdateData(FALSE);
 }
 
 void CDlgSeccionSencilla::DoDataExchange(CDataExchange* dx) {
+  static const RegIdsCamposSeccion ids = {
+      IDC_SS_COTA_EJE,         IDC_SS_INCREMENTO,      IDC_SS_COTA_AUTO,
+      IDC_SS_PERALTE_AUTO,     IDC_SS_PERALTE_IZQUIERDO, IDC_SS_PERALTE_DERECHO,
+      IDC_SS_ANCHO_IZQUIERDO,  IDC_SS_ANCHO_DERECHO,   IDC_SS_TALUD_DESMONTE,
+      IDC_SS_TALUD_TERRAPLEN};
   CDlgBaseSimple::DoDataExchange(dx);
   DDX_Check(dx, IDC_SS_PEDIR_CODIGO, pedirCodigo_);
-  DDX_Check(dx, IDC_SS_COTA_AUTO, cotaAutomatica_);
-  DDX_Check(dx, IDC_SS_PERALTE_AUTO, peralteAutomatico_);
   DDX_Radio(dx, IDC_SS_METODO_ARRANQUE, metodo_);
-  // The axis elevation may lie below zero (a road below the datum).
-  if (!cotaAutomatica_) ComprobarCampo(dx, IDC_SS_COTA_EJE, {.tipo = VALIDAR_REAL});
-  DDX_Text(dx, IDC_SS_COTA_EJE, cotaEje_);
-  ComprobarCampo(dx, IDC_SS_INCREMENTO, {.tipo = VALIDAR_REAL});
-  DDX_Text(dx, IDC_SS_INCREMENTO, incremento_);
-  if (!peralteAutomatico_) ComprobarCampo(dx, IDC_SS_PERALTE_DERECHO, {.tipo = VALIDAR_REAL});
-  DDX_Text(dx, IDC_SS_PERALTE_DERECHO, peralteDerecho_);
-  if (!peralteAutomatico_) ComprobarCampo(dx, IDC_SS_PERALTE_IZQUIERDO, {.tipo = VALIDAR_REAL});
-  DDX_Text(dx, IDC_SS_PERALTE_IZQUIERDO, peralteIzquierdo_);
-  ComprobarCampo(dx, IDC_SS_ANCHO_DERECHO, {.tipo = VALIDAR_REAL, .minReal = 0.05});
-  DDX_Text(dx, IDC_SS_ANCHO_DERECHO, anchoDerecho_);
-  ComprobarCampo(dx, IDC_SS_ANCHO_IZQUIERDO, {.tipo = VALIDAR_REAL, .minReal = 0.05});
-  DDX_Text(dx, IDC_SS_ANCHO_IZQUIERDO, anchoIzquierdo_);
-  ComprobarCampo(dx, IDC_SS_TALUD_DESMONTE,
-                 {.tipo = VALIDAR_REAL, .minReal = TALUD_MINIMO_SECCION});
-  DDX_Text(dx, IDC_SS_TALUD_DESMONTE, taludDesmonte_);
-  ComprobarCampo(dx, IDC_SS_TALUD_TERRAPLEN,
-                 {.tipo = VALIDAR_REAL, .minReal = TALUD_MINIMO_SECCION});
-  DDX_Text(dx, IDC_SS_TALUD_TERRAPLEN, taludTerraplen_);
+  campos_.Intercambiar(dx, ids, TALUD_MINIMO_SECCION);
 }
 
 BOOL CDlgSeccionSencilla::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -133,33 +104,23 @@ void CDlgSeccionSencilla::OnOK() {
   if (!UpdateData(TRUE)) return;
   RegValoresSeccionSencilla& g = Guardados();
   g.pedirCodigo = pedirCodigo_;
-  g.cotaAutomatica = cotaAutomatica_;
-  g.peralteAutomatico = peralteAutomatico_;
   g.metodo = metodo_;
-  g.incremento = ValorCampoSeccion(incremento_);
-  g.taludDesmonte =
-      ConvertirPendienteARelacion(g_UnidadPendiente, ValorCampoSeccion(taludDesmonte_));
-  g.taludTerraplen =
-      ConvertirPendienteARelacion(g_UnidadPendiente, ValorCampoSeccion(taludTerraplen_));
-  g.anchoDerecho = ValorCampoSeccion(anchoDerecho_);
-  g.anchoIzquierdo = ValorCampoSeccion(anchoIzquierdo_);
-  g.cotaEje = cotaAutomatica_ ? 0.0 : ValorCampoSeccion(cotaEje_);
-  g.peralteDerecho = peralteAutomatico_ ? 0.0 : ValorCampoSeccion(peralteDerecho_);
-  g.peralteIzquierdo = peralteAutomatico_ ? 0.0 : ValorCampoSeccion(peralteIzquierdo_);
+  g.campos = campos_.Leer();
 
+  const RegValoresCamposSeccion& c = g.campos;
   RegDatosSeccionSencilla d;
   d.pedirCodigo = g.pedirCodigo;
-  d.cotaAutomatica = g.cotaAutomatica;
-  d.peralteAutomatico = g.peralteAutomatico;
-  d.cotaEje = g.cotaEje;
-  d.incremento = g.incremento;
-  d.anchoIzquierdo = g.anchoIzquierdo;
-  d.anchoDerecho = g.anchoDerecho;
-  d.peralteIzquierdo = g.peralteIzquierdo / 100.0;
-  d.peralteDerecho = g.peralteDerecho / 100.0;
+  d.cotaAutomatica = c.cotaAutomatica;
+  d.peralteAutomatico = c.peralteAutomatico;
+  d.cotaEje = c.cotaEje;
+  d.incremento = c.incremento;
+  d.anchoIzquierdo = c.anchoIzquierdo;
+  d.anchoDerecho = c.anchoDerecho;
+  d.peralteIzquierdo = c.peralteIzquierdo / 100.0;
+  d.peralteDerecho = c.peralteDerecho / 100.0;
   // The ratios are horizontal over vertical; the stake-out works with rises per metre.
-  d.taludDesmonte = DividirSeguro(1.0, g.taludDesmonte);
-  d.taludTerraplen = -DividirSeguro(1.0, g.taludTerraplen);
+  d.taludDesmonte = DividirSeguro(1.0, c.talud1);
+  d.taludTerraplen = -DividirSeguro(1.0, c.talud2);
   d.metodo = g.metodo;
   EjecutarReplanteoSeccionSencilla(d);
 }

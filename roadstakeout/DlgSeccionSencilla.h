@@ -6,7 +6,7 @@
 #pragma once
 
 #include "instrument/DlgBaseSimple.h"
-#include "platform/ui/afxstr.h"
+#include "roadstakeout/CamposSeccionSencilla.h"
 #include "roadstakeout/SeccionSencilla.h"
 
 // The simple section stake-out screen, run modally with the section: its result. A later
@@ -15,12 +15,11 @@ using PantallaReplanteoSeccionSencilla = int (*)(const RegDatosSeccionSencilla& 
 void FijarReplanteoSeccionSencilla(PantallaReplanteoSeccionSencilla pantalla);
 int EjecutarReplanteoSeccionSencilla(const RegDatosSeccionSencilla& datos);
 
-// The accepted values as the surveyor typed them (slopes as ratios x/y, cross falls in per
-// cent), kept for the next opening.
+// The accepted values as the surveyor typed them (slopes as ratios x/y, the cut slope
+// first; cross falls in per cent), kept for the next opening.
 struct RegValoresSeccionSencilla {
-  int pedirCodigo = 0, cotaAutomatica = 0, peralteAutomatico = 0, metodo = 0;
-  double cotaEje = 0.0, incremento = 0.0, peralteDerecho = 0.0, peralteIzquierdo = 0.0;
-  double anchoDerecho = 4.0, anchoIzquierdo = 4.0, taludDesmonte = 1.0, taludTerraplen = 1.0;
+  int pedirCodigo = 0, metodo = 0;
+  RegValoresCamposSeccion campos;
 };
 
 class CDlgSeccionSencilla : public CDlgBaseSimple {
@@ -41,7 +40,6 @@ class CDlgSeccionSencilla : public CDlgBaseSimple {
   void CargarValores();
   void PonerEtiquetas();
 
-  CString cotaEje_, incremento_, peralteIzquierdo_, peralteDerecho_;
-  CString anchoIzquierdo_, anchoDerecho_, taludDesmonte_, taludTerraplen_;
-  int pedirCodigo_ = 0, cotaAutomatica_ = 0, peralteAutomatico_ = 0, metodo_ = 0;
+  CCamposSeccionSencilla campos_;
+  int pedirCodigo_ = 0, metodo_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "core/FormatosCatalogo.h"
 #include "core/Rutas.h"
 #include "core/Unidades.h"
+#include "planview/dibujo/DlgProgresoDibujo.h"
 #include "planview/mapa/BarraComandosMapa.h"
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "platform/ui/display.h"
@@ -36,6 +37,9 @@ struct EstadoDibujo {
   // The window view of the surface: the rectangle drawn on the whole surface.
   bool conVentana = false;
   RegExtension ventana;
+  // The drawing job behind the factor button: the drawing's items again, at the view's
+  // factor, on the thread that presses it. Owned by the screen's opener (MostrarVista).
+  CDlgProgresoDibujo* trabajoFactor = nullptr;
 };
 
 void AnadirCapa(CVectorBloques<RegNombreCapa>* capas, const char* nombre) {
@@ -165,12 +169,16 @@ void PrepararDibujo(CVistaMapa* vista, void* dato);
 
 // The graphic view of the drawing with the state's files already read.
 int MostrarVista(CWnd* padre, EstadoDibujo* estado, RegInfoEntidad* seleccion) {
+  // Before the screen, so that it outlives the view whose button holds it.
+  CDlgProgresoDibujo trabajoFactor;
+  estado->trabajoFactor = &trabajoFactor;
   CDlgVistaGraficaCompleta pantalla(padre);
   const RegDibujoMenu& dibujo = *estado->dibujo;
   if (dibujo.titulo && dibujo.titulo[0]) pantalla.FijarTitulo(dibujo.titulo);
   pantalla.FijarAccion(&PrepararDibujo, estado);
   const int resultado = static_cast<int>(pantalla.DoModal());
   if (seleccion) pantalla.Vista().ObtenerSeleccion(*seleccion);
+  estado->trabajoFactor = nullptr;
   return resultado;
 }
 
@@ -199,9 +207,12 @@ void PrepararDibujo(CVistaMapa* vista, void* dato) {
   if (dibujo.botones & BOTON_DIBUJO_PROPIEDADES)
     vista->AnadirBotonBarra(BMP_PROPIEDADES, BMP_PROPIEDADES_PULSADO, &CVistaMapa::AlPulsarPropiedades,
                             vista, nullptr, false, false);
-  if (dibujo.botones & BOTON_DIBUJO_FACTOR)
-    vista->AnadirBotonBarra(BMP_FACTOR, BMP_FACTOR_PULSADO, &CVistaMapa::AlPulsarFactor, vista,
-                            nullptr, false, false);
+  if ((dibujo.botones & BOTON_DIBUJO_FACTOR) && estado->trabajoFactor) {
+    CVectorBloques<int> elementos(128);
+    for (int i = 0; i < dibujo.numElementos; ++i) elementos.Anadir(dibujo.elementos[i]);
+    estado->trabajoFactor->Preparar(vista, elementos, "");
+    estado->trabajoFactor->AnadirBotonFactor(*vista);
+  }
   if (dibujo.botones & BOTON_DIBUJO_INFORMACION)
     vista->AnadirBotonBarra(BMP_INFORMACION, BMP_INFORMACION_PULSADO,
                             &CVistaMapa::AlPulsarInformacion, vista, nullptr, true, true);

@@ -15,6 +15,9 @@
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
 #include "roadstakeout/DlgDefinicionSeccionSencilla.h"
+#include "roadstakeout/DlgFactorEscala.h"
+#include "roadstakeout/DlgVistaSeccionReplanteo.h"
+#include "roadstakeout/EntradasReplanteoCarretera.h"
 #include "roadstakeout/DlgPkReplanteo.h"
 #include "setup/pantallas/PantallasExternas.h"
 #include "shell/ComprobacionEstacion.h"
@@ -104,11 +107,21 @@ int EjecutarReplanteoCarretera(CWnd* padre, const char* /*eje*/, int /*valor*/) 
   return static_cast<int>(pantalla.DoModal());
 }
 
+// The project menu's cross-section drawing: the cross-section view over the main window,
+// no chainage asked, files may be switched.
+int VistaTransversales(CWnd* padre, const char* /*ruta*/, int /*valor*/) {
+  CDlgVistaSeccionReplanteo vista(padre);
+  return static_cast<int>(vista.DoModal());
+}
+
 }  // namespace
 
 void InstalarPantallasReplanteoCarretera() {
+  g_AbrirVistaSeccionReplanteo = &AbrirVistaSeccionReplanteo;
+  FijarPantallaMenu(PANTALLA_VISTA_TRANSVERSALES, &VistaTransversales);
   FijarPantallaMenu(PANTALLA_PK_DESPLAZAMIENTO, &EjecutarReplanteoCarretera<CDlgPkDesplazamiento>);
   FijarPantallaMenu(PANTALLA_PK_CODIGO, &EjecutarReplanteoCarretera<CDlgPkCodigo>);
+  InstalarPantallaFactorEscala();
 }
 
 void InstalarEntradasPrograma() {

@@ -1,6 +1,9 @@
 #include "shell/PantallasPrograma.h"
 
 #include "roadstakeout/DlgCabezasPies.h"
+#include "roadstakeout/DlgPuntosSobreSeccion.h"
+#include "roadstakeout/DlgReplanteoSeccionSencilla.h"
+#include "roadstakeout/DlgSeccionSencilla.h"
 #include "shell/MenuTituloReplanteo.h"
 #include "shell/PantallasMenu.h"
 #include "stakeout/DlgSeleccionReplanteoPuntos.h"
@@ -96,4 +99,8 @@ void InstalarPantallasPrograma() {
   FijarLectorPuntoReplanteo(PUNTO_OBJETIVO_REPLANTEO, &LeerPuntoObjetivo);
   FijarLectorPuntoReplanteo(PUNTO_MEDIDO_REPLANTEO, &LeerPuntoMedido);
   FijarMenuTituloReplanteo(&MenuTituloPrograma);
+  // The simple section set-up runs its stake-out screen; points on a section.
+  FijarPantallaMenu(PANTALLA_SECCION_SENCILLA, &EjecutarSencilla<CDlgSeccionSencilla>);
+  FijarReplanteoSeccionSencilla(&EjecutarReplanteoSeccionSencillaPantalla);
+  FijarPantallaMenu(PANTALLA_PUNTOS_SOBRE_SECCION, &EjecutarSencilla<CDlgPuntosSobreSeccion>);
 }

@@ -115,15 +115,11 @@ void CDlgBaseReplanteo::PrepararVista() {
   if (opciones_.esperaVistaMs) Sleep(opciones_.esperaVistaMs);
   Ocupado = true;
   ConfigurarVista();
-  DibujarVistaInicial();
-  Ocupado = false;
-  ReanudarConTracking();
-}
-
-void CDlgBaseReplanteo::DibujarVistaInicial() {
-  if (g_Configuracion->modoRepresentacion == MODO_REPLANTEO_PLANO) {
+  if (opciones_.dibujarEstacion && g_Configuracion->modoRepresentacion == MODO_REPLANTEO_PLANO) {
     Grafico.DibujarEstacionObjetivo(&Mapa);
   }
+  Ocupado = false;
+  ReanudarConTracking();
 }
 
 void CDlgBaseReplanteo::ConfigurarVista() {
@@ -310,6 +306,7 @@ void CDlgBaseReplanteo::OnMedir() {
   if (!leida || d < DISTANCIA_MINIMA_LECTURA) {
     medir->EnableWindow(TRUE);
     ReanudarConTracking();
+    LecturaFallida();
     return;
   }
   GetDlgItem(opciones_.idGrabar)->EnableWindow(TRUE);
@@ -326,48 +323,58 @@ void CDlgBaseReplanteo::PasoLector() {
   pasosEnCurso_.fetch_add(1);
   if (!DetenerLectura.load() && !(pasoConTracking_ && !TrackingActivo())) {
     const RegLecturaInstantanea l = UltimaLectura();
-    const bool util = l.valida && l.distancia > 0.0;
-    AlCicloLector(util);
     // A reading is used once; a horizontal angle of exactly 0 is a reading like any other.
-    if (util) {
-      bool avisar = false;
-      {
-        std::lock_guard<std::mutex> lock(mutexPaso_);
-        if (!hayPendiente_ || l.instante != pendiente_.instante) {
-          if (l.instante != ultimoInstante_) {
-            pendiente_ = l;
-            hayPendiente_ = true;
-            avisar = !avisoPendiente_;
-            avisoPendiente_ = true;
-          }
-        }
+    // A cycle whose exchange failed leaves the snapshot invalid: it counts as a bad cycle.
+    bool avisar = false;
+    if (l.valida && l.distancia > 0.0) {
+      std::lock_guard<std::mutex> lock(mutexPaso_);
+      if ((!hayPendiente_ || l.instante != pendiente_.instante) && l.instante != ultimoInstante_) {
+        pendiente_ = l;
+        hayPendiente_ = true;
+        ciclosSinLectura_ = 0;
+        avisar = !avisoPendiente_;
+        avisoPendiente_ = true;
       }
-      if (avisar) ::PostMessage(m_hWnd, WM_LECTURA_REPLANTEO, 0, 0);
+    } else if (!l.valida) {
+      std::lock_guard<std::mutex> lock(mutexPaso_);
+      ++ciclosSinLectura_;
+      avisar = !avisoPendiente_;
+      avisoPendiente_ = true;
     }
+    if (avisar) ::PostMessage(m_hWnd, WM_LECTURA_REPLANTEO, 0, 0);
   }
   pasosEnCurso_.fetch_sub(1);
 }
 
 void CDlgBaseReplanteo::ProcesarLecturaPaso() {
   RegLecturaInstantanea l;
+  bool conLectura = false;
+  int sinLectura = 0;
   {
     std::lock_guard<std::mutex> lock(mutexPaso_);
     avisoPendiente_ = false;
-    if (!hayPendiente_) return;
-    l = pendiente_;
-    hayPendiente_ = false;
-    ultimoInstante_ = l.instante;
+    conLectura = hayPendiente_;
+    sinLectura = ciclosSinLectura_;
+    ciclosSinLectura_ = 0;
+    if (conLectura) {
+      l = pendiente_;
+      hayPendiente_ = false;
+      ultimoInstante_ = l.instante;
+    }
   }
   if (DetenerLectura.load() || cerrando_ || Ocupado) return;
-  ++lecturasPaso_;
-  if (!AplicarLectura(l.distancia, l.anguloH, l.anguloV)) return;
-  int* contador = opciones_.contadorRedibujo;
-  bool redibujar = true;
-  if (contador) {
-    redibujar = *contador == 0;
-    *contador = (*contador + 1) % CICLO_REDIBUJO_REPLANTEO;
+  if (conLectura) {
+    ++lecturasPaso_;
+    if (!AplicarLectura(l.distancia, l.anguloH, l.anguloV)) return;
+    int* contador = opciones_.contadorRedibujo;
+    bool redibujar = true;
+    if (contador) {
+      redibujar = *contador == 0;
+      *contador = (*contador + 1) % CICLO_REDIBUJO_REPLANTEO;
+    }
+    if (redibujar) DibujarLectura();
   }
-  if (redibujar) DibujarLectura();
+  CiclosPaso(conLectura, sinLectura);
 }
 
 LRESULT CDlgBaseReplanteo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -66,6 +66,11 @@
 // - MostrarDatosObjetivo: may be replaced whole; TextoDatosObjetivo gives its line.
 // - CalcularGuia: after each measured point; the screen writes its lines with
 //   MostrarTextosGuia and calls DentroDeTolerancias when the reading lies inside them.
+// - DibujarLectura: the drawing after a reading (default: the helper's plan or guidance).
+// - LecturaFallida: after a "Medir" whose reading failed.
+// - CiclosPaso(conLectura, sinLectura): after the per-reading step's hand-over, whether a
+//   new reading came and how many of the reader's cycles ended without a valid reading
+//   after it (a failed exchange): screens that clear the point after bad cycles count them.
 // - RellenarResultado: the result's name (the code) and comment before it is written.
 // - AntesDeGrabar / DespuesDeGrabar: a check before storing (0 stores nothing) and what
 //   follows the stored result (the road screens go on to the next chainage).
@@ -138,6 +143,11 @@ struct RegOpcionesReplanteo {
   // remote-control mode; with `girarSinTracking` only while not tracking).
   bool girarRobotizada = true;
   bool girarSinTracking = false;
+  // PrepararVista draws the station and the design point in plan mode (a screen whose view
+  // is a cross section draws its own).
+  bool dibujarEstacion = true;
+  // "Grabar" asks whether to write a field-book record too.
+  bool preguntarLibro = true;
   // Wait after the view's pause before it is prepared (ms).
   DWORD esperaVistaMs = 0;
   // The view mode of the drawing after a reading; 0: the configured mode.
@@ -148,8 +158,6 @@ struct RegOpcionesReplanteo {
   // "Grabar": the code prompt (title, label) and the field-book question and prompt.
   RegMensaje tituloCodigo{3, 9, 137};
   RegMensaje etiquetaCodigo{3, 2, 6};
-  // false: "Grabar" writes the results line only (no field-book question).
-  bool preguntarLibro = true;
   RegMensaje preguntaLibro{2, 9, 138};
   RegMensaje tituloLibro{2, 9, 139};
   RegMensaje etiquetaLibro{2, 9, 110};
@@ -199,19 +207,17 @@ class CDlgBaseReplanteo : public CDlgBase {
   virtual void MostrarDatosObjetivo();
   virtual void TextoDatosObjetivo(char* texto, std::size_t tam);
   virtual void CalcularGuia() {}
+  virtual void DibujarLectura() { Grafico.Dibujar(&Mapa, ModoDibujo(), 1, 1); }
+  virtual void LecturaFallida() {}
+  virtual void CiclosPaso(bool conLectura, int sinLectura) {
+    (void)conLectura;
+    (void)sinLectura;
+  }
   virtual void RellenarResultado(RegResultado* resultado, const char* codigo);
   virtual int AntesDeGrabar() { return 1; }
   // Whether "Grabar" asks for a code (the result's name; "-" without one).
   virtual int PedirCodigoAlGrabar() const { return 0; }
   virtual void DespuesDeGrabar() {}
-  // The drawing of the start in the view mode, after IniciarVistaReplanteo (plan: the
-  // station and the design point).
-  virtual void DibujarVistaInicial();
-  // The drawing after each measured point (default: the helper's plan or guidance circle).
-  virtual void DibujarLectura() { Grafico.Dibujar(&Mapa, ModoDibujo(), 1, 1); }
-  // Every cycle of the per-reading step, on the reader's thread: whether the reading was
-  // usable (valid, with a distance). It must not touch windows (it may post to them).
-  virtual void AlCicloLector(bool util) { (void)util; }
   // The line ends the view-mode toggle redraws (line screens); none: IniciarVista.
   virtual int ExtremosVista(RegPunto3D* extremos) {
     (void)extremos;
@@ -242,8 +248,8 @@ class CDlgBaseReplanteo : public CDlgBase {
   const RegOpcionesReplanteo& Opciones() const { return opciones_; }
   // The view set-up of the start (also after the design point changes, by the screen).
   void PrepararVista();
-  // Registers the per-reading step once, in remote-control mode or with a tracking driver
-  // (MostrarDatosObjetivo does it; a screen that replaces that calls it itself).
+  // The per-reading step registered with the reader, in remote-control mode or with a
+  // tracking driver (once; MostrarDatosObjetivo does it).
   void RegistrarPasoLectura();
 
   BOOL OnInitDialog() override;
@@ -296,6 +302,7 @@ class CDlgBaseReplanteo : public CDlgBase {
   std::mutex mutexPaso_;
   RegLecturaInstantanea pendiente_;
   bool hayPendiente_ = false;
+  int ciclosSinLectura_ = 0;  // cycles without a valid reading since the pending one
   bool avisoPendiente_ = false;
   DWORD ultimoInstante_ = 0;
   std::atomic<int> pasosEnCurso_{0};

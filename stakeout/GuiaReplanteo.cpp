@@ -147,12 +147,14 @@ void FormatearGuiaReplanteo(char* texto, const RegPunto3D& estacion, const RegPu
       const double aMedido = std::hypot(medido.X - estacion.X, medido.Y - estacion.Y);
       std::snprintf(posicion, sizeof posicion, "%s %0.3lf", aCruce < aMedido ? t[0].t : t[1].t, d);
     }
-    const Texto etiquetas[4] = {t[3], t[7], t[4], t[5]};
-    ParteDesplazamiento(desplazamiento, sizeof desplazamiento, m, desplazamientoDiseno,
-                        toleranciaDesplazamiento, etiquetas, "%s %0.3lf", desplazamientoOk);
   } else {
     std::snprintf(posicion, sizeof posicion, "%s %0.3lf", t[3].t, m);
   }
+  // The offset part guides to the design offset with or without a design chainage (the
+  // slope screens give only the offset of the point they stake).
+  const Texto etiquetas[4] = {t[3], t[7], t[4], t[5]};
+  ParteDesplazamiento(desplazamiento, sizeof desplazamiento, m, desplazamientoDiseno,
+                      toleranciaDesplazamiento, etiquetas, "%s %0.3lf", desplazamientoOk);
   std::snprintf(texto, kTam, "%s  %s  %s", t[6].t, posicion, desplazamiento);
 }
 

@@ -32,12 +32,12 @@ BOOL CDlgAreaPuntos::OnInitDialog() {
     OnCancel();
     return TRUE;
   }
-  SetDlgItemText(IDC_AP_ETIQUETA_PUNTOS, ObtenerMensaje(0, 1, 51));
-  SetDlgItemText(IDC_AP_ETIQUETA_SUPERFICIE, ObtenerMensaje(0, 1, 52));
-  SetDlgItemText(IDC_AP_ETIQUETA_PERIMETRO, ObtenerMensaje(0, 1, 53));
-  SetDlgItemText(IDC_AP_EJEMPLO, ObtenerMensaje(0, 1, 54));
-  SetDlgItemText(IDC_AP_CALCULAR, ObtenerMensaje(0, 1, 47));
-  SetDlgItemText(IDC_AP_NUMEROS, ObtenerMensaje(0, 1, 55));
+  SetDlgItemText(IDC_AREA_ETIQUETA_PUNTOS, ObtenerMensaje(0, 1, 51));
+  SetDlgItemText(IDC_AREA_ETIQUETA_SUPERFICIE, ObtenerMensaje(0, 1, 52));
+  SetDlgItemText(IDC_AREA_ETIQUETA_PERIMETRO, ObtenerMensaje(0, 1, 53));
+  SetDlgItemText(IDC_AREA_EJEMPLO, ObtenerMensaje(0, 1, 54));
+  SetDlgItemText(IDC_AREA_CALCULAR, ObtenerMensaje(0, 1, 47));
+  SetDlgItemText(IDC_AREA_NUMEROS, ObtenerMensaje(0, 1, 55));
   vista_.PrepararVista();
   UpdateData(FALSE);
   return TRUE;
@@ -62,11 +62,11 @@ int CDlgAreaPuntos::LeerPuntos() {
 
 void CDlgAreaPuntos::DoDataExchange(CDataExchange* dx) {
   CDlgBase::DoDataExchange(dx);
-  DDX_Control(dx, IDC_AP_VISTA, vista_);
-  DDX_Text(dx, IDC_AP_PUNTOS, textoPuntos_);
-  DDX_Text(dx, IDC_AP_SUPERFICIE, textoSuperficie_);
-  DDX_Text(dx, IDC_AP_PERIMETRO, textoPerimetro_);
-  DDX_Check(dx, IDC_AP_NUMEROS, numeros_);
+  DDX_Control(dx, IDC_AREA_VISTA, vista_);
+  DDX_Text(dx, IDC_AREA_PUNTOS, textoPuntos_);
+  DDX_Text(dx, IDC_AREA_SUPERFICIE, textoSuperficie_);
+  DDX_Text(dx, IDC_AREA_PERIMETRO, textoPerimetro_);
+  DDX_Check(dx, IDC_AREA_NUMEROS, numeros_);
 }
 
 void CDlgAreaPuntos::InterpretarListaPuntos(const char* texto) {
@@ -129,8 +129,8 @@ void CDlgAreaPuntos::DibujarYCalcular() {
 
 BOOL CDlgAreaPuntos::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED) {
-    if (LOWORD(wParam) == IDC_AP_CALCULAR) OnCalcular();
-    if (LOWORD(wParam) == IDC_AP_NUMEROS) OnNumeros();
+    if (LOWORD(wParam) == IDC_AREA_CALCULAR) OnCalcular();
+    if (LOWORD(wParam) == IDC_AREA_NUMEROS) OnNumeros();
   }
   return CDlgBase::OnCommand(wParam, lParam);
 }

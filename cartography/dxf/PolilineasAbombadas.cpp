@@ -28,16 +28,23 @@ bool SinCoordenadas(const RegVerticeDXF& v) {
 }
 
 // The output of the densification: counts the vertices (destino null) or stores them,
-// dropping a point that falls within 0.0001 of the last one kept.
+// dropping a point that falls within 0.0001 of the last one kept. Past `limite` points
+// nothing more is kept and `cortada` says so.
 struct Salida {
   RegVerticeDXF* destino = nullptr;
   long long n = 0;
+  long long limite = LLONG_MAX;
+  bool cortada = false;
   RegVerticeDXF ultimo{};
 
   void Anadir(const RegVerticeDXF& v, bool comprobarRepetido) {
     if (comprobarRepetido && n > 0 &&
         DistanciaPlana(ultimo.X, ultimo.Y, v.X, v.Y) < kDistanciaRepetido)
       return;
+    if (n >= limite) {
+      cortada = true;
+      return;
+    }
     if (destino) destino[n] = v;
     ultimo = v;
     ++n;
@@ -188,7 +195,8 @@ int CopiarPolilineaImportacion(const RegPolilineaImportacion& origen,
   return 1;
 }
 
-int DensificarArcosPolilinea(RegPolilineaImportacion& p) {
+int DensificarArcosPolilinea(RegPolilineaImportacion& p, int maximo, int* cortada) {
+  if (cortada) *cortada = 0;
   if (p.n <= 0 || !p.vertices) {
     Vaciar(p);
     return 0;
@@ -198,6 +206,7 @@ int DensificarArcosPolilinea(RegPolilineaImportacion& p) {
   Vaciar(p);
   if (!copiada) return 0;
   Salida cuenta;
+  if (maximo > 0) cuenta.limite = maximo;
   Densificar(copia, cuenta);
   RegVerticeDXF* salida = nullptr;
   if (cuenta.n <= INT_MAX / static_cast<long long>(sizeof(RegVerticeDXF)))
@@ -209,8 +218,10 @@ int DensificarArcosPolilinea(RegPolilineaImportacion& p) {
   }
   Salida escritura;
   escritura.destino = salida;
+  escritura.limite = cuenta.n;
   Densificar(copia, escritura);
   Vaciar(copia);
+  if (cortada) *cortada = cuenta.cortada ? 1 : 0;
   p.vertices = salida;
   p.n = p.capacidad = static_cast<int>(escritura.n);
   return 1;

@@ -62,4 +62,6 @@ int CopiarPolilineaImportacion(const RegPolilineaImportacion& origen,
 // Replaces p's vertices by their densified form: every bulged segment becomes points on
 // its arc, pieces of one twentieth of the chord but never finer than 1 gon of turn.
 // 1 on success; 0 when p has no vertex or memory is short (p is then left empty).
-int DensificarArcosPolilinea(RegPolilineaImportacion& p);
+// With maximo above 0 at most that many vertices are kept: the points past it are
+// dropped and *cortada (when given) is set to 1, else 0.
+int DensificarArcosPolilinea(RegPolilineaImportacion& p, int maximo = 0, int* cortada = nullptr);

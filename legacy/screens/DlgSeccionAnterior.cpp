@@ -1,5 +1,6 @@
 #include "legacy/screens/DlgSeccionAnterior.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +18,7 @@
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
 #include "roadmodel/Rasante.h"
+#include "stakeout/TramosSeccion.h"
 
 // ---------------------------------------------------------------------------
 // Texts
@@ -201,22 +203,8 @@ int CDlgSeccionAnterior::CotaRasante(double pk, double* cota) {
 
 int CDlgSeccionAnterior::BuscarTramoSeccion(double pk, double z, int lado, RegPunto3D* a,
                                             RegPunto3D* b, char* corto, char* largo) {
-  if (diseno_.PkEnSeccion(pk)) return diseno_.TramoConCota(a, b, pk, z, lado, corto, largo);
-  double anterior, siguiente;
-  if (!diseno_.PkAnteriorConMensaje(pk, &anterior, corto, largo) ||
-      !diseno_.PkSiguienteConMensaje(pk, &siguiente, corto, largo))
-    return 0;
-  double rasante = COTA_RASANTE_NULA, rasanteAnterior = COTA_RASANTE_NULA,
-         rasanteSiguiente = COTA_RASANTE_NULA;
-  if (NumVerticesRasante() > 0 &&
-      !(CotaRasante(pk, &rasante) && CotaRasante(anterior, &rasanteAnterior) &&
-        CotaRasante(siguiente, &rasanteSiguiente))) {
-    std::snprintf(corto, 256, "%s", ObtenerMensaje(0, 8, 66));
-    std::snprintf(largo, 256, "%s", ObtenerMensaje(0, 8, 67));
-    return 0;
-  }
-  return diseno_.TramoConCotaEnPk(a, b, pk, anterior, siguiente, rasante, rasanteAnterior,
-                                  rasanteSiguiente, z, lado, corto, largo);
+  return ::BuscarTramoSeccion(a, b, pk, z, lado, diseno_, Rasante(),
+                              std::max(NumVerticesRasante(), 0), corto, largo);
 }
 
 int CDlgSeccionAnterior::CotaReferenciaDesplazamiento(double pk, double desplazamiento,

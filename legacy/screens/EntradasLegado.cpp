@@ -1,6 +1,8 @@
 #include "legacy/screens/EntradasLegado.h"
 
 #include "legacy/screens/DlgConexionCAD.h"
+#include "legacy/screens/DlgDibujoLongitudinal.h"
+#include "legacy/screens/DlgDibujoRasante.h"
 #include "legacy/screens/PantallaCalculoEstaciones.h"
 #include "legacy/screens/PantallasGestores.h"
 #include "tools/DlgCalculoEstaciones.h"
@@ -44,7 +46,22 @@ int HerramientaSobreElegidos(CWnd* padre, CVectorBloques<RegPunto>* puntos) {
   return 1;
 }
 
-int ExisteProgramaCAD() { return CDlgConexionCAD::ExisteProgramaCAD() ? 1 : 0; }
+int DibujoRasante(CWnd* padre, const char* fichero) {
+  CDlgDibujoRasante vista(padre);
+  vista.FijarFichero(fichero);
+  return static_cast<int>(vista.DoModal());
+}
+
+int DibujoLongitudinal(CWnd* padre) {
+  CDlgDibujoLongitudinal vista(padre);
+  vista.CargarLongitudinal(nullptr);
+  if (vista.NumRegistros() < 1) return 0;
+  return static_cast<int>(vista.DoModal());
+}
+
+int ExisteProgramaCAD() {
+  return CDlgConexionCAD::ExisteProgramaCAD() ? 1 : 0;
+}
 
 int CalculoEstaciones(const char* /*rutaBases*/, CVectorBloques<RegBase>* bases,
                       const char* /*rutaLecturas*/, CVectorBloques<RegLectura>* lecturas,
@@ -69,6 +86,8 @@ void InstalarPantallasLegado() {
   pantallas.trasladarPuntos = &HerramientaSobreElegidos<CDlgTrasladarPuntos>;
   pantallas.girarPuntos = &HerramientaSobreElegidos<CDlgGirarPuntos>;
   pantallas.existeProgramaCAD = &ExisteProgramaCAD;
+  pantallas.dibujoRasante = &DibujoRasante;
+  pantallas.dibujoLongitudinal = &DibujoLongitudinal;
   FijarPantallasGestores(pantallas);
   FijarPantallaCalculoEstaciones(&CalculoEstaciones);
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the bitmaps of the points map's tool buttons and of the drawing options' point
+"""Draws the bitmaps of the plan views' tool buttons and of the drawing options' point
 types, and writes them as PNG files.
 
 Run from this folder: python3 generar_mapas_bits_plano.py
@@ -116,6 +116,15 @@ def options(c):
     thick_line(c, [(6, 18), (7, 19.5), (9.5, 16)], 1.3, GREEN)
 
 
+def quick_profile(c):
+    # A profile line over a ruler: the quick profile of the surface view.
+    thick_line(c, [(3, 17), (5, 17)], 1.0, INK)
+    fill(c, 3, 18, 21, 19, INK)
+    for x in range(3, 22, 3):
+        fill(c, x, 16, x + 1, 18, INK)
+    thick_line(c, [(3, 12), (7, 7), (11, 10), (15, 5), (21, 9)], 1.8, GREEN)
+
+
 def point_type(kind):
     c = canvas(16, 16, (255, 255, 255))
     if kind == "cuadrado":
@@ -130,6 +139,9 @@ def main():
     for name, glyph in (("ampliar", zoom_in), ("reducir", zoom_out), ("encuadrar", fit_all),
                         ("vista_anterior", previous_view)):
         png(f"plano_{name}.png", button(glyph))
+        png(f"plano_{name}_foco.png", button(glyph, True))
+    png("plano_perfil.png", button(quick_profile))
+    png("plano_perfil_foco.png", button(quick_profile, True))
     for name, glyph in (("ventana", window_zoom), ("desplazar", pan), ("replantear", stake_out),
                         ("informacion", information), ("opciones", options)):
         png(f"plano_{name}.png", button(glyph))

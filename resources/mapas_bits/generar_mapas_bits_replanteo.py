@@ -6,7 +6,8 @@ Run from this folder: python3 generar_mapas_bits_replanteo.py
   measuring template's buttons: a floppy disk; a prism with radio waves.
 - The map bar's stake-out buttons, 23 x 23 released and pressed, as the map view's own:
   the view-mode toggle (515/516: a plan and a circle), the previous and next design point
-  (669/668, 667/666: a target with an arrow).
+  (669/668, 667/666: a target with an arrow); the cross-section view's next cross-section
+  file (875/873: a page with an arrow).
 - The point picker's points-drawing button (431, 14 x 14 dialog units drawn 24 x 24): dots.
 - The normal points set-up's drawing of DO and DR (298, 67 x 37 dialog units drawn
   108 x 62): the design line P1-P2, DO along it from P1 (blue) and DR square to it (red)
@@ -66,6 +67,14 @@ def next_point(c, s):
     triangle(c, (21 + s, 11.5 + s), (15 + s, 6 + s), (15 + s, 17 + s), BLUE)
 
 
+def next_file(c, s):
+    x0, y0, x1, y1 = 4 + s, 4 + s, 14 + s, 19 + s
+    thick_line(c, [(x0, y0), (x1 - 3, y0), (x1, y0 + 3), (x1, y1), (x0, y1), (x0, y0)], 1.0, INK)
+    for y in (9, 12, 15):
+        thick_line(c, [(x0 + 2, y + s), (x1 - 2, y + s)], 0.8, BLUE)
+    triangle(c, (21 + s, 11.5 + s), (16 + s, 7 + s), (16 + s, 16 + s), RED)
+
+
 def points_drawing():
     c = canvas(24, 24, FACE)
     frame(c, BORDER)
@@ -96,7 +105,7 @@ def main():
     png("replanteo_grabar.png", save_disk())
     png("replanteo_medir_rc.png", remote_measure())
     for name, glyph in (("modo_vista", view_mode), ("punto_anterior", previous_point),
-                        ("punto_siguiente", next_point)):
+                        ("punto_siguiente", next_point), ("fichero_siguiente", next_file)):
         png(f"replanteo_{name}.png", button(glyph, False))
         png(f"replanteo_{name}_pulsado.png", button(glyph, True))
     png("replanteo_dibujo_puntos.png", points_drawing())

@@ -173,6 +173,26 @@ TEST_F(RasanteTest, NothingIsSampledOutsideTheAlignment) {
   }
 }
 
+TEST_F(RasanteTest, ACurveOnAnEndVertexIsAPlainVertex) {
+  // The curve of an end vertex would need a vertex beyond the table: the first and the
+  // last vertex are taken as plain vertices under both curve types.
+  std::vector<RegVerticeRasante> t = {
+      {0, 100, 2000, 40, 0.4}, {100, 102, 0, 0, 0}, {200, 100, 3000, 50, 0.5}};
+  for (int tipo : {1, 0}) {
+    FijarTipo(tipo);
+    RegDibujoRasante d;
+    PonerVertices(&d, t);
+    ConstruirPolilineaRasante(&d);
+    const double pks[] = {0, 0, 100, 200, 200};
+    const double cotas[] = {100, 100, 102, 100, 100};
+    ASSERT_EQ(d.pks.ObtenerNumElementos(), 5) << tipo;
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(*d.pks.ObtenerElemento(k), pks[k]) << tipo << " " << k;
+      EXPECT_EQ(*d.cotas.ObtenerElemento(k), cotas[k]) << tipo << " " << k;
+    }
+  }
+}
+
 TEST_F(RasanteTest, SamplingStopsWhenTheConfigurationCannotBeRead) {
   RegDibujoRasante d;
   PonerVertices(&d, Derivado("ejemplo", true));

@@ -66,4 +66,55 @@ class ReplanteoCarreteraTest : public pruebas::ReplanteoTest {
   static constexpr const char* kTransversales = "\\obra\\obra.tra";
 };
 
+// The test driver's reading that measures the point (x, y, z) from the station E1 at
+// (1000, 2000, 100), instrument and target heights alike: horizontal angle, zenith angle
+// (gons) and the horizontal distance the driver gives.
+inline LecturaPrueba LecturaHacia(double x, double y, double z) {
+  const double dx = x - 1000.0, dy = y - 2000.0, dz = z - 100.0;
+  const double h = std::hypot(dx, dy);
+  double hz = std::atan2(dx, dy) * 200.0 / M_PI;
+  if (hz < 0) hz += 400.0;
+  return LecturaPrueba{1, hz, std::atan2(h, dz) * 200.0 / M_PI, h};
+}
+
+// Tracking work on a section screen already loaded, against the test driver whose fixed
+// reading is `refusada` (one the screen cannot compute): the reading's refusal waits in
+// the line `idLinea`; then every tracking reading fails (changed while the reader is
+// paused) until the measured point is cleared; "Grabar" (its command posted) answers with
+// a box. What the screen showed: the line, whether the screen alone was up, the box.
+struct RegCiclosSeccion {
+  std::string linea, aviso;
+  bool sinCaja = false;
+};
+template <typename Pantalla>
+RegCiclosSeccion CiclosSinLecturaEnSeccion(Pantalla& pantalla, EstadoPruebaDriver* driver,
+                                           int plantilla, int idLinea, int idGrabar) {
+  RegCiclosSeccion r;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(plantilla);
+    u.WaitFor([&] { return pantalla.LecturasPaso() >= 1; }, "a tracking reading", 10000);
+    u.WaitFor([&] { return !u.Text(idLinea).empty(); }, "the refusal", 10000);
+    u.OnUi([&] {
+      pantalla.PausarLectura();
+      driver->resultado[kEntradaLecturaTracking] = 0;
+      pantalla.ReanudarLectura();
+    });
+    u.WaitFor([&] { return !PuntoReplanteoDefinido(pantalla.PuntoMedido()); }, "point cleared",
+              10000);
+    r.linea = u.Text(idLinea);
+    r.sinCaja = u.ActiveWindow() == ventana;
+    HWND grabar = u.Control(idGrabar);
+    u.OnUi([&] {
+      PostMessage(ventana, WM_COMMAND, MAKEWPARAM(idGrabar, BN_CLICKED),
+                  reinterpret_cast<LPARAM>(grabar));
+    });
+    r.aviso = u.AnswerBox(IDOK);
+    u.TapAt(240 - 18, 10);
+  });
+  pantalla.DoModal();
+  EXPECT_TRUE(user.Finish());
+  return r;
+}
+
 }  // namespace pruebas

@@ -3,6 +3,7 @@
 // drawing needs checked before the view opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -13,9 +14,13 @@
 
 #include "collection/EntradasTomaDatos.h"
 #include "core/CatalogoMensajes.h"
+#include "core/Configuracion.h"
 #include "core/Rutas.h"
 #include "core/Unidades.h"
+#include "cartography/LineasMapa.h"
+#include "planview/dibujo/VisorMapaCompleto.h"
 #include "planview/mapa/BarraComandosMapa.h"
+#include "planview/mapa/EntradasVistaMapa.h"
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "platform/base/files.h"
 #include "platform/ui/display.h"
@@ -257,6 +262,83 @@ TEST_F(DibujosMenuTest, TheSurfaceDrawingTellsElevationsAndOpensAWindowOfIt) {
   EXPECT_EQ(texto, esperado);
   EXPECT_NEAR(x, 20.0, 1.0);
   EXPECT_NEAR(y, 30.0, 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+int g_factorPedido = 0;
+// The factor screen: OK with 10 after noting the factor it opened on.
+int FactorDiez(int actual, int* elegido) {
+  g_factorPedido = actual;
+  *elegido = 10;
+  return 1;
+}
+
+// The heights of the profile's segments of the view's layers (their first ends).
+std::vector<double> AlturasPerfil(CVistaMapa& vista) {
+  std::vector<double> ys;
+  CListaCapasMapa& capas = vista.ObtenerCapas();
+  for (int c = 0; c < capas.NumeroCapas(); ++c) {
+    RegCapaMapa* capa = capas.ObtenerCapa(c);
+    for (int k = 0; capa && k < capa->NumeroEntidades(); ++k)
+      if (auto* s = dynamic_cast<CSegmentoMapa*>(capa->ObtenerEntidad(k))) {
+        RegPunto3D a, b;
+        s->ObtenerExtremos(a, b);
+        ys.push_back(a.Y);
+      }
+  }
+  return ys;
+}
+
+// The longitudinal profile's factor button draws the profile again at the factor chosen:
+// the drawing's own items, not an empty view.
+TEST_F(DibujosMenuTest, TheProfilesFactorButtonDrawsTheProfileAgainAtTheNewFactor) {
+  FijarDibujoProyectoVista(&DibujarProyectoEnVista);
+  FijarPantallaFactorDibujo(&FactorDiez);
+  // The drawing job reads the configuration.
+  const std::string rutaConfiguracion = g_RutaConfiguracion;
+  CreateDirectory("\\msl");
+  std::snprintf(g_RutaConfiguracion, sizeof g_RutaConfiguracion, "\\msl\\config.ini");
+  ASSERT_EQ(CrearConfiguracionDefecto(), 1);
+  g_EstadoVistaMapa.factorDibujo = 5;
+  WriteDeviceFile("\\obra\\perfil.lon", "0.000 100.000 a\n50.000 102.500 b\n100.000 101.000 c\n");
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\perfil.lon", COMPONENTE_LONGITUDINAL), 1);
+  const ComandoMenuPrincipal dibujarPerfil = Comando(0, 1, 22, 1);
+  ASSERT_NE(dibujarPerfil, nullptr);
+  std::vector<double> antes, despues;
+  int factor = 0;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA);
+    CDlgVistaGraficaCompleta* pantalla = VistaDe(ventana);
+    ASSERT_NE(pantalla, nullptr);
+    u.WaitFor([&] { return !pantalla->Ocupada(); }, "the view drawn");
+    u.OnUi([&] { antes = AlturasPerfil(pantalla->Vista()); });
+    u.OnUi([&] { pantalla->Vista().PulsarBotonBarra(BMP_FACTOR); });
+    u.Settle();
+    u.OnUi([&] {
+      despues = AlturasPerfil(pantalla->Vista());
+      factor = pantalla->Vista().ObtenerFactorDibujo();
+    });
+    u.SavePng("dibujo_longitudinal_factor.png");
+    u.TapAt(240 - 18, 10);
+  });
+  dibujarPerfil(nullptr, 0);
+  ASSERT_TRUE(user.Finish());
+  FijarPantallaFactorDibujo(nullptr);
+  std::snprintf(g_RutaConfiguracion, sizeof g_RutaConfiguracion, "%s", rutaConfiguracion.c_str());
+  EXPECT_EQ(g_factorPedido, 5);
+  EXPECT_EQ(factor, 10);
+  ASSERT_FALSE(antes.empty());
+  // Drawn again, not left empty (the frame's ticks follow the new heights), and taller:
+  // each height twice as far from the frame's base as before (5 to 10).
+  ASSERT_FALSE(despues.empty());
+  const auto extension = [](const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+  };
+  EXPECT_GT(extension(despues), extension(antes) * 1.5);
 }
 
 }  // namespace

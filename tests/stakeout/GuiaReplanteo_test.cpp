@@ -137,11 +137,18 @@ TEST_F(GuiaReplanteoTest, RoadGuidanceSpecialCases) {
   FormatearGuiaReplanteo(texto, RegPunto3D{1030, 1950, 0}, RegPunto3D{1030, 2010, 0}, eje.data(),
                          2, 30, 50, 10, 10, 0.01, 0.01, &pkOk, &despOk);
   EXPECT_EQ(std::string(texto), M(2, 9, 106));
-  // No design chainage: the measured offset as the position part; offsets inside.
+  // No design chainage: the measured offset as the position part; the offset part still
+  // guides to the design offset (inside the tolerance, then 0.5 m short of it).
   FormatearGuiaReplanteo(texto, estacion, RegPunto3D{1049, 2010, 0}, eje.data(), 2, 49,
                          SIN_VALOR_REPLANTEO, 10, 10.005, 0, 0.01, &pkOk, &despOk);
-  EXPECT_EQ(std::string(texto), M(2, 9, 228) + "  " + M(2, 9, 225) + " 10.000  ");
-  EXPECT_EQ(despOk, 0);  // no offset part without a design chainage
+  EXPECT_EQ(std::string(texto), M(2, 9, 228) + "  " + M(2, 9, 225) + " 10.000  " + M(2, 9, 229));
+  EXPECT_EQ(pkOk, 0);
+  EXPECT_EQ(despOk, 1);
+  FormatearGuiaReplanteo(texto, estacion, RegPunto3D{1049, 2010, 0}, eje.data(), 2, 49,
+                         SIN_VALOR_REPLANTEO, 10, 10.5, 0, 0.01, &pkOk, &despOk);
+  EXPECT_EQ(std::string(texto),
+            M(2, 9, 228) + "  " + M(2, 9, 225) + " 10.000  " + M(2, 9, 226) + " 0.500");
+  EXPECT_EQ(despOk, 0);
 }
 
 // The point screen's decision: one case a row, the tolerances at, just below and above.

@@ -44,9 +44,9 @@ class AreaPuntosTest : public PantallaTest {
 
 TEST_F(AreaPuntosTest, TheTemplateHasTheControlsTheScreenBinds) {
   EXPECT_TRUE(testsupport::TemplateHasControls(
-      IDD_AREA_PUNTOS, {IDC_AP_VISTA, IDC_AP_PUNTOS, IDC_AP_SUPERFICIE, IDC_AP_PERIMETRO,
-                        IDC_AP_NUMEROS, IDC_AP_CALCULAR, IDC_AP_ETIQUETA_PUNTOS,
-                        IDC_AP_ETIQUETA_SUPERFICIE, IDC_AP_ETIQUETA_PERIMETRO, IDC_AP_EJEMPLO}));
+      IDD_AREA_PUNTOS, {IDC_AREA_VISTA, IDC_AREA_PUNTOS, IDC_AREA_SUPERFICIE, IDC_AREA_PERIMETRO,
+                        IDC_AREA_NUMEROS, IDC_AREA_CALCULAR, IDC_AREA_ETIQUETA_PUNTOS,
+                        IDC_AREA_ETIQUETA_SUPERFICIE, IDC_AREA_ETIQUETA_PERIMETRO, IDC_AREA_EJEMPLO}));
 }
 
 TEST_F(AreaPuntosTest, EachListGivesTheReferenceAreaAndPerimeterOrIsRefused) {
@@ -73,13 +73,13 @@ TEST_F(AreaPuntosTest, EachListGivesTheReferenceAreaAndPerimeterOrIsRefused) {
     u.WaitForTemplate(IDD_AREA_PUNTOS);
     u.Settle();
     for (const Resultado& e : esperados) {
-      Poner(u, IDC_AP_PUNTOS, e.lista);
-      u.TapControl(IDC_AP_CALCULAR);
+      Poner(u, IDC_AREA_PUNTOS, e.lista);
+      u.TapControl(IDC_AREA_CALCULAR);
       Resultado r{e.lista, "", "", ""};
       if (!e.caja.empty()) r.caja = u.AnswerBox(IDOK);
       u.Settle();
-      r.superficie = u.Text(IDC_AP_SUPERFICIE);
-      r.perimetro = u.Text(IDC_AP_PERIMETRO);
+      r.superficie = u.Text(IDC_AREA_SUPERFICIE);
+      r.perimetro = u.Text(IDC_AREA_PERIMETRO);
       vistos.push_back(r);
     }
     Cancelar(u);
@@ -109,15 +109,15 @@ TEST_F(AreaPuntosTest, TheNumbersBoxRecalculatesAndTheCornersStayForTheCaller) {
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_AREA_PUNTOS);
     u.Settle();
-    Poner(u, IDC_AP_PUNTOS, "1-4");
-    u.TapControl(IDC_AP_CALCULAR);
+    Poner(u, IDC_AREA_PUNTOS, "1-4");
+    u.TapControl(IDC_AREA_CALCULAR);
     u.Settle();
     u.OnUi([&] { sinNumeros = pantalla.Vista().NumeroEntidades(); });
-    Poner(u, IDC_AP_PUNTOS, "5,6,7");
-    u.TapControl(IDC_AP_NUMEROS);
+    Poner(u, IDC_AREA_PUNTOS, "5,6,7");
+    u.TapControl(IDC_AREA_NUMEROS);
     u.Settle();
     u.OnUi([&] { conNumeros = pantalla.Vista().NumeroEntidades(); });
-    superficie = u.Text(IDC_AP_SUPERFICIE);
+    superficie = u.Text(IDC_AREA_SUPERFICIE);
     u.SavePng("AreaPuntos_numeros.png");
     Cancelar(u);
   });
@@ -138,8 +138,8 @@ TEST_F(AreaPuntosTest, TheContourTakesTheCornersNamedLastWhateverClosedTheScreen
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_AREA_PUNTOS);
     u.Settle();
-    Poner(u, IDC_AP_PUNTOS, "2-4");
-    u.TapControl(IDC_AP_CALCULAR);
+    Poner(u, IDC_AREA_PUNTOS, "2-4");
+    u.TapControl(IDC_AREA_CALCULAR);
     u.Settle();
     Cancelar(u);
   });

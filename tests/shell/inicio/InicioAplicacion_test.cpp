@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "planview/mapa/EntradasVistaMapa.h"
+#include "roadstakeout/EntradasReplanteoCarretera.h"
 #include "core/AccesoFicheros.h"
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
@@ -87,6 +89,7 @@
 #include "resources/dialogos/CalculoPuntos.h"
 #include "resources/dialogos/Componentes.h"
 #include "resources/dialogos/DistanciaEntrePuntos.h"
+#include "resources/dialogos/SeccionSencilla.h"
 #include "resources/dialogos/FicherosArbol.h"
 #include "resources/dialogos/InterseccionCirculos.h"
 #include "resources/dialogos/Intersecciones.h"
@@ -151,6 +154,8 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     FijarPantallasGestores(RegPantallasGestores{});
     FijarPantallaCalculoEstaciones(nullptr);
     FijarDibujoProyectoVista(nullptr);
+    FijarPantallaFactorDibujo(nullptr);
+    g_AbrirVistaSeccionReplanteo = nullptr;
     FijarDibujoProyectoReplanteo(nullptr);
     FijarSelectorPunto(nullptr);
     FijarSelectorPuntoAnterior(nullptr);
@@ -728,6 +733,12 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
   }
   // The views and the menus' drawings draw the project through the drawing job.
   EXPECT_EQ(ObtenerDibujoProyectoVista(), &DibujarProyectoEnVista);
+  // The map view's factor button opens the view factor dialog.
+  EXPECT_NE(ObtenerPantallaFactorDibujo(), nullptr);
+  // The road screens' ">>" and the project menu's cross-section drawing open the
+  // cross-section view.
+  EXPECT_TRUE(static_cast<bool>(g_AbrirVistaSeccionReplanteo));
+  EXPECT_TRUE(HayPantallaMenu(PANTALLA_VISTA_TRANSVERSALES));
   // The tools, the stake-out and the older stake-out pick their points with the program's
   // point picker; a cancelled pick changes nothing.
   {
@@ -822,6 +833,7 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
         {PANTALLA_INTERSECCION_RECTA_CIRCULO, "", 0, IDD_INTERSECCION_RECTA_CIRCULO},
         {PANTALLA_INTERSECCION_CIRCULOS, "", 0, IDD_INTERSECCION_CIRCULOS},
         {PANTALLA_CABEZAS_PIES, "", 0, IDD_CABEZAS_PIES},
+        {PANTALLA_SECCION_SENCILLA, "", 0, IDD_SECCION_SENCILLA},
     };
     const std::string puntos = ReadDeviceFile("\\obra\\demo.pun");
     // The measuring tools ask for the station set-up first when there is none.
@@ -839,6 +851,9 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
       ASSERT_TRUE(user.Finish());
     }
     EXPECT_EQ(ReadDeviceFile("\\obra\\demo.pun"), puntos);
+    // Points on a section needs cross sections, which the demo has not: installed all the
+    // same, so that its row is not greyed.
+    EXPECT_EQ(HayPantallaMenu(PANTALLA_PUNTOS_SOBRE_SECCION), 1);
     g_NombreEstacion[0] = '\0';
   }
   // The stake-out title-bar menu reads the stake-out's last design and measured points: a

@@ -153,7 +153,12 @@ void ScriptedUser::Start(Script script) {
     }
     if (left) {
       Fail("the script ended with a screen still open");
-      platform::ui::EndAllModalLoops(IDCANCEL);
+      // A box that a late tap opens after the first ending would hold the screen under it
+      // open for ever: end whatever is open until nothing of the script's is left.
+      for (int i = 0; i < 100 && platform::ui::ModalDepth() > state_->baseDepth; ++i) {
+        platform::ui::EndAllModalLoops(IDCANCEL);
+        Sleep(100);
+      }
     }
     state_->finished = true;
   });
