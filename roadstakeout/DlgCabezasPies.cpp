@@ -85,16 +85,16 @@ BOOL CDlgCabezasPies::OnInitDialog() {
 void CDlgCabezasPies::PonerEtiquetas() {
   const struct {
     int id, f, g, i;
-  } textos[] = {{IDC_CP_ETIQUETA_INICIAL, 2, 2, 33}, {IDC_CP_PEDIR_CODIGO, 2, 2, 58},
-                {IDC_CP_ETIQUETA_DESMONTE, 2, 9, 143}, {IDC_CP_ETIQUETA_TERRAPLEN, 2, 9, 144},
-                {IDC_CP_GRUPO_REFERENCIA, 2, 9, 145},  {IDC_CP_AUTOMATICA, 2, 9, 146},
-                {IDC_CP_CODIGO, 2, 2, 86},             {IDC_CP_CANCELAR, 2, 1, 35}};
+  } textos[] = {{IDC_CPS_ETIQUETA_INICIAL, 2, 2, 33}, {IDC_CPS_PEDIR_CODIGO, 2, 2, 58},
+                {IDC_CPS_ETIQUETA_DESMONTE, 2, 9, 143}, {IDC_CPS_ETIQUETA_TERRAPLEN, 2, 9, 144},
+                {IDC_CPS_GRUPO_REFERENCIA, 2, 9, 145},  {IDC_CPS_AUTOMATICA, 2, 9, 146},
+                {IDC_CPS_CODIGO, 2, 2, 86},             {IDC_CPS_CANCELAR, 2, 1, 35}};
   for (const auto& t : textos) SetDlgItemText(t.id, ObtenerMensaje(t.f, t.g, t.i));
   char sufijo[16] = "";
   SufijoUnidadPendiente(g_UnidadPendiente, sufijo);
   char grupo[300];
   std::snprintf(grupo, sizeof grupo, "%s%s", ObtenerMensaje(2, 9, 142), sufijo);
-  SetDlgItemText(IDC_CP_GRUPO_TALUDES, grupo);
+  SetDlgItemText(IDC_CPS_GRUPO_TALUDES, grupo);
 }
 
 int CDlgCabezasPies::CargarDatos() {
@@ -124,14 +124,14 @@ int CDlgCabezasPies::CargarDatos() {
 
 void CDlgCabezasPies::DoDataExchange(CDataExchange* dx) {
   CDlgBaseSimple::DoDataExchange(dx);
-  DDX_Control(dx, IDC_CP_TRANSVERSAL, combo_);
-  DDX_Text(dx, IDC_CP_INICIAL, inicial_);
-  DDX_Text(dx, IDC_CP_RETRANQUEO, retranqueo_);
-  DDX_Text(dx, IDC_CP_DESMONTE, desmonte_);
-  DDX_Text(dx, IDC_CP_TERRAPLEN, terraplen_);
-  DDX_Text(dx, IDC_CP_TEXTO_CODIGO, codigo_);
-  DDX_Check(dx, IDC_CP_PEDIR_CODIGO, pedirNombre_);
-  DDX_Radio(dx, IDC_CP_AUTOMATICA, modoReferencia_);
+  DDX_Control(dx, IDC_CPS_TRANSVERSAL, combo_);
+  DDX_Text(dx, IDC_CPS_INICIAL, inicial_);
+  DDX_Text(dx, IDC_CPS_RETRANQUEO, retranqueo_);
+  DDX_Text(dx, IDC_CPS_DESMONTE, desmonte_);
+  DDX_Text(dx, IDC_CPS_TERRAPLEN, terraplen_);
+  DDX_Text(dx, IDC_CPS_TEXTO_CODIGO, codigo_);
+  DDX_Check(dx, IDC_CPS_PEDIR_CODIGO, pedirNombre_);
+  DDX_Radio(dx, IDC_CPS_AUTOMATICA, modoReferencia_);
 }
 
 // ---- Events ------------------------------------------------------------------------------
@@ -144,11 +144,11 @@ void CDlgCabezasPies::OnCambioTransversal() {
 
 BOOL CDlgCabezasPies::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
-  if (id == IDC_CP_CANCELAR && HIWORD(wParam) == BN_CLICKED) {
+  if (id == IDC_CPS_CANCELAR && HIWORD(wParam) == BN_CLICKED) {
     OnCancel();
     return TRUE;
   }
-  if (id == IDC_CP_TRANSVERSAL && HIWORD(wParam) == CBN_SELCHANGE) OnCambioTransversal();
+  if (id == IDC_CPS_TRANSVERSAL && HIWORD(wParam) == CBN_SELCHANGE) OnCambioTransversal();
   return CDlgBaseSimple::OnCommand(wParam, lParam);
 }
 
@@ -159,10 +159,10 @@ int CDlgCabezasPies::ValidarDatos() {
   const double a = ConvertirPendienteDesdeRelacion(g_UnidadPendiente, RELACION_MINIMA_TALUD);
   const double b = ConvertirPendienteDesdeRelacion(g_UnidadPendiente, RELACION_MAXIMA_TALUD);
   const double minimo = std::min(a, b), maximo = std::max(a, b);
-  if (!ValidarReal(IDC_CP_INICIAL, inicial_, primerPk_, ultimoPk_ + MARGEN_PK_FINAL) ||
-      !ValidarReal(IDC_CP_RETRANQUEO, retranqueo_, 0.0, SIN_LIMITE_REAL) ||
-      !ValidarReal(IDC_CP_DESMONTE, desmonte_, minimo, maximo) ||
-      !ValidarReal(IDC_CP_TERRAPLEN, terraplen_, minimo, maximo))
+  if (!ValidarReal(IDC_CPS_INICIAL, inicial_, primerPk_, ultimoPk_ + MARGEN_PK_FINAL) ||
+      !ValidarReal(IDC_CPS_RETRANQUEO, retranqueo_, 0.0, SIN_LIMITE_REAL) ||
+      !ValidarReal(IDC_CPS_DESMONTE, desmonte_, minimo, maximo) ||
+      !ValidarReal(IDC_CPS_TERRAPLEN, terraplen_, minimo, maximo))
     return 0;
   pkInicial_ = Real(inicial_);
   if (g_RutaTransversalActual[0]) {

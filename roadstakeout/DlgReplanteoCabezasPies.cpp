@@ -8,8 +8,6 @@
 #include <strings.h>
 
 #include "alignment/CalculosPk.h"
-#include "alignment/FicheroEje.h"
-#include "alignment/PkDesplazamiento.h"
 #include "cartography/LineasMapa.h"
 #include "cartography/PuntosMapa.h"
 #include "core/CalculosTopograficos.h"
@@ -25,15 +23,15 @@
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
 #include "resources/dialogos/ReplanteoCabezasPies.h"
-#include "roadmodel/Rasante.h"
 #include "roadstakeout/CabezasPies.h"
 #include "roadstakeout/CotaReferencia.h"
-#include "roadstakeout/TablaProyecto.h"
+#include "roadstakeout/TablasCarretera.h"
 #include "roadstakeout/TransversalActual.h"
+#include "stakeout/TramosSeccion.h"
 #include "stakeout/GuiaReplanteo.h"
 #include "stakeout/TextosReplanteo.h"
 
-std::atomic<int> CDlgReplanteoCabezasPies::ciclosNoValidos_{0};
+int CDlgReplanteoCabezasPies::ciclosMalos_ = 0;
 
 namespace {
 
@@ -42,66 +40,18 @@ const char* const CAPA_SECCION = "TRA";
 
 const RegPunto3D PUNTO_SIN_DEFINIR{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
 
-RegOpcionesReplanteo OpcionesCabezasPies() {
-  RegOpcionesReplanteo o;
-  o.titulo = {2, 2, 43};
-  o.idMedir = IDC_RCP_MEDIR;
-  o.idGrabar = IDC_RCP_GRABAR;
-  o.idMapa = IDC_RCP_SECCION;
-  o.idEstacion = IDC_RCP_ESTACION;
-  o.idGuia1 = IDC_RCP_LINEA_GUIA;
-  o.idGuia2 = IDC_RCP_LINEA_COTA;
-  o.idAnterior = IDC_RCP_PK_ANTERIOR;
-  o.idSiguiente = IDC_RCP_PK_SIGUIENTE;
-  o.controlesFuente[0] = IDC_RCP_LINEA_PK;
-  o.controlesFuente[1] = IDC_RCP_LINEA_GUIA;
-  o.controlesFuente[2] = IDC_RCP_LINEA_COTA;
-  o.controlesFuente[3] = IDC_RCP_ESTACION;
-  o.controlesFuente[4] = 0;
-  o.preguntarAlturaCero = false;
-  o.girarRobotizada = false;
-  o.esperaVistaMs = 500;
-  o.tituloCodigo = {2, 2, 86};
-  o.etiquetaCodigo = {2, 9, 107};
-  o.dibujarEstacion = false;
-  o.preguntarLibro = false;
-  return o;
-}
-
-// The edge of one side of the section at pk, where its slope starts (the vertex next to
-// the outermost one): offset and elevation. Between sections the elevation is the axis
-// elevation interpolated in chainage plus the interpolated height of the edge; with a
-// vertical alignment the alignment must cover pk ((0,8,65) / (0,7,68) when it does not).
-// 0 with the road model's texts.
-int CotaLadoSeccion(double* cota, double* desplazamiento, double pk, int lado,
-                    const std::vector<RegVerticeRasante>& rasante, CConjuntoTransversales* t,
-                    char* corto, char* largo) {
-  *cota = *desplazamiento = 0.0;
-  double altura = 0, cotaBorde = 0, borde = 0;
-  int interpolado = 0;
-  if (!t->BordeEnPk(&altura, &cotaBorde, &borde, pk, lado, &interpolado, corto, largo)) return 0;
-  *desplazamiento = borde;
-  if (!interpolado) {
-    *cota = cotaBorde;
-    return 1;
-  }
-  double eje = 0, ejeAnterior = 0, ejeSiguiente = 0, pkAnterior = 0, pkSiguiente = 0;
-  int entreSecciones = 0;
-  if (!t->CotaEjeEnPk(&eje, &ejeAnterior, &ejeSiguiente, &pkAnterior, &pkSiguiente,
-                      &entreSecciones, pk, corto, largo))
-    return 0;
-  if (rasante.empty()) {
-    *cota = eje + altura;
-    return 1;
-  }
-  double r = 0.0;
-  if (!CalcularCotaRasanteEnPk(static_cast<int>(rasante.size()), rasante.data(), pk, &r)) {
-    std::snprintf(corto, TAM_TEXTO_TRANSVERSAL, "%s", ObtenerMensaje(0, 8, 65));
-    std::snprintf(largo, TAM_TEXTO_TRANSVERSAL, "%s", ObtenerMensaje(0, 7, 68));
-    return 0;
-  }
-  *cota = (r + altura) - Interpolar(pkAnterior, pkSiguiente, r - ejeAnterior, r - ejeSiguiente, pk);
-  return 1;
+RegPantallaSeccion PantallaCabezasPies(int* ciclosMalos) {
+  RegPantallaSeccion p;
+  p.titulo = {2, 2, 43};
+  p.idMedir = IDC_RCP_MEDIR;
+  p.idGrabar = IDC_RCP_GRABAR;
+  p.idEstacion = IDC_RCP_ESTACION;
+  p.lineas[0] = IDC_RCP_LINEA_PK;
+  p.lineas[1] = IDC_RCP_LINEA_GUIA;
+  p.lineas[2] = IDC_RCP_LINEA_COTA;
+  p.idAviso = IDC_RCP_LINEA_GUIA;
+  p.ciclosMalos = ciclosMalos;
+  return p;
 }
 
 CString Real(const char* formato, double valor) {
@@ -113,7 +63,8 @@ CString Real(const char* formato, double valor) {
 }  // namespace
 
 CDlgReplanteoCabezasPies::CDlgReplanteoCabezasPies()
-    : CDlgBaseReplanteo(IDD_REPLANTEO_CABEZAS_PIES, OpcionesCabezasPies()) {
+    : CDlgBaseSeccionReplanteo(IDD_REPLANTEO_CABEZAS_PIES, PantallaCabezasPies(&ciclosMalos_),
+                               nullptr) {
   for (CString& t : textosLado_) t = "-";
 }
 
@@ -126,22 +77,18 @@ void CDlgReplanteoCabezasPies::EstablecerDatos(const RegEntradasCabezasPies& ent
 // ---- Loading -----------------------------------------------------------------------------
 
 int CDlgReplanteoCabezasPies::CargarTablas() {
-  char ruta[TAM_RUTA] = "";
-  if (!ObtenerFicheroEje(ruta, 1)) return 0;
-  if (!LeerTablaProyecto(&eje_, ruta, LeerRegistrosEje) || eje_.empty()) {
-    MostrarMensajeError(ObtenerMensaje(2, 7, 45));
-    return 0;
-  }
+  if (!CargarEje(RegMensaje{2, 7, 45})) return 0;
   if (secciones_.Leer(g_RutaTransversalActual) <= 0) {
     MostrarMensajeError(ObtenerMensaje(2, 7, 28));
     return 0;
   }
+  char ruta[TAM_RUTA] = "";
   const int r = ObtenerComponenteProyecto(ruta, COMPONENTE_RASANTE, g_RutaProyecto);
   if (r < 0) {
     MostrarMensajeError(ObtenerMensaje(2, 7, 49));
     return 0;
   }
-  if (r > 0 && !LeerTablaProyecto(&rasante_, ruta, LeerTablaVerticesRasante)) {
+  if (r > 0 && !LeerTablaRasante(&rasante_, ruta)) {
     MostrarMensajeError(ObtenerMensaje(2, 7, 50));
     return 0;
   }
@@ -183,17 +130,11 @@ int CDlgReplanteoCabezasPies::InicializarControles() {
 }
 
 void CDlgReplanteoCabezasPies::DoDataExchange(CDataExchange* dx) {
-  CDlgBaseReplanteo::DoDataExchange(dx);
+  CDlgBaseSeccionReplanteo::DoDataExchange(dx);
   DDX_Text(dx, IDC_RCP_PK, textoPk_);
   const int ids[6] = {IDC_RCP_AZ_IZQUIERDO, IDC_RCP_D_IZQUIERDO, IDC_RCP_Z_IZQUIERDO,
                       IDC_RCP_AZ_DERECHO,   IDC_RCP_D_DERECHO,   IDC_RCP_Z_DERECHO};
   for (int i = 0; i < 6; ++i) DDX_Text(dx, ids[i], textosLado_[i]);
-}
-
-void CDlgReplanteoCabezasPies::MostrarDatosObjetivo() {
-  // No single design point to turn to: the screen only arms "Medir" and the reader's step.
-  GetDlgItem(IDC_RCP_MEDIR)->EnableWindow(TRUE);
-  RegistrarPasoLectura();
 }
 
 void CDlgReplanteoCabezasPies::IniciarVistaReplanteo(int /*modo*/) {
@@ -252,12 +193,9 @@ CDlgReplanteoCabezasPies::Calculo CDlgReplanteoCabezasPies::CalcularCabezaPie(
   // The design point is that of the side of this measurement: none until a side is found.
   Grafico.PuntoDiseno = PUNTO_SIN_DEFINIR;
   const RegPunto3D& medido = Grafico.PuntoMedido;
-  RegElementoEje pie{};
-  double desplazamiento = 0.0;
-  if (!CalcularPkDesplazamiento(&medido, static_cast<int>(eje_.size()), eje_.data(), &pie,
-                                &desplazamiento, 0, 0.0, 1, 1))
-    return CALCULO_FUERA_EJE;
-  pkMedido_ = pie.pk;
+  double pk = 0.0, desplazamiento = 0.0;
+  if (!PkDesplazamientoMedido(&pk, &desplazamiento)) return CALCULO_FUERA_EJE;
+  pkMedido_ = pk;
   desplazamientoMedido_ = desplazamiento;
   FormatearMensaje(lineas->pk, sizeof lineas->pk, 2, 9, 124, "ff", "P.K. %0.3lf  D. %0.3lf",
                    pkMedido_, desplazamientoMedido_);
@@ -266,7 +204,8 @@ CDlgReplanteoCabezasPies::Calculo CDlgReplanteoCabezasPies::CalcularCabezaPie(
   lado_ = lado;
   Grafico.PuntoDiseno = lado == LADO_IZQUIERDO ? izquierdo_ : derecho_;
   double o = 0.0, z = 0.0;
-  if (!CotaLadoSeccion(&z, &o, pkMedido_, lado, rasante_, &secciones_, corto, largo))
+  if (!CalcularCotaLadoSeccion(&z, &o, pkMedido_, lado, rasante_.data(),
+                               static_cast<int>(rasante_.size()), secciones_, corto, largo))
     return CALCULO_SIN_BORDE;
   double taludSeccion = 0.0;
   int interpolado = 0;
@@ -331,7 +270,7 @@ void CDlgReplanteoCabezasPies::CalcularGuia() {
 }
 
 void CDlgReplanteoCabezasPies::CalcularCabezaPieMedida() {
-  MostrarLineas(RegLineasCabezasPies{});
+  VaciarLineas();
   RegLineasCabezasPies lineas;
   char corto[TAM_TEXTO_TRANSVERSAL] = "", largo[TAM_TEXTO_TRANSVERSAL] = "";
   const Calculo r = CalcularCabezaPie(&lineas, largo, corto);
@@ -371,25 +310,14 @@ void CDlgReplanteoCabezasPies::OnMedir() {
   // the reading to CalcularGuia; a failed reading draws the design section again.
   const int antes = calculos_;
   midiendo_ = true;
-  CDlgBaseReplanteo::OnMedir();
+  CDlgBaseSeccionReplanteo::OnMedir();
   midiendo_ = false;
   if (!EquipoSoportaRC2() && calculos_ == antes && !EstaOcupado()) DibujarSeccion(pkDiseno_);
 }
 
-void CDlgReplanteoCabezasPies::CiclosPaso(bool conLectura, int sinLectura) {
-  if (conLectura) ciclosNoValidos_.store(0);
-  for (int k = 0; k < sinLectura; ++k) {
-    if (ciclosNoValidos_.load() >= CICLOS_NO_VALIDOS_CABEZAS_PIES) {
-      Grafico.PuntoMedido = PUNTO_SIN_DEFINIR;
-    } else {
-      ciclosNoValidos_.fetch_add(1);
-    }
-  }
-}
-
 void CDlgReplanteoCabezasPies::BorrarMedido() {
-  Grafico.PuntoMedido = PUNTO_SIN_DEFINIR;
-  MostrarLineas(RegLineasCabezasPies{});
+  BorrarPuntoMedido();
+  VaciarLineas();
 }
 
 // ---- Sections ------------------------------------------------------------------------------
@@ -436,7 +364,7 @@ BOOL CDlgReplanteoCabezasPies::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
   }
-  return CDlgBaseReplanteo::OnCommand(wParam, lParam);
+  return CDlgBaseSeccionReplanteo::OnCommand(wParam, lParam);
 }
 
 // ---- Storing -----------------------------------------------------------------------------

@@ -12,25 +12,21 @@
 //
 // Readings of the per-reading step (remote control, tracking) are computed on the
 // user-interface thread and show no message box: their failures go into the text lines.
-// Six unusable reader cycles in a row clear the measured point.
+// Six reader cycles in a row without a reading clear the measured point (the section
+// screens' base counts them).
 //
 // The creator builds the screen without parent, calls EstablecerDatos once, runs it
 // modally and destroys it. Lengths metres, angles gons, slopes rises per metre outward.
 #pragma once
 
-#include <atomic>
 #include <vector>
 
-#include "alignment/RegistroElementoEje.h"
-#include "project/RegistrosPorPk.h"
 #include "roadmodel/ConjuntoTransversales.h"
-#include "stakeout/DlgBaseReplanteo.h"
+#include "roadstakeout/DlgBaseSeccionReplanteo.h"
 
 constexpr int REFERENCIA_AUTOMATICA = 0;  // the measured height against the section edge
 constexpr int REFERENCIA_CODIGO = 1;      // against the reference elevation of a code
 constexpr int LARGO_CODIGO_CABEZAS_PIES = 256;
-// Unusable reader cycles in a row that keep the measured point; the next one clears it.
-constexpr int CICLOS_NO_VALIDOS_CABEZAS_PIES = 5;
 
 // What the set-up hands over.
 struct RegEntradasCabezasPies {
@@ -50,7 +46,7 @@ struct RegLineasCabezasPies {
   char cota[TAM_TEXTO_GUIA] = "";
 };
 
-class CDlgReplanteoCabezasPies : public CDlgBaseReplanteo {
+class CDlgReplanteoCabezasPies : public CDlgBaseSeccionReplanteo {
  public:
   CDlgReplanteoCabezasPies();
   void EstablecerDatos(const RegEntradasCabezasPies& entradas);
@@ -61,9 +57,8 @@ class CDlgReplanteoCabezasPies : public CDlgBaseReplanteo {
   double PkMedido() const { return pkMedido_; }
   double DesplazamientoMedido() const { return desplazamientoMedido_; }
   double DesplazamientoDiseno() const { return desplazamientoDiseno_; }
-  const RegPunto3D& PuntoMedido() const { return Grafico.PuntoMedido; }
-  // The design point of the side of the last measurement (what "Grabar" stores).
-  const RegPunto3D& PuntoDisenoActual() const { return Grafico.PuntoDiseno; }
+  // PuntoDiseno: the design point of the side of the last measurement (what "Grabar"
+  // stores).
   const RegPunto3D& PuntoDisenoLado(int lado) const { return lado == 0 ? izquierdo_ : derecho_; }
   int Lado() const { return lado_; }
   int TaludOpcional() const { return taludOpcional_; }
@@ -71,8 +66,9 @@ class CDlgReplanteoCabezasPies : public CDlgBaseReplanteo {
   int Calculos() const { return calculos_; }
   // The section last drawn (offset, elevation), the optional slope's segment included.
   const std::vector<RegPunto3D>& PerfilDibujado() const { return perfil_; }
-  static int CiclosNoValidos() { return ciclosNoValidos_.load(); }
-  static void ReiniciarCiclosNoValidos() { ciclosNoValidos_.store(0); }
+  // The reader's cycles without a reading counted since the last reading.
+  static int CiclosSinLectura() { return ciclosMalos_; }
+  static void ReiniciarCiclos() { ciclosMalos_ = 0; }
 
   void OnMedir() override;
   // "<" and ">": the previous or next section from the chainage field.
@@ -82,10 +78,7 @@ class CDlgReplanteoCabezasPies : public CDlgBaseReplanteo {
  protected:
   int InicializarControles() override;
   void IniciarVistaReplanteo(int modo) override;
-  void MostrarDatosObjetivo() override;
   void CalcularGuia() override;
-  void DibujarLectura() override {}
-  void CiclosPaso(bool conLectura, int sinLectura) override;
   int AntesDeGrabar() override;
   int PedirCodigoAlGrabar() const override { return entradas_.pedirNombre; }
   void RellenarResultado(RegResultado* resultado, const char* codigo) override;
@@ -128,11 +121,9 @@ class CDlgReplanteoCabezasPies : public CDlgBaseReplanteo {
   bool midiendo_ = false;
   int calculos_ = 0;
   CConjuntoTransversales secciones_;
-  std::vector<RegElementoEje> eje_;
-  std::vector<RegVerticeRasante> rasante_;
   std::vector<RegPunto3D> perfil_;
   CString textoPk_;
   CString textosLado_[6];  // direction, distance, elevation: left, then right
 
-  static std::atomic<int> ciclosNoValidos_;
+  static int ciclosMalos_;
 };

@@ -28,7 +28,7 @@
 #include "roadstakeout/AlturaSeccion.h"
 #include "roadstakeout/CotaReferencia.h"
 #include "roadstakeout/GuiaCarretera.h"
-#include "roadstakeout/TablaProyecto.h"
+#include "roadstakeout/TablasCarretera.h"
 #include "roadstakeout/TransversalActual.h"
 #include "stakeout/TextosReplanteo.h"
 
@@ -86,7 +86,7 @@ void CDlgReplanteoPk::EstablecerComunes(int pedirCodigo, double pkInicial, doubl
 int CDlgReplanteoPk::CargarTablas() {
   char ruta[TAM_RUTA] = "";
   if (!ObtenerFicheroEje(ruta, 1)) return 0;
-  if (!LeerTablaProyecto(&eje_, ruta, LeerRegistrosEje) || eje_.empty()) {
+  if (!LeerTablaEje(&eje_, ruta) || eje_.empty()) {
     MostrarMensajeError(ObtenerMensaje(2, 7, 80));
     return 0;
   }
@@ -109,8 +109,8 @@ int CDlgReplanteoPk::CargarTablas() {
     }
     if (r == 0) continue;
     const int ok = t.componente == COMPONENTE_RASANTE
-                       ? LeerTablaProyecto(&rasante_, ruta, LeerTablaVerticesRasante)
-                       : LeerTablaProyecto(&peraltes_, ruta, LeerTodosLosPeraltes);
+                       ? LeerTablaRasante(&rasante_, ruta)
+                       : LeerTablaPeraltes(&peraltes_, ruta);
     if (!ok) {
       MostrarMensajeError(ObtenerMensaje(2, 7, t.errorLeer));
       return 0;

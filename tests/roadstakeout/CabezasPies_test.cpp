@@ -63,7 +63,7 @@ class CabezasPiesTest : public ReplanteoCarreteraTest {
     u.Settle();
   }
   static void Cancelar(ScriptedUser& u) {
-    u.TapControl(IDC_CP_CANCELAR);
+    u.TapControl(IDC_CPS_CANCELAR);
     u.Settle();
   }
   int unidad_ = 0;
@@ -73,11 +73,11 @@ class CabezasPiesTest : public ReplanteoCarreteraTest {
 TEST_F(CabezasPiesTest, TheTemplateHasTheControlsTheScreenBinds) {
   EXPECT_TRUE(testsupport::TemplateHasControls(
       IDD_CABEZAS_PIES,
-      {IDC_CP_ETIQUETA_TRANSVERSAL, IDC_CP_TRANSVERSAL, IDC_CP_ETIQUETA_INICIAL, IDC_CP_INICIAL,
-       IDC_CP_ETIQUETA_RETRANQUEO, IDC_CP_RETRANQUEO, IDC_CP_GRUPO_TALUDES,
-       IDC_CP_ETIQUETA_DESMONTE, IDC_CP_DESMONTE, IDC_CP_ETIQUETA_TERRAPLEN, IDC_CP_TERRAPLEN,
-       IDC_CP_GRUPO_REFERENCIA, IDC_CP_AUTOMATICA, IDC_CP_CODIGO, IDC_CP_TEXTO_CODIGO,
-       IDC_CP_PEDIR_CODIGO, IDC_CP_CANCELAR}));
+      {IDC_CPS_ETIQUETA_TRANSVERSAL, IDC_CPS_TRANSVERSAL, IDC_CPS_ETIQUETA_INICIAL, IDC_CPS_INICIAL,
+       IDC_CPS_ETIQUETA_RETRANQUEO, IDC_CPS_RETRANQUEO, IDC_CPS_GRUPO_TALUDES,
+       IDC_CPS_ETIQUETA_DESMONTE, IDC_CPS_DESMONTE, IDC_CPS_ETIQUETA_TERRAPLEN, IDC_CPS_TERRAPLEN,
+       IDC_CPS_GRUPO_REFERENCIA, IDC_CPS_AUTOMATICA, IDC_CPS_CODIGO, IDC_CPS_TEXTO_CODIGO,
+       IDC_CPS_PEDIR_CODIGO, IDC_CPS_CANCELAR}));
 }
 
 // The first opening makes the project's first cross-section file the current one and
@@ -96,21 +96,21 @@ TEST_F(CabezasPiesTest, TheEntriesReachTheScreenAndAreRemembered) {
       HWND ventana = u.WaitForTemplate(IDD_CABEZAS_PIES);
       u.Settle();
       titulo = u.Text(ventana);
-      inicial = u.Text(IDC_CP_INICIAL);
-      desmonte = u.Text(IDC_CP_DESMONTE);
-      grupo = u.Text(IDC_CP_GRUPO_TALUDES);
-      HWND combo = u.Control(IDC_CP_TRANSVERSAL);
+      inicial = u.Text(IDC_CPS_INICIAL);
+      desmonte = u.Text(IDC_CPS_DESMONTE);
+      grupo = u.Text(IDC_CPS_GRUPO_TALUDES);
+      HWND combo = u.Control(IDC_CPS_TRANSVERSAL);
       u.OnUi([&] { seleccion = static_cast<int>(SendMessage(combo, CB_GETCURSEL, 0, 0)); });
-      Poner(u, IDC_CP_INICIAL, "120");
-      Poner(u, IDC_CP_DESMONTE, "1.5");
-      Poner(u, IDC_CP_TERRAPLEN, "1.5");
-      Poner(u, IDC_CP_TEXTO_CODIGO, "BDR");
-      u.TapControl(IDC_CP_CODIGO);
-      u.TapControl(IDC_CP_PEDIR_CODIGO);
+      Poner(u, IDC_CPS_INICIAL, "120");
+      Poner(u, IDC_CPS_DESMONTE, "1.5");
+      Poner(u, IDC_CPS_TERRAPLEN, "1.5");
+      Poner(u, IDC_CPS_TEXTO_CODIGO, "BDR");
+      u.TapControl(IDC_CPS_CODIGO);
+      u.TapControl(IDC_CPS_PEDIR_CODIGO);
       u.SavePng("cabezas_pies_preparacion.png");
       Ok(u);
       abiertas = pantalla.PantallasAbiertas();
-      trasOk = u.Text(IDC_CP_INICIAL);
+      trasOk = u.Text(IDC_CPS_INICIAL);
       Cancelar(u);
     });
     EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
@@ -138,10 +138,10 @@ TEST_F(CabezasPiesTest, TheEntriesReachTheScreenAndAreRemembered) {
     user.Start([&](ScriptedUser& u) {
       u.WaitForTemplate(IDD_CABEZAS_PIES);
       u.Settle();
-      inicial = u.Text(IDC_CP_INICIAL);
-      codigo = u.Text(IDC_CP_TEXTO_CODIGO);
-      pedir = u.Check(IDC_CP_PEDIR_CODIGO);
-      modoCodigo = u.Check(IDC_CP_CODIGO);
+      inicial = u.Text(IDC_CPS_INICIAL);
+      codigo = u.Text(IDC_CPS_TEXTO_CODIGO);
+      pedir = u.Check(IDC_CPS_PEDIR_CODIGO);
+      modoCodigo = u.Check(IDC_CPS_CODIGO);
       Cancelar(u);
     });
     pantalla.DoModal();
@@ -165,9 +165,9 @@ TEST_F(CabezasPiesTest, BoundsApplyToTheSlopeNotToItsShownForm) {
     int f, g, i;  // the box, f < 0: the check's own warning
   };
   const Caso casos[] = {
-      {IDC_CP_INICIAL, "300.0011", -1, 0, 0}, {IDC_CP_INICIAL, "300.001", 2, 8, 44},
-      {IDC_CP_INICIAL, "110", 2, 8, 44},      {IDC_CP_DESMONTE, "0.5", -1, 0, 0},
-      {IDC_CP_TERRAPLEN, "abc", -1, 0, 0},
+      {IDC_CPS_INICIAL, "300.0011", -1, 0, 0}, {IDC_CPS_INICIAL, "300.001", 2, 8, 44},
+      {IDC_CPS_INICIAL, "110", 2, 8, 44},      {IDC_CPS_DESMONTE, "0.5", -1, 0, 0},
+      {IDC_CPS_TERRAPLEN, "abc", -1, 0, 0},
   };
   std::string porDefecto;
   std::vector<std::string> cajas;
@@ -176,20 +176,20 @@ TEST_F(CabezasPiesTest, BoundsApplyToTheSlopeNotToItsShownForm) {
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_CABEZAS_PIES);
     u.Settle();
-    porDefecto = u.Text(IDC_CP_TERRAPLEN);
+    porDefecto = u.Text(IDC_CPS_TERRAPLEN);
     for (const Caso& c : casos) {
-      Poner(u, IDC_CP_INICIAL, "100");
-      Poner(u, IDC_CP_DESMONTE, "100");
-      Poner(u, IDC_CP_TERRAPLEN, "100");
+      Poner(u, IDC_CPS_INICIAL, "100");
+      Poner(u, IDC_CPS_DESMONTE, "100");
+      Poner(u, IDC_CPS_TERRAPLEN, "100");
       Poner(u, c.id, c.texto);
       HWND ventana = u.ActiveWindow();
       u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDOK, 0); });
       cajas.push_back(u.AnswerBox(IDOK));
       u.Settle();
     }
-    Poner(u, IDC_CP_INICIAL, "100");
-    Poner(u, IDC_CP_DESMONTE, "150");
-    Poner(u, IDC_CP_TERRAPLEN, "100");
+    Poner(u, IDC_CPS_INICIAL, "100");
+    Poner(u, IDC_CPS_DESMONTE, "150");
+    Poner(u, IDC_CPS_TERRAPLEN, "100");
     Ok(u);
     Cancelar(u);
   });
@@ -223,9 +223,9 @@ TEST_F(CabezasPiesTest, MissingFilesAreReported) {
       u.WaitForTemplate(IDD_CABEZAS_PIES);
       u.Settle();
       actual = g_RutaTransversalActual;
-      u.ChooseItem(IDC_CP_TRANSVERSAL, 1);
+      u.ChooseItem(IDC_CPS_TRANSVERSAL, 1);
       u.Settle();
-      Poner(u, IDC_CP_INICIAL, "100");
+      Poner(u, IDC_CPS_INICIAL, "100");
       HWND ventana = u.ActiveWindow();
       u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDOK, 0); });
       error = u.AnswerBox(IDOK);

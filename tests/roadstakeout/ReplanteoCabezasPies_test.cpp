@@ -99,7 +99,7 @@ class ReplanteoCabezasPiesTest : public ReplanteoCarreteraTest {
     ReplanteoCarreteraTest::SetUp();
     // Reflectorless: the reading is the ground itself, whatever the target height.
     Configurar([](RegConfiguracion& c) { c.conPrisma = 0; });
-    CDlgReplanteoCabezasPies::ReiniciarCiclosNoValidos();
+    CDlgReplanteoCabezasPies::ReiniciarCiclos();
     referencia_ = LeerReferencia();
   }
   // The test driver's reading of the point at chainage pk and offset o (the straight runs
@@ -179,7 +179,7 @@ TEST_F(ReplanteoCabezasPiesTest, ACutIsGuidedStoredAndSpent) {
     u.Settle();
     LeerLineas(u, lineas);
     medido = pantalla.PuntoMedido();
-    diseno = pantalla.PuntoDisenoActual();
+    diseno = pantalla.PuntoDiseno();
     u.SavePng("cabezas_pies_corte.png");
     u.TapControl(IDC_RCP_PK_ANTERIOR);
     u.Settle();
@@ -332,10 +332,10 @@ TEST_F(ReplanteoCabezasPiesTest, TrackingReadingsShowTextsAndBadCyclesClearThePo
     lineas[0] = u.Text(IDC_RCP_LINEA_PK);
     lineas[2] = u.Text(IDC_RCP_LINEA_COTA);
     u.OnUi([&] { driver->resultado[kEntradaLecturaTracking] = 0; });
-    u.WaitFor([&] { return CDlgReplanteoCabezasPies::CiclosNoValidos() >= 4; }, "bad cycles",
+    u.WaitFor([&] { return CDlgReplanteoCabezasPies::CiclosSinLectura() >= 4; }, "bad cycles",
               15000);
     medidoAntes = PuntoReplanteoDefinido(pantalla.PuntoMedido());
-    ciclosAntes = CDlgReplanteoCabezasPies::CiclosNoValidos();
+    u.OnUi([&] { ciclosAntes = CDlgReplanteoCabezasPies::CiclosSinLectura(); });
     u.WaitFor([&] { return !PuntoReplanteoDefinido(pantalla.PuntoMedido()); }, "cleared", 15000);
     medidoDespues = PuntoReplanteoDefinido(pantalla.PuntoMedido());
     u.SavePng("cabezas_pies_tracking.png");
@@ -348,9 +348,9 @@ TEST_F(ReplanteoCabezasPiesTest, TrackingReadingsShowTextsAndBadCyclesClearThePo
   EXPECT_EQ(lineas[0], LineaEsperadaPk(c));
   EXPECT_EQ(lineas[2], Formato("Z 100.00  dZ(A.) %0.2lf", c.dz));
   EXPECT_TRUE(medidoAntes);
-  EXPECT_LE(ciclosAntes, CICLOS_NO_VALIDOS_CABEZAS_PIES);
+  EXPECT_LE(ciclosAntes, CICLOS_SIN_LECTURA_TOLERADOS);
   EXPECT_FALSE(medidoDespues);
-  EXPECT_EQ(CDlgReplanteoCabezasPies::CiclosNoValidos(), CICLOS_NO_VALIDOS_CABEZAS_PIES);
+  EXPECT_EQ(CDlgReplanteoCabezasPies::CiclosSinLectura(), CICLOS_SIN_LECTURA_TOLERADOS);
   EXPECT_EQ(pantalla.PasosEnCurso(), 0);
 }
 
