@@ -326,12 +326,21 @@ TEST_F(ReplanteoCabezasPiesTest, TrackingReadingsShowTextsAndBadCyclesClearThePo
     u.WaitFor([&] { return u.Text(IDC_RCP_LINEA_GUIA) == ObtenerMensaje(2, 8, 1); },
               "the axis text", 10000);
     ejeGuia = u.Text(IDC_RCP_LINEA_GUIA);
-    u.OnUi([&] { driver->fija = LecturaEn(100.0, -8.0, 100.0); });
+    // The simulated instrument's answers change only while the reader is paused.
+    u.OnUi([&] {
+      pantalla.PausarLectura();
+      driver->fija = LecturaEn(100.0, -8.0, 100.0);
+      pantalla.ReanudarLectura();
+    });
     u.WaitFor([&] { return u.Text(IDC_RCP_LINEA_GUIA) == ObtenerMensaje(2, 9, 156); },
               "no catch point", 10000);
     lineas[0] = u.Text(IDC_RCP_LINEA_PK);
     lineas[2] = u.Text(IDC_RCP_LINEA_COTA);
-    u.OnUi([&] { driver->resultado[kEntradaLecturaTracking] = 0; });
+    u.OnUi([&] {
+      pantalla.PausarLectura();
+      driver->resultado[kEntradaLecturaTracking] = 0;
+      pantalla.ReanudarLectura();
+    });
     u.WaitFor([&] { return CDlgReplanteoCabezasPies::CiclosSinLectura() >= 4; }, "bad cycles",
               15000);
     medidoAntes = PuntoReplanteoDefinido(pantalla.PuntoMedido());
