@@ -1,9 +1,19 @@
 // The earthworks computations of road stake-out: the manual slope-control section built
 // along alignments of 1, 10 and 100 km (five vertices every 5 m), and catch points taken
-// on every section of sets of 1,000, 10,000 and 100,000 sections; and the whole catch-point
+// on every section of sets of 1,000, 10,000 and 100,000 sections; the whole catch-point
 // query of the top and toe screen (the edge and the slope of a side from the section set,
-// then the catch point) for one measurement, on sets of 100, 1,000 and 10,000 sections.
+// then the catch point) for one measurement, on sets of 100, 1,000 and 10,000 sections; the
+// slope-control check of one reading against the manual sections of 1, 10 and 100 km of
+// straight alignment.
 #include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "alignment/RegistroElementoEje.h"
+#include "core/Rutas.h"
+#include "platform/base/files.h"
+#include "platform/base/settings.h"
 
 #include "roadstakeout/CabezasPies.h"
 #include "roadstakeout/ControlTalud.h"
@@ -70,5 +80,45 @@ void BM_CabezasPiesConsultas(benchmark::State& state) {
   state.counters["hallados"] = hallados / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CabezasPiesConsultas)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The check of a reading 8 m right of the axis halfway along, 1 m below the platform: its
+// chainage on the alignment, the segment of its section that reaches its height and the
+// reference elevation there.
+// The check's texts come from the program's catalogues.
+void PrepararCatalogos() {
+  static bool hecho = false;
+  if (hecho) return;
+  hecho = true;
+  const auto raiz = std::filesystem::temp_directory_path() / "orvzq-bench-movimiento-tierras";
+  std::filesystem::create_directories(raiz);
+  platform::SetSetting("DeviceRoot", raiz.string());
+  platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+  std::strcpy(g_CarpetaMensajes, platform::kProgramFolderDevicePath);
+}
+
+void BM_ComprobarTalud(benchmark::State& state) {
+  PrepararCatalogos();
+  const double longitud = static_cast<double>(state.range(0));
+  RegElementoEje eje[2] = {{TIPO_REGISTRO_RECTA, 0.0, 0.0, 0.0, 0, 100.0, 0, 0, 0},
+                           {TIPO_REGISTRO_RECTA, longitud, longitud, 0.0, 0, 100.0, 0, 0, 0}};
+  CConjuntoTransversales secciones;
+  PrepararSeccionManual(&secciones, 0.0, longitud, 0, 100.0, nullptr, 0, 6.0, -1.5);
+  RegDatosControlTalud d;
+  d.eje = eje;
+  d.numEje = 2;
+  d.secciones = &secciones;
+  d.toleranciaDesplazamiento = 0.01;
+  const RegPunto3D estacion{longitud / 2.0 - 50.0, 20.0, 100.0};
+  const RegPunto3D medido{longitud / 2.0 + 2.5, -8.0, 99.0};
+  int comprobadas = 0;
+  for (auto _ : state) {
+    RegControlTalud r;
+    comprobadas += ComprobarTalud(estacion, medido, d, &r);
+    benchmark::DoNotOptimize(r.desplazamientoDiseno);
+  }
+  state.counters["comprobadas"] = comprobadas > 0;
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ComprobarTalud)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

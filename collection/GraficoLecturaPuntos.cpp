@@ -112,25 +112,18 @@ bool CDlgLecturaPuntos::IniciarVista(CVistaMapa* vista, void* dato) {
            p->codigoActual_);
   }
   vista->FijarVisibleCapa(ObtenerMensaje(0, 4, 141), true);
+  vista->AnadirBotonesZoom();
   struct Boton {
     int normal, pulsado;
     AccionBotonBarra accion;
-    bool deLaVista;
   } const botones[] = {
-      {BMP_ZOOM_EXTENSION, BMP_ZOOM_EXTENSION_PULSADO, &CVistaMapa::AlPulsarZoomExtension, true},
-      {BMP_ZOOM_VENTANA, BMP_ZOOM_VENTANA_PULSADO, &CVistaMapa::AlPulsarZoomVentana, true},
-      {BMP_AMPLIAR_ZOOM, BMP_AMPLIAR_ZOOM_PULSADO, &CVistaMapa::AlPulsarAmpliarZoom, true},
-      {BMP_REDUCIR_ZOOM, BMP_REDUCIR_ZOOM_PULSADO, &CVistaMapa::AlPulsarReducirZoom, true},
-      {BMP_ZOOM_ANTERIOR, BMP_ZOOM_ANTERIOR_PULSADO, &CVistaMapa::AlPulsarZoomAnterior, true},
-      {BMP_VISTA_CODIGO, BMP_VISTA_CODIGO_PULSADO, &CDlgLecturaPuntos::AlPulsarCodigo, false},
-      {BMP_VISTA_NUMERO, BMP_VISTA_NUMERO, &CDlgLecturaPuntos::AlPulsarNumeroPunto, false},
-      {BMP_VISTA_ALTURA, BMP_VISTA_ALTURA, &CDlgLecturaPuntos::AlPulsarAlturaPrisma, false},
-      {BMP_VISTA_MEDIR, BMP_VISTA_MEDIR, &CDlgLecturaPuntos::AlPulsarMedirBarra, false},
+      {BMP_VISTA_CODIGO, BMP_VISTA_CODIGO_PULSADO, &CDlgLecturaPuntos::AlPulsarCodigo},
+      {BMP_VISTA_NUMERO, BMP_VISTA_NUMERO, &CDlgLecturaPuntos::AlPulsarNumeroPunto},
+      {BMP_VISTA_ALTURA, BMP_VISTA_ALTURA, &CDlgLecturaPuntos::AlPulsarAlturaPrisma},
+      {BMP_VISTA_MEDIR, BMP_VISTA_MEDIR, &CDlgLecturaPuntos::AlPulsarMedirBarra},
   };
-  for (const Boton& b : botones) {
-    vista->AnadirBotonBarra(b.normal, b.pulsado, b.accion, vista, b.deLaVista ? nullptr : p,
-                            false, false);
-  }
+  for (const Boton& b : botones)
+    vista->AnadirBotonBarra(b.normal, b.pulsado, b.accion, vista, p, false, false);
   vista->MostrarBarra();
   vista->PrepararVista();
   vista->Regenerar();

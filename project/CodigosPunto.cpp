@@ -301,6 +301,17 @@ void SeleccionarPuntosPerfilEje(CVectorBloques<RegPunto>* resultado, double* ult
                          false);
 }
 
+int SeleccionarPuntosLineaEje(CVectorBloques<RegPunto>* resultado, CVectorBloques<RegPunto>* puntos,
+                              const char* nombreLinea) {
+  RegConfiguracion configuracion;
+  if (!CargarConfiguracion(&configuracion)) return 0;
+  resultado->Vaciar();
+  const char* codigo = configuracion.codigoEspecial1;
+  SeleccionarPuntosLinea(resultado, puntos, codigo, FormarVariantes(codigo, 31, 32), nombreLinea,
+                         false);
+  return 1;
+}
+
 void SeleccionarPuntosTransversales(CVectorBloques<RegPunto>* puntos,
                                     CVectorBloques<RegPunto>* resultado) {
   RegConfiguracion configuracion;

@@ -108,6 +108,11 @@ void SeleccionarPuntosPerfilLongitudinal(CVectorBloques<RegPunto>* resultado, do
 // compared untrimmed); *ultimoPk is the chainage of the file's last element record.
 void SeleccionarPuntosPerfilEje(CVectorBloques<RegPunto>* resultado, double* ultimoPk,
                                 CVectorBloques<RegPunto>* puntos, const char* ficheroEje);
+// The same selection of the line `nombreLinea` without reading any alignment file (a line
+// whose alignment file is missing or damaged is still found). 0, and the selection as it
+// was, when the configuration cannot be read.
+int SeleccionarPuntosLineaEje(CVectorBloques<RegPunto>* resultado, CVectorBloques<RegPunto>* puntos,
+                              const char* nombreLinea);
 // The points whose first code is codigoTransversal or one of its variants.
 void SeleccionarPuntosTransversales(CVectorBloques<RegPunto>* puntos,
                                     CVectorBloques<RegPunto>* resultado);

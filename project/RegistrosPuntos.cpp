@@ -491,6 +491,26 @@ int GrabarListaPuntos(const char* fichero, const CVectorBloques<RegPunto>* lista
       [lista](int i) { return lista->ConsultarElementoExistente(i); }, FormatearPunto);
 }
 
+int QuitarUltimoPuntoFichero(const char* fichero) {
+  std::string texto;
+  if (!platform::ReadFileContents(fichero, &texto)) return 0;
+  const ParserPunto parser = ParserDeFichero(fichero);
+  bool hallado = false;
+  TrozoLinea ultimo{};
+  RecorrerLineasTexto(texto, [&](const TrozoLinea& trozo) {
+    char linea[TAM_LINEA_REGISTRO];
+    CopiarLineaLeida(linea, texto, trozo);
+    RegPunto punto{};
+    if (EsLineaRegistro(linea) && parser(&punto, linea)) {
+      ultimo = trozo;
+      hallado = true;
+    }
+  });
+  if (!hallado) return 0;
+  texto.erase(ultimo.inicio, ultimo.fin - ultimo.inicio);
+  return platform::ReplaceFileContents(fichero, texto);
+}
+
 int BuscarPuntoPorNombreEnFichero(const char* nombre, const char* fichero, int* indice) {
   if (!ExisteFichero(fichero)) {
     *indice = INDICE_NO_ENCONTRADO;

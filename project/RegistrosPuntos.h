@@ -171,6 +171,10 @@ int LeerListaPuntos(CVectorBloques<RegPunto>* lista, const char* fichero);
 // line would pass 255 characters (the file then stays as it was). No points: an empty file.
 int GrabarTablaPuntos(const char* fichero, const RegPunto* tabla, int n);
 int GrabarListaPuntos(const char* fichero, const CVectorBloques<RegPunto>* lista);
+// Removes the file's last point line (the last line its parser takes as a point), every other
+// line kept byte for byte; the file is replaced atomically. 0 when it cannot be read or
+// written or holds no point (the file is then as it was).
+int QuitarUltimoPuntoFichero(const char* fichero);
 // The list index of the last point named nombre: a missing file or no such point gives
 // INDICE_NO_ENCONTRADO and 0; a file that cannot be read 0 with *indice untouched.
 int BuscarPuntoPorNombreEnFichero(const char* nombre, const char* fichero, int* indice);

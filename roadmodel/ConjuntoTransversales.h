@@ -311,6 +311,8 @@ class CConjuntoTransversales {
  private:
   int LeerSeccionDeEntrada(CVectorBloques<RegPuntoTransversal>& lista, const char* fichero,
                            const RegIndiceSeccion& entrada);
+  // The index entry at the chainage (within toleranciaIndice; 0: exactly); -1 when none.
+  int EntradaIndiceEnPk(double pk, double toleranciaIndice);
   int PkAnteriorInterno(double pk, double* anterior, double toleranciaIndice);
   int PkSiguienteInterno(double pk, double* siguiente, double toleranciaIndice);
   int PerfilSeccion(CVectorBloques<double>& desplazamientos, CVectorBloques<double>& cotas,

@@ -83,17 +83,23 @@ double CConjuntoTransversales::UltimoPk() {
   return -1.0;
 }
 
+int CConjuntoTransversales::EntradaIndiceEnPk(double pk, double toleranciaIndice) {
+  for (int i = 0; i < indice.ObtenerNumElementos(); ++i) {
+    const double pki = indice.ObtenerElemento(i)->pk;
+    const bool igual = toleranciaIndice > 0 ? std::fabs(pki - pk) < toleranciaIndice : pki == pk;
+    if (igual) return i;
+  }
+  return -1;
+}
+
 // toleranciaIndice 0 compares the index chainages exactly. The index answers by the
 // rule the vertices follow: the section before, and at the first section that section
 // itself.
 int CConjuntoTransversales::PkAnteriorInterno(double pk, double* anterior,
                                               double toleranciaIndice) {
-  const int entradas = indice.ObtenerNumElementos();
-  for (int i = 0; i < entradas; ++i) {
-    const double pki = indice.ObtenerElemento(i)->pk;
-    const bool igual = toleranciaIndice > 0 ? std::fabs(pki - pk) < toleranciaIndice : pki == pk;
-    if (!igual) continue;
-    *anterior = indice.ObtenerElemento(i == 0 ? 0 : i - 1)->pk;
+  const int entrada = EntradaIndiceEnPk(pk, toleranciaIndice);
+  if (entrada >= 0) {
+    *anterior = indice.ObtenerElemento(entrada == 0 ? 0 : entrada - 1)->pk;
     return 1;
   }
   const int n = vertices.ObtenerNumElementos();
@@ -113,12 +119,10 @@ int CConjuntoTransversales::PkAnteriorInterno(double pk, double* anterior,
 
 int CConjuntoTransversales::PkSiguienteInterno(double pk, double* siguiente,
                                                double toleranciaIndice) {
-  const int entradas = indice.ObtenerNumElementos();
-  for (int i = 0; i < entradas; ++i) {
-    const double pki = indice.ObtenerElemento(i)->pk;
-    const bool igual = toleranciaIndice > 0 ? std::fabs(pki - pk) < toleranciaIndice : pki == pk;
-    if (!igual) continue;
-    *siguiente = indice.ObtenerElemento(i == entradas - 1 ? i : i + 1)->pk;
+  const int entrada = EntradaIndiceEnPk(pk, toleranciaIndice);
+  if (entrada >= 0) {
+    const int ultima = indice.ObtenerNumElementos() - 1;
+    *siguiente = indice.ObtenerElemento(entrada == ultima ? entrada : entrada + 1)->pk;
     return 1;
   }
   const int n = vertices.ObtenerNumElementos();

@@ -73,18 +73,7 @@ int CDlgPkReplanteo::CargarEje(int errorGrupo, int errorIndice, int idFichero) {
 int CDlgPkReplanteo::CargarFicheros() { return ObtenerListaTransversales(&ficheros_); }
 
 void CDlgPkReplanteo::LlenarCombo(CComboBox* combo, int primero, int porDefecto) {
-  if (!g_RutaTransversalActual[0] && ficheros_.ObtenerNumElementos() > 0)
-    FijarRutaTransversalActual(ficheros_.ObtenerElemento(0)->texto);
-  int elegido = porDefecto;
-  for (int i = 0; i < ficheros_.ObtenerNumElementos(); ++i) {
-    const char* ruta = ficheros_.ObtenerElemento(i)->texto;
-    char nombre[TAM_RUTA];
-    ObtenerNombreFichero(nombre, ruta);
-    QuitarExtension(nombre);
-    combo->AddString(nombre);
-    if (strcasecmp(ruta, g_RutaTransversalActual) == 0 && elegido == porDefecto) elegido = primero + i;
-  }
-  combo->SetCurSel(elegido);
+  LlenarComboTransversales(combo, ficheros_, primero, porDefecto);
 }
 
 void CDlgPkReplanteo::AbrirComponentes() {

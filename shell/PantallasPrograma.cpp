@@ -1,6 +1,9 @@
 #include "shell/PantallasPrograma.h"
 
+#include "collection/DlgPerfilTransversal.h"
+#include "collection/DlgSesionPerfil.h"
 #include "roadstakeout/DlgCabezasPies.h"
+#include "roadstakeout/DlgControlTalud.h"
 #include "roadstakeout/DlgPuntosSobreSeccion.h"
 #include "roadstakeout/DlgReplanteoSeccionSencilla.h"
 #include "roadstakeout/DlgSeccionSencilla.h"
@@ -60,6 +63,13 @@ int FicherosTransversales(CWnd* padre, const char*, int valor) {
   }
 }
 
+// The cross-section survey: its set-up shown only when the project has what it needs.
+int PerfilTransversal(CWnd* padre, const char*, int) {
+  CDlgPerfilTransversal pantalla(padre);
+  if (!pantalla.Preparar()) return IDCANCEL;
+  return static_cast<int>(pantalla.DoModal());
+}
+
 // The station calculation reads the project's bases and field book itself.
 int CalculoEstaciones(CWnd* padre, const char*, int) { return ComandoCalculoEstaciones(padre); }
 
@@ -88,6 +98,8 @@ void InstalarPantallasPrograma() {
   FijarPantallaMenu(PANTALLA_CALCULOS_RASANTE, &EjecutarSencilla<CDlgCalculos>);
   FijarPantallaMenu(PANTALLA_FICHEROS_TRANSVERSALES, &FicherosTransversales);
   FijarPantallaMenu(PANTALLA_CALCULO_ESTACIONES, &CalculoEstaciones);
+  FijarPantallaMenu(PANTALLA_PERFIL_TRANSVERSAL, &PerfilTransversal);
+  FijarPantallaMenu(PANTALLA_SESION_PERFIL, &EjecutarSencilla<CDlgSesionPerfil>);
   FijarPantallaMenu(PANTALLA_REPLANTEO_PUNTOS, &EjecutarSencilla<CDlgSeleccionReplanteoPuntos>);
   FijarPantallaMenu(PANTALLA_ANALIZAR_PUNTOS_EJE, &EjecutarSencilla<CDlgAnalizarPuntosEje>);
   FijarPantallaMenu(PANTALLA_ALTURA_REMOTA, &EjecutarSencilla<CDlgAlturaRemota>);
@@ -96,6 +108,7 @@ void InstalarPantallasPrograma() {
                     &EjecutarSencilla<CDlgInterseccionRectaCirculo>);
   FijarPantallaMenu(PANTALLA_INTERSECCION_CIRCULOS, &EjecutarSencilla<CDlgInterseccionCirculos>);
   FijarPantallaMenu(PANTALLA_CABEZAS_PIES, &EjecutarSencilla<CDlgCabezasPies>);
+  FijarPantallaMenu(PANTALLA_CONTROL_TALUD, &EjecutarSencilla<CDlgControlTalud>);
   FijarLectorPuntoReplanteo(PUNTO_OBJETIVO_REPLANTEO, &LeerPuntoObjetivo);
   FijarLectorPuntoReplanteo(PUNTO_MEDIDO_REPLANTEO, &LeerPuntoMedido);
   FijarMenuTituloReplanteo(&MenuTituloPrograma);

@@ -12,6 +12,15 @@ std::string NombreDeRuta(const std::string& ruta) {
   return nombre;
 }
 
+// The selected item when it is a file's (under a folder under the root); null otherwise.
+HTREEITEM FicheroSeleccionado(CTreeCtrl& arbol, HTREEITEM* carpeta) {
+  HTREEITEM elegido = arbol.GetSelectedItem();
+  if (!elegido) return nullptr;
+  *carpeta = arbol.GetParentItem(elegido);
+  if (!*carpeta || !arbol.GetParentItem(*carpeta)) return nullptr;
+  return elegido;
+}
+
 }  // namespace
 
 std::string CarpetaDeRuta(const std::string& ruta) {
@@ -38,19 +47,27 @@ void RellenarArbolFicheros(CTreeCtrl& arbol, const std::vector<std::string>& rut
   for (const std::string& carpeta : carpetas) {
     HTREEITEM nodo = arbol.InsertItem(carpeta.c_str(), raiz);
     if (TextosIguales(carpeta.c_str(), carpetaActual.c_str())) actual = nodo;
-    for (const std::string& ruta : rutas)
-      if (TextosIguales(CarpetaDeRuta(ruta).c_str(), carpeta.c_str()))
-        arbol.InsertItem(NombreDeRuta(ruta).c_str(), nodo);
+    for (std::size_t i = 0; i < rutas.size(); ++i) {
+      if (!TextosIguales(CarpetaDeRuta(rutas[i]).c_str(), carpeta.c_str())) continue;
+      HTREEITEM fichero = arbol.InsertItem(NombreDeRuta(rutas[i]).c_str(), nodo);
+      arbol.SetItemData(fichero, i + 1);
+    }
   }
   arbol.Expand(raiz, TVE_EXPAND);
   if (actual) arbol.Expand(actual, TVE_EXPAND);
 }
 
+int IndiceElegidoEnArbol(CTreeCtrl& arbol) {
+  HTREEITEM carpeta = nullptr;
+  HTREEITEM elegido = FicheroSeleccionado(arbol, &carpeta);
+  if (!elegido) return -1;
+  return static_cast<int>(arbol.GetItemData(elegido)) - 1;
+}
+
 std::string FicheroElegidoEnArbol(CTreeCtrl& arbol) {
-  HTREEITEM elegido = arbol.GetSelectedItem();
+  HTREEITEM carpeta = nullptr;
+  HTREEITEM elegido = FicheroSeleccionado(arbol, &carpeta);
   if (!elegido) return "";
-  HTREEITEM carpeta = arbol.GetParentItem(elegido);
-  if (!carpeta || !arbol.GetParentItem(carpeta)) return "";
   // Each part as up to 256 characters, as the paths of the project file are kept.
   const std::string parte1 = static_cast<const char*>(arbol.GetItemText(carpeta));
   const std::string parte2 = static_cast<const char*>(arbol.GetItemText(elegido));

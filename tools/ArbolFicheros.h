@@ -9,9 +9,13 @@
 
 class CTreeCtrl;
 
-// Refills the tree with the paths, with the wait cursor shown.
+// Refills the tree with the paths, with the wait cursor shown. Each file item's data is
+// its path's index in `rutas` plus one.
 void RellenarArbolFicheros(CTreeCtrl& arbol, const std::vector<std::string>& rutas,
                            const std::string& carpetaActual);
+// The index in the filling's `rutas` of the selected file item; -1 when no item, the root
+// or a folder is selected.
+int IndiceElegidoEnArbol(CTreeCtrl& arbol);
 // The path of the selected file item (its parent's text and its own); empty when no item,
 // the root or a folder is selected.
 std::string FicheroElegidoEnArbol(CTreeCtrl& arbol);

@@ -19,18 +19,13 @@
 #include "resources/dialogos/BiseccionInversa.h"
 #include "tools/EntradasHerramientas.h"
 #include "tools/GeometriaHerramientas.h"
+#include "tools/ValoresControles.h"
 
 namespace {
 
 // The wait between the instrument height and the station coordinates sent to the
 // instrument, milliseconds.
 constexpr int kEsperaEnvioMs = 1000;
-
-void Mostrar(CWnd* ventana, int id, const char* formato, double valor) {
-  char texto[64];
-  std::snprintf(texto, sizeof texto, formato, valor);
-  ventana->SetDlgItemText(id, texto);
-}
 
 }  // namespace
 
@@ -185,11 +180,12 @@ void CDlgBiseccionInversa::Calcular() {
   estacion_ = r.estacion;
   correccion_ = r.correccion;
   escala_ = r.escala;
-  Mostrar(this, IDC_BI_X, "%0.3lf", estacion_.X);
-  Mostrar(this, IDC_BI_Y, "%0.3lf", estacion_.Y);
-  Mostrar(this, IDC_BI_Z, "%0.3lf", estacion_.Z);
-  Mostrar(this, IDC_BI_CORRECCION, "%0.4lf", ConvertirAnguloDesdeGon(g_UnidadAngular, correccion_));
-  Mostrar(this, IDC_BI_ESCALA, "%0.7lf", escala_);
+  MostrarRealFormateado(this, IDC_BI_X, "%0.3lf", estacion_.X);
+  MostrarRealFormateado(this, IDC_BI_Y, "%0.3lf", estacion_.Y);
+  MostrarRealFormateado(this, IDC_BI_Z, "%0.3lf", estacion_.Z);
+  MostrarRealFormateado(this, IDC_BI_CORRECCION, "%0.4lf",
+                        ConvertirAnguloDesdeGon(g_UnidadAngular, correccion_));
+  MostrarRealFormateado(this, IDC_BI_ESCALA, "%0.7lf", escala_);
 }
 
 void CDlgBiseccionInversa::Grabar() {

@@ -14,17 +14,12 @@
 #include "project/RegistrosFichero.h"
 #include "resources/dialogos/CalculoPuntos.h"
 #include "roadmodel/FicheroRasante.h"
+#include "tools/ValoresControles.h"
 
 namespace {
 
 // The radius shown for a straight (a radius of 0 stands for an infinite one), metres.
 constexpr double kRadioRecta = 9000000000.0;
-
-void Mostrar(CWnd* ventana, int id, const char* formato, double valor) {
-  char texto[64];
-  std::snprintf(texto, sizeof texto, formato, valor);
-  ventana->SetDlgItemText(id, texto);
-}
 
 // The chainage (and the offset) checked as reals, the chainage within its range; the focus
 // goes to the field that fails.
@@ -109,13 +104,14 @@ void CDlgCalculoPuntos::Calcular() {
     MostrarMensajeError(ObtenerMensaje(2, 6, 18));
     return;
   }
-  Mostrar(this, IDC_CP_PUNTO_X, "%0.3lf", punto.X);
-  Mostrar(this, IDC_CP_PUNTO_Y, "%0.3lf", punto.Y);
-  Mostrar(this, IDC_CP_AZIMUT, "%0.4lf", ConvertirAnguloDesdeGon(g_UnidadAngular, azimut));
-  Mostrar(this, IDC_CP_RADIO, "%0.3lf", radio == 0.0 ? kRadioRecta : radio);
+  MostrarRealFormateado(this, IDC_CP_PUNTO_X, "%0.3lf", punto.X);
+  MostrarRealFormateado(this, IDC_CP_PUNTO_Y, "%0.3lf", punto.Y);
+  MostrarRealFormateado(this, IDC_CP_AZIMUT, "%0.4lf",
+                        ConvertirAnguloDesdeGon(g_UnidadAngular, azimut));
+  MostrarRealFormateado(this, IDC_CP_RADIO, "%0.3lf", radio == 0.0 ? kRadioRecta : radio);
   if (conRasante) {
-    Mostrar(this, IDC_CP_PENDIENTE, "%0.3lf", pendiente);
-    Mostrar(this, IDC_CP_COTA, "%0.3lf", cota);
+    MostrarRealFormateado(this, IDC_CP_PENDIENTE, "%0.3lf", pendiente);
+    MostrarRealFormateado(this, IDC_CP_COTA, "%0.3lf", cota);
   } else {
     SetDlgItemText(IDC_CP_PENDIENTE, "");
     SetDlgItemText(IDC_CP_COTA, "");
@@ -155,6 +151,6 @@ void CDlgCalculos::Calcular() {
   if (!LeerReal(this, IDC_CR_PK, pkInicial_, pkFinal_, &pk)) return;
   if (!ObtenerCotaRasanteEnPk(rutaRasante_, pk, &cota, 1)) return;
   if (!CalcularPendienteRasanteEnPkFichero(&pendiente, rutaRasante_, pk)) pendiente = 0;
-  Mostrar(this, IDC_CR_COTA, "%0.3lf", cota);
-  Mostrar(this, IDC_CR_PENDIENTE, "%0.6lf", pendiente);
+  MostrarRealFormateado(this, IDC_CR_COTA, "%0.3lf", cota);
+  MostrarRealFormateado(this, IDC_CR_PENDIENTE, "%0.6lf", pendiente);
 }

@@ -1,8 +1,6 @@
 // Distance between points: template resources/dialogos/DistanciaEntrePuntos.rc.
 #include "tools/DlgDistanciaEntrePuntos.h"
 
-#include <cstdio>
-
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
 #include "core/Unidades.h"
@@ -11,16 +9,7 @@
 #include "resources/dialogos/DistanciaEntrePuntos.h"
 #include "tools/EntradasHerramientas.h"
 #include "tools/GeometriaHerramientas.h"
-
-namespace {
-
-void Mostrar(CWnd* ventana, int id, const char* formato, double valor) {
-  char texto[64];
-  std::snprintf(texto, sizeof texto, formato, valor);
-  ventana->SetDlgItemText(id, texto);
-}
-
-}  // namespace
+#include "tools/ValoresControles.h"
 
 CDlgDistanciaEntrePuntos::CDlgDistanciaEntrePuntos(CWnd* padre)
     : CDlgBase(IDD_DISTANCIA_ENTRE_PUNTOS, padre) {}
@@ -82,8 +71,9 @@ void CDlgDistanciaEntrePuntos::Elegir(int cual) {
 void CDlgDistanciaEntrePuntos::Calcular() {
   if (!hay_[0] || !hay_[1]) return;
   const DistanciaPuntos d = CalcularDistanciaPuntos(puntos_[0], puntos_[1]);
-  Mostrar(this, IDC_DIST_DISTANCIA, "%0.3lf", d.distancia);
-  Mostrar(this, IDC_DIST_AZIMUT, "%0.4lf", ConvertirAnguloDesdeGon(g_UnidadAngular, d.azimut));
-  Mostrar(this, IDC_DIST_DIFERENCIA, "%0.3lf", d.diferencia);
-  Mostrar(this, IDC_DIST_PENDIENTE, "%0.3lf", d.pendiente);
+  MostrarRealFormateado(this, IDC_DIST_DISTANCIA, "%0.3lf", d.distancia);
+  MostrarRealFormateado(this, IDC_DIST_AZIMUT, "%0.4lf",
+                        ConvertirAnguloDesdeGon(g_UnidadAngular, d.azimut));
+  MostrarRealFormateado(this, IDC_DIST_DIFERENCIA, "%0.3lf", d.diferencia);
+  MostrarRealFormateado(this, IDC_DIST_PENDIENTE, "%0.3lf", d.pendiente);
 }

@@ -31,7 +31,7 @@ constexpr RegTipoEditor kTipoBases{.tipoRegistro = TIPO_FICHERO_BASES,
 }  // namespace
 
 CDlgEdicionBases::CDlgEdicionBases(CWnd* padre)
-    : CDlgEdicionRegistros(IDD_EDICION_BASES, padre, kTipoBases) {}
+    : CDlgEdicionRegistrosDe(IDD_EDICION_BASES, padre, kTipoBases, CompararNombresBase) {}
 
 void CDlgEdicionBases::PrepararTitulo() {
   EstablecerTitulo(ObtenerMensaje(0, 2, 15));
@@ -47,7 +47,7 @@ void CDlgEdicionBases::PrepararEtiquetas() {
 }
 
 void CDlgEdicionBases::DoDataExchange(CDataExchange* dx) {
-  CDlgEdicionRegistros::DoDataExchange(dx);
+  CDlgEdicionRegistrosDe::DoDataExchange(dx);
   DDX_Text(dx, IDC_NOMBRE_BASE, nombre_);
   DDX_Text(dx, IDC_CODIGO, codigo_);
   DDX_Text(dx, IDC_ESCALA, escala_);
@@ -94,15 +94,8 @@ void CDlgEdicionBases::ComprobarCampos(CDataExchange* dx, int propia) {
   char nombre[MAX_NOMBRE_BASE + 1];
   PrepararNombreGuardado(nombre, sizeof nombre, texto);
   int indice = 0;
-  if (BuscarIndiceBase(nombre, Fichero(), &indice) && indice != propia) {
-    MostrarMensajeError(ObtenerMensaje(0, 3, 40));
-    dx->PrepareCtrl(IDC_NOMBRE_BASE);
-    dx->Fail();
-  }
-}
-
-int CDlgEdicionBases::LeerRegistroActual() {
-  return LeerRegistro(Fichero(), TIPO_FICHERO_BASES, &leido_, RegistroActual());
+  if (BuscarIndiceBase(nombre, Fichero(), &indice) && indice != propia)
+    RechazarClaveRepetida(dx, IDC_NOMBRE_BASE);
 }
 
 void CDlgEdicionBases::ConstruirRegistro() {
@@ -125,26 +118,16 @@ bool CDlgEdicionBases::SinCambios() const {
 }
 
 int CDlgEdicionBases::AlmacenarCambio() {
-  // One rewrite: the old base gives way to the new one in name order.
-  if (!ReemplazarRegistro(Fichero(), TIPO_FICHERO_BASES, sizeof(RegBase), RegistroActual(),
-                          &construido_, CompararNombresBase)) {
-    return 0;
-  }
+  // The old base gives way to the new one in name order.
+  if (!CDlgEdicionRegistrosDe::AlmacenarCambio()) return 0;
   almacenado_ = construido_;
   return 1;
 }
 
 int CDlgEdicionBases::InsertarNuevo() {
-  if (!InsertarRegistro(Fichero(), TIPO_FICHERO_BASES, sizeof(RegBase), &construido_,
-                        CompararNombresBase)) {
-    return 0;
-  }
+  if (!CDlgEdicionRegistrosDe::InsertarNuevo()) return 0;
   almacenado_ = construido_;
   return 1;
-}
-
-bool CDlgEdicionBases::ExisteClave() const {
-  return ExisteRegistroConClave(Fichero(), TIPO_FICHERO_BASES, sizeof(RegBase), &construido_) == 1;
 }
 
 void CDlgEdicionBases::TrasAlmacenar(Almacenado como) {
@@ -195,7 +178,7 @@ void CDlgEdicionBases::MostrarExtras() {
 
 BOOL CDlgEdicionBases::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == IDC_UTM && HIWORD(wParam) == BN_CLICKED) CalcularEscala();
-  return CDlgEdicionRegistros::OnCommand(wParam, lParam);
+  return CDlgEdicionRegistrosDe::OnCommand(wParam, lParam);
 }
 
 void CDlgEdicionBases::CalcularEscala() {

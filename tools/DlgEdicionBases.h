@@ -9,7 +9,7 @@
 #include "project/RegistrosPuntos.h"
 #include "tools/DlgEdicionRegistros.h"
 
-class CDlgEdicionBases : public CDlgEdicionRegistros {
+class CDlgEdicionBases : public CDlgEdicionRegistrosDe<RegBase> {
  public:
   explicit CDlgEdicionBases(CWnd* padre = nullptr);
 
@@ -20,12 +20,10 @@ class CDlgEdicionBases : public CDlgEdicionRegistros {
   void CeldasATextos() override;
   void TextosPorDefecto() override;
   void ComprobarCampos(CDataExchange* dx, int propia) override;
-  int LeerRegistroActual() override;
   void ConstruirRegistro() override;
   bool SinCambios() const override;
   int AlmacenarCambio() override;
   int InsertarNuevo() override;
-  bool ExisteClave() const override;
   int RegistroInicial() const override { return 0; }
   bool SaltarAlUltimoAlAbrir(int cuenta) const override { return cuenta > 1; }
   void TrasAlmacenar(Almacenado como) override;
@@ -48,7 +46,5 @@ class CDlgEdicionBases : public CDlgEdicionRegistros {
   CString x_;
   CString y_;
   CString z_;
-  RegBase leido_{};
-  RegBase construido_{};
   RegBase almacenado_{};  // the last base stored, for the after-store actions
 };

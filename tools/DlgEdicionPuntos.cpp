@@ -23,7 +23,7 @@ constexpr RegTipoEditor kTipoPuntos{.tipoRegistro = TIPO_FICHERO_PUNTOS,
 }  // namespace
 
 CDlgEdicionPuntos::CDlgEdicionPuntos(CWnd* padre)
-    : CDlgEdicionRegistros(IDD_EDICION_PUNTOS, padre, kTipoPuntos) {}
+    : CDlgEdicionRegistrosDe(IDD_EDICION_PUNTOS, padre, kTipoPuntos, nullptr) {}
 
 void CDlgEdicionPuntos::PrepararTitulo() {
   if (tituloConFichero_) {
@@ -40,7 +40,7 @@ void CDlgEdicionPuntos::PrepararEtiquetas() {
 }
 
 void CDlgEdicionPuntos::DoDataExchange(CDataExchange* dx) {
-  CDlgEdicionRegistros::DoDataExchange(dx);
+  CDlgEdicionRegistrosDe::DoDataExchange(dx);
   DDX_Text(dx, IDC_CODIGO, codigo_);
   DDX_Text(dx, IDC_NOMBRE, nombre_);
   DDX_Text(dx, IDC_X, x_);
@@ -76,10 +76,6 @@ void CDlgEdicionPuntos::ComprobarCampos(CDataExchange* dx, int) {
   ComprobarNombreGuardado(dx, IDC_NOMBRE, MAX_NOMBRE_PUNTO);
 }
 
-int CDlgEdicionPuntos::LeerRegistroActual() {
-  return LeerRegistro(Fichero(), TIPO_FICHERO_PUNTOS, &leido_, RegistroActual());
-}
-
 void CDlgEdicionPuntos::ConstruirRegistro() {
   construido_ = RegPunto{};
   PrepararNombreGuardado(construido_.nombre, sizeof construido_.nombre, nombre_);
@@ -103,10 +99,6 @@ int CDlgEdicionPuntos::AlmacenarCambio() {
   CopiarTextoAcotado(punto.descripcion, sizeof punto.descripcion, leido_.descripcion);
   return ReemplazarRegistro(Fichero(), TIPO_FICHERO_PUNTOS, sizeof(RegPunto), RegistroActual(),
                             &punto, nullptr);
-}
-
-int CDlgEdicionPuntos::InsertarNuevo() {
-  return InsertarRegistro(Fichero(), TIPO_FICHERO_PUNTOS, sizeof(RegPunto), &construido_, nullptr);
 }
 
 void CDlgEdicionPuntos::MostrarExtras() {

@@ -7,7 +7,7 @@
 #include "project/RegistrosPuntos.h"
 #include "tools/DlgEdicionRegistros.h"
 
-class CDlgEdicionPuntos : public CDlgEdicionRegistros {
+class CDlgEdicionPuntos : public CDlgEdicionRegistrosDe<RegPunto> {
  public:
   explicit CDlgEdicionPuntos(CWnd* padre = nullptr);
 
@@ -21,11 +21,9 @@ class CDlgEdicionPuntos : public CDlgEdicionRegistros {
   void CeldasATextos() override;
   void TextosPorDefecto() override;
   void ComprobarCampos(CDataExchange* dx, int propia) override;
-  int LeerRegistroActual() override;
   void ConstruirRegistro() override;
   bool SinCambios() const override;
   int AlmacenarCambio() override;
-  int InsertarNuevo() override;
   // Point names need not be unique: every new point is added.
   bool ExisteClave() const override { return false; }
   bool SaltarAlUltimoAlAbrir(int) const override { return false; }
@@ -40,6 +38,4 @@ class CDlgEdicionPuntos : public CDlgEdicionRegistros {
   CString x_;
   CString y_;
   CString z_;
-  RegPunto leido_{};
-  RegPunto construido_{};
 };

@@ -44,7 +44,7 @@ double* CampoAcuerdo(RegVerticeRasante* vertice, int idControl) {
 }  // namespace
 
 CDlgEdicionRasante::CDlgEdicionRasante(CWnd* padre)
-    : CDlgEdicionRegistros(IDD_EDICION_RASANTE, padre, kTipoRasante) {}
+    : CDlgEdicionRegistrosDe(IDD_EDICION_RASANTE, padre, kTipoRasante, CompararVerticeRasante) {}
 
 bool CDlgEdicionRasante::PuedeAbrir() {
   // The curve type names the parameter; without the configuration (its box said so) the
@@ -68,7 +68,7 @@ void CDlgEdicionRasante::PrepararEtiquetas() {
 }
 
 void CDlgEdicionRasante::DoDataExchange(CDataExchange* dx) {
-  CDlgEdicionRegistros::DoDataExchange(dx);
+  CDlgEdicionRegistrosDe::DoDataExchange(dx);
   DDX_Text(dx, IDC_COTA, cota_);
   DDX_Text(dx, IDC_FLECHA, quintoValor_);
   DDX_Text(dx, IDC_PARAMETRO, parametro_);
@@ -107,15 +107,8 @@ void CDlgEdicionRasante::ComprobarCampos(CDataExchange* dx, int propia) {
   CString texto;
   GetDlgItemText(IDC_PK, texto);
   int indice = 0;
-  if (BuscarVerticeRasanteExacto(TextoAReal(texto), Fichero(), &indice) && indice != propia) {
-    MostrarMensajeError(ObtenerMensaje(0, 3, 73));
-    dx->PrepareCtrl(IDC_PK);
-    dx->Fail();
-  }
-}
-
-int CDlgEdicionRasante::LeerRegistroActual() {
-  return LeerRegistro(Fichero(), TIPO_FICHERO_RASANTE, &leido_, RegistroActual());
+  if (BuscarVerticeRasanteExacto(TextoAReal(texto), Fichero(), &indice) && indice != propia)
+    RechazarClaveRepetida(dx, IDC_PK);
 }
 
 void CDlgEdicionRasante::ConstruirRegistro() {
@@ -132,22 +125,6 @@ bool CDlgEdicionRasante::SinCambios() const {
          DentroDeTolerancia(construido_.parametro, leido_.parametro, TOLERANCIA_VALOR) &&
          DentroDeTolerancia(construido_.tangente, leido_.tangente, TOLERANCIA_VALOR) &&
          DentroDeTolerancia(construido_.quintoValor, leido_.quintoValor, TOLERANCIA_VALOR);
-}
-
-int CDlgEdicionRasante::AlmacenarCambio() {
-  // One rewrite: the old vertex gives way to the new one in chainage order.
-  return ReemplazarRegistro(Fichero(), TIPO_FICHERO_RASANTE, sizeof(RegVerticeRasante),
-                            RegistroActual(), &construido_, CompararVerticeRasante);
-}
-
-int CDlgEdicionRasante::InsertarNuevo() {
-  return InsertarRegistro(Fichero(), TIPO_FICHERO_RASANTE, sizeof(RegVerticeRasante), &construido_,
-                          CompararVerticeRasante);
-}
-
-bool CDlgEdicionRasante::ExisteClave() const {
-  return ExisteRegistroConClave(Fichero(), TIPO_FICHERO_RASANTE, sizeof(RegVerticeRasante),
-                                &construido_) == 1;
 }
 
 bool CDlgEdicionRasante::SaltarAlUltimoAlAbrir(int cuenta) const {
@@ -171,7 +148,7 @@ BOOL CDlgEdicionRasante::OnCommand(WPARAM wParam, LPARAM lParam) {
       (id == IDC_PARAMETRO || id == IDC_TANGENTE || id == IDC_FLECHA)) {
     RecalcularAcuerdo(id);
   }
-  return CDlgEdicionRegistros::OnCommand(wParam, lParam);
+  return CDlgEdicionRegistrosDe::OnCommand(wParam, lParam);
 }
 
 void CDlgEdicionRasante::RecalcularAcuerdo(int idControl) {

@@ -9,7 +9,7 @@
 #include "project/RegistrosPorPk.h"
 #include "tools/DlgEdicionRegistros.h"
 
-class CDlgEdicionRasante : public CDlgEdicionRegistros {
+class CDlgEdicionRasante : public CDlgEdicionRegistrosDe<RegVerticeRasante> {
  public:
   explicit CDlgEdicionRasante(CWnd* padre = nullptr);
 
@@ -24,12 +24,8 @@ class CDlgEdicionRasante : public CDlgEdicionRegistros {
   void CeldasATextos() override;
   void TextosPorDefecto() override;
   void ComprobarCampos(CDataExchange* dx, int propia) override;
-  int LeerRegistroActual() override;
   void ConstruirRegistro() override;
   bool SinCambios() const override;
-  int AlmacenarCambio() override;
-  int InsertarNuevo() override;
-  bool ExisteClave() const override;
   bool SaltarAlUltimoAlAbrir(int cuenta) const override;
   void MostrarExtras() override;
 
@@ -50,6 +46,4 @@ class CDlgEdicionRasante : public CDlgEdicionRegistros {
   CString pk_;
   CString tangente_;
   CString etiquetaParametro_;
-  RegVerticeRasante leido_{};
-  RegVerticeRasante construido_{};
 };

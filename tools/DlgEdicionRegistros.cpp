@@ -47,6 +47,12 @@ void CDlgEdicionRegistros::PonerTexto(int idControl, const char* texto) {
   poniendoTextos_ = false;
 }
 
+void CDlgEdicionRegistros::RechazarClaveRepetida(CDataExchange* dx, int idControl) {
+  MostrarMensajeError(ObtenerMensaje(0, 3, tipo_.indiceRepetido));
+  dx->PrepareCtrl(idControl);
+  dx->Fail();
+}
+
 // ---- Opening ------------------------------------------------------------------------------
 BOOL CDlgEdicionRegistros::OnInitDialog() {
   if (!PuedeAbrir()) {

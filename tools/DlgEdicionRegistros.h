@@ -1,10 +1,10 @@
-// The navigation shared by the record editors of bases, points and vertical-alignment
-// vertices: a row of buttons moves to the first, previous, next and last record, deletes
-// the record shown, starts a new record or searches one in the record chooser; the record
-// shown is written back, when the user changed it, before the editor moves away from it or
-// closes with OK. The editors keep no copy of the file: every step counts, reads and
-// formats the records through the record-file layer, and every change rewrites the file at
-// once (a changed record in one atomic replacement).
+// The navigation shared by the record editors (bases, points, vertical-alignment vertices,
+// longitudinal profile, superelevation): a row of buttons moves to the first, previous,
+// next and last record, deletes the record shown, starts a new record or searches one in
+// the record chooser; the record shown is written back, when the user changed it, before
+// the editor moves away from it or closes with OK. The editors keep no copy of the file:
+// every step counts, reads and formats the records through the record-file layer, and
+// every change rewrites the file at once (a changed record in one atomic replacement).
 //
 // The caller sets the file, the record to show first (-1: the editor's choice) and the
 // mode, runs the editor modally and reads the file afterwards:
@@ -24,8 +24,8 @@
 
 #include "instrument/BotonImagen.h"
 #include "instrument/DlgBase.h"
+#include "project/RegistrosFichero.h"
 #include "tools/TextosRegistro.h"
-
 
 // What tells the editors apart, besides their fields.
 struct RegTipoEditor {
@@ -105,6 +105,9 @@ class CDlgEdicionRegistros : public CDlgBase {
   void PonerTextos();
   void PonerTexto(int idControl, const char* texto);
   bool PoniendoTextos() const { return poniendoTextos_; }
+  // The typed key is another record's: the exchange fails with the repeated-key message,
+  // the focus on the key's field.
+  void RechazarClaveRepetida(CDataExchange* dx, int idControl);
   const RegTipoEditor& Tipo() const { return tipo_; }
 
   BOOL OnInitDialog() override;
@@ -134,4 +137,41 @@ class CDlgEdicionRegistros : public CDlgBase {
   CBotonImagen botonNuevo_;
   CBotonImagen botonBorrar_;
   CBotonImagen botonBuscar_;
+};
+
+// The editors whose records are one structure of the record layer, kept in the order of a
+// comparison (null: the file's own order): the record shown is read into `leido_`, the
+// field texts are built into `construido_`, which is stored in place of the record shown
+// or as a new record, and whose key is looked up in the file.
+template <typename Registro>
+class CDlgEdicionRegistrosDe : public CDlgEdicionRegistros {
+ protected:
+  using Comparacion = int (*)(const void*, const void*);
+
+  CDlgEdicionRegistrosDe(UINT plantilla, CWnd* padre, const RegTipoEditor& tipo,
+                         Comparacion comparar)
+      : CDlgEdicionRegistros(plantilla, padre, tipo), comparar_(comparar) {}
+
+  int LeerRegistroActual() override {
+    return LeerRegistro(Fichero(), Tipo().tipoRegistro, &leido_, RegistroActual());
+  }
+  int AlmacenarCambio() override {
+    // One rewrite: the file holds the old record or the new one, never neither.
+    return ReemplazarRegistro(Fichero(), Tipo().tipoRegistro, sizeof(Registro), RegistroActual(),
+                              &construido_, comparar_);
+  }
+  int InsertarNuevo() override {
+    return InsertarRegistro(Fichero(), Tipo().tipoRegistro, sizeof(Registro), &construido_,
+                            comparar_);
+  }
+  bool ExisteClave() const override {
+    return ExisteRegistroConClave(Fichero(), Tipo().tipoRegistro, sizeof(Registro),
+                                  &construido_) == 1;
+  }
+
+  Registro leido_{};
+  Registro construido_{};
+
+ private:
+  Comparacion comparar_;
 };

@@ -14,20 +14,9 @@
 #include "platform/base/files.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/FicherosShape.h"
+#include "tools/ArbolFicheros.h"
 
 namespace {
-
-std::string Carpeta(const std::string& ruta) {
-  char carpeta[TAM_RUTA];
-  ObtenerCarpeta(carpeta, ruta.c_str());
-  return carpeta;
-}
-
-std::string Nombre(const std::string& ruta) {
-  char nombre[TAM_RUTA];
-  ObtenerNombreFichero(nombre, ruta.c_str());
-  return nombre;
-}
 
 // A catalogue text used as a format only when its conversions are the ones given.
 const char* FormatoCatalogo(int fichero, int grupo, int indice, const char* conversiones,
@@ -85,35 +74,9 @@ void CDlgFicherosShape::MostrarMenuShape() {
 }
 
 void CDlgFicherosShape::RellenarArbol() {
-  CWaitCursor espera;
-  arbol_.DeleteAllItems();
-  rutas_.clear();
-  HTREEITEM raiz = arbol_.InsertItem("\\");
-  std::vector<std::string> rutas;
-  if (!ListaShapes(rutas)) return;
-  // The folders in the order of their first appearance, compared without case.
-  std::vector<std::string> carpetas;
-  for (const std::string& ruta : rutas) {
-    const std::string carpeta = Carpeta(ruta);
-    if (carpeta.empty()) continue;
-    bool vista = false;
-    for (const std::string& c : carpetas)
-      vista = vista || TextosIguales(c.c_str(), carpeta.c_str());
-    if (!vista) carpetas.push_back(carpeta);
-  }
-  HTREEITEM actual = nullptr;
-  for (const std::string& carpeta : carpetas) {
-    HTREEITEM nodo = arbol_.InsertItem(carpeta.c_str(), raiz);
-    if (TextosIguales(carpeta.c_str(), carpetaActual_.c_str())) actual = nodo;
-    for (const std::string& ruta : rutas) {
-      if (!TextosIguales(Carpeta(ruta).c_str(), carpeta.c_str())) continue;
-      HTREEITEM fichero = arbol_.InsertItem(Nombre(ruta).c_str(), nodo);
-      rutas_.push_back(ruta);
-      arbol_.SetItemData(fichero, rutas_.size());
-    }
-  }
-  arbol_.Expand(raiz, TVE_EXPAND);
-  if (actual) arbol_.Expand(actual, TVE_EXPAND);
+  // A project file that cannot be read leaves the root alone.
+  if (!ListaShapes(rutas_)) rutas_.clear();
+  RellenarArbolFicheros(arbol_, rutas_, carpetaActual_);
 }
 
 void CDlgFicherosShape::AnadirShape() {
@@ -131,20 +94,17 @@ void CDlgFicherosShape::AnadirShape() {
   for (const std::string& r : rutas)
     if (TextosIguales(r.c_str(), ruta.c_str())) return;
   AsignarComponenteProyecto(ruta.c_str(), COMPONENTE_SHAPES);
-  carpetaActual_ = Carpeta(ruta);
+  carpetaActual_ = CarpetaDeRuta(ruta);
   RellenarArbol();
 }
 
 void CDlgFicherosShape::QuitarShape() {
   carpetaActual_.clear();
-  HTREEITEM elegido = arbol_.GetSelectedItem();
-  if (!elegido) return;
-  HTREEITEM carpeta = arbol_.GetParentItem(elegido);
-  if (!carpeta || !arbol_.GetParentItem(carpeta)) return;  // the root or a folder
-  const std::size_t i = arbol_.GetItemData(elegido);
-  if (i == 0 || i > rutas_.size()) return;
-  const std::string ruta = rutas_[i - 1];
-  carpetaActual_ = Carpeta(ruta);
+  // Nothing, the root or a folder selected: nothing to take away.
+  const int i = IndiceElegidoEnArbol(arbol_);
+  if (i < 0 || i >= static_cast<int>(rutas_.size())) return;
+  const std::string ruta = rutas_[i];
+  carpetaActual_ = CarpetaDeRuta(ruta);
   QuitarComponenteProyecto(ruta.c_str(), COMPONENTE_SHAPES);
   RellenarArbol();
 }

@@ -39,5 +39,5 @@ class CDlgFicherosShape : public CDlgBase {
 
   CTreeCtrl arbol_;
   std::string carpetaActual_;
-  std::vector<std::string> rutas_;  // the file items' paths (item data: index + 1)
+  std::vector<std::string> rutas_;  // the project's shapefiles (item data: index + 1)
 };

@@ -9,6 +9,7 @@
 #include "core/CuadrosMensaje.h"
 #include "core/Rutas.h"
 #include "core/Textos.h"
+#include "planview/plano/ToquesPlano.h"
 #include "planview/ventanas/DlgCoordenadasPunto.h"
 #include "planview/ventanas/DlgOpcionesDibujo.h"
 #include "project/Proyecto.h"
@@ -134,14 +135,6 @@ void CDlgDibujoBases::OnOpciones() {
 }
 
 void CDlgDibujoBases::BuscarBaseMasCercana(const RegPunto3D& p) {
-  double mejor = DISTANCIA_INICIAL;
-  int indice = -1;
-  for (int i = 0; i < numBases; ++i) {
-    const double d = std::hypot(bases[i].x - p.X, bases[i].y - p.Y);
-    if (d < mejor) {
-      mejor = d;
-      indice = i;
-    }
-  }
+  const int indice = IndiceMasCercanoEnPlanta(bases, numBases, p, DISTANCIA_INICIAL);
   if (indice >= 0) seleccionada = bases[indice];
 }

@@ -33,7 +33,8 @@ int CompararPkValorLongitudinal(const void* a, const void* b) {
 }
 
 CDlgEdicionLongitudinal::CDlgEdicionLongitudinal(CWnd* padre)
-    : CDlgEdicionRegistros(IDD_EDICION_LONGITUDINAL, padre, kTipoLongitudinal) {}
+    : CDlgEdicionRegistrosDe(IDD_EDICION_LONGITUDINAL, padre, kTipoLongitudinal,
+                             CompararPkValorLongitudinal) {}
 
 void CDlgEdicionLongitudinal::PrepararTitulo() {
   EstablecerTitulo(ObtenerMensaje(0, 2, 19));
@@ -46,7 +47,7 @@ void CDlgEdicionLongitudinal::PrepararEtiquetas() {
 }
 
 void CDlgEdicionLongitudinal::DoDataExchange(CDataExchange* dx) {
-  CDlgEdicionRegistros::DoDataExchange(dx);
+  CDlgEdicionRegistrosDe::DoDataExchange(dx);
   DDX_Text(dx, IDC_TEXTO, texto_);
   DDX_Text(dx, IDC_VALOR, valor_);
   DDX_Text(dx, IDC_PK, pk_);
@@ -74,15 +75,8 @@ void CDlgEdicionLongitudinal::ComprobarCampos(CDataExchange* dx, int propia) {
   CString texto;
   GetDlgItemText(IDC_PK, texto);
   int indice = 0;
-  if (BuscarPkValorExacto(TextoAReal(texto), Fichero(), &indice) && indice != propia) {
-    MostrarMensajeError(ObtenerMensaje(0, 3, 58));
-    dx->PrepareCtrl(IDC_PK);
-    dx->Fail();
-  }
-}
-
-int CDlgEdicionLongitudinal::LeerRegistroActual() {
-  return LeerRegistro(Fichero(), TIPO_FICHERO_LONGITUDINAL, &leido_, RegistroActual());
+  if (BuscarPkValorExacto(TextoAReal(texto), Fichero(), &indice) && indice != propia)
+    RechazarClaveRepetida(dx, IDC_PK);
 }
 
 void CDlgEdicionLongitudinal::ConstruirRegistro() {
@@ -96,22 +90,6 @@ bool CDlgEdicionLongitudinal::SinCambios() const {
   return DentroDeTolerancia(construido_.pk, leido_.pk, TOLERANCIA_VALOR) &&
          DentroDeTolerancia(construido_.valor, leido_.valor, TOLERANCIA_VALOR) &&
          CompararSinMayusculas(construido_.texto, leido_.texto) == 0;
-}
-
-int CDlgEdicionLongitudinal::AlmacenarCambio() {
-  // One rewrite: the file holds the old record or the new one, never neither.
-  return ReemplazarRegistro(Fichero(), TIPO_FICHERO_LONGITUDINAL, sizeof(RegPkValor),
-                            RegistroActual(), &construido_, CompararPkValorLongitudinal);
-}
-
-int CDlgEdicionLongitudinal::InsertarNuevo() {
-  return InsertarRegistro(Fichero(), TIPO_FICHERO_LONGITUDINAL, sizeof(RegPkValor), &construido_,
-                          CompararPkValorLongitudinal);
-}
-
-bool CDlgEdicionLongitudinal::ExisteClave() const {
-  return ExisteRegistroConClave(Fichero(), TIPO_FICHERO_LONGITUDINAL, sizeof(RegPkValor),
-                                &construido_) == 1;
 }
 
 bool CDlgEdicionLongitudinal::SaltarAlUltimoAlAbrir(int cuenta) const {

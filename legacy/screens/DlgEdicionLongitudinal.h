@@ -11,7 +11,7 @@
 #include "project/RegistrosPorPk.h"
 #include "tools/DlgEdicionRegistros.h"
 
-class CDlgEdicionLongitudinal : public CDlgEdicionRegistros {
+class CDlgEdicionLongitudinal : public CDlgEdicionRegistrosDe<RegPkValor> {
  public:
   explicit CDlgEdicionLongitudinal(CWnd* padre = nullptr);
 
@@ -22,12 +22,8 @@ class CDlgEdicionLongitudinal : public CDlgEdicionRegistros {
   void CeldasATextos() override;
   void TextosPorDefecto() override;
   void ComprobarCampos(CDataExchange* dx, int propia) override;
-  int LeerRegistroActual() override;
   void ConstruirRegistro() override;
   bool SinCambios() const override;
-  int AlmacenarCambio() override;
-  int InsertarNuevo() override;
-  bool ExisteClave() const override;
   bool SaltarAlUltimoAlAbrir(int cuenta) const override;
   void MostrarExtras() override;
 
@@ -37,8 +33,6 @@ class CDlgEdicionLongitudinal : public CDlgEdicionRegistros {
   CString texto_;
   CString valor_;
   CString pk_;
-  RegPkValor leido_{};
-  RegPkValor construido_{};
 };
 
 // The order of the longitudinal profile file: the smaller chainage first and, at one

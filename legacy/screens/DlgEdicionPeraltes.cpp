@@ -41,7 +41,7 @@ bool MismoPeralte(const char* a, const char* b) {
 }  // namespace
 
 CDlgEdicionPeraltes::CDlgEdicionPeraltes(CWnd* padre)
-    : CDlgEdicionRegistros(IDD_EDICION_PERALTES, padre, kTipoPeraltes) {}
+    : CDlgEdicionRegistrosDe(IDD_EDICION_PERALTES, padre, kTipoPeraltes, CompararPeralte) {}
 
 void CDlgEdicionPeraltes::PrepararTitulo() {
   EstablecerTitulo(ObtenerMensaje(0, 2, 20));
@@ -55,7 +55,7 @@ void CDlgEdicionPeraltes::PrepararEtiquetas() {
 }
 
 void CDlgEdicionPeraltes::DoDataExchange(CDataExchange* dx) {
-  CDlgEdicionRegistros::DoDataExchange(dx);
+  CDlgEdicionRegistrosDe::DoDataExchange(dx);
   DDX_Text(dx, IDC_DERECHO, derecho_);
   DDX_Text(dx, IDC_IZQUIERDO, izquierdo_);
   DDX_Text(dx, IDC_PK, pk_);
@@ -86,9 +86,7 @@ void CDlgEdicionPeraltes::ComprobarCampos(CDataExchange* dx, int propia) {
   GetDlgItemText(IDC_DERECHO, derecho);
   int indice = 0;
   if (BuscarPeralteExacto(TextoAReal(pk), Fichero(), &indice) && indice != propia) {
-    MostrarMensajeError(ObtenerMensaje(0, 3, 63));
-    dx->PrepareCtrl(IDC_PK);
-    dx->Fail();
+    RechazarClaveRepetida(dx, IDC_PK);
     return;
   }
   // The crown on one side is the crown on both.
@@ -103,10 +101,6 @@ void CDlgEdicionPeraltes::ComprobarCampos(CDataExchange* dx, int propia) {
                  {.tipo = VALIDAR_REAL, .minReal = -PERALTE_MAXIMO, .maxReal = PERALTE_MAXIMO});
 }
 
-int CDlgEdicionPeraltes::LeerRegistroActual() {
-  return LeerRegistro(Fichero(), TIPO_FICHERO_PERALTES, &leido_, RegistroActual());
-}
-
 void CDlgEdicionPeraltes::ConstruirRegistro() {
   construido_ = RegPeralte{};
   construido_.pk = TextoAReal(pk_);
@@ -118,21 +112,6 @@ bool CDlgEdicionPeraltes::SinCambios() const {
   return DentroDeTolerancia(construido_.pk, leido_.pk, TOLERANCIA_PK) &&
          MismoPeralte(construido_.izquierdo, leido_.izquierdo) &&
          MismoPeralte(construido_.derecho, leido_.derecho);
-}
-
-int CDlgEdicionPeraltes::AlmacenarCambio() {
-  return ReemplazarRegistro(Fichero(), TIPO_FICHERO_PERALTES, sizeof(RegPeralte), RegistroActual(),
-                            &construido_, CompararPeralte);
-}
-
-int CDlgEdicionPeraltes::InsertarNuevo() {
-  return InsertarRegistro(Fichero(), TIPO_FICHERO_PERALTES, sizeof(RegPeralte), &construido_,
-                          CompararPeralte);
-}
-
-bool CDlgEdicionPeraltes::ExisteClave() const {
-  return ExisteRegistroConClave(Fichero(), TIPO_FICHERO_PERALTES, sizeof(RegPeralte),
-                                &construido_) == 1;
 }
 
 bool CDlgEdicionPeraltes::SaltarAlUltimoAlAbrir(int cuenta) const {
@@ -155,5 +134,5 @@ void CDlgEdicionPeraltes::PonerBombeo() {
 
 BOOL CDlgEdicionPeraltes::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_BOMBEO) PonerBombeo();
-  return CDlgEdicionRegistros::OnCommand(wParam, lParam);
+  return CDlgEdicionRegistrosDe::OnCommand(wParam, lParam);
 }

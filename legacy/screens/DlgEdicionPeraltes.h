@@ -14,7 +14,7 @@
 #include "project/RegistrosPorPk.h"
 #include "tools/DlgEdicionRegistros.h"
 
-class CDlgEdicionPeraltes : public CDlgEdicionRegistros {
+class CDlgEdicionPeraltes : public CDlgEdicionRegistrosDe<RegPeralte> {
  public:
   explicit CDlgEdicionPeraltes(CWnd* padre = nullptr);
 
@@ -25,12 +25,8 @@ class CDlgEdicionPeraltes : public CDlgEdicionRegistros {
   void CeldasATextos() override;
   void TextosPorDefecto() override;
   void ComprobarCampos(CDataExchange* dx, int propia) override;
-  int LeerRegistroActual() override;
   void ConstruirRegistro() override;
   bool SinCambios() const override;
-  int AlmacenarCambio() override;
-  int InsertarNuevo() override;
-  bool ExisteClave() const override;
   bool SaltarAlUltimoAlAbrir(int cuenta) const override;
   void MostrarExtras() override;
 
@@ -44,6 +40,4 @@ class CDlgEdicionPeraltes : public CDlgEdicionRegistros {
   CString derecho_;
   CString izquierdo_;
   CString pk_;
-  RegPeralte leido_{};
-  RegPeralte construido_{};
 };

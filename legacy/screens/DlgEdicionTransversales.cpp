@@ -98,14 +98,18 @@ void CDlgEdicionTransversales::MostrarVertice() {
   UpdateData(FALSE);
 }
 
-bool CDlgEdicionTransversales::ValidarCampos() {
+bool CDlgEdicionTransversales::CamposVerticeValidos() {
   CDataExchange dx(this, TRUE);
   ComprobarCampo(&dx, IDC_PK, {.tipo = VALIDAR_REAL});
   ComprobarCampo(&dx, IDC_DESPLAZAMIENTO, {.tipo = VALIDAR_REAL});
   ComprobarCampo(&dx, IDC_COTA, {.tipo = VALIDAR_REAL});
   ComprobarCampo(&dx, IDC_CODIGO,
                  {.tipo = VALIDAR_NOMBRE_FICHERO, .maxEntero = MAX_CODIGO_TRANSVERSAL});
-  if (dx.Failed()) return false;
+  return !dx.Failed();
+}
+
+bool CDlgEdicionTransversales::ValidarCampos() {
+  if (!CamposVerticeValidos()) return false;
   const RegPuntoTransversal vertice = VerticeDeCampos();
   const int hallado = BuscarVertice(vertice.pk, vertice.desplazamiento);
   if (hallado >= 0 && hallado != actual_) {
@@ -219,13 +223,7 @@ void CDlgEdicionTransversales::Borrar() {
 void CDlgEdicionTransversales::NuevoVertice() {
   // What was typed is added as a new vertex when it passes the checks and its key is free;
   // the vertex it was typed over stays as it was.
-  CDataExchange dx(this, TRUE);
-  ComprobarCampo(&dx, IDC_PK, {.tipo = VALIDAR_REAL});
-  ComprobarCampo(&dx, IDC_DESPLAZAMIENTO, {.tipo = VALIDAR_REAL});
-  ComprobarCampo(&dx, IDC_COTA, {.tipo = VALIDAR_REAL});
-  ComprobarCampo(&dx, IDC_CODIGO,
-                 {.tipo = VALIDAR_NOMBRE_FICHERO, .maxEntero = MAX_CODIGO_TRANSVERSAL});
-  if (!dx.Failed()) {
+  if (CamposVerticeValidos()) {
     const RegPuntoTransversal vertice = VerticeDeCampos();
     if (BuscarVertice(vertice.pk, vertice.desplazamiento) < 0) {
       conjunto_.vertices.Anadir(vertice);

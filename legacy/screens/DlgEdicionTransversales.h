@@ -39,6 +39,8 @@ class CDlgEdicionTransversales : public CDlgBase {
   void PresentarVacio();
   void ActualizarFlechas();
   void MostrarVertice();
+  // The checks of each field's value, the first failure with the focus on its field.
+  bool CamposVerticeValidos();
   // The field checks in order, the first failure with the focus on its field; a vertex of
   // the same chainage and offset counts only at another position than the current one.
   bool ValidarCampos();

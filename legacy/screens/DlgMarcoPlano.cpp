@@ -1,17 +1,8 @@
 // The frame of the older plan views: buttons, modes, taps and the rubber band.
 #include "legacy/screens/DlgMarcoPlano.h"
 
-#include <new>
-
-#include "planview/plano/ElementoDibujo.h"
+#include "legacy/screens/PixelesAreaPerfil.h"
 #include "resources/dialogos/DibujosAnteriores.h"
-
-namespace {
-
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
-constexpr COLORREF BLANCO = RGB(255, 255, 255);
-
-}  // namespace
 
 RegMarcoPlano MarcoVistaPlano(int areaDibujo, const RegBotonMarco& octavo, bool gomaElastica,
                               bool infoTerminaToque, bool infoSoloFijaModo) {
@@ -92,7 +83,7 @@ void CDlgMarcoPlano::PulsarBoton(const RegBotonMarco& b) {
     AlPulsarBoton(b.id);
     return;
   }
-  primerPunto = 0;
+  toques.Olvidar();
   switch (b.modo) {
     case MODO_AMPLIAR:
     case MODO_REDUCIR:
@@ -125,7 +116,7 @@ void CDlgMarcoPlano::AplicarModoMarco() {
       break;
     case MODO_VENTANA:
       if (marco.gomaElastica) ReconstruirEntidades();
-      plano.ZoomVentana(esquina1, esquina2, 1);
+      plano.ZoomVentana(toques.Esquina1(), toques.Esquina2(), 1);
       break;
     case MODO_EXTENSION:
       ajustar = 1;
@@ -136,7 +127,7 @@ void CDlgMarcoPlano::AplicarModoMarco() {
       break;
     case MODO_DESPLAZAR:
       if (marco.gomaElastica) ReconstruirEntidades();
-      plano.Desplazar(esquina1, esquina2);
+      plano.Desplazar(toques.Esquina1(), toques.Esquina2());
       break;
     default:
       break;
@@ -146,87 +137,51 @@ void CDlgMarcoPlano::AplicarModoMarco() {
 // ---- The stylus -------------------------------------------------------------------------
 
 POINT CDlgMarcoPlano::Desplazamiento() const {
-  // The area's client origin in the dialog's client pixels: the offset of the area as the
-  // template places it, its border included.
-  POINT origen{0, 0};
-  CWnd* area = GetDlgItem(marco.areaDibujo);
-  if (area == nullptr) return origen;
-  ::MapWindowPoints(area->m_hWnd, m_hWnd, &origen, 1);
-  return origen;
+  // The offset of the area as the template places it, its border included.
+  const CPoint origen = OrigenAreaDibujo(this, marco.areaDibujo);
+  return POINT{origen.x, origen.y};
 }
 
 RegPunto3D CDlgMarcoPlano::PuntoMundo(CPoint punto) const {
-  const POINT o = Desplazamiento();
-  RegPunto3D p{};
-  plano.PantallaAMundo(punto.x - o.x, punto.y - o.y, &p);
-  return p;
+  return PuntoDePixelArea(plano, this, marco.areaDibujo, punto);
+}
+
+bool CDlgMarcoPlano::GomaDelModo(CToquesPlano::Goma* goma) const {
+  if (!marco.gomaElastica) return false;
+  if (modo == MODO_VENTANA) {
+    *goma = CToquesPlano::Goma::Ventana;
+    return true;
+  }
+  if (modo == MODO_DESPLAZAR) {
+    *goma = CToquesPlano::Goma::Desplazamiento;
+    return true;
+  }
+  return false;
 }
 
 void CDlgMarcoPlano::OnLButtonDown(UINT flags, CPoint punto) {
   const RegPunto3D p = PuntoMundo(punto);
   AlTocar(p);
-  const bool arrastre = marco.gomaElastica && (modo == MODO_VENTANA || modo == MODO_DESPLAZAR);
+  CToquesPlano::Goma goma;
   if (modo == MODO_INFO) InformarEn(p);
   if (modo == MODO_INFO && marco.infoTerminaToque) {
     // The tap ends with the information.
-  } else if (arrastre) {
-    // A dragged window or pan: the press keeps corner 1 unless one is pending.
-    if (!primerPunto) {
-      esquina1 = p;
-      primerPunto = 1;
-    }
-  } else if (!primerPunto) {
-    esquina1 = p;
-    primerPunto = 1;
-  } else {
-    esquina2 = p;
-    primerPunto = 0;
+  } else if (GomaDelModo(&goma)) {
+    toques.Presionar(p);
+  } else if (toques.Tocar(p)) {
     AplicarModo();
   }
   CDlgBaseSimple::OnLButtonDown(flags, punto);
 }
 
 void CDlgMarcoPlano::OnMouseMove(UINT flags, CPoint punto) {
-  if (marco.gomaElastica && primerPunto) BandaElastica(PuntoMundo(punto));
+  CToquesPlano::Goma goma;
+  if (GomaDelModo(&goma) && toques.Pendiente()) toques.Arrastrar(&plano, goma, PuntoMundo(punto));
   CDlgBaseSimple::OnMouseMove(flags, punto);
 }
 
-void CDlgMarcoPlano::BandaElastica(const RegPunto3D& q) {
-  // Only the band's elements are drawn, over the picture on screen: the band drawn last
-  // is painted over in white, the new one drawn in black.
-  if (modo == MODO_VENTANA) {
-    plano.BorrarEntidades(1);
-    if (bandaVentana) {
-      plano.elementos.Anadir(
-          new (std::nothrow) CRectanguloDibujo(bandaAnterior[0], bandaAnterior[1], 1, BLANCO, 0));
-    }
-    plano.elementos.Anadir(new (std::nothrow) CRectanguloDibujo(esquina1, q, 1, NEGRO, 0));
-    bandaVentana = 1;
-  } else if (modo == MODO_DESPLAZAR) {
-    plano.BorrarEntidades(1);
-    if (bandaDesplazar) {
-      plano.elementos.Anadir(new (std::nothrow) CLineaDibujo(bandaAnterior[0], bandaAnterior[1],
-                                                             1, BLANCO, 0, 1, 1));
-    }
-    plano.elementos.Anadir(new (std::nothrow) CLineaDibujo(esquina1, q, 1, NEGRO, 0, 1, 1));
-    bandaDesplazar = 1;
-  } else {
-    return;
-  }
-  plano.Redibujar(0);
-  bandaAnterior[0] = esquina1;
-  bandaAnterior[1] = q;
-}
-
 void CDlgMarcoPlano::OnLButtonUp(UINT flags, CPoint punto) {
-  if (marco.gomaElastica) {
-    if ((modo == MODO_VENTANA && bandaVentana) || (modo == MODO_DESPLAZAR && bandaDesplazar)) {
-      esquina2 = PuntoMundo(punto);
-      primerPunto = 0;
-      AplicarModo();
-    }
-    if (modo == MODO_VENTANA) bandaVentana = 0;
-    if (modo == MODO_DESPLAZAR) bandaDesplazar = 0;
-  }
+  CToquesPlano::Goma goma;
+  if (GomaDelModo(&goma) && toques.Soltar(goma, PuntoMundo(punto))) AplicarModo();
   CDlgBaseSimple::OnLButtonUp(flags, punto);
 }

@@ -16,6 +16,7 @@
 
 #include "core/RegPunto3D.h"
 #include "instrument/DlgBaseSimple.h"
+#include "planview/plano/ToquesPlano.h"
 #include "planview/plano/VistaPlano.h"
 
 // A picture button of the frame: its control id, its mode and its bitmaps for the normal,
@@ -59,10 +60,10 @@ class CDlgMarcoPlano : public CDlgBaseSimple {
 
   // ---- What tests read of the state ----
   int Modo() const { return modo; }
-  bool PrimerPunto() const { return primerPunto != 0; }
+  bool PrimerPunto() const { return toques.Pendiente(); }
   bool Ajustar() const { return ajustar != 0; }
-  const RegPunto3D& Esquina1() const { return esquina1; }
-  const RegPunto3D& Esquina2() const { return esquina2; }
+  const RegPunto3D& Esquina1() const { return toques.Esquina1(); }
+  const RegPunto3D& Esquina2() const { return toques.Esquina2(); }
   const CVistaPlano& Plano() const { return plano; }
   // The drawing area's client origin in dialog client pixels: what a tap loses first.
   POINT Desplazamiento() const;
@@ -104,7 +105,7 @@ class CDlgMarcoPlano : public CDlgBaseSimple {
   void FijarAjustar(bool valor) { ajustar = valor ? 1 : 0; }
   int AjustarActual() const { return ajustar; }
   void FijarModo(int nuevo) { modo = nuevo; }
-  void OlvidarPrimerPunto() { primerPunto = 0; }
+  void OlvidarPrimerPunto() { toques.Olvidar(); }
   // The world point of a dialog client pixel.
   RegPunto3D PuntoMundo(CPoint punto) const;
 
@@ -112,16 +113,12 @@ class CDlgMarcoPlano : public CDlgBaseSimple {
 
  private:
   void PulsarBoton(const RegBotonMarco& boton);
-  void BandaElastica(const RegPunto3D& q);
+  // The band of the current mode, when it has one.
+  bool GomaDelModo(CToquesPlano::Goma* goma) const;
 
   RegMarcoPlano marco;
   CBitmapButton botones[NUM_BOTONES_MARCO];
   int modo = MODO_EXTENSION;
-  int primerPunto = 0;
-  RegPunto3D esquina1{};
-  RegPunto3D esquina2{};
+  CToquesPlano toques;
   int ajustar = 1;
-  int bandaVentana = 0;
-  int bandaDesplazar = 0;
-  RegPunto3D bandaAnterior[2]{};
 };

@@ -4,7 +4,9 @@
 
 CPoint OrigenAreaDibujo(const CWnd* dialogo, int idArea) {
   POINT p{0, 0};
-  ::MapWindowPoints(dialogo->GetDlgItem(idArea)->m_hWnd, dialogo->m_hWnd, &p, 1);
+  // A template without the area: no offset.
+  const CWnd* area = dialogo->GetDlgItem(idArea);
+  if (area != nullptr) ::MapWindowPoints(area->m_hWnd, dialogo->m_hWnd, &p, 1);
   return CPoint(p.x, p.y);
 }
 

@@ -1,6 +1,6 @@
-// Pixels of the long-section views: a tap anywhere in the dialog is taken as a point of
-// the plan drawn in the drawing area, relative to the area's client origin (the handheld's
-// fixed offsets of the area, taken from where the template puts it).
+// Pixels of the long-section and older plan views: a tap anywhere in the dialog is taken as
+// a point of the plan drawn in the drawing area, relative to the area's client origin (the
+// handheld's fixed offsets of the area, taken from where the template puts it).
 #pragma once
 
 #include "core/RegPunto3D.h"
@@ -8,7 +8,7 @@
 
 class CVistaPlano;
 
-// The area's client origin in the dialog's client pixels.
+// The area's client origin in the dialog's client pixels; (0, 0) when there is no area.
 CPoint OrigenAreaDibujo(const CWnd* dialogo, int idArea);
 // The world point of the plan at a dialog pixel.
 RegPunto3D PuntoDePixelArea(const CVistaPlano& plano, const CWnd* dialogo, int idArea,

@@ -143,3 +143,4 @@ class CBarraComandosMapa {
 // Copies a bitmap of the program's resources into dc at (x, y) as a 24 x 24 block; false
 // when the bitmap does not exist.
 bool CopiarMapaBitsBoton(CDC* dc, int idMapaBits, int x, int y);
+

@@ -284,6 +284,9 @@ class CVistaMapa : public CWnd, public CVistaMapaBase {
   // The selection as it stands, empty or not (the info panel's source).
   const RegInfoEntidad& Seleccion() const { return seleccion_; }
   void CrearBotonesBarra();
+  // The five zoom buttons of the hosts' own bars, in this order: data extent, window, in,
+  // out, previous (the view as object).
+  void AnadirBotonesZoom();
   void AnadirBotonBarra(int idNormal, int idPulsado, AccionBotonBarra accion, void* objeto,
                         void* dato, bool alternable, bool exclusivo);
   void MostrarBarra();

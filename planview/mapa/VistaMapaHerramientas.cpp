@@ -388,6 +388,22 @@ void CVistaMapa::CrearBotonesBarra() {
   barraPrincipal_.CrearBotonesPrincipales(*this);
 }
 
+void CVistaMapa::AnadirBotonesZoom() {
+  struct Boton {
+    int normal, pulsado;
+    AccionBotonBarra accion;
+  };
+  static constexpr Boton kBotones[] = {
+      {BMP_ZOOM_EXTENSION, BMP_ZOOM_EXTENSION_PULSADO, &CVistaMapa::AlPulsarZoomExtension},
+      {BMP_ZOOM_VENTANA, BMP_ZOOM_VENTANA_PULSADO, &CVistaMapa::AlPulsarZoomVentana},
+      {BMP_AMPLIAR_ZOOM, BMP_AMPLIAR_ZOOM_PULSADO, &CVistaMapa::AlPulsarAmpliarZoom},
+      {BMP_REDUCIR_ZOOM, BMP_REDUCIR_ZOOM_PULSADO, &CVistaMapa::AlPulsarReducirZoom},
+      {BMP_ZOOM_ANTERIOR, BMP_ZOOM_ANTERIOR_PULSADO, &CVistaMapa::AlPulsarZoomAnterior},
+  };
+  for (const Boton& b : kBotones)
+    AnadirBotonBarra(b.normal, b.pulsado, b.accion, this, nullptr, false, false);
+}
+
 void CVistaMapa::AnadirBotonBarra(int idNormal, int idPulsado, AccionBotonBarra accion,
                                   void* objeto, void* dato, bool alternable, bool exclusivo) {
   barraPrincipal_.AnadirBoton(idNormal, idPulsado, accion, objeto, dato, alternable, exclusivo);

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr COLORREF NEGRO = RGB(0, 0, 0);
-constexpr COLORREF BLANCO = RGB(255, 255, 255);
 // Posted to itself when the elements find the code database empty: the box comes after the
 // drawing pass, not inside it.
 constexpr UINT WM_AVISO_BASE_VACIA = WM_APP + 0x129;
@@ -228,7 +227,7 @@ BOOL CDlgDibujoPuntos::OnCommand(WPARAM wParam, LPARAM lParam) {
         ElegirModo(MODO_ELEGIR_PUNTO);
         return TRUE;
       case IDC_OPCIONES:
-        primerToque = false;
+        toques.Olvidar();
         MostrarOpciones();
         return TRUE;
       default:
@@ -240,7 +239,7 @@ BOOL CDlgDibujoPuntos::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CDlgDibujoPuntos::ElegirModo(int nuevo) {
   modo = nuevo;
-  primerToque = false;
+  toques.Olvidar();
 }
 
 void CDlgDibujoPuntos::EjecutarModo() {
@@ -253,7 +252,7 @@ void CDlgDibujoPuntos::EjecutarModo() {
       break;
     case MODO_VENTANA:
       ReconstruirElementos();
-      plano.ZoomVentana(primerPunto, segundoPunto, 1);
+      plano.ZoomVentana(toques.Esquina1(), toques.Esquina2(), 1);
       break;
     case MODO_ENCUADRAR:
       ajustar = true;
@@ -264,7 +263,7 @@ void CDlgDibujoPuntos::EjecutarModo() {
       break;
     case MODO_DESPLAZAR:
       ReconstruirElementos();
-      plano.Desplazar(primerPunto, segundoPunto);
+      plano.Desplazar(toques.Esquina1(), toques.Esquina2());
       break;
     case MODO_ELEGIR_PUNTO:
       if (!hayPuntoElegido) break;
@@ -319,18 +318,30 @@ bool CDlgDibujoPuntos::PixelEnArea(CPoint punto, CPoint* enArea) const {
 }
 
 bool CDlgDibujoPuntos::BuscarPuntoMasCercano(const RegPunto3D& p, RegPunto* cercano) const {
-  double mejor = DISTANCIA_MAXIMA_ELECCION;
-  int indice = -1;
-  for (int i = 0; i < numPuntos; ++i) {
-    const double d = std::hypot(puntos[i].x - p.X, puntos[i].y - p.Y);
-    if (d < mejor) {
-      mejor = d;
-      indice = i;
-    }
-  }
+  const int indice = IndiceMasCercanoEnPlanta(puntos, numPuntos, p, DISTANCIA_MAXIMA_ELECCION);
   if (indice < 0) return false;
   *cercano = puntos[indice];
   return true;
+}
+
+bool CDlgDibujoPuntos::GomaDelModo(CToquesPlano::Goma* goma) const {
+  if (modo == MODO_VENTANA) {
+    *goma = CToquesPlano::Goma::Ventana;
+    return true;
+  }
+  if (modo == MODO_DESPLAZAR) {
+    *goma = CToquesPlano::Goma::Desplazamiento;
+    return true;
+  }
+  return false;
+}
+
+RegPunto3D CDlgDibujoPuntos::PuntoMundo(CPoint punto) const {
+  CPoint pixel;
+  PixelEnArea(punto, &pixel);
+  RegPunto3D mundo{};
+  plano.PantallaAMundo(pixel.x, pixel.y, &mundo);
+  return mundo;
 }
 
 void CDlgDibujoPuntos::OnLButtonDown(UINT flags, CPoint punto) {
@@ -347,21 +358,10 @@ void CDlgDibujoPuntos::OnLButtonDown(UINT flags, CPoint punto) {
         break;
       case MODO_VENTANA:
       case MODO_DESPLAZAR:
-        if (!primerToque) {
-          primerPunto = mundo;
-          inicioArrastre = pixel;
-          primerToque = true;
-        }
+        toques.Presionar(mundo);
         break;
       default:
-        if (!primerToque) {
-          primerPunto = mundo;
-          primerToque = true;
-        } else {
-          segundoPunto = mundo;
-          primerToque = false;
-          EjecutarModo();
-        }
+        if (toques.Tocar(mundo)) EjecutarModo();
         break;
     }
   }
@@ -369,48 +369,14 @@ void CDlgDibujoPuntos::OnLButtonDown(UINT flags, CPoint punto) {
 }
 
 void CDlgDibujoPuntos::OnMouseMove(UINT flags, CPoint punto) {
-  if (primerToque && (modo == MODO_VENTANA || modo == MODO_DESPLAZAR)) {
-    CPoint pixel;
-    PixelEnArea(punto, &pixel);
-    RegPunto3D actual{};
-    plano.PantallaAMundo(pixel.x, pixel.y, &actual);
-    plano.BorrarEntidades(1);
-    // The band drawn last is painted over in white, the new one drawn in black.
-    if (modo == MODO_VENTANA) {
-      if (rectanguloDibujado) {
-        plano.elementos.Anadir(
-            new (std::nothrow) CRectanguloDibujo(gomaAnterior[0], gomaAnterior[1], 1, BLANCO, 0));
-      }
-      plano.elementos.Anadir(new (std::nothrow)
-                                 CRectanguloDibujo(primerPunto, actual, 1, NEGRO, 0));
-    } else {
-      if (lineaDibujada) {
-        plano.elementos.Anadir(
-            new (std::nothrow) CLineaDibujo(gomaAnterior[0], gomaAnterior[1], 1, BLANCO, 0, 1, 1));
-      }
-      plano.elementos.Anadir(new (std::nothrow)
-                                 CLineaDibujo(primerPunto, actual, 1, NEGRO, 0, 1, 1));
-    }
-    plano.Redibujar(0);
-    gomaAnterior[0] = primerPunto;
-    gomaAnterior[1] = actual;
-    (modo == MODO_VENTANA ? rectanguloDibujado : lineaDibujada) = true;
-  }
+  CToquesPlano::Goma goma;
+  if (GomaDelModo(&goma) && toques.Pendiente()) toques.Arrastrar(&plano, goma, PuntoMundo(punto));
   CDlgBaseSimple::OnMouseMove(flags, punto);
 }
 
 void CDlgDibujoPuntos::OnLButtonUp(UINT flags, CPoint punto) {
-  CPoint pixel;
-  PixelEnArea(punto, &pixel);
-  RegPunto3D mundo{};
-  plano.PantallaAMundo(pixel.x, pixel.y, &mundo);
-  if ((modo == MODO_VENTANA && rectanguloDibujado) || (modo == MODO_DESPLAZAR && lineaDibujada)) {
-    segundoPunto = mundo;
-    primerToque = false;
-    EjecutarModo();
-  }
-  if (modo == MODO_VENTANA) rectanguloDibujado = false;
-  if (modo == MODO_DESPLAZAR) lineaDibujada = false;
+  CToquesPlano::Goma goma;
+  if (GomaDelModo(&goma) && toques.Soltar(goma, PuntoMundo(punto))) EjecutarModo();
   CDlgBaseSimple::OnLButtonUp(flags, punto);
 }
 

@@ -17,6 +17,7 @@
 #include "instrument/DlgBaseSimple.h"
 #include "planview/Polilinea.h"
 #include "planview/plano/OpcionesDibujo.h"
+#include "planview/plano/ToquesPlano.h"
 #include "planview/plano/VistaPlano.h"
 #include "project/BaseCodigos.h"
 #include "project/RegistrosPuntos.h"
@@ -90,7 +91,10 @@ class CDlgDibujoPuntos : public CDlgBaseSimple {
   // The point of the list nearest to the world point in plan (hidden ones too); false when
   // there is none.
   bool BuscarPuntoMasCercano(const RegPunto3D& p, RegPunto* cercano) const;
-  void BorrarGoma(const RegPunto3D& desde, const RegPunto3D& hasta);
+  // The band of the current mode, when it has one.
+  bool GomaDelModo(CToquesPlano::Goma* goma) const;
+  // The world point of a dialog pixel, through the drawing area's pixels.
+  RegPunto3D PuntoMundo(CPoint punto) const;
   void Terminar();
 
   const RegPunto* puntos = nullptr;
@@ -106,13 +110,7 @@ class CDlgDibujoPuntos : public CDlgBaseSimple {
   RegOpcionesDibujo opciones{0, 0, 0, 0, 0, 1};
   bool ajustar = true;
   int modo = MODO_ENCUADRAR;
-  RegPunto3D primerPunto{};
-  RegPunto3D segundoPunto{};
-  bool primerToque = false;
-  CPoint inicioArrastre;
-  RegPunto3D gomaAnterior[2]{};
-  bool rectanguloDibujado = false;
-  bool lineaDibujada = false;
+  CToquesPlano toques;
   CVectorBloques<CPolilineaCodigo> lineasCodigo{128};
   CVectorBloques<RegCodigo> codigos{128};
   int numCodigos = 0;

@@ -172,6 +172,14 @@ def bar_measure(c, s):
     disc(c, 11.5 + s, 11.5 + s, 2.5, RED)
 
 
+def bar_delete(c, s):
+    """The last point of a line crossed out: delete the last point."""
+    thick_line(c, [(3 + s, 18 + s), (11 + s, 12 + s)], 1.4, BLUE)
+    disc(c, 11 + s, 12 + s, 2.5, INK)
+    thick_line(c, [(13 + s, 4 + s), (20 + s, 11 + s)], 1.6, RED)
+    thick_line(c, [(20 + s, 4 + s), (13 + s, 11 + s)], 1.6, RED)
+
+
 def main():
     # The full reading, graphic view, prism search and settings buttons show the station
     # readings screen's pictures (generar_mapas_bits_lecturas.py): one picture an id.
@@ -182,10 +190,10 @@ def main():
     # Buttons that show one picture in every state.
     one_look = {"medir_sin_grabar", "temporizada", "temporizada_activa"}
     for name, glyph in (("codigo", bar_code), ("numero", bar_number), ("altura", bar_height),
-                        ("medir", bar_measure)):
+                        ("medir", bar_measure), ("borrar", bar_delete)):
         up, down = bar_looks(glyph)
         png("vista_toma_%s.png" % name, up)
-        if name == "codigo":
+        if name in ("codigo", "borrar"):
             png("vista_toma_%s_pulsado.png" % name, down)
     for name, glyph in glyphs:
         up, down, focus = looks(glyph)

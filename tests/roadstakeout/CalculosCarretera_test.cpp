@@ -20,16 +20,12 @@
 #include "roadstakeout/CotaReferencia.h"
 #include "roadstakeout/GuiaCarretera.h"
 #include "stakeout/GraficoReplanteo.h"
+#include "tests/roadstakeout/PruebasCarretera.h"
 #include "tests/support/curva_vertical_fixture.h"
 
 namespace {
 
-std::string LeerFichero(const std::string& ruta) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/" + ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+std::string LeerFichero(const std::string& ruta) { return pruebas::Fixture(ruta); }
 
 // The lines of the reference file of one kind, split in fields.
 std::vector<std::vector<std::string>> Referencias(const std::string& clase) {
@@ -55,14 +51,7 @@ RegPeralte Peralte(double pk, const char* izq, const char* der) {
   return p;
 }
 
-// Straight from (1000, 2000) due east to 150, then a right-hand arc of radius 200 to 300.
-std::vector<RegElementoEje> Eje() {
-  const double t = 150.0 / 200.0;
-  return {{TIPO_REGISTRO_RECTA, 0.0, 1000.0, 2000.0, 0, 100.0, 0, 0, 0},
-          {TIPO_REGISTRO_ARCO, 150.0, 1150.0, 2000.0, 0, 100.0, 0, 200.0, 0},
-          {TIPO_REGISTRO_RECTA, 300.0, 1150.0 + 200.0 * std::sin(t), 1800.0 + 200.0 * std::cos(t),
-           0, 100.0 + t * 200.0 / M_PI, 0, 0, 0}};
-}
+std::vector<RegElementoEje> Eje() { return pruebas::EjeCarretera(); }
 
 class CalculosCarretera : public testsupport::CurvaVerticalTest {
  protected:

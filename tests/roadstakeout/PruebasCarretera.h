@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "alignment/RegistroElementoEje.h"
 
 #include "instrument/DlgBase.h"
 #include "instrument/DlgBaseSimple.h"
@@ -27,6 +30,16 @@ inline std::string Fixture(const std::string& ruta) {
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+// The same alignment as records: a straight from (1000, 2000) due east to 150, then a
+// right-hand arc of radius 200 to 300.
+inline std::vector<RegElementoEje> EjeCarretera() {
+  const double t = 150.0 / 200.0;
+  return {{TIPO_REGISTRO_RECTA, 0.0, 1000.0, 2000.0, 0, 100.0, 0, 0, 0},
+          {TIPO_REGISTRO_ARCO, 150.0, 1150.0, 2000.0, 0, 100.0, 0, 200.0, 0},
+          {TIPO_REGISTRO_RECTA, 300.0, 1150.0 + 200.0 * std::sin(t), 1800.0 + 200.0 * std::cos(t),
+           0, 100.0 + t * 200.0 / M_PI, 0, 0, 0}};
 }
 
 class ReplanteoCarreteraTest : public pruebas::ReplanteoTest {

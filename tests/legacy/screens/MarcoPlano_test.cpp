@@ -15,6 +15,7 @@
 #include "legacy/screens/DlgDibujoEje.h"
 #include "legacy/screens/DlgDibujoLineas.h"
 #include "legacy/screens/DlgDibujoSuperficie.h"
+#include "legacy/screens/PixelesAreaPerfil.h"
 #include "planview/plano/EscalaPlano.h"
 #include "platform/ui/drawing_log.h"
 #include "project/Proyecto.h"
@@ -271,6 +272,15 @@ TEST_F(MarcoPlanoTest, TheBandAndTheScaleBarAreDrawnOnTheDrawingArea) {
   EXPECT_GT(Contar(alSoltar, "LineTo * pen=solid/1/#FF0000"), 0);
   ASSERT_GE(alSoltar.size(), 6u);
   EXPECT_TRUE(testsupport::LineMatches(*(alSoltar.end() - 6), "DrawText \"*m.\" * text=#000000 *"));
+}
+
+// A dialog without its drawing area: taps are taken without any offset, nothing is read
+// from the missing control.
+TEST_F(MarcoPlanoTest, ADialogWithoutItsDrawingAreaGivesNoOffset) {
+  CWnd sinVentana;
+  const CPoint origen = OrigenAreaDibujo(&sinVentana, IDC_AREA_PLANO);
+  EXPECT_EQ(origen.x, 0);
+  EXPECT_EQ(origen.y, 0);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "resources/dialogos/AlturaJalon.h"
 #include "resources/dialogos/CabezasPies.h"
 #include "resources/dialogos/ConexionRC.h"
+#include "resources/dialogos/ControlTalud.h"
 #include "resources/dialogos/ConfiguracionEquipo.h"
 #include "resources/dialogos/DefinicionSeccionSencilla.h"
 #include "tools/EntradasHerramientas.h"
@@ -94,7 +95,9 @@
 #include "resources/dialogos/InterseccionCirculos.h"
 #include "resources/dialogos/Intersecciones.h"
 #include "resources/dialogos/MallaPuntos.h"
+#include "resources/dialogos/PerfilTransversal.h"
 #include "resources/dialogos/SeleccionarPuntos.h"
+#include "resources/dialogos/SesionPerfil.h"
 #include "resources/dialogos/SeleccionReplanteoPuntos.h"
 #include "shell/PantallasMenu.h"
 #include "stakeout/EntradasReplanteo.h"
@@ -826,6 +829,8 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
         {PANTALLA_CALCULOS_RASANTE, "", 0, IDD_CALCULOS},
         {PANTALLA_FICHEROS_TRANSVERSALES, "", 0, IDD_FICHEROS_ARBOL},
         {PANTALLA_CALCULO_ESTACIONES, "", 0, IDD_CALCULO_ESTACIONES},
+        {PANTALLA_PERFIL_TRANSVERSAL, "", 0, IDD_PERFIL_TRANSVERSAL},
+        {PANTALLA_SESION_PERFIL, "", 0, IDD_SESION_PERFIL},
         {PANTALLA_REPLANTEO_PUNTOS, "", 0, IDD_SELECCION_REPLANTEO_PUNTOS},
         {PANTALLA_ANALIZAR_PUNTOS_EJE, "", 0, IDD_ANALIZAR_PUNTOS_EJE},
         {PANTALLA_ALTURA_REMOTA, "", 0, IDD_ALTURA_REMOTA},
@@ -833,6 +838,7 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
         {PANTALLA_INTERSECCION_RECTA_CIRCULO, "", 0, IDD_INTERSECCION_RECTA_CIRCULO},
         {PANTALLA_INTERSECCION_CIRCULOS, "", 0, IDD_INTERSECCION_CIRCULOS},
         {PANTALLA_CABEZAS_PIES, "", 0, IDD_CABEZAS_PIES},
+        {PANTALLA_CONTROL_TALUD, "", 0, IDD_CONTROL_TALUD},
         {PANTALLA_SECCION_SENCILLA, "", 0, IDD_SECCION_SENCILLA},
     };
     const std::string puntos = ReadDeviceFile("\\obra\\demo.pun");
