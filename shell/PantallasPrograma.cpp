@@ -2,6 +2,7 @@
 
 #include "collection/DlgPerfilTransversal.h"
 #include "collection/DlgSesionPerfil.h"
+#include "roadstakeout/DlgCabezasPies.h"
 #include "roadstakeout/DlgControlTalud.h"
 #include "roadstakeout/DlgPuntosSobreSeccion.h"
 #include "roadstakeout/DlgReplanteoSeccionSencilla.h"
@@ -106,6 +107,7 @@ void InstalarPantallasPrograma() {
   FijarPantallaMenu(PANTALLA_INTERSECCION_RECTA_CIRCULO,
                     &EjecutarSencilla<CDlgInterseccionRectaCirculo>);
   FijarPantallaMenu(PANTALLA_INTERSECCION_CIRCULOS, &EjecutarSencilla<CDlgInterseccionCirculos>);
+  FijarPantallaMenu(PANTALLA_CABEZAS_PIES, &EjecutarSencilla<CDlgCabezasPies>);
   FijarPantallaMenu(PANTALLA_CONTROL_TALUD, &EjecutarSencilla<CDlgControlTalud>);
   FijarLectorPuntoReplanteo(PUNTO_OBJETIVO_REPLANTEO, &LeerPuntoObjetivo);
   FijarLectorPuntoReplanteo(PUNTO_MEDIDO_REPLANTEO, &LeerPuntoMedido);

@@ -40,6 +40,7 @@
 #include "collection/DlgEdicionLevantamiento.h"
 #include "collection/EntradasTomaDatos.h"
 #include "resources/dialogos/AlturaJalon.h"
+#include "resources/dialogos/CabezasPies.h"
 #include "resources/dialogos/ConexionRC.h"
 #include "resources/dialogos/ControlTalud.h"
 #include "resources/dialogos/ConfiguracionEquipo.h"
@@ -836,6 +837,7 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
         {PANTALLA_DISTANCIA_PUNTOS, "", 0, IDD_DISTANCIA_ENTRE_PUNTOS},
         {PANTALLA_INTERSECCION_RECTA_CIRCULO, "", 0, IDD_INTERSECCION_RECTA_CIRCULO},
         {PANTALLA_INTERSECCION_CIRCULOS, "", 0, IDD_INTERSECCION_CIRCULOS},
+        {PANTALLA_CABEZAS_PIES, "", 0, IDD_CABEZAS_PIES},
         {PANTALLA_CONTROL_TALUD, "", 0, IDD_CONTROL_TALUD},
         {PANTALLA_SECCION_SENCILLA, "", 0, IDD_SECCION_SENCILLA},
     };
