@@ -41,18 +41,6 @@ int EjecutarPantallaReplanteo(const RegEntradasCabezasPies& entradas) {
   return static_cast<int>(pantalla.DoModal());
 }
 
-CString Formato(double v) {
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%0.3lf", v);
-  return CString(texto);
-}
-
-double Real(const CString& texto) {
-  double v = 0.0;
-  LeerNumeroDecimal(texto, &v);
-  return v;
-}
-
 }  // namespace
 
 void FijarReplanteoCabezasPies(PantallaReplanteoCabezasPies pantalla) {
@@ -111,8 +99,8 @@ int CDlgCabezasPies::CargarDatos() {
   LlenarCombo(&combo_, 0, 0);
   // A current file of another project is not offered: the file shown is the one used.
   OnCambioTransversal();
-  inicial_ = Formato(primerPk_);
-  desmonte_ = terraplen_ = Formato(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, 1.0));
+  inicial_ = FormatoValorPk(primerPk_);
+  desmonte_ = terraplen_ = FormatoValorPk(ConvertirPendienteDesdeRelacion(g_UnidadPendiente, 1.0));
   retranqueo_ = "0.000";
   const RegValoresCabezasPies& g = Guardados();
   pedirNombre_ = g.pedirNombre;
@@ -164,7 +152,7 @@ int CDlgCabezasPies::ValidarDatos() {
       !ValidarReal(IDC_CPS_DESMONTE, desmonte_, minimo, maximo) ||
       !ValidarReal(IDC_CPS_TERRAPLEN, terraplen_, minimo, maximo))
     return 0;
-  pkInicial_ = Real(inicial_);
+  pkInicial_ = LeerValorPk(inicial_);
   if (g_RutaTransversalActual[0]) {
     CConjuntoTransversales secciones;
     if (secciones.Leer(g_RutaTransversalActual) <= 0) {
@@ -190,11 +178,11 @@ void CDlgCabezasPies::OnOK() {
   RegEntradasCabezasPies e;
   e.pk = pkInicial_;
   e.pedirNombre = g.pedirNombre;
-  e.taludDesmonte = 1.0 / ConvertirPendienteARelacion(g_UnidadPendiente, Real(desmonte_));
-  e.taludTerraplen = -1.0 / ConvertirPendienteARelacion(g_UnidadPendiente, Real(terraplen_));
+  e.taludDesmonte = 1.0 / ConvertirPendienteARelacion(g_UnidadPendiente, LeerValorPk(desmonte_));
+  e.taludTerraplen = -1.0 / ConvertirPendienteARelacion(g_UnidadPendiente, LeerValorPk(terraplen_));
   e.modoReferencia = g.modoReferencia;
   std::snprintf(e.codigo, sizeof e.codigo, "%.256s", g.codigo);
-  e.retranqueo = Real(retranqueo_);
+  e.retranqueo = LeerValorPk(retranqueo_);
   ++pantallasAbiertas_;
   EjecutarPantallaReplanteo(e);
 }

@@ -39,21 +39,21 @@ struct RegValoresPkDesplazamiento {
 };
 RegValoresPkDesplazamiento g_ValoresPkDesplazamiento;
 
-CString Formato(double v) {
+}  // namespace
+
+// ---- Shared ------------------------------------------------------------------------------
+
+CString FormatoValorPk(double v) {
   char texto[64];
   std::snprintf(texto, sizeof texto, "%0.3lf", v);
   return CString(texto);
 }
 
-double Real(const CString& texto) {
+double LeerValorPk(const CString& texto) {
   double v = 0.0;
   LeerNumeroDecimal(texto, &v);
   return v;
 }
-
-}  // namespace
-
-// ---- Shared ------------------------------------------------------------------------------
 
 int CDlgPkReplanteo::CargarEje(int errorGrupo, int errorIndice, int idFichero) {
   char ruta[TAM_RUTA] = "";
@@ -97,7 +97,7 @@ int CDlgPkReplanteo::ValidarReal(int id, const CString& texto, double minimo, do
 int CDlgPkReplanteo::ElegirEnSeccion(const CString& pk, char* pkElegido, char* desplazamiento,
                                      char* codigo) {
   if (!g_AbrirVistaSeccionReplanteo) return 0;
-  const double pedido = pk.IsEmpty() ? 1e8 : Real(pk);
+  const double pedido = pk.IsEmpty() ? 1e8 : LeerValorPk(pk);
   RegSeleccionSeccion s;
   if (!g_AbrirVistaSeccionReplanteo(pedido, false, &s) || !s.pk[0]) return 0;
   std::snprintf(pkElegido, 64, "%s", s.pk);
@@ -156,9 +156,9 @@ int CDlgPkCodigo::CargarDatos() {
   combo_.ResetContent();
   LlenarCombo(&combo_, 0, 0);
   lado_ = 0;
-  inicial_ = Formato(primerPk_);
-  final_ = Formato(ultimoPk_);
-  intervalo_ = Formato(10.0);
+  inicial_ = FormatoValorPk(primerPk_);
+  final_ = FormatoValorPk(ultimoPk_);
+  intervalo_ = FormatoValorPk(10.0);
   espesor_ = "0.000";
   pedirCodigo_ = g_PedirCodigoPkCodigo;
   conIntervalo_ = 1;
@@ -191,8 +191,8 @@ void CDlgPkCodigo::OnOK() {
   g_PedirCodigoPkCodigo = pedirCodigo_;
   const int lado = lado_ == 0 ? 0 : 1;
   CDlgReplanteoPkCodigo pantalla;
-  pantalla.EstablecerDatos(pedirCodigo_, Real(inicial_), Real(final_),
-                           conIntervalo_ ? Real(intervalo_) : 0.0, codigo_, lado, Real(espesor_),
+  pantalla.EstablecerDatos(pedirCodigo_, LeerValorPk(inicial_), LeerValorPk(final_),
+                           conIntervalo_ ? LeerValorPk(intervalo_) : 0.0, codigo_, lado, LeerValorPk(espesor_),
                            singulares_, vertices_);
   ++pantallasAbiertas_;
   pantalla.DoModal();
@@ -204,7 +204,7 @@ void CDlgPkCodigo::OnSeccion() {
   if (!ElegirEnSeccion(inicial_, pk, desplazamiento, codigo)) return;
   inicial_ = pk;
   codigo_ = codigo;
-  const double d = Real(desplazamiento);
+  const double d = LeerValorPk(desplazamiento);
   lado_ = d < 0 ? 0 : (d > 0 ? 2 : -1);
   UpdateData(FALSE);
 }
@@ -290,10 +290,10 @@ int CDlgPkDesplazamiento::CargarDatos() {
   const bool conRasante = ObtenerComponenteProyecto(ruta, COMPONENTE_RASANTE, g_RutaProyecto) == 1;
   GetDlgItem(IDC_PKD_ESPESOR)->EnableWindow(conRasante || hayFicheros ? TRUE : FALSE);
   const RegValoresPkDesplazamiento& v = g_ValoresPkDesplazamiento;
-  inicial_ = Formato(v.inicial != 1e8 ? v.inicial : primerPk_);
-  final_ = Formato(ultimoPk_);
-  intervalo_ = Formato(v.intervalo);
-  desplazamiento_ = Formato(v.desplazamiento);
+  inicial_ = FormatoValorPk(v.inicial != 1e8 ? v.inicial : primerPk_);
+  final_ = FormatoValorPk(ultimoPk_);
+  intervalo_ = FormatoValorPk(v.intervalo);
+  desplazamiento_ = FormatoValorPk(v.desplazamiento);
   pedirCodigo_ = v.pedirCodigo;
   conIntervalo_ = v.conIntervalo;
   singulares_ = v.singulares;
@@ -318,15 +318,15 @@ void CDlgPkDesplazamiento::OnOK() {
   RegValoresPkDesplazamiento& v = g_ValoresPkDesplazamiento;
   v.conIntervalo = conIntervalo_;
   v.singulares = singulares_;
-  v.inicial = Real(inicial_);
-  if (conIntervalo_) v.intervalo = Real(intervalo_);
-  v.desplazamiento = Real(desplazamiento_);
+  v.inicial = LeerValorPk(inicial_);
+  if (conIntervalo_) v.intervalo = LeerValorPk(intervalo_);
+  v.desplazamiento = LeerValorPk(desplazamiento_);
   v.pedirCodigo = pedirCodigo_;
   // The dashes entry means no cross sections, whatever file was current before.
   const int conSecciones = combo_.GetCurSel() > 0 && ExisteFichero(g_RutaTransversalActual);
   CDlgReplanteoPkDesplazamiento pantalla;
-  pantalla.EstablecerDatos(pedirCodigo_, v.inicial, Real(final_), conIntervalo_ ? v.intervalo : 0.0,
-                           v.desplazamiento, Real(espesor_), singulares_, vertices_, conSecciones);
+  pantalla.EstablecerDatos(pedirCodigo_, v.inicial, LeerValorPk(final_), conIntervalo_ ? v.intervalo : 0.0,
+                           v.desplazamiento, LeerValorPk(espesor_), singulares_, vertices_, conSecciones);
   ++pantallasAbiertas_;
   pantalla.DoModal();
 }

@@ -12,6 +12,11 @@
 #include "core/VectorBloques.h"
 #include "instrument/DlgBaseSimple.h"
 
+// A value as the set-ups show it (three decimals), and a field's text read back as a number
+// (0 when it is none: the set-ups' checks refuse such text before it is read).
+CString FormatoValorPk(double v);
+double LeerValorPk(const CString& texto);
+
 // What the set-ups share: the alignment's range, the cross-section files and the combo.
 class CDlgPkReplanteo : public CDlgBaseSimple {
  public:
