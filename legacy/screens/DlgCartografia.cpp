@@ -666,14 +666,12 @@ void CDlgCartografia::OnRecorrerEje() {
   if (recorriendo) return;
   char ruta[TAM_RUTA] = "";
   if (ObtenerComponenteProyecto(ruta, COMPONENTE_EJE, g_RutaProyecto) != 1) return;
-  const int n = ContarRegistros(ruta);
+  // The file as it is now, read into a list that grows with what it holds.
+  CVectorBloques<RegElementoEje> recorrido;
+  if (!LeerRegistrosEjeEnVector(&recorrido, ruta)) return;
+  const int n = recorrido.ObtenerNumElementos();
   if (n <= 0) return;
-  auto* registros = static_cast<RegElementoEje*>(ReservarMemoria(n + 1, sizeof(RegElementoEje)));
-  if (registros == nullptr) return;
-  if (!LeerRegistrosEje(registros, ruta)) {
-    LiberarMemoria(registros);
-    return;
-  }
+  const RegElementoEje* registros = recorrido.ObtenerDatosContiguos();
   // Each record in turn, waiting with the messages flowing: a close asked meanwhile ends
   // the tour first and is carried out after it.
   recorriendo = 1;
@@ -685,7 +683,6 @@ void CDlgCartografia::OnRecorrerEje() {
     }
   }
   recorriendo = 0;
-  LiberarMemoria(registros);
   if (cerrando == IDOK) {
     cerrando = 0;
     OnOK();
