@@ -50,6 +50,17 @@ CString Formato(const char* formato, double valor) {
   return texto;
 }
 
+// The cross-section file's name (no folder, no extension) is a token of the codes of the
+// points the survey stores: a comma would split it, the section's start would never be
+// found again and its points would be lost to the next rebuild. Error box and 0 then.
+int ComprobarNombreTransversales(const char* ruta) {
+  char nombre[256] = "";
+  NombreSinExtension(nombre, ruta);
+  if (!std::strchr(nombre, ',')) return 1;
+  MostrarMensajeError(ObtenerMensaje(1, 8, 107));
+  return 0;
+}
+
 // Asks for a file of the project that is missing: the question, then the browser. 1 with
 // the chosen path in ruta.
 int ElegirFicheroQueFalta(const char* pregunta, char* ruta, const char* descripcion,
@@ -99,7 +110,8 @@ int CDlgPerfilTransversal::PrepararTransversales() {
     CopiarRuta(rutaTransversales, lista.ConsultarElementoExistente(0)->texto);
   } else {
     if (!ElegirFicheroQueFalta(ObtenerMensaje(1, 8, 101), rutaTransversales, "Modificados", "tra",
-                               0)) {
+                               0) ||
+        !ComprobarNombreTransversales(rutaTransversales)) {
       return 0;
     }
     // A file chosen in save mode that already exists keeps its sections.
@@ -286,7 +298,7 @@ BOOL CDlgPerfilTransversal::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 int CDlgPerfilTransversal::Validar() {
-  if (!UpdateData(TRUE)) return 0;
+  if (!UpdateData(TRUE) || !ComprobarNombreTransversales(rutaTransversales)) return 0;
   return ConstruirListaSecciones();
 }
 

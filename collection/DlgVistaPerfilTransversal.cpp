@@ -580,7 +580,11 @@ void CDlgVistaPerfilTransversal::CerrarSeccion() {
                            g_Configuracion->codigoTransversal)) {
     return;
   }
-  if (!GrabarListaPuntos(rutaPuntos, &puntos)) MostrarMensajeError(ObtenerMensaje(1, 8, 51));
+  // Only that point's line changes: comments, header rows and the other points stay as the
+  // file holds them.
+  if (!ReemplazarUltimoPuntoFichero(rutaPuntos, ultimo)) {
+    MostrarMensajeError(ObtenerMensaje(1, 8, 51));
+  }
 }
 
 int CDlgVistaPerfilTransversal::GrabarSeccion() {

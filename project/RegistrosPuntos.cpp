@@ -491,23 +491,49 @@ int GrabarListaPuntos(const char* fichero, const CVectorBloques<RegPunto>* lista
       [lista](int i) { return lista->ConsultarElementoExistente(i); }, FormatearPunto);
 }
 
-int QuitarUltimoPuntoFichero(const char* fichero) {
-  std::string texto;
-  if (!platform::ReadFileContents(fichero, &texto)) return 0;
+namespace {
+
+// Where the text's last point line lies (as the readers of the file's kind take points).
+bool BuscarUltimaLineaPunto(const char* fichero, const std::string& texto, TrozoLinea* ultimo) {
   const ParserPunto parser = ParserDeFichero(fichero);
   bool hallado = false;
-  TrozoLinea ultimo{};
   RecorrerLineasTexto(texto, [&](const TrozoLinea& trozo) {
     char linea[TAM_LINEA_REGISTRO];
     CopiarLineaLeida(linea, texto, trozo);
     RegPunto punto{};
     if (EsLineaRegistro(linea) && parser(&punto, linea)) {
-      ultimo = trozo;
+      *ultimo = trozo;
       hallado = true;
     }
   });
-  if (!hallado) return 0;
+  return hallado;
+}
+
+}  // namespace
+
+int QuitarUltimoPuntoFichero(const char* fichero) {
+  std::string texto;
+  if (!platform::ReadFileContents(fichero, &texto)) return 0;
+  TrozoLinea ultimo{};
+  if (!BuscarUltimaLineaPunto(fichero, texto, &ultimo)) return 0;
   texto.erase(ultimo.inicio, ultimo.fin - ultimo.inicio);
+  return platform::ReplaceFileContents(fichero, texto);
+}
+
+int ReemplazarUltimoPuntoFichero(const char* fichero, const RegPunto* punto) {
+  char linea[TAM_LINEA_FORMATEADA];
+  FormatearPunto(linea, punto);
+  if (!ComprobarLargoRegistro(linea)) return 0;
+  std::string texto;
+  if (!platform::ReadFileContents(fichero, &texto)) return 0;
+  TrozoLinea ultimo{};
+  if (!BuscarUltimaLineaPunto(fichero, texto, &ultimo)) return 0;
+  // The new line ends as the one it replaces did; a last line without an end gets the
+  // file's own.
+  const std::string fin = ultimo.fin > ultimo.finTexto
+                              ? texto.substr(ultimo.finTexto, ultimo.fin - ultimo.finTexto)
+                              : std::string(FinDeLineaDeTexto(texto));
+  texto.replace(ultimo.inicio, ultimo.fin - ultimo.inicio, ConFinDeLinea(linea, fin.c_str()));
   return platform::ReplaceFileContents(fichero, texto);
 }
 

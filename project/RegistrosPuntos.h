@@ -175,6 +175,11 @@ int GrabarListaPuntos(const char* fichero, const CVectorBloques<RegPunto>* lista
 // line kept byte for byte; the file is replaced atomically. 0 when it cannot be read or
 // written or holds no point (the file is then as it was).
 int QuitarUltimoPuntoFichero(const char* fichero);
+// Puts the point's line in the place of the file's last point line, with that line's own
+// line end; every other line is kept byte for byte and the file is replaced atomically. 0
+// when it cannot be read or written, holds no point or the new line would pass 255
+// characters (the file is then as it was).
+int ReemplazarUltimoPuntoFichero(const char* fichero, const RegPunto* punto);
 // The list index of the last point named nombre: a missing file or no such point gives
 // INDICE_NO_ENCONTRADO and 0; a file that cannot be read 0 with *indice untouched.
 int BuscarPuntoPorNombreEnFichero(const char* nombre, const char* fichero, int* indice);

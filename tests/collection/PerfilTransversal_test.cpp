@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/Rutas.h"
 #include "core/SeleccionFichero.h"
@@ -113,6 +114,71 @@ TEST_F(PerfilTransversal, PrepararAsksForWhatTheProjectLacksAndKeepsAnExistingFi
   EXPECT_EQ(pantalla.Preparar(), 0);
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(pregunta, "No existe fichero de eje en el proyecto.\n¿Desea seleccionar uno?");
+}
+
+TEST_F(PerfilTransversal, ACrossSectionFileWhoseNameHasACommaIsRefused) {
+  // The name goes into the points' codes, where a comma would split it.
+  struct Caso {
+    const char* ruta;
+    int resultado;
+  } casos[] = {{"\\obra\\a,b.tra", 0}, {"\\obra\\ab.tra", 1}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.ruta);
+    g_FicheroTransversalActual[0] = '\0';
+    g_RutaElegida = caso.ruta;
+    CDlgPerfilTransversal pantalla;
+    std::vector<std::string> cajas;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      cajas.push_back(u.AnswerBox(IDYES));
+      if (!caso.resultado) cajas.push_back(u.AnswerBox(IDOK));
+    });
+    EXPECT_EQ(pantalla.Preparar(), caso.resultado);
+    ASSERT_TRUE(user.Finish());
+    ASSERT_EQ(cajas.size(), caso.resultado ? 1u : 2u);
+    CVectorBloques<RegCadena> lista(128);
+    ASSERT_EQ(ObtenerListaTransversales(&lista), 1);
+    EXPECT_EQ(platform::FileExists(caso.ruta), caso.resultado == 1);
+    EXPECT_EQ(lista.ObtenerNumElementos(), caso.resultado);
+    if (caso.resultado) {
+      EXPECT_STREQ(g_FicheroTransversalActual, caso.ruta);
+      QuitarComponenteProyecto(caso.ruta, COMPONENTE_TRANSVERSALES);
+    } else {
+      EXPECT_EQ(cajas[1], Msg(1, 8, 107));
+      EXPECT_STREQ(g_FicheroTransversalActual, "");
+    }
+  }
+  // One the project lists already is refused when chosen in the set-up; the set-up stays
+  // open for another.
+  ConTransversales();
+  WriteDeviceFile("\\obra\\c,d.tra", "");
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\c,d.tra", COMPONENTE_TRANSVERSALES), 1);
+  CDlgPerfilTransversal pantalla;
+  ASSERT_EQ(pantalla.Preparar(), 1);
+  std::string caja;
+  int levantamientosTrasComa = -1;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_PERFIL_TRANSVERSAL);
+    u.ChooseItem(IDC_PT_TRANSVERSAL, "c,d");
+    Aceptar(u);
+    caja = u.AnswerBox(IDOK);
+    u.Settle();
+    u.OnUi([&] { levantamientosTrasComa = pantalla.NumLevantamientos(); });
+    u.ChooseItem(IDC_PT_TRANSVERSAL, "obra");
+    Aceptar(u);
+    HWND vista = u.WaitForTemplate(IDD_VISTA_TOMA_PERFIL, 10000);
+    u.WaitFor([&] { return u.ActiveWindow() == vista; }, "the survey drawn", 10000);
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the set-up again", 10000);
+    Cancelar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(caja, Msg(1, 8, 107));
+  EXPECT_EQ(levantamientosTrasComa, 0);
+  EXPECT_EQ(pantalla.NumLevantamientos(), 1);
+  EXPECT_STREQ(pantalla.RutaTransversales(), kTransversales);
 }
 
 TEST_F(PerfilTransversal, OkChecksTheValuesRunsTheSurveyAndTheSetUpStaysOpen) {

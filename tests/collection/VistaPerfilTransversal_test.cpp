@@ -325,6 +325,34 @@ TEST_F(VistaPerfilTransversal, AClosedSectionMeasuresNothingAndAnOpenOneInTheFil
   EXPECT_EQ(vertices[3].pk, 110.0);
 }
 
+TEST_F(VistaPerfilTransversal, ClosingASectionChangesOnlyTheLastPointsLine) {
+  // A comment, a header row and a point of four decimals before the section's open end;
+  // the file's own CRLF line ends.
+  const std::string antes =
+      "* secciones de la obra\r\n"
+      "Nombre X Y Z Codigo\r\n"
+      "7 1005.0004 2100.000 98.000 TRANSV I,obra,PK 100\r\n";
+  WriteDeviceFile(pruebas_estacion::kPuntos, antes + "8 1015.000 2100.000 98.000 TRANSV\r\n");
+  CDlgVistaPerfilTransversal pantalla;
+  ASSERT_EQ(Iniciar(pantalla), 1);
+  std::string puntosAlSalir;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    Esperar(u);
+    Pulsar(u, pantalla, kSiguiente);
+    u.WaitFor([&] { return pantalla.IndiceSeccion() == 1; }, "the next section", 10000);
+    u.Settle();
+    puntosAlSalir = ReadDeviceFile(pruebas_estacion::kPuntos);
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  const std::string esperado = antes + "8 1015.000 2100.000 98.000 TRANSV F \r\n";
+  EXPECT_EQ(puntosAlSalir, esperado);
+  // OK finds the line closed already and leaves the file alone.
+  EXPECT_EQ(ReadDeviceFile(pruebas_estacion::kPuntos), esperado);
+}
+
 TEST_F(VistaPerfilTransversal, TheGoToChainagePicksTheSectionAtOrBeforeIt) {
   CDlgVistaPerfilTransversal pantalla;
   ASSERT_EQ(Iniciar(pantalla), 1);
