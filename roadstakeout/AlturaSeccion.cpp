@@ -43,7 +43,9 @@ void CDlgAlturaSeccion::OnSeccion() {
   Pk = std::atof(s.pk);
   if (Modo == MODO_ENTRADA_CODIGO) {
     texto_ = s.codigo;
-    Lado = std::atof(s.desplazamiento) < 0 ? 0 : 1;
+    // A vertex on the axis is looked for on the axis; a view left without a pick gives 1.
+    const double x = std::atof(s.desplazamiento);
+    Lado = x < 0 ? 0 : (x == 0 && s.desplazamiento[0] ? 2 : 1);
   } else {
     texto_ = s.desplazamiento;
   }

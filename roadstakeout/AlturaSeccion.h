@@ -23,7 +23,7 @@ class CDlgAlturaSeccion : public CDlgBaseSimple {
   char Etiqueta[257] = "";
   char Valor[257] = "";
   int Modo = -1;
-  int Lado = 0;   // the side of a vertex picked with ">>": 0 left of the axis, 1 otherwise
+  int Lado = 0;   // the side of a vertex picked with ">>": 0 left of the axis, 2 on it, 1 otherwise
   double Pk = 1e8;
   CConjuntoTransversales Transversales;
 
@@ -46,5 +46,5 @@ class CDlgAlturaSeccion : public CDlgBaseSimple {
 // 0 (unchanged) when cancelled, left empty or not a number (refused with a warning).
 int PedirDesplazamiento(const CGraficoReplanteo& grafico, double* desplazamiento, CDlgBase* pantalla);
 // The code dialog: 1 with the code (at most 255 characters) and its side (0 unless a
-// vertex right of or on the axis was picked); 0 when cancelled or left empty.
+// vertex right of the axis (1) or on it (2) was picked); 0 when cancelled or left empty.
 int PedirCodigo(const CGraficoReplanteo& grafico, char* codigo, int* lado, CDlgBase* pantalla);

@@ -189,7 +189,8 @@ int CDlgPkCodigo::ValidarDatos() {
 void CDlgPkCodigo::OnOK() {
   if (!ValidarDatos()) return;
   g_PedirCodigoPkCodigo = pedirCodigo_;
-  const int lado = lado_ == 0 ? 0 : 1;
+  // "Izq." looks left, the axis choice on the axis (side 2), "Der." or no choice right.
+  const int lado = lado_ == 0 ? 0 : (lado_ == 1 ? 2 : 1);
   CDlgReplanteoPkCodigo pantalla;
   pantalla.EstablecerDatos(pedirCodigo_, LeerValorPk(inicial_), LeerValorPk(final_),
                            conIntervalo_ ? LeerValorPk(intervalo_) : 0.0, codigo_, lado, LeerValorPk(espesor_),
@@ -205,7 +206,8 @@ void CDlgPkCodigo::OnSeccion() {
   inicial_ = pk;
   codigo_ = codigo;
   const double d = LeerValorPk(desplazamiento);
-  lado_ = d < 0 ? 0 : (d > 0 ? 2 : -1);
+  // A vertex on the axis takes the axis choice (its button is not shown).
+  lado_ = d < 0 ? 0 : (d > 0 ? 2 : 1);
   UpdateData(FALSE);
 }
 

@@ -42,6 +42,9 @@ constexpr int BMP_PK_SIGUIENTE = 667, BMP_PK_SIGUIENTE_PULSADO = 666;
 const char* const CAPA_TEXTO_OBJETIVO = "TEXTOT";
 const char* const CAPA_TEXTO_PK = "TEXTOPKD";
 
+// The side buttons' choice for a side: on the axis (side 2) neither button is checked.
+int EleccionDeLado(int lado) { return lado == 0 ? 0 : (lado == 2 ? -1 : 1); }
+
 RegOpcionesReplanteo OpcionesPk(bool porCodigo, int* contador) {
   RegOpcionesReplanteo o;
   o.titulo = porCodigo ? RegMensaje{2, 2, 71} : RegMensaje{2, 10, 23};
@@ -227,7 +230,7 @@ int CDlgReplanteoPk::CalcularDiseno(double pk, double desplazamiento, int lado, 
   Grafico.PkActual = pk;
   desplazamiento_ = x;
   lado_ = lado;
-  eleccionLado_ = lado == 0 ? 0 : 1;
+  eleccionLado_ = EleccionDeLado(lado);
   char texto[64];
   std::snprintf(texto, sizeof texto, "%0.3lf", pk);
   textoPk_ = texto;
@@ -284,18 +287,24 @@ void CDlgReplanteoPk::IrAPk(int sentido, int mantenerPk) {
   double tecleado = Grafico.PkActual;
   LeerNumeroDecimal(textoPk_, &tecleado);
   RegPasoPk actual{Grafico.PkActual, desplazamiento_, lado_ < 0 ? 1 : lado_};
-  const RegPasoPk paso = DecidirPasoPk(Grafico, actual, tecleado, eleccionLado_, sentido,
+  const RegPasoPk paso = DecidirPasoPk(Grafico, actual, tecleado, LadoElegido(), sentido,
                                        mantenerPk, PrimerPk(), UltimoPk());
   if (!CalcularDiseno(paso.pk, paso.desplazamiento, paso.lado, 79)) {
     // The field and the side buttons show the state that stays.
     char texto[64];
     std::snprintf(texto, sizeof texto, "%0.3lf", Grafico.PkActual);
     textoPk_ = texto;
-    eleccionLado_ = lado_ == 0 ? 0 : 1;
+    eleccionLado_ = EleccionDeLado(lado_);
     UpdateData(FALSE);
     return;
   }
   ActualizarObjetivo();
+}
+
+int CDlgReplanteoPk::LadoElegido() const {
+  if (eleccionLado_ == 0 || eleccionLado_ == 1) return eleccionLado_;
+  // Neither button checked: the axis while the code is on it, else the right.
+  return lado_ == 2 ? 2 : 1;
 }
 
 void CDlgReplanteoPk::AlPulsarPkAnterior() {
@@ -321,7 +330,7 @@ void CDlgReplanteoPk::OnCambioPk() {
   if (!DecidirPkTecleado(Grafico, Grafico.PkActual, tecleado, PrimerPk(), UltimoPk(), &pk)) return;
   PausarConTracking();
   const double magnitud = std::fabs(desplazamiento_);
-  const int lado = eleccionLado_ == 0 ? 0 : 1;
+  const int lado = LadoElegido();
   if (CalcularDiseno(pk, lado == 0 ? -magnitud : magnitud, lado, 79)) {
     ActualizarObjetivo();
   } else {
@@ -413,7 +422,7 @@ void CDlgReplanteoPkCodigo::EstablecerDatos(int pedirCodigo, double pkInicial, d
                                             double espesor, int elementos, int vertices) {
   EstablecerComunes(pedirCodigo, pkInicial, intervalo, espesor, elementos, vertices);
   lado_ = lado;
-  eleccionLado_ = lado == 0 || lado == 2 ? 0 : 1;
+  eleccionLado_ = EleccionDeLado(lado);
   std::snprintf(Grafico.Codigo, sizeof Grafico.Codigo, "%s", codigo ? codigo : "");
 }
 
@@ -432,7 +441,7 @@ void CDlgReplanteoPkCodigo::OnBotonDiseno() {
   char anterior[256];
   std::snprintf(anterior, sizeof anterior, "%s", Grafico.Codigo);
   std::snprintf(Grafico.Codigo, sizeof Grafico.Codigo, "%.255s", codigo);
-  const int nuevoLado = lado == 0 ? 0 : 1;
+  const int nuevoLado = lado == 0 || lado == 2 ? lado : 1;
   if (!CalcularDiseno(Grafico.PkActual, desplazamiento_, nuevoLado, 79)) {
     MostrarMensajeError(ObtenerMensaje(2, 7, 71));
     std::snprintf(Grafico.Codigo, sizeof Grafico.Codigo, "%s", anterior);  // rolled back

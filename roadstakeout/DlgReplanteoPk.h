@@ -71,6 +71,8 @@ class CDlgReplanteoPk : public CDlgBaseReplanteo {
                           bool* conCota) const;
   // Previous/next or a side button.
   void IrAPk(int sentido, int mantenerPk);
+  // The side the side buttons choose (read into the choice first).
+  int LadoElegido() const;
   // The chainage typed, applied when the entry ends.
   void OnCambioPk();
   void ActualizarObjetivo();
@@ -104,7 +106,8 @@ class CDlgReplanteoPk : public CDlgBaseReplanteo {
 class CDlgReplanteoPkCodigo : public CDlgReplanteoPk {
  public:
   CDlgReplanteoPkCodigo();
-  // The final chainage is accepted and not used. Side 0 or 2 shows the left button.
+  // The final chainage is accepted and not used. Sides 0 left, 1 right, 2 on the axis
+  // (neither side button checked).
   void EstablecerDatos(int pedirCodigo, double pkInicial, double pkFinal, double intervalo,
                        const char* codigo, int lado, double espesor, int elementos,
                        int vertices);

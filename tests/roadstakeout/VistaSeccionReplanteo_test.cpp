@@ -4,8 +4,8 @@
 // keys (and the keys ignored under another tool), the first and last sections' boxes, a
 // typed chainage within 1e-4 or without a section, the next file with its wrap and an
 // empty file, the picks of the nearest vertex on each side with their ties, the section
-// editor (unchanged, cancelled, changed, emptied, a write that fails) and the entry the
-// road screens open it through.
+// editor (unchanged, cancelled, changed, emptied, a write that fails), the entry the
+// road screens open it through, and a code on the axis picked in it and staked out.
 #include "roadstakeout/DlgVistaSeccionReplanteo.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@
 #include "resources/dialogos/PkCodigo.h"
 #include "roadstakeout/AlturaSeccion.h"
 #include "roadstakeout/DlgPkReplanteo.h"
+#include "roadstakeout/DlgReplanteoPk.h"
 #include "resources/dialogos/VistaSeccionReplanteo.h"
 #include "roadstakeout/EntradasReplanteoCarretera.h"
 #include "tests/roadstakeout/PruebasCarretera.h"
@@ -485,7 +486,7 @@ TEST_F(VistaSeccionTest, TheSectionValueDialogPicksThroughTheView) {
     double pkDespues;
   } const casos[] = {
       {"code left", MODO_ENTRADA_CODIGO, 120.00005, nullptr, -4.6, true, "BIL", "BIL", 0, 100},
-      {"code on the axis", MODO_ENTRADA_CODIGO, 120, nullptr, 0.4, true, "EJE", "EJE", 1, 120},
+      {"code on the axis", MODO_ENTRADA_CODIGO, 120, nullptr, 0.4, true, "EJE", "EJE", 2, 120},
       {"offset", MODO_ENTRADA_DESPLAZAMIENTO, 120, nullptr, 4.7, true, "5.000", "5.000", 0, 120},
       {"no pick", MODO_ENTRADA_CODIGO, 120, nullptr, sinPick, true, "", "antes", 1, 0},
       {"view cancelled", MODO_ENTRADA_CODIGO, 120, "TECLEADO", cancelar, true, "TECLEADO",
@@ -581,6 +582,156 @@ TEST_F(VistaSeccionTest, TheCodeSetUpTakesThePickedVertex) {
   EXPECT_EQ(pk, "140.000");
   EXPECT_EQ(codigo, "");
   EXPECT_EQ(derecho, static_cast<UINT>(BST_CHECKED));
+  g_AbrirVistaSeccionReplanteo = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// What a road screen by code shows of its design point.
+struct DisenoCodigo {
+  double pk = -1, x = 0, y = 0, z = 0, desplazamiento = -1;
+  int lado = -1;
+  UINT izquierdo = 1, derecho = 1;  // the side buttons
+};
+DisenoCodigo LeerDiseno(ScriptedUser& u, CDlgReplanteoPkCodigo* pantalla) {
+  DisenoCodigo d;
+  u.OnUi([&] {
+    const RegPunto3D& p = pantalla->PuntoDiseno();
+    d = {pantalla->PkActual(), p.X, p.Y, p.Z, pantalla->Desplazamiento(), pantalla->Lado()};
+  });
+  d.izquierdo = u.Check(IDC_RPK_LADO_IZQUIERDO);
+  d.derecho = u.Check(IDC_RPK_LADO_DERECHO);
+  return d;
+}
+
+// The code EJE lies only on the axis. Picked on the axis in the code set-up's section view,
+// it takes the set-up's axis choice (neither side button shown checked), and OK runs the
+// measuring screen on the axis, where the code is found: at chainage 100 on the eastward
+// straight, the axis point (1100, 2000) at the section's 10.100.
+TEST_F(VistaSeccionTest, AnAxisCodePickedInTheCodeSetUpIsStakedOut) {
+  ASSERT_NE(Driver(100.0, 100.0), nullptr);
+  g_AbrirVistaSeccionReplanteo = &AbrirVistaSeccionReplanteo;
+  g_TecladoAlFocoSimple = 0;
+  std::string codigo;
+  UINT izquierdo = 1, derecho = 1;
+  DisenoCodigo diseno;
+  CDlgPkCodigo setup;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_PK_CODIGO);
+    u.OnUi([&] { SetDlgItemText(ventana, IDC_PKC_INICIAL, "100"); });
+    u.TapControl(IDC_PKC_SECCION);
+    CDlgVistaSeccionReplanteo* v = Vista(u);
+    if (!v) return;
+    POINT toque{};
+    u.OnUi([&] {
+      v->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
+      toque = Pixel(v, 0.4, 11.0);
+    });
+    u.TapAt(toque.x, toque.y);
+    u.Settle();
+    Ok(u);
+    u.WaitFor([&] { return platform::ui::InnermostModalWindow() == ventana; }, "back");
+    codigo = u.Text(IDC_PKC_CODIGO);
+    izquierdo = u.Check(IDC_PKC_IZQUIERDO);
+    derecho = u.Check(IDC_PKC_DERECHO);
+    u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDOK, 0); });
+    HWND medicion = u.WaitForTemplate(IDD_REPLANTEO_PK);
+    auto* pantalla = static_cast<CDlgReplanteoPkCodigo*>(CWnd::FromHandle(medicion));
+    u.WaitFor([&] { return pantalla->TextoObjetivo()[0] != '\0'; }, "the axis code found");
+    diseno = LeerDiseno(u, pantalla);
+    u.WaitFor([&] { return !pantalla->EstaOcupado(); }, "view ready");
+    u.TapAt(240 - 18, 10);
+    u.WaitFor([&] { return IsWindow(medicion) == FALSE; }, "measuring screen closed");
+    u.WaitForTemplate(IDD_PK_CODIGO);
+    u.TapControl(IDC_PKC_CANCELAR);
+  });
+  setup.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(codigo, "EJE");
+  EXPECT_EQ(izquierdo, static_cast<UINT>(BST_UNCHECKED));
+  EXPECT_EQ(derecho, static_cast<UINT>(BST_UNCHECKED));
+  EXPECT_EQ(diseno.pk, 100.0);
+  EXPECT_EQ(diseno.lado, 2);
+  EXPECT_EQ(diseno.desplazamiento, 0.0);
+  EXPECT_NEAR(diseno.x, 1100.0, 1e-9);
+  EXPECT_NEAR(diseno.y, 2000.0, 1e-9);
+  EXPECT_NEAR(diseno.z, 10.1, 1e-9);
+  EXPECT_EQ(diseno.izquierdo, static_cast<UINT>(BST_UNCHECKED));
+  EXPECT_EQ(diseno.derecho, static_cast<UINT>(BST_UNCHECKED));
+  g_AbrirVistaSeccionReplanteo = nullptr;
+}
+
+// The code screen on BDR (right) at chainage 100, interval 10: "C" and ">>" with the axis
+// vertex picked give the code EJE on the axis, found there (the axis point at 10.100,
+// neither side button checked); the next chainage, 110, stays on the axis, the offset 0
+// and the elevation interpolated between the sections at 100 and 120 (10.350); a tap on
+// the left button then looks for EJE on the left, fails, and leaves the axis point.
+TEST_F(VistaSeccionTest, AnAxisCodePickedOnTheCodeScreenIsStakedOut) {
+  ASSERT_NE(Driver(100.0, 100.0), nullptr);
+  g_AbrirVistaSeccionReplanteo = &AbrirVistaSeccionReplanteo;
+  g_TecladoAlFocoSimple = 0;
+  CDlgReplanteoPkCodigo pantalla;
+  pantalla.EstablecerDatos(0, 100.0, 300.0, 10.0, "BDR", 1, 0.0, 0, 0);
+  DisenoCodigo inicio, eje, siguiente, izquierda;
+  std::string error;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_PK);
+    u.WaitFor([&] { return pantalla.TextoObjetivo()[0] != '\0'; }, "design data");
+    u.WaitFor([&] { return !pantalla.EstaOcupado(); }, "view ready");
+    inicio = LeerDiseno(u, &pantalla);
+    u.TapControl(IDC_RPK_CODIGO);
+    HWND dialogo = u.WaitForTemplate(IDD_ALTURA_SECCION);
+    u.TapControl(IDC_AS_SECCION);
+    CDlgVistaSeccionReplanteo* v = Vista(u);
+    if (!v) return;
+    POINT toque{};
+    u.OnUi([&] {
+      v->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
+      toque = Pixel(v, 0.4, 11.0);
+    });
+    u.TapAt(toque.x, toque.y);
+    u.Settle();
+    Ok(u);
+    u.WaitFor([&] { return platform::ui::InnermostModalWindow() == dialogo; }, "back");
+    u.OnUi([&] { PostMessage(dialogo, WM_COMMAND, IDOK, 0); });
+    u.WaitFor([&] { return pantalla.Lado() == 2; }, "the axis code found");
+    u.Settle();
+    eje = LeerDiseno(u, &pantalla);
+    u.OnUi([&] { pantalla.AlPulsarPkSiguiente(); });
+    siguiente = LeerDiseno(u, &pantalla);
+    u.TapControl(IDC_RPK_LADO_IZQUIERDO);
+    error = u.AnswerBox(IDOK);
+    u.Settle();
+    izquierda = LeerDiseno(u, &pantalla);
+    u.TapAt(240 - 18, 10);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_NEAR(inicio.y, 1996.0, 1e-9);  // BDR, 4 m right
+  EXPECT_EQ(inicio.lado, 1);
+  EXPECT_STREQ(pantalla.Codigo(), "EJE");
+  EXPECT_EQ(eje.pk, 100.0);
+  EXPECT_EQ(eje.desplazamiento, 0.0);
+  EXPECT_NEAR(eje.x, 1100.0, 1e-9);
+  EXPECT_NEAR(eje.y, 2000.0, 1e-9);
+  EXPECT_NEAR(eje.z, 10.1, 1e-9);
+  EXPECT_EQ(eje.izquierdo, static_cast<UINT>(BST_UNCHECKED));
+  EXPECT_EQ(eje.derecho, static_cast<UINT>(BST_UNCHECKED));
+  EXPECT_EQ(siguiente.pk, 110.0);
+  EXPECT_EQ(siguiente.lado, 2);
+  EXPECT_EQ(siguiente.desplazamiento, 0.0);
+  EXPECT_NEAR(siguiente.x, 1110.0, 1e-9);
+  EXPECT_NEAR(siguiente.y, 2000.0, 1e-9);
+  EXPECT_NEAR(siguiente.z, 10.35, 1e-9);
+  EXPECT_EQ(error, ObtenerMensaje(2, 7, 74));
+  EXPECT_EQ(izquierda.pk, 110.0);
+  EXPECT_EQ(izquierda.lado, 2);
+  EXPECT_NEAR(izquierda.y, 2000.0, 1e-9);
+  EXPECT_EQ(izquierda.izquierdo, static_cast<UINT>(BST_UNCHECKED));
   g_AbrirVistaSeccionReplanteo = nullptr;
 }
 
