@@ -82,8 +82,18 @@ void CDlgBaseSeccionReplanteo::FijarDisenoEnPk(double pk, double desplazamiento,
                         &azimut, &radio)) {
     Grafico.PuntoDiseno = RegPunto3D{enPlanta.X, enPlanta.Y, z};
   } else {
-    Grafico.PuntoDiseno = RegPunto3D{0.0, 0.0, 0.0};
+    BorrarPuntoDiseno();
   }
+}
+
+void CDlgBaseSeccionReplanteo::BorrarPuntoDiseno() {
+  Grafico.PuntoDiseno = RegPunto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
+}
+
+int CDlgBaseSeccionReplanteo::DisenoParaGrabar() {
+  if (PuntoReplanteoDefinido(Grafico.PuntoDiseno)) return 1;
+  MostrarAviso(ObtenerMensaje(2, 8, 46));
+  return 0;
 }
 
 void CDlgBaseSeccionReplanteo::BorrarPuntoMedido() {

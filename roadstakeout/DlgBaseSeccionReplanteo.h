@@ -47,10 +47,16 @@ class CDlgBaseSeccionReplanteo : public CDlgBaseReplanteo {
   int CargarEje(const RegMensaje& errorLectura);
   // The measured point's chainage and offset; 0 when it lies off the alignment.
   int PkDesplazamientoMedido(double* pk, double* desplazamiento);
-  // The design point: on the alignment at the chainage and offset, at elevation z;
-  // (0, 0, 0) when the alignment has no point there.
+  // The design point: on the alignment at the chainage and offset, at elevation z; unset
+  // when the alignment has no point there.
   void FijarDisenoEnPk(double pk, double desplazamiento, double z);
   void BorrarPuntoMedido();
+  // No design point for the current reading: "Grabar" refuses until one is computed.
+  void BorrarPuntoDiseno();
+  // The check before "Grabar" once there is a measured point: a reading without a design
+  // point (off the alignment, on the axis, no design section) has nothing to be compared
+  // with, so it is refused with a warning. 1 when it may be stored.
+  int DisenoParaGrabar();
   // A computation's message: a box, or the message line in continuous work.
   void AvisarCalculo(const char* texto);
   void VaciarLineas();

@@ -143,7 +143,7 @@ void CDlgPuntosSobreSeccion::BorrarDibujo() {
 void CDlgPuntosSobreSeccion::CalcularGuia() {
   VaciarLineas();
   cotaDiseno_ = COTA_SECCION_NULA;
-  Grafico.PuntoDiseno = RegPunto3D{0.0, 0.0, 0.0};
+  BorrarPuntoDiseno();
   const RegPunto3D medido = Grafico.PuntoMedido;
   double pk = 0.0, d = 0.0;
   if (!PkDesplazamientoMedido(&pk, &d)) {
@@ -206,10 +206,13 @@ BOOL CDlgPuntosSobreSeccion::OnCommand(WPARAM wParam, LPARAM lParam) {
 // ---- Storing -----------------------------------------------------------------------------
 
 int CDlgPuntosSobreSeccion::AntesDeGrabar() {
-  if (PuntoReplanteoDefinido(Grafico.PuntoMedido)) return 1;
-  MostrarMensajeError(ObtenerMensaje(2, 8, 14));
-  BorrarDibujo();
-  return 0;
+  if (!PuntoReplanteoDefinido(Grafico.PuntoMedido)) {
+    MostrarMensajeError(ObtenerMensaje(2, 8, 14));
+    BorrarDibujo();
+    return 0;
+  }
+  // Without a design elevation the reading stays on the screen to be measured again.
+  return DisenoParaGrabar();
 }
 
 void CDlgPuntosSobreSeccion::RellenarResultado(RegResultado* resultado, const char* codigo) {

@@ -4,7 +4,7 @@
 // g_RutaTransversalActual) and whether it lies above, below or on it within 1 mm; the
 // nearest section is drawn with the measured point. "Grabar" appends a results line whose
 // design point is the section's point under the target (measured chainage and offset, the
-// design elevation).
+// design elevation); a reading without a design elevation is not stored.
 //
 // The menu command builds it with its parent and runs it modally; a project without
 // cross-section files is refused before (and closes the screen at its start). In

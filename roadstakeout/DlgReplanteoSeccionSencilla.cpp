@@ -135,7 +135,7 @@ void CDlgReplanteoSeccionSencilla::CalcularGuia() {
   lineaPk_[0] = lineaGuia_[0] = lineaCotas_[0] = '\0';
   conDesplazamiento_ = false;
   desnivel_ = DESNIVEL_NULO;
-  Grafico.PuntoDiseno = RegPunto3D{0.0, 0.0, 0.0};
+  BorrarPuntoDiseno();
   MostrarLineas();
   const RegPunto3D medido = Grafico.PuntoMedido;
   double pk = 0.0, d = 0.0;
@@ -281,9 +281,11 @@ BOOL CDlgReplanteoSeccionSencilla::OnCommand(WPARAM wParam, LPARAM lParam) {
 // ---- Storing -----------------------------------------------------------------------------
 
 int CDlgReplanteoSeccionSencilla::AntesDeGrabar() {
-  if (PuntoReplanteoDefinido(Grafico.PuntoMedido)) return 1;
-  MostrarAviso(ObtenerMensaje(2, 8, 43));
-  return 0;
+  if (!PuntoReplanteoDefinido(Grafico.PuntoMedido)) {
+    MostrarAviso(ObtenerMensaje(2, 8, 43));
+    return 0;
+  }
+  return DisenoParaGrabar();
 }
 
 void CDlgReplanteoSeccionSencilla::RellenarResultado(RegResultado* resultado,

@@ -7,7 +7,8 @@
 // (to the platform edge, method A, or to the section above or below the target, method
 // P), and draws the section with the measured point. "Grabar" appends a results line whose
 // design point is the catch point on the ground (measured chainage, catch offset, the
-// measured elevation); without one, the platform edge of that side.
+// measured elevation); without one, the platform edge of that side. A reading with no
+// design point (off the alignment, on the axis, no section there) is not stored.
 //
 // The set-up builds it without parent, sets the section (EstablecerSeccion), calls
 // CargarDatos and runs it modally only when that returns 1. In remote-control and tracking

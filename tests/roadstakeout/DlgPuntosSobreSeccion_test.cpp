@@ -5,8 +5,8 @@
 // shows; a target 2 mm above the section at chainage 100, offset 2 (design 10.05 between
 // the axis at 10.1 and the edge at 4 m, 10.0), its lines and results line, "Grabar" twice;
 // the second file chosen in the list; a target before the first section (no design
-// elevation, no section to draw); tracking with a
-// refusal in the lines and the point cleared after six bad cycles.
+// elevation, no section to draw); readings without a design elevation refused at
+// "Grabar"; tracking with a refusal in the lines and the point cleared after six bad cycles.
 #include "roadstakeout/DlgPuntosSobreSeccion.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +147,54 @@ TEST_F(DlgPuntosSobreSeccionTest, ATargetIsComparedStoredOnceAndTheFileChanged) 
   EXPECT_EQ(resultados.substr(tab),
             "\t1100.000\t1998.000\t10.052\t-\tSección P.K. 100.000 D. 2.000\t1100.000\t1998.000"
             "\t10.050\t0.000\t0.000\t-0.002\t\n");
+}
+
+// A reading with no design elevation is not stored: after a reading on a section (its
+// design point computed), a reading before the first section and one behind the
+// alignment's start each keep their measured point, but "Grabar" warns and writes nothing.
+TEST_F(DlgPuntosSobreSeccionTest, AReadingWithoutADesignElevationIsNotStored) {
+  EstadoPruebaDriver* driver = Driver(100.0, 10.0);
+  ASSERT_NE(driver, nullptr);
+  CDlgPuntosSobreSeccion pantalla;
+  ScriptedUser user;
+  std::string sinSeccion, cotas, avisoSinCota, fuera, avisoFuera;
+  bool medidoSinCota = false, disenoSinCota = true, medidoFuera = false;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PUNTOS_SOBRE_SECCION);
+    driver->fija = LecturaHacia(1100.0, 1998.0, 10.052);
+    MedirPS(u);
+    u.WaitFor([&] { return !u.Text(IDC_PSS_COTAS).empty(); }, "elevation line");
+    const std::string primera = u.Text(IDC_PSS_COTAS);
+    driver->fija = LecturaHacia(1050.0, 1998.0, 100.0);
+    MedirPS(u);
+    sinSeccion = u.AnswerBox(IDOK);
+    u.WaitFor([&] { return u.Text(IDC_PSS_COTAS) != primera; }, "second elevation line");
+    cotas = u.Text(IDC_PSS_COTAS);
+    u.OnUi([&] {
+      medidoSinCota = PuntoReplanteoDefinido(pantalla.PuntoMedido());
+      disenoSinCota = PuntoReplanteoDefinido(pantalla.PuntoDiseno());
+    });
+    u.TapControl(IDC_PSS_GRABAR);
+    avisoSinCota = u.AnswerBox(IDOK);
+    driver->fija = LecturaHacia(950.0, 2000.0, 100.0);
+    MedirPS(u);
+    fuera = u.AnswerBox(IDOK);
+    u.OnUi([&] { medidoFuera = PuntoReplanteoDefinido(pantalla.PuntoMedido()); });
+    PostGrabar(u);
+    avisoFuera = u.AnswerBox(IDOK);
+    pruebas::AceptarPantalla(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(sinSeccion, M(2, 8, 12));
+  EXPECT_EQ(cotas, "Z 100.000    " + M(2, 9, 47) + " *");
+  EXPECT_TRUE(medidoSinCota);
+  EXPECT_FALSE(disenoSinCota);
+  EXPECT_EQ(avisoSinCota, M(2, 8, 46));
+  EXPECT_EQ(fuera, M(2, 8, 11));
+  EXPECT_TRUE(medidoFuera);
+  EXPECT_EQ(avisoFuera, M(2, 8, 46));
+  EXPECT_EQ(ReadDeviceFile(kResultados), "");
 }
 
 // A project without cross-section files: the warning, and the screen closes at its start.

@@ -2,7 +2,7 @@
 // road fixture (station E1 at (1000, 2000, 100) on chainage 0 of an alignment due east):
 // a target on the axis refused, a target right of the axis in cut with its chainage,
 // guidance and elevation lines and the results line (design point the catch point),
-// "Grabar" twice; method P on the left in fill, on the slope and on the platform; the
+// "Grabar" twice; readings off the alignment and on the axis refused at "Grabar"; method P on the left in fill, on the slope and on the platform; the
 // axis elevation typed with ">" so that the slope no longer reaches the target; "Cota"
 // with no increment; tracking work with a refused reading in the line and the measured
 // point cleared after six bad cycles; the automatic axis elevation from a vertical
@@ -180,6 +180,56 @@ TEST_F(DlgReplanteoSeccionSencillaTest, ACutTargetIsGuidedToItsCatchPointAndStor
   EXPECT_EQ(resultados.substr(tab),
             "\t1050.000\t1994.000\t100.000\t-\tSección P.K. 50.000\t1050.000\t1993.920\t100.000"
             "\t0.000\t-0.080\t0.000\t\n");
+}
+
+// A reading with no design point is not stored: after a cut reading (its design point
+// computed, "Grabar" enabled) a reading behind the alignment's start and then one on the
+// axis each keep their measured point, but "Grabar" warns and writes nothing.
+TEST_F(DlgReplanteoSeccionSencillaTest, AReadingWithoutADesignPointIsNotStored) {
+  EstadoPruebaDriver* driver = Driver(100.0, 10.0);
+  ASSERT_NE(driver, nullptr);
+  CDlgReplanteoSeccionSencilla pantalla;
+  pantalla.EstablecerSeccion(SeccionEnDesmonte());
+  ASSERT_EQ(pantalla.CargarDatos(), 1);
+  ScriptedUser user;
+  std::string fuera, avisoFuera, eje, avisoEje;
+  bool medidoFuera = false, disenoFuera = true, medidoEje = false, disenoEje = true;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_SECCION_SENCILLA);
+    driver->fija = LecturaHacia(1050.0, 1994.0, 100.0);
+    MedirSS(u);
+    LeerLineas(u, "");
+    driver->fija = LecturaHacia(950.0, 2000.0, 100.0);
+    MedirSS(u);
+    fuera = u.AnswerBox(IDOK);
+    u.OnUi([&] {
+      medidoFuera = PuntoReplanteoDefinido(pantalla.PuntoMedido());
+      disenoFuera = PuntoReplanteoDefinido(pantalla.PuntoDiseno());
+    });
+    u.TapControl(IDC_RSS_GRABAR);
+    avisoFuera = u.AnswerBox(IDOK);
+    driver->fija = LecturaHacia(1050.0, 2000.00005, 100.0);
+    MedirSS(u);
+    eje = u.AnswerBox(IDOK);
+    u.OnUi([&] {
+      medidoEje = PuntoReplanteoDefinido(pantalla.PuntoMedido());
+      disenoEje = PuntoReplanteoDefinido(pantalla.PuntoDiseno());
+    });
+    PostGrabar(u);
+    avisoEje = u.AnswerBox(IDOK);
+    pruebas::AceptarPantalla(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(fuera, M(2, 7, 99));
+  EXPECT_TRUE(medidoFuera);
+  EXPECT_FALSE(disenoFuera);
+  EXPECT_EQ(avisoFuera, M(2, 8, 46));
+  EXPECT_EQ(eje, M(2, 8, 1));
+  EXPECT_TRUE(medidoEje);
+  EXPECT_FALSE(disenoEje);
+  EXPECT_EQ(avisoEje, M(2, 8, 46));
+  EXPECT_EQ(ReadDeviceFile(kResultados), "");
 }
 
 // Method P on the left, in fill below an axis at 101 (level platform): on the slope the
