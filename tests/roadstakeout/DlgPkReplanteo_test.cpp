@@ -2,14 +2,21 @@
 // chainage outside the alignment refused, OK running the measuring screen with the typed
 // values and showing the set-up again, the values remembered for the next opening, and
 // the dashes entry giving a measuring screen without cross sections, an offset that is no
-// number refused; the code set-up refusing a code with "/" and passing its side.
+// number refused; the code set-up refusing a code with "/" and passing its side; "..."
+// reloading both set-ups from the project's components.
 #include "roadstakeout/DlgPkReplanteo.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "core/CatalogoMensajes.h"
+#include "core/SeleccionFichero.h"
+#include "core/Textos.h"
+#include "project/Proyecto.h"
+#include "resources/dialogos/Componentes.h"
 #include "resources/dialogos/PkCodigo.h"
 #include "resources/dialogos/PkDesplazamiento.h"
 #include "roadstakeout/DlgReplanteoPk.h"
@@ -182,6 +189,87 @@ TEST_F(DlgPkReplanteoTest, TheOffsetSetUpRefusesAnOffsetThatIsNoNumber) {
   EXPECT_EQ(foco, IDC_PKD_DESPLAZAMIENTO);
   EXPECT_EQ(setup.PantallasAbiertas(), 1);  // only the run with the number
   EXPECT_DOUBLE_EQ(medicion.desplazamiento, 3.0);
+}
+
+// What the file browser of the components screen answers.
+int NavegadorEjeNorte(const RegPeticionFichero&, char* ruta, char* nombre) {
+  std::snprintf(ruta, 256, "%s", "\\obra\\norte.eje");
+  std::snprintf(nombre, 256, "%s", "norte");
+  return 1;
+}
+
+// "..." opens the project's components; the surveyor chooses the alignment norte.eje
+// (chainages 500 to 700, due north) and comes back: each set-up reads its data again, so
+// its start chainage is the new alignment's first (nothing remembered, nothing kept of the
+// 150 typed before), its final chainage and file line are the new alignment's, the combo
+// holds each cross-section file once, and 150, inside the old range, is now refused.
+TEST_F(DlgPkReplanteoTest, TheComponentsButtonReloadsTheSetUp) {
+  ASSERT_NE(Driver(100.0, 100.0), nullptr);
+  WriteDeviceFile("\\obra\\norte.eje",
+                  "500.000 1000.000 2000.000 0.0000 0.000 0.000\n"
+                  "700.000 1000.000 2200.000 0.0000 0.000 0.000\n");
+  FijarNavegadorFicheros(&NavegadorEjeNorte);
+  const struct {
+    bool porCodigo;
+    int plantilla, idInicial, entradasCombo;
+  } casos[] = {{true, IDD_PK_CODIGO, IDC_PKC_INICIAL, 1},
+               {false, IDD_PK_DESPLAZAMIENTO, IDC_PKD_INICIAL, 2}};  // the dashes too
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.porCodigo ? "code" : "offset");
+    char actual[260] = "";  // the project's own alignment again
+    if (ObtenerComponenteProyecto(actual, COMPONENTE_EJE, g_RutaProyecto) == 1 &&
+        !TextosIguales(actual, kEje)) {
+      QuitarComponenteProyecto(actual, COMPONENTE_EJE);
+      ASSERT_EQ(AsignarComponenteProyecto(kEje, COMPONENTE_EJE), 1);
+    }
+    std::unique_ptr<CDlgPkReplanteo> setup;
+    if (caso.porCodigo) {
+      setup = std::make_unique<CDlgPkCodigo>();
+    } else {
+      setup = std::make_unique<CDlgPkDesplazamiento>();
+    }
+    std::string inicialAntes, finalAntes, inicial, final, fichero, aviso;
+    int entradas = 0;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(caso.plantilla);
+      inicialAntes = u.Text(caso.idInicial);
+      finalAntes = u.Text(IDC_PKC_FINAL);
+      Escribir(u, caso.idInicial, "150");
+      u.TapControl(IDC_PKC_COMPONENTES);
+      HWND componentes = u.WaitForTemplate(IDD_COMPONENTES);
+      RECT r{};
+      HWND lista = u.Control(IDC_COMP_LISTA);
+      u.OnUi([&] { GetWindowRect(lista, &r); });
+      u.TapAt(r.left + 20, r.top + 17 + 13 * 2 + 6);  // the alignment's row (the third)
+      u.Settle();
+      u.Tap(u.Control(IDC_COMP_SELECCIONAR));
+      u.Settle();
+      u.OnUi([&] { PostMessage(componentes, WM_COMMAND, IDOK, 0); });
+      u.WaitFor([&] { return IsWindow(componentes) == FALSE; }, "components closed");
+      u.WaitForTemplate(caso.plantilla);
+      inicial = u.Text(caso.idInicial);
+      final = u.Text(IDC_PKC_FINAL);
+      fichero = u.Text(IDC_PKC_FICHERO);
+      HWND combo = u.Control(IDC_PKC_TRANSVERSAL);
+      u.OnUi([&] { entradas = static_cast<int>(SendMessage(combo, CB_GETCOUNT, 0, 0)); });
+      Escribir(u, caso.idInicial, "150");
+      Ok(u);
+      aviso = u.AnswerBox(IDOK);
+      u.TapControl(IDC_PKC_CANCELAR);
+    });
+    setup->DoModal();
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(inicialAntes, "0.000");
+    EXPECT_EQ(finalAntes, "300.000");
+    EXPECT_EQ(inicial, "500.000");
+    EXPECT_EQ(final, "700.000");
+    EXPECT_NE(fichero.find("norte"), std::string::npos) << fichero;
+    EXPECT_EQ(entradas, caso.entradasCombo);
+    EXPECT_FALSE(aviso.empty());
+    EXPECT_EQ(setup->PantallasAbiertas(), 0);
+  }
+  FijarNavegadorFicheros(nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // typed chainage within 1e-4 or without a section, the next file with its wrap and an
 // empty file, the picks of the nearest vertex on each side with their ties, the section
 // editor (unchanged, cancelled, changed, emptied, a write that fails), the entry the
-// road screens open it through, and a code on the axis picked in it and staked out.
+// road screens open it through, a code on the axis picked in it and staked out, and the
+// offset set-up's pick.
 #include "roadstakeout/DlgVistaSeccionReplanteo.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "resources/dialogos/AlturaSeccion.h"
 #include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/PkCodigo.h"
+#include "resources/dialogos/PkDesplazamiento.h"
 #include "roadstakeout/AlturaSeccion.h"
 #include "roadstakeout/DlgPkReplanteo.h"
 #include "roadstakeout/DlgReplanteoPk.h"
@@ -583,6 +585,65 @@ TEST_F(VistaSeccionTest, TheCodeSetUpTakesThePickedVertex) {
   EXPECT_EQ(codigo, "");
   EXPECT_EQ(derecho, static_cast<UINT>(BST_CHECKED));
   g_AbrirVistaSeccionReplanteo = nullptr;
+}
+
+// The chainage-and-offset set-up's ">" opens the view on its chainage, 140: the vertex
+// picked on the left (at -3.000, the nearer of -8 and -3 to the tap at -3.4) gives the
+// set-up its chainage and offset, and OK stakes that point out: 3 m left of the eastward
+// straight, (1140, 2003), at the section's 10.800.
+TEST_F(VistaSeccionTest, TheOffsetSetUpTakesThePickedVertex) {
+  ASSERT_NE(Driver(100.0, 100.0), nullptr);
+  CDlgPkDesplazamiento::OlvidarValores();
+  g_AbrirVistaSeccionReplanteo = &AbrirVistaSeccionReplanteo;
+  g_TecladoAlFocoSimple = 0;
+  std::string pk, desplazamiento;
+  double pkMedicion = -1, desplMedicion = 0;
+  RegPunto3D diseno{};
+  CDlgPkDesplazamiento setup;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_PK_DESPLAZAMIENTO);
+    u.OnUi([&] { SetDlgItemText(ventana, IDC_PKD_INICIAL, "140"); });
+    u.TapControl(IDC_PKD_SECCION);
+    CDlgVistaSeccionReplanteo* v = Vista(u);
+    if (!v) return;
+    POINT toque{};
+    u.OnUi([&] {
+      v->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
+      toque = Pixel(v, -3.4, 10.8);
+    });
+    u.TapAt(toque.x, toque.y);
+    u.Settle();
+    Ok(u);
+    u.WaitFor([&] { return platform::ui::InnermostModalWindow() == ventana; }, "back");
+    pk = u.Text(IDC_PKD_INICIAL);
+    desplazamiento = u.Text(IDC_PKD_DESPLAZAMIENTO);
+    u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDOK, 0); });
+    HWND medicion = u.WaitForTemplate(IDD_REPLANTEO_PK);
+    auto* pantalla = static_cast<CDlgReplanteoPkDesplazamiento*>(CWnd::FromHandle(medicion));
+    u.WaitFor([&] { return pantalla->TextoObjetivo()[0] != '\0'; }, "design data");
+    u.OnUi([&] {
+      pkMedicion = pantalla->PkActual();
+      desplMedicion = pantalla->Desplazamiento();
+      diseno = pantalla->PuntoDiseno();
+    });
+    u.WaitFor([&] { return !pantalla->EstaOcupado(); }, "view ready");
+    u.TapAt(240 - 18, 10);
+    u.WaitFor([&] { return IsWindow(medicion) == FALSE; }, "measuring screen closed");
+    u.WaitForTemplate(IDD_PK_DESPLAZAMIENTO);
+    u.TapControl(IDC_PKD_CANCELAR);
+  });
+  setup.DoModal();
+  ASSERT_TRUE(user.Finish());
+  g_AbrirVistaSeccionReplanteo = nullptr;
+  CDlgPkDesplazamiento::OlvidarValores();
+  EXPECT_EQ(pk, "140.000");
+  EXPECT_EQ(desplazamiento, "-3.000");
+  EXPECT_EQ(pkMedicion, 140.0);
+  EXPECT_DOUBLE_EQ(desplMedicion, -3.0);
+  EXPECT_NEAR(diseno.X, 1140.0, 1e-9);
+  EXPECT_NEAR(diseno.Y, 2003.0, 1e-9);
+  EXPECT_NEAR(diseno.Z, 10.8, 1e-9);
 }
 
 }  // namespace
