@@ -5,18 +5,23 @@
 // "Grabar" (the results line, then the next chainage, the reading spent), a typed
 // chainage applied only when the entry ends, the side buttons and the code button; a
 // design elevation of exactly 0 kept as an elevation; a typed offset that is no number
-// refused; the screen closed while tracking readings arrive.
+// refused; the screen closed while tracking readings arrive; the field-book record of
+// "Grabar"; the offset screen's automatic storing and its point numbers.
 #include "roadstakeout/DlgReplanteoPk.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/CatalogoMensajes.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/AlturaSeccion.h"
+#include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/ReplanteoPk.h"
 #include "roadstakeout/TransversalActual.h"
+#include "tests/modules/PruebaEntradasDriver.h"
 #include "tests/roadstakeout/PruebasCarretera.h"
 #include "tests/support/ui/ScriptedUser.h"
 
@@ -275,6 +280,105 @@ TEST_F(CierreReplanteoPkTest, ClosingWhileTrackingJoinsTheStepAndKeepsTheReading
   EXPECT_NEAR(m.Y, 2010.0, 1e-9);
   EXPECT_NEAR(m.Z, 100.0, 1e-6);
   EXPECT_STREQ(pantalla.TextoPkMedido(), "PK:0.000 Desp:-10.000");
+}
+
+// The road screens on the project's alignment, started at chainage 100: the code screen on
+// BDR (right) with the sections, or the offset screen 2 m right without sections (and
+// without a vertical alignment, so with no design elevation).
+std::unique_ptr<CDlgReplanteoPk> PantallaPk(bool porCodigo) {
+  if (porCodigo) {
+    auto p = std::make_unique<CDlgReplanteoPkCodigo>();
+    p->EstablecerDatos(0, 100.0, 300.0, 10.0, "BDR", 1, 0.0, 0, 0);
+    return p;
+  }
+  auto p = std::make_unique<CDlgReplanteoPkDesplazamiento>();
+  p->EstablecerDatos(0, 100.0, 300.0, 10.0, 2.0, 0.0, 0, 0, 0);
+  return p;
+}
+
+// "Grabar" answered Yes to the field-book question, with the name R1: the reading (Hz
+// 96.5, V 98.25, 50 m, target height 1.5) goes to the field book, after the station's
+// line since the book has none yet. Each screen asks its own question.
+TEST_F(ReplanteoCarreteraTest, GrabarWritesTheFieldBookRecordWhenAskedTo) {
+  const char* const kLibro = "\\obra\\obra.lea";
+  WriteDeviceFile(kLibro, "");
+  ASSERT_EQ(AsignarComponenteProyecto(kLibro, COMPONENTE_LECTURAS), 1);
+  EstadoPruebaDriver* driver = Driver(100.0, 100.0);
+  ASSERT_NE(driver, nullptr);
+  driver->fija = LecturaPrueba{1, 96.5, 98.25, 50.0};
+  const struct {
+    bool porCodigo;
+    RegMensaje pregunta;
+  } casos[] = {{true, {2, 9, 138}}, {false, {2, 2, 138}}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.porCodigo ? "code" : "offset");
+    WriteDeviceFile(kLibro, "");
+    std::unique_ptr<CDlgReplanteoPk> pantalla = PantallaPk(caso.porCodigo);
+    std::string pregunta;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_REPLANTEO_PK);
+      u.WaitFor([&] { return pantalla->TextoObjetivo()[0] != '\0'; }, "design data");
+      Medir(u);
+      u.WaitFor([&] { return !u.Text(IDC_RPK_GUIA3).empty(); }, "guidance");
+      u.TapControl(IDC_RPK_GRABAR);
+      pregunta = u.AnswerBox(IDYES);
+      pruebas::TeclearValor(u, IDD_INTRODUCIR_VALOR, IDC_VALOR, "R1");
+      u.Eventually([&] { return pantalla->PkActual() == 110.0; }, 5000);
+      Aceptar(u);
+    });
+    pantalla->DoModal();
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(pregunta, ObtenerMensaje(caso.pregunta.f, caso.pregunta.g, caso.pregunta.i));
+    EXPECT_EQ(ReadDeviceFile(kLibro),
+              "S E1 1.500 0.0000\nP REPR1 96.5000 98.2500 50.000 1.500 REP\n");
+  }
+}
+
+// The offset screen's automatic storing, on the axis at 100 (design distance 100, Hz 100):
+// two readings inside the tolerances (100.004 and 99.995 m, Hz 100, level) are stored as
+// points of the project named on from the largest number among the names (7, 12A and P3:
+// 12), so 13 with the code typed and 14 with the code dialog cancelled; nothing goes to
+// the results file.
+TEST_F(ReplanteoCarreteraTest, TheOffsetScreenNumbersThePointsItStoresOnItsOwn) {
+  Configurar([](RegConfiguracion& c) { c.almacenarReplanteados = 1; });
+  WriteDeviceFile(kPuntosObra,
+                  "7 1000.000 2010.000 100.000 A \n12A 1000.000 2020.000 100.000 B \n"
+                  "P3 1000.000 2030.000 100.000 C \n");
+  EstadoPruebaDriver* driver = Driver(100.0, 100.0);
+  ASSERT_NE(driver, nullptr);
+  driver->completas[0] = LecturaPrueba{1, 100.0, 100.0, 100.004};
+  driver->completas[1] = LecturaPrueba{1, 100.0, 100.0, 99.995};
+  driver->numCompletas = 2;
+  driver->siguienteCompleta = 0;
+  CDlgReplanteoPkDesplazamiento pantalla;
+  pantalla.EstablecerDatos(0, 100.0, 300.0, 10.0, 0.0, 0.0, 0, 0, 1);
+  long alAbrir = 0;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_PK);
+    u.WaitFor([&] { return pantalla.TextoObjetivo()[0] != '\0'; }, "design data");
+    alAbrir = pantalla.NumeroPunto();
+    Medir(u);
+    pruebas::TeclearValor(u, IDD_INTRODUCIR_VALOR, IDC_VALOR, "EST");
+    u.WaitForTemplate(IDD_REPLANTEO_PK);
+    u.Eventually([&] { return pantalla.NumeroPunto() == 14; }, 5000);
+    Medir(u);
+    u.WaitForTemplate(IDD_INTRODUCIR_VALOR);
+    u.OnUi([&] { PostMessage(u.ActiveWindow(), WM_COMMAND, IDCANCEL, 0); });
+    u.WaitForTemplate(IDD_REPLANTEO_PK);
+    u.Eventually([&] { return pantalla.NumeroPunto() == 15; }, 5000);
+    Aceptar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(alAbrir, 13);
+  EXPECT_EQ(pantalla.NumeroPunto(), 15);
+  EXPECT_EQ(ReadDeviceFile(kPuntosObra),
+            "7 1000.000 2010.000 100.000 A \n12A 1000.000 2020.000 100.000 B \n"
+            "P3 1000.000 2030.000 100.000 C \n13 1100.004 2000.000 100.000 EST \n"
+            "14 1099.995 2000.000 100.000  \n");
+  EXPECT_EQ(ReadDeviceFile(kResultados), "");
 }
 
 }  // namespace
