@@ -263,9 +263,9 @@ void CDlgReplanteoPk::MostrarTextoCapa(const char* capa, const char* texto, int 
 void CDlgReplanteoPk::MostrarDatosObjetivo() {
   if (!PuntoReplanteoDefinido(Grafico.PuntoDiseno)) return;
   // Without a design elevation the instrument is turned level: the design point is
-  // taken at the height of the line of sight for the turn.
+  // taken at the height of the line of sight (station plus instrument height) for the turn.
   const double z = Grafico.PuntoDiseno.Z;
-  if (!conCota_) Grafico.PuntoDiseno.Z = g_CoordenadasEstacion.Z + g_AlturaInstrumento - g_AlturaPrisma;
+  if (!conCota_) Grafico.PuntoDiseno.Z = g_CoordenadasEstacion.Z + g_AlturaInstrumento;
   CDlgBaseReplanteo::MostrarDatosObjetivo();
   Grafico.PuntoDiseno.Z = z;
   TextoDatosObjetivo(textoObjetivo_, sizeof textoObjetivo_);

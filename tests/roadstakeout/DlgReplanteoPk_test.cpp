@@ -5,13 +5,15 @@
 // "Grabar" (the results line, then the next chainage, the reading spent), a typed
 // chainage applied only when the entry ends, the side buttons and the code button; a
 // design elevation of exactly 0 kept as an elevation; a typed offset that is no number
-// refused; the screen closed while tracking readings arrive; the field-book record of
-// "Grabar"; the offset screen's automatic storing and its point numbers.
+// refused; the screen closed while tracking readings arrive; a motorised instrument
+// turned to each design point; the field-book record of "Grabar"; the offset screen's
+// automatic storing and its point numbers.
 #include "roadstakeout/DlgReplanteoPk.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -294,6 +296,63 @@ std::unique_ptr<CDlgReplanteoPk> PantallaPk(bool porCodigo) {
   auto p = std::make_unique<CDlgReplanteoPkDesplazamiento>();
   p->EstablecerDatos(0, 100.0, 300.0, 10.0, 2.0, 0.0, 0, 0, 0);
   return p;
+}
+
+// The turns the test driver was asked for, "hz/v" as it noted them (four decimals).
+std::vector<std::string> Giros(const EstadoPruebaDriver* driver) {
+  std::vector<std::string> giros;
+  const std::string registro = RegistroPrueba(driver);
+  const std::regex giro(R"(Posicionar\(([0-9.]+),([0-9.]+),1,1\))");
+  for (auto i = std::sregex_iterator(registro.begin(), registro.end(), giro);
+       i != std::sregex_iterator(); ++i)
+    giros.push_back((*i)[1].str() + "/" + (*i)[2].str());
+  return giros;
+}
+
+// A motorised instrument is turned to the design point when the screen opens and again at
+// the next chainage, from the station E1 (1000, 2000, 100), instrument height 1.5:
+// - code BDR at 100: (1100, 1996, 10.000), Hz = 100 + atan(4 / 100) = 102.5451; horizontal
+//   100.0800, drop 10.000 - 101.5 = -91.5, V = 200 - atan(100.0800 / 91.5) = 147.1508;
+//   at 110 BDR lies 4.5 right at 10.200 (halfway between the sections at 100 and 120):
+//   (1110, 1995.5), Hz = 100 + atan(4.5 / 110) = 102.6029, horizontal 110.0920, drop
+//   -91.3, V = 200 - atan(110.0920 / 91.3) = 144.0768;
+// - offset 2 right, no design elevation: turned level (V 100) at (1100, 1998),
+//   Hz = 100 + atan(2 / 100) = 101.2731, and at (1110, 1998), Hz = 100 + atan(2 / 110) =
+//   101.1574.
+TEST_F(ReplanteoCarreteraTest, AMotorisedInstrumentIsTurnedToEachDesignPoint) {
+  Configurar([](RegConfiguracion& c) {
+    c.servoasistida = 1;
+    c.giroHorizontal = 1;
+    c.giroVertical = 1;
+  });
+  EstadoPruebaDriver* driver = Driver(100.0, 100.0, true);
+  ASSERT_NE(driver, nullptr);
+  const struct {
+    bool porCodigo;
+    std::vector<std::string> giros;
+  } casos[] = {
+      {true, {"102.5451/147.1508", "102.6029/144.0768"}},
+      {false, {"101.2731/100.0000", "101.1574/100.0000"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.porCodigo ? "code" : "offset");
+    VaciarRegistroPrueba(driver);
+    std::unique_ptr<CDlgReplanteoPk> pantalla = PantallaPk(caso.porCodigo);
+    std::vector<std::string> alAbrir;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_REPLANTEO_PK);
+      u.WaitFor([&] { return pantalla->TextoObjetivo()[0] != '\0'; }, "design data");
+      alAbrir = Giros(driver);
+      u.OnUi([&] { pantalla->AlPulsarPkSiguiente(); });
+      u.Eventually([&] { return pantalla->PkActual() == 110.0; }, 5000);
+      Aceptar(u);
+    });
+    pantalla->DoModal();
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(alAbrir, std::vector<std::string>{caso.giros[0]});
+    EXPECT_EQ(Giros(driver), caso.giros);
+  }
 }
 
 // "Grabar" answered Yes to the field-book question, with the name R1: the reading (Hz
