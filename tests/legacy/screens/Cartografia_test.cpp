@@ -784,6 +784,48 @@ TEST_F(MapaCartografiaTest, InPickModeTheFirstTapPicksTheNearestPointAndCloses) 
   }
 }
 
+TEST_F(MapaCartografiaTest, InPickModeATapFarFromEverythingKeepsTheTappedPlaceAndOkReturnsIt) {
+  CDlgCartografia pantalla;
+  pantalla.EstablecerModo(CDlgCartografia::MODO_SELECCION, nullptr);
+  ScriptedUser user;
+  RegPunto3D tocado{};
+  int cercania = 0;  // pixels, either way, from the tap to the nearest candidate
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_CARTOGRAFIA);
+    u.Settle();
+    // Near the canvas's lower edge, under the drawing, which fills its width.
+    POINT q{};
+    u.OnUi([&] {
+      HWND lienzo = GetDlgItem(pantalla.m_hWnd, IDC_LIENZO_CARTOGRAFIA);
+      RECT r{};
+      GetClientRect(lienzo, &r);
+      const POINT dentro{r.right / 2, r.bottom - 6};
+      pantalla.Plano().PantallaAMundo(dentro.x, dentro.y, &tocado);
+      q = dentro;
+      ClientToScreen(lienzo, &q);
+    });
+    // The points (hidden ones too) and the ends of the cache's lines.
+    const std::vector<std::pair<double, double>> candidatos = {
+        {1000, 2000}, {1020, 2010}, {1040, 2010}, {1060, 2020}, {1080, 2020}, {1100, 2030},
+        {1000, 1990}, {1100, 1990}, {1010, 2040}, {1020, 2040}};
+    cercania = 1 << 20;
+    for (const auto& [x, y] : candidatos) {
+      const POINT c = Pixel(u, pantalla, x, y);
+      cercania = std::min(cercania, static_cast<int>(std::max(std::abs(c.x - q.x),
+                                                              std::abs(c.y - q.y))));
+    }
+    u.TapAt(q.x, q.y);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  ASSERT_GT(cercania, RADIO_SELECCION_CARTOGRAFIA);
+  EXPECT_DOUBLE_EQ(pantalla.PuntoTocado().X, tocado.X);
+  EXPECT_DOUBLE_EQ(pantalla.PuntoTocado().Y, tocado.Y);
+  EXPECT_EQ(pantalla.IndiceSeleccionado(), -1);
+  // OK ran in full: the view is kept for the next opening.
+  EXPECT_EQ(g_EstadoCartografia.vistaGuardada, 1);
+}
+
 TEST_F(MapaCartografiaTest, ModesTwoAndThreeAskTheLinkedScreenForANewReading) {
   LecturaPrueba puntos("\\obra\\obra.pun", "9 1070.000 2005.000 10.000 ARB\t\n");
   LecturaPrueba bases("\\obra\\obra.bse", "B3 1120.000 1985.000 9.000 1.00000000 nuevo\n");
