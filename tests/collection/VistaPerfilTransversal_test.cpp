@@ -458,6 +458,64 @@ TEST_F(VistaPerfilTransversal, FailedWritesStoreNothingAndKeepTheSection) {
   EXPECT_NEAR(vertices[0].desplazamiento, -3.2, kTolerancia);
 }
 
+TEST_F(VistaPerfilTransversal, AnOkThatCannotWriteTheSectionReportsItAndStaysOnIt) {
+  const std::string transversalesAntes =
+      " 110.000   -4.000   98.500 C\n 110.000    4.000   98.500 D\n";
+  WriteDeviceFile(kTransversales, transversalesAntes);
+  CDlgVistaPerfilTransversal pantalla;
+  ASSERT_EQ(Iniciar(pantalla), 1);
+  std::string caja, transversalesTrasFallo, puntosTrasFallo;
+  bool abierta = false;
+  int indiceTrasFallo = -1, verticesTrasFallo = -1, renombrados = -1;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = Esperar(u);
+    Apuntar(1006.8, 2100.1, 98.0);
+    Pulsar(u, pantalla, kMedir);
+    EsperarNumero(u, pantalla, 2);
+    Apuntar(1013.0, 2099.8, 98.4);
+    Pulsar(u, pantalla, kMedir);
+    EsperarNumero(u, pantalla, 3);
+    // The points file takes its end marker; the cross-section file cannot be replaced.
+    {
+      testsupport::FaultyFiles fallos;
+      fallos.FailRenamesAfter(1);
+      Aceptar(u);
+      caja = u.AnswerBox(IDOK, 10000);
+      u.Settle();
+      renombrados = fallos.Renames();
+    }
+    u.OnUi([&] {
+      abierta = u.ActiveWindow() == ventana && IsWindowVisible(ventana);
+      indiceTrasFallo = pantalla.IndiceSeccion();
+      verticesTrasFallo = pantalla.VerticesSeccion().ObtenerNumElementos();
+    });
+    transversalesTrasFallo = ReadDeviceFile(kTransversales);
+    puntosTrasFallo = ReadDeviceFile(pruebas_estacion::kPuntos);
+    // With the card back OK writes the section and closes.
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(caja, Msg(1, 8, 114));
+  EXPECT_EQ(renombrados, 2);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(indiceTrasFallo, 0);
+  EXPECT_EQ(verticesTrasFallo, 2);
+  EXPECT_EQ(transversalesTrasFallo, transversalesAntes);
+  const std::vector<PuntoFichero> puntos = LeerPuntosTexto(puntosTrasFallo);
+  ASSERT_EQ(puntos.size(), 2u);
+  EXPECT_EQ(puntos[1].codigo, "TRANSV F");
+  const std::vector<Vertice> vertices = LeerVertices(ReadDeviceFile(kTransversales));
+  ASSERT_EQ(vertices.size(), 4u);
+  EXPECT_EQ(vertices[0].pk, 100.0);
+  EXPECT_NEAR(vertices[0].desplazamiento, -3.2, kTolerancia);
+  EXPECT_EQ(vertices[1].pk, 100.0);
+  EXPECT_NEAR(vertices[1].desplazamiento, 3.0, kTolerancia);
+  EXPECT_EQ(vertices[2].codigo, "C");
+  EXPECT_EQ(vertices[3].codigo, "D");
+}
+
 TEST_F(VistaPerfilTransversal, AnUnreadablePointsFileIsRefusedRatherThanNumberedFromOne) {
   WriteDeviceFile(pruebas_estacion::kPuntos, "5 1000.000 2000.000 100.000 X\n");
   ASSERT_EQ(chmod(platform::NativePath(pruebas_estacion::kPuntos).c_str(), 0), 0);

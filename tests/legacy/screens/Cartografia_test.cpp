@@ -784,6 +784,48 @@ TEST_F(MapaCartografiaTest, InPickModeTheFirstTapPicksTheNearestPointAndCloses) 
   }
 }
 
+TEST_F(MapaCartografiaTest, InPickModeATapFarFromEverythingKeepsTheTappedPlaceAndOkReturnsIt) {
+  CDlgCartografia pantalla;
+  pantalla.EstablecerModo(CDlgCartografia::MODO_SELECCION, nullptr);
+  ScriptedUser user;
+  RegPunto3D tocado{};
+  int cercania = 0;  // pixels, either way, from the tap to the nearest candidate
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_CARTOGRAFIA);
+    u.Settle();
+    // Near the canvas's lower edge, under the drawing, which fills its width.
+    POINT q{};
+    u.OnUi([&] {
+      HWND lienzo = GetDlgItem(pantalla.m_hWnd, IDC_LIENZO_CARTOGRAFIA);
+      RECT r{};
+      GetClientRect(lienzo, &r);
+      const POINT dentro{r.right / 2, r.bottom - 6};
+      pantalla.Plano().PantallaAMundo(dentro.x, dentro.y, &tocado);
+      q = dentro;
+      ClientToScreen(lienzo, &q);
+    });
+    // The points (hidden ones too) and the ends of the cache's lines.
+    const std::vector<std::pair<double, double>> candidatos = {
+        {1000, 2000}, {1020, 2010}, {1040, 2010}, {1060, 2020}, {1080, 2020}, {1100, 2030},
+        {1000, 1990}, {1100, 1990}, {1010, 2040}, {1020, 2040}};
+    cercania = 1 << 20;
+    for (const auto& [x, y] : candidatos) {
+      const POINT c = Pixel(u, pantalla, x, y);
+      cercania = std::min(cercania, static_cast<int>(std::max(std::abs(c.x - q.x),
+                                                              std::abs(c.y - q.y))));
+    }
+    u.TapAt(q.x, q.y);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  ASSERT_GT(cercania, RADIO_SELECCION_CARTOGRAFIA);
+  EXPECT_DOUBLE_EQ(pantalla.PuntoTocado().X, tocado.X);
+  EXPECT_DOUBLE_EQ(pantalla.PuntoTocado().Y, tocado.Y);
+  EXPECT_EQ(pantalla.IndiceSeleccionado(), -1);
+  // OK ran in full: the view is kept for the next opening.
+  EXPECT_EQ(g_EstadoCartografia.vistaGuardada, 1);
+}
+
 TEST_F(MapaCartografiaTest, ModesTwoAndThreeAskTheLinkedScreenForANewReading) {
   LecturaPrueba puntos("\\obra\\obra.pun", "9 1070.000 2005.000 10.000 ARB\t\n");
   LecturaPrueba bases("\\obra\\obra.bse", "B3 1120.000 1985.000 9.000 1.00000000 nuevo\n");
@@ -884,6 +926,37 @@ TEST_F(MapaCartografiaTest, ClosingDuringTheFlyAlongStopsItFirst) {
   EXPECT_LT(fin - cierre, 2000u);
   EXPECT_DOUBLE_EQ(primero.X, 1000);
   EXPECT_DOUBLE_EQ(primero.Y, 2000);
+}
+
+TEST_F(MapaCartografiaTest, AnOkDuringTheFlyAlongStopsItAndThenClosesWithOk) {
+  g_ServiciosCartografia.esperaRecorrido = 3000;  // ms a record: the close must cut it short
+  CDlgCartografia pantalla;
+  ScriptedUser user;
+  RegPunto3D primero{};
+  DWORD cierre = 0;
+  int guardadaAntes = -1;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_CARTOGRAFIA);
+    u.Settle();
+    PulsarSinEsperar(u, IDC_RECORRER_CARTOGRAFIA);
+    u.WaitFor([&] { return EnUi(u, [&] { return pantalla.RecorridoEnCurso(); }); }, "tour");
+    primero = Centro(u, pantalla);
+    guardadaAntes = g_EstadoCartografia.vistaGuardada;
+    cierre = GetTickCount();
+    Cerrar(u, IDOK);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  const DWORD fin = GetTickCount();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(pantalla.RecorridoEnCurso());
+  EXPECT_LT(fin - cierre, 2000u);
+  EXPECT_DOUBLE_EQ(primero.X, 1000);
+  EXPECT_DOUBLE_EQ(primero.Y, 2000);
+  // The OK was carried out after the tour: the view where the tour stopped is kept.
+  EXPECT_EQ(guardadaAntes, 0);
+  EXPECT_EQ(g_EstadoCartografia.vistaGuardada, 1);
+  EXPECT_DOUBLE_EQ(g_EstadoCartografia.vista.centroX, 1000);
+  EXPECT_DOUBLE_EQ(g_EstadoCartografia.vista.centroY, 2000);
 }
 
 // ---- The layer list ---------------------------------------------------------------------------
