@@ -137,6 +137,17 @@ class VistaSeccionTest : public ReplanteoCarreteraTest {
     EXPECT_EQ(vista.DoModal(), IDCANCEL);
     ASSERT_TRUE(user.Finish());
   }
+  // The select tool of the view's bar, then a tap at (offset, elevation) of the section.
+  static void TocarConSeleccion(ScriptedUser& u, CDlgVistaSeccionReplanteo* v, double x,
+                                double z) {
+    POINT toque{};
+    u.OnUi([&] {
+      v->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
+      toque = Pixel(v, x, z);
+    });
+    u.TapAt(toque.x, toque.y);
+    u.Settle();
+  }
   static void Ok(ScriptedUser& u) { u.TapAt(240 - 18, 10); }
   static void Cancel(ScriptedUser& u) { u.TapAt(18, 10); }
 };
@@ -254,13 +265,7 @@ TEST_F(VistaSeccionTest, APickTakesTheNearestVertexOfItsSide) {
         encontrados.push_back(i < 0 ? "-" : v->Vertices().ConsultarElementoExistente(i)->codigo);
       }
     });
-    POINT toque{};
-    u.OnUi([&] {
-      v->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
-      toque = Pixel(v, -3.1, 10.2);
-    });
-    u.TapAt(toque.x, toque.y);
-    u.Settle();
+    TocarConSeleccion(u, v, -3.1, 10.2);
     u.OnUi([&] { seleccion = v->Vista().Seleccion().texto; });
     u.SavePng("vista_seccion_seleccion.png");
     Ok(u);
@@ -519,13 +524,7 @@ TEST_F(VistaSeccionTest, TheSectionValueDialogPicksThroughTheView) {
           Cancel(u);
         } else {
           if (!std::isnan(caso.x)) {
-            POINT toque{};
-            u.OnUi([&] {
-              v->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
-              toque = Pixel(v, caso.x, 11.0);
-            });
-            u.TapAt(toque.x, toque.y);
-            u.Settle();
+            TocarConSeleccion(u, v, caso.x, 11.0);
           }
           Ok(u);
         }
@@ -564,13 +563,7 @@ TEST_F(VistaSeccionTest, TheCodeSetUpTakesThePickedVertex) {
     u.TapControl(IDC_PKC_SECCION);
     CDlgVistaSeccionReplanteo* v = Vista(u);
     if (!v) return;
-    POINT toque{};
-    u.OnUi([&] {
-      v->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
-      toque = Pixel(v, 3.4, 11.0);
-    });
-    u.TapAt(toque.x, toque.y);
-    u.Settle();
+    TocarConSeleccion(u, v, 3.4, 11.0);
     Ok(u);
     u.WaitFor([&] { return platform::ui::InnermostModalWindow() == ventana; }, "back");
     pk = u.Text(IDC_PKC_INICIAL);
@@ -607,13 +600,7 @@ TEST_F(VistaSeccionTest, TheOffsetSetUpTakesThePickedVertex) {
     u.TapControl(IDC_PKD_SECCION);
     CDlgVistaSeccionReplanteo* v = Vista(u);
     if (!v) return;
-    POINT toque{};
-    u.OnUi([&] {
-      v->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
-      toque = Pixel(v, -3.4, 10.8);
-    });
-    u.TapAt(toque.x, toque.y);
-    u.Settle();
+    TocarConSeleccion(u, v, -3.4, 10.8);
     Ok(u);
     u.WaitFor([&] { return platform::ui::InnermostModalWindow() == ventana; }, "back");
     pk = u.Text(IDC_PKD_INICIAL);
@@ -686,13 +673,7 @@ TEST_F(VistaSeccionTest, AnAxisCodePickedInTheCodeSetUpIsStakedOut) {
     u.TapControl(IDC_PKC_SECCION);
     CDlgVistaSeccionReplanteo* v = Vista(u);
     if (!v) return;
-    POINT toque{};
-    u.OnUi([&] {
-      v->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
-      toque = Pixel(v, 0.4, 11.0);
-    });
-    u.TapAt(toque.x, toque.y);
-    u.Settle();
+    TocarConSeleccion(u, v, 0.4, 11.0);
     Ok(u);
     u.WaitFor([&] { return platform::ui::InnermostModalWindow() == ventana; }, "back");
     codigo = u.Text(IDC_PKC_CODIGO);
@@ -749,13 +730,7 @@ TEST_F(VistaSeccionTest, AnAxisCodePickedOnTheCodeScreenIsStakedOut) {
     u.TapControl(IDC_AS_SECCION);
     CDlgVistaSeccionReplanteo* v = Vista(u);
     if (!v) return;
-    POINT toque{};
-    u.OnUi([&] {
-      v->Vista().PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
-      toque = Pixel(v, 0.4, 11.0);
-    });
-    u.TapAt(toque.x, toque.y);
-    u.Settle();
+    TocarConSeleccion(u, v, 0.4, 11.0);
     Ok(u);
     u.WaitFor([&] { return platform::ui::InnermostModalWindow() == dialogo; }, "back");
     u.OnUi([&] { PostMessage(dialogo, WM_COMMAND, IDOK, 0); });
