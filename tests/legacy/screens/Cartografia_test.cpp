@@ -904,59 +904,41 @@ TEST_F(MapaCartografiaTest, LocateCentresOnTheAcceptedPointAndACancelLeavesTheVi
   }
 }
 
+// An OK or a Cancel tapped during the fly-along stops the tour first, then closes the screen
+// with that answer; after an OK the view where the tour stopped is the one kept.
 TEST_F(MapaCartografiaTest, ClosingDuringTheFlyAlongStopsItFirst) {
   g_ServiciosCartografia.esperaRecorrido = 3000;  // ms a record: the close must cut it short
-  CDlgCartografia pantalla;
-  ScriptedUser user;
-  RegPunto3D primero{};
-  DWORD cierre = 0;
-  user.Start([&](ScriptedUser& u) {
-    u.WaitForTemplate(IDD_CARTOGRAFIA);
-    u.Settle();
-    PulsarSinEsperar(u, IDC_RECORRER_CARTOGRAFIA);
-    u.WaitFor([&] { return EnUi(u, [&] { return pantalla.RecorridoEnCurso(); }); }, "tour");
-    primero = Centro(u, pantalla);
-    cierre = GetTickCount();
-    Cerrar(u, IDCANCEL);
-  });
-  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
-  const DWORD fin = GetTickCount();
-  ASSERT_TRUE(user.Finish());
-  EXPECT_FALSE(pantalla.RecorridoEnCurso());
-  EXPECT_LT(fin - cierre, 2000u);
-  EXPECT_DOUBLE_EQ(primero.X, 1000);
-  EXPECT_DOUBLE_EQ(primero.Y, 2000);
-}
-
-TEST_F(MapaCartografiaTest, AnOkDuringTheFlyAlongStopsItAndThenClosesWithOk) {
-  g_ServiciosCartografia.esperaRecorrido = 3000;  // ms a record: the close must cut it short
-  CDlgCartografia pantalla;
-  ScriptedUser user;
-  RegPunto3D primero{};
-  DWORD cierre = 0;
-  int guardadaAntes = -1;
-  user.Start([&](ScriptedUser& u) {
-    u.WaitForTemplate(IDD_CARTOGRAFIA);
-    u.Settle();
-    PulsarSinEsperar(u, IDC_RECORRER_CARTOGRAFIA);
-    u.WaitFor([&] { return EnUi(u, [&] { return pantalla.RecorridoEnCurso(); }); }, "tour");
-    primero = Centro(u, pantalla);
-    guardadaAntes = g_EstadoCartografia.vistaGuardada;
-    cierre = GetTickCount();
-    Cerrar(u, IDOK);
-  });
-  EXPECT_EQ(pantalla.DoModal(), IDOK);
-  const DWORD fin = GetTickCount();
-  ASSERT_TRUE(user.Finish());
-  EXPECT_FALSE(pantalla.RecorridoEnCurso());
-  EXPECT_LT(fin - cierre, 2000u);
-  EXPECT_DOUBLE_EQ(primero.X, 1000);
-  EXPECT_DOUBLE_EQ(primero.Y, 2000);
-  // The OK was carried out after the tour: the view where the tour stopped is kept.
-  EXPECT_EQ(guardadaAntes, 0);
-  EXPECT_EQ(g_EstadoCartografia.vistaGuardada, 1);
-  EXPECT_DOUBLE_EQ(g_EstadoCartografia.vista.centroX, 1000);
-  EXPECT_DOUBLE_EQ(g_EstadoCartografia.vista.centroY, 2000);
+  for (const int respuesta : {IDOK, IDCANCEL}) {
+    SCOPED_TRACE(respuesta == IDOK ? "OK" : "Cancel");
+    CDlgCartografia pantalla;
+    ScriptedUser user;
+    RegPunto3D primero{};
+    DWORD cierre = 0;
+    int guardadaAntes = -1;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_CARTOGRAFIA);
+      u.Settle();
+      PulsarSinEsperar(u, IDC_RECORRER_CARTOGRAFIA);
+      u.WaitFor([&] { return EnUi(u, [&] { return pantalla.RecorridoEnCurso(); }); }, "tour");
+      primero = Centro(u, pantalla);
+      guardadaAntes = g_EstadoCartografia.vistaGuardada;
+      cierre = GetTickCount();
+      Cerrar(u, respuesta);
+    });
+    EXPECT_EQ(pantalla.DoModal(), respuesta);
+    const DWORD fin = GetTickCount();
+    ASSERT_TRUE(user.Finish());
+    EXPECT_FALSE(pantalla.RecorridoEnCurso());
+    EXPECT_LT(fin - cierre, 2000u);
+    EXPECT_DOUBLE_EQ(primero.X, 1000);
+    EXPECT_DOUBLE_EQ(primero.Y, 2000);
+    if (respuesta == IDOK) {
+      EXPECT_EQ(guardadaAntes, 0);
+      EXPECT_EQ(g_EstadoCartografia.vistaGuardada, 1);
+      EXPECT_DOUBLE_EQ(g_EstadoCartografia.vista.centroX, 1000);
+      EXPECT_DOUBLE_EQ(g_EstadoCartografia.vista.centroY, 2000);
+    }
+  }
 }
 
 // ---- The layer list ---------------------------------------------------------------------------
