@@ -1,0 +1,54 @@
+# How the build is made faster. None of it changes what is built or tested; scripts/build
+# passes the options of a particular run (the CI sets them in ORVZQ_BUILD_OPTIONS).
+
+# Unity build: each target's sources are compiled in batches, one translation unit a
+# batch, so that the headers every file reads (the standard library, the platform layer,
+# GoogleTest) are read once a batch. A source that cannot share a batch (its file-local
+# names clash with another file's) is listed in cmake/UnityExclusions.cmake.
+option(ORVZQ_UNITY_BUILD "Compile each target's sources in batches" ON)
+set(ORVZQ_UNITY_BATCH_SIZE 8 CACHE STRING "Sources in one batch of the unity build")
+if(ORVZQ_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ORVZQ_UNITY_BATCH_SIZE})
+endif()
+
+# Debug information of the optimised build: empty keeps the build type's (-g); 0 drops it,
+# 1 keeps line tables only (enough for a backtrace).
+set(ORVZQ_DEBUG_INFO "" CACHE STRING "Debug information level of RelWithDebInfo: empty, 0 or 1")
+if(ORVZQ_DEBUG_INFO MATCHES "^[0-3]$")
+  foreach(language C CXX)
+    string(REGEX REPLACE "(^| )-g[0-3]?( |$)" " -g${ORVZQ_DEBUG_INFO} " flags
+           "${CMAKE_${language}_FLAGS_RELWITHDEBINFO}")
+    set(CMAKE_${language}_FLAGS_RELWITHDEBINFO "${flags}")
+  endforeach()
+elseif(ORVZQ_DEBUG_INFO)
+  message(FATAL_ERROR "ORVZQ_DEBUG_INFO must be empty or 0 to 3, not ${ORVZQ_DEBUG_INFO}")
+endif()
+
+# The linker of executables and modules: mold or lld link the many test programs far
+# faster than the default one. Empty keeps the compiler's default.
+set(ORVZQ_LINKER "" CACHE STRING "Linker: empty (the compiler's default), mold or lld")
+if(ORVZQ_LINKER)
+  find_program(ORVZQ_LINKER_PROGRAM NAMES ${ORVZQ_LINKER} ld.${ORVZQ_LINKER} REQUIRED)
+  add_link_options(-fuse-ld=${ORVZQ_LINKER})
+endif()
+
+# orvzq_unity_exclusions(): marks the sources listed in cmake/UnityExclusions.cmake so
+# that they are compiled alone, in every folder that may build them. Called once every
+# target exists.
+function(orvzq_unity_exclusions)
+  include(${CMAKE_SOURCE_DIR}/cmake/UnityExclusions.cmake)
+  set(folders ${CMAKE_SOURCE_DIR})
+  set(pending ${CMAKE_SOURCE_DIR})
+  while(pending)
+    list(POP_FRONT pending folder)
+    get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${children})
+    list(APPEND pending ${children})
+  endwhile()
+  list(TRANSFORM ORVZQ_UNITY_EXCLUDED PREPEND ${CMAKE_SOURCE_DIR}/)
+  foreach(folder IN LISTS folders)
+    set_source_files_properties(${ORVZQ_UNITY_EXCLUDED} DIRECTORY ${folder}
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
