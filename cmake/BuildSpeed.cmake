@@ -12,9 +12,9 @@ if(ORVZQ_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ORVZQ_UNITY_BATCH_SIZE})
 endif()
 
-# Debug information of the optimised build: empty keeps the build type's (-g); 0 drops it,
-# 1 keeps line tables only (enough for a backtrace).
-set(ORVZQ_DEBUG_INFO "" CACHE STRING "Debug information level of RelWithDebInfo: empty, 0 or 1")
+# Debug information of the optimised build: empty keeps the build type's (-g), 0 to 3 set the level:
+# 0 drops it, 1 keeps line tables only (enough for a backtrace).
+set(ORVZQ_DEBUG_INFO "" CACHE STRING "Debug information level of RelWithDebInfo: empty or 0 to 3")
 if(ORVZQ_DEBUG_INFO MATCHES "^[0-3]$")
   foreach(language C CXX)
     string(REGEX REPLACE "(^| )-g[0-3]?( |$)" " -g${ORVZQ_DEBUG_INFO} " flags
