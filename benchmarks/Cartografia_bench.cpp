@@ -21,6 +21,7 @@
 #include "platform/ui/display.h"
 #include "tests/alignment/EjeSintetico.h"
 #include "tests/cartography/VistaMapaPrueba.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ struct Escena {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::ui::Initialize();
     // The catalogues (label layer names, formats) from the build's program folder.
-    platform::SetSetting("DeviceRoot", ORVZQ_BIN_DIR);
+    platform::SetSetting("DeviceRoot", testsupport::BinDir());
     std::strcpy(g_CarpetaMensajes, "\\");
     ventana = CreateWindowEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, pruebamapa::kAncho,
                              pruebamapa::kAltoCliente, nullptr, nullptr, nullptr, nullptr);

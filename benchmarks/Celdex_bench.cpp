@@ -18,6 +18,7 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/display.h"
 #include "platform/ui/gridctrl.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ HMODULE Modulo() {
         (std::filesystem::temp_directory_path() / "orvzq_bench_celdex").string();
     std::filesystem::create_directories(raiz);
     platform::SetSetting("DeviceRoot", raiz);
-    platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+    platform::SetProgramFolderNative(testsupport::BinDir());
     platform::SetRegistryFile("\\registro_bench.ini");
     platform::ui::Initialize();
     return LoadLibrary("Celdex.dll");

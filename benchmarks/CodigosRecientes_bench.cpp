@@ -15,6 +15,7 @@
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
 #include "project/Proyecto.h"
+#include "tests/support/build_paths.h"
 #include "tools/ComboSufCodigos.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr const char* kProyecto = "\\obra\\obra.prj";
 bool Preparar() {
   static bool listo = [] {
     bench::PrepararDispositivo("orvzq_bench_codigos", false);
-    platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+    platform::SetProgramFolderNative(testsupport::BinDir());
     std::strcpy(g_CarpetaMensajes, platform::kProgramFolderDevicePath);
     std::filesystem::create_directories(platform::NativePath("\\obra"));
     std::strcpy(g_RutaConfiguracion, "\\obra\\config.ini");

@@ -20,6 +20,7 @@
 #include "planview/dibujo/DlgProgresoDibujo.h"
 #include "platform/base/settings.h"
 #include "platform/ui/display.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class DispositivoBench {
     platform::ui::Initialize();
     char plantilla[] = "/tmp/orvzq_bench_dibujo_XXXXXX";
     raiz_ = mkdtemp(plantilla);
-    for (const auto& f : std::filesystem::directory_iterator(ORVZQ_BIN_DIR))
+    for (const auto& f : std::filesystem::directory_iterator(testsupport::BinDir()))
       if (f.path().extension() == ".MSG")
         std::filesystem::copy_file(f.path(), raiz_ / f.path().filename());
     platform::SetSetting("DeviceRoot", raiz_.c_str());

@@ -18,6 +18,7 @@
 #include "platform/ui/display.h"
 #include "resources/dialogos/EdicionPuntos.h"
 #include "resources/dialogos/ExploradorFicheros.h"
+#include "tests/support/build_paths.h"
 #include "tools/DlgEdicionPuntos.h"
 #include "tools/DlgExploradorFicheros.h"
 #include "tools/ModeloCarpetas.h"
@@ -31,7 +32,7 @@ const std::string& PrepararDispositivo() {
   raiz = (std::filesystem::temp_directory_path() / "orvzq-bench-herramientas").string();
   std::filesystem::create_directories(raiz);
   platform::SetSetting("DeviceRoot", raiz);
-  platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+  platform::SetProgramFolderNative(testsupport::BinDir());
   std::strcpy(g_CarpetaMensajes, platform::kProgramFolderDevicePath);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   platform::ui::Initialize();

@@ -5,7 +5,6 @@
 // soon as the project screen is up and ends the run once the main window has been painted
 // (it looks every 0.2 ms, so up to about 0.4 ms of each time is its waiting).
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <atomic>
@@ -26,6 +25,7 @@
 #include "resources/dialogos/MenuPrincipal.h"
 #include "resources/dialogos/Proyecto.h"
 #include "shell/Aplicacion.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -40,9 +40,10 @@ fs::path PrepararDispositivo(int n) {
   const fs::path programa = base / "programa", raiz = base / "raiz";
   fs::create_directories(programa);
   fs::create_directories(raiz / "Demo");
-  for (const auto& entrada : fs::directory_iterator(ORVZQ_BIN_DIR, error))
+  for (const auto& entrada : fs::directory_iterator(testsupport::BinDir(), error))
     if (entrada.path().extension() == ".MSG") fs::copy_file(entrada.path(), programa / entrada.path().filename());
-  for (const auto& entrada : fs::directory_iterator(fs::path(ORVZQ_BIN_DIR) / "demo", error))
+  for (const auto& entrada :
+       fs::directory_iterator(fs::path(testsupport::BinDir()) / "demo", error))
     fs::copy_file(entrada.path(), raiz / "Demo" / entrada.path().filename());
   std::ofstream puntos(raiz / "Demo" / "demo.pun"), bases(raiz / "Demo" / "demo.bse");
   for (int i = 0; i < n; ++i) {

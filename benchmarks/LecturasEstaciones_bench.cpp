@@ -27,6 +27,7 @@
 #include "resources/dialogos/LecturaEstaciones.h"
 #include "setup/pantallas/DlgLecturaEstaciones.h"
 #include "setup/pantallas/LecturasBases.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void Preparar() {
       (std::filesystem::temp_directory_path() / "orvzq-bench-lecturas-estaciones").string();
   std::filesystem::create_directories(raiz + "/obra");
   platform::SetSetting("DeviceRoot", raiz);
-  platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+  platform::SetProgramFolderNative(testsupport::BinDir());
   std::strcpy(g_CarpetaPrograma, platform::kProgramFolderDevicePath);
   std::strcpy(g_CarpetaMensajes, platform::kProgramFolderDevicePath);
   std::strcpy(g_RutaConfiguracion, "\\config.ini");

@@ -14,9 +14,9 @@
 #include "core/Rutas.h"
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
-
 #include "roadstakeout/CabezasPies.h"
 #include "roadstakeout/ControlTalud.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void PrepararCatalogos() {
   const auto raiz = std::filesystem::temp_directory_path() / "orvzq-bench-movimiento-tierras";
   std::filesystem::create_directories(raiz);
   platform::SetSetting("DeviceRoot", raiz.string());
-  platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+  platform::SetProgramFolderNative(testsupport::BinDir());
   std::strcpy(g_CarpetaMensajes, platform::kProgramFolderDevicePath);
 }
 

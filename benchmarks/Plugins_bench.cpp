@@ -12,6 +12,7 @@
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
 #include "platform/base/settings.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void PrepararDispositivo() {
   const std::string raiz =
       (std::filesystem::temp_directory_path() / "orvzq-bench-plugins").string();
   std::filesystem::create_directories(raiz + "/obra");
-  platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+  platform::SetProgramFolderNative(testsupport::BinDir());
   platform::SetSetting("DeviceRoot", raiz);
   hecho = true;
 }

@@ -18,6 +18,7 @@
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
 #include "project/Proyecto.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr const char* kEje = "\\obra\\camino.eje";
 bool PrepararProyecto() {
   static bool listo = [] {
     bench::PrepararDispositivo("orvzq_bench_perfil", false);
-    platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+    platform::SetProgramFolderNative(testsupport::BinDir());
     std::strcpy(g_CarpetaMensajes, platform::kProgramFolderDevicePath);
     std::filesystem::create_directories(platform::NativePath("\\obra"));
     std::strcpy(g_RutaConfiguracion, "\\obra\\config.ini");

@@ -11,8 +11,9 @@
 #include "benchmarks/DispositivoBench.h"
 #include "core/Configuracion.h"
 #include "core/Rutas.h"
-#include "platform/base/settings.h"
 #include "platform/base/files.h"
+#include "platform/base/settings.h"
+#include "tests/support/build_paths.h"
 #include "tools/tablas/SimbologiaCodigos.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr const char* kCodigos = "\\obra\\obra.bdc";
 bool Preparar() {
   static bool listo = [] {
     bench::PrepararDispositivo("orvzq_bench_simbologia", false);
-    platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+    platform::SetProgramFolderNative(testsupport::BinDir());
     std::strcpy(g_CarpetaMensajes, platform::kProgramFolderDevicePath);
     std::filesystem::create_directories(platform::NativePath("\\obra"));
     std::strcpy(g_RutaConfiguracion, "\\obra\\config.ini");

@@ -20,6 +20,7 @@
 #include "platform/ui/display.h"
 #include "platform/ui/winuser.h"
 #include "project/Proyecto.h"
+#include "tests/support/build_paths.h"
 #include "tools/tablas/TablaLevantamiento.h"
 #include "tools/tablas/TablaPuntos.h"
 
@@ -34,7 +35,7 @@ bool Preparar() {
         (std::filesystem::temp_directory_path() / "orvzq_bench_tablas").string();
     std::filesystem::create_directories(raiz + "/obra");
     platform::SetSetting("DeviceRoot", raiz);
-    platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+    platform::SetProgramFolderNative(testsupport::BinDir());
     platform::SetRegistryFile("\\registro_bench.ini");
     std::strcpy(g_CarpetaMensajes, platform::kProgramFolderDevicePath);
     std::strcpy(g_RutaConfiguracion, "\\config_bench.ini");

@@ -15,6 +15,7 @@
 #include "planview/mapa/VistaMapa.h"
 #include "platform/base/settings.h"
 #include "platform/ui/display.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct EscenaMapa {
   EscenaMapa(int n, bool segmentos) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::ui::Initialize();
-    platform::SetSetting("DeviceRoot", ORVZQ_BIN_DIR);
+    platform::SetSetting("DeviceRoot", testsupport::BinDir());
     std::strcpy(g_CarpetaMensajes, "\\");
     padre = CreateWindowEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, kAncho, kAlto, nullptr,
                            nullptr, nullptr, nullptr);

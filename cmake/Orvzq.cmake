@@ -46,8 +46,6 @@ function(orvzq_test folder)
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(test_${name} PRIVATE GTest::gtest_main)
   endif()
-  target_compile_definitions(test_${name} PRIVATE
-    ORVZQ_BIN_DIR="${ORVZQ_BIN_DIR}" ORVZQ_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
   add_dependencies(test_${name} orvzq_resources)
   orvzq_test_optimization(test_${name})
   gtest_discover_tests(test_${name} PROPERTIES LABELS ${ARG_LABEL} DISCOVERY_TIMEOUT 60)

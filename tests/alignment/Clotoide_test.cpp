@@ -20,6 +20,7 @@
 #include "core/Rutas.h"
 #include "platform/base/registry.h"
 #include "tests/alignment/ReferenciaClotoides.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/registry_fixture.h"
 
 namespace {
@@ -565,7 +566,7 @@ struct RaizClotoide {
 
 std::vector<RaizClotoide> LeerRaices(double* lado2Pi) {
   std::vector<RaizClotoide> raices;
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/alignment/angulo_clotoide_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/alignment/angulo_clotoide_ref.txt");
   std::string linea;
   while (std::getline(f, linea)) {
     std::istringstream in(linea);

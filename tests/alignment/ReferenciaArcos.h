@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,6 +17,7 @@
 #include "alignment/Arco.h"
 #include "core/Rutas.h"
 #include "platform/base/registry.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/registry_fixture.h"
 
 namespace referencia_arcos {
@@ -28,7 +29,7 @@ using Tabla = std::map<std::string, std::vector<std::vector<double>>>;
 inline const Tabla& Casos() {
   static const Tabla tabla = [] {
     Tabla t;
-    std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/alignment/arcos_ref.txt");
+    std::ifstream f(std::string(testsupport::FixturesDir()) + "/alignment/arcos_ref.txt");
     std::string linea;
     while (std::getline(f, linea)) {
       std::istringstream in(linea);

@@ -10,6 +10,7 @@
 
 #include "alignment/RegistroElementoEje.h"
 #include "tests/alignment/DiferenciaAzimut.h"
+#include "tests/support/build_paths.h"
 
 namespace referencia {
 
@@ -73,7 +74,7 @@ struct Tabla {
 
 inline Tabla LeerTabla() {
   Tabla t;
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/alignment/clotoides_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/alignment/clotoides_ref.txt");
   std::string linea;
   CasoCruce clotoide{};  // the clothoid of the crossing lines that follow
   while (std::getline(f, linea)) {

@@ -15,6 +15,7 @@
 
 #include "alignment/Eje.h"
 #include "tests/alignment/DiferenciaAzimut.h"
+#include "tests/support/build_paths.h"
 
 namespace referencia {
 
@@ -29,7 +30,7 @@ struct AlineacionEditor {
 
 inline std::map<std::string, AlineacionEditor> LeerAlineacionesEditor() {
   std::map<std::string, AlineacionEditor> casos;
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/alignment/editor_eje_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/alignment/editor_eje_ref.txt");
   std::string linea;
   while (std::getline(f, linea)) {
     std::istringstream in(linea);

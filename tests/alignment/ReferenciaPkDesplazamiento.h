@@ -11,6 +11,7 @@
 
 #include "alignment/RegistroElementoEje.h"
 #include "tests/alignment/DiferenciaAzimut.h"
+#include "tests/support/build_paths.h"
 
 namespace referencia {
 
@@ -38,7 +39,7 @@ struct TablaPk {
 
 inline TablaPk LeerTablaPk() {
   TablaPk t;
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/alignment/pk_desplazamiento_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/alignment/pk_desplazamiento_ref.txt");
   std::string linea;
   while (std::getline(f, linea)) {
     std::istringstream in(linea);

@@ -16,6 +16,7 @@
 #include "core/CatalogoMensajes.h"
 #include "planview/plano/VistaPlano.h"
 #include "platform/base/files.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
@@ -367,7 +368,7 @@ TEST_F(DibujoDXF, ColourNumbersByTheDrawingsTableAndThePalette) {
     EXPECT_EQ(g, primeros[n][1]) << n;
     EXPECT_EQ(b, primeros[n][2]) << n;
   }
-  std::ifstream f(ORVZQ_FIXTURES_DIR "/cartography/paleta_aci_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/cartography/paleta_aci_ref.txt");
   int n = 0, er = 0, eg = 0, eb = 0, vistos = 0;
   while (f >> n >> er >> eg >> eb) {
     if (n < 10) continue;

@@ -17,13 +17,14 @@
 #include "platform/base/files.h"
 #include "platform/base/ncsfile.h"
 #include "tests/cartography/MapaPrueba.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
 using namespace pruebamapa;
 
 std::string LeerImagen(const std::string& nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/images/" + nombre, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/images/" + nombre, std::ios::binary);
   EXPECT_TRUE(f.good()) << nombre;
   std::stringstream contenido;
   contenido << f.rdbuf();

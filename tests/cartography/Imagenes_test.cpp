@@ -20,12 +20,13 @@
 #include "core/Rutas.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/ncsrenderer.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
 
 std::string LeerFixture(const std::string& nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/images/" + nombre, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/images/" + nombre, std::ios::binary);
   EXPECT_TRUE(f.good()) << nombre;
   std::stringstream contenido;
   contenido << f.rdbuf();

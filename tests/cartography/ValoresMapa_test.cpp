@@ -14,6 +14,7 @@
 #include "cartography/LineasMapa.h"
 #include "cartography/PuntosMapa.h"
 #include "tests/cartography/MapaPrueba.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST(ValoresMapa, TheBaseOffersNoPointAndDescribesNothing) {
 class ColoresMapa : public MapaTest {};
 
 TEST_F(ColoresMapa, PaletteIsTheStandardAciTable) {
-  std::ifstream f(ORVZQ_FIXTURES_DIR "/cartography/paleta_aci_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/cartography/paleta_aci_ref.txt");
   ASSERT_TRUE(f.is_open());
   int indice, r, g, b, leidas = 0;
   while (f >> indice >> r >> g >> b) {

@@ -14,12 +14,13 @@
 #include "cartography/dxf/CacheDXF.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace dxf_prueba {
 
 inline std::string LeerFixture(const std::string& nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/dxf/" + nombre, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/dxf/" + nombre, std::ios::binary);
   EXPECT_TRUE(f.good()) << nombre;
   std::stringstream contenido;
   contenido << f.rdbuf();

@@ -15,6 +15,7 @@
 
 #include "core/CalculosTopograficos.h"
 #include "core/Configuracion.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/permisos_lectura.h"
@@ -58,7 +59,7 @@ class AlmacenPuntosTest : public testsupport::DeviceTest {
 };
 
 TEST_F(AlmacenPuntosTest, PointsMatchTheLineOfSightReference) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/coleccion/lectura_puntos_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/coleccion/lectura_puntos_ref.txt");
   std::string linea;
   int filas = 0;
   while (std::getline(f, linea)) {

@@ -2,16 +2,16 @@
 // nothing in any angle unit, changes of case or within 0.0001 are no change, a larger one
 // rewrites exactly its line, refused values keep the screen and the file, and deleting
 // records moves to the first one or ends the browser.
-#include "collection/DlgEdicionLevantamiento.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "collection/DlgEdicionLevantamiento.h"
 #include "core/Unidades.h"
 #include "resources/dialogos/LecturasLevantamiento.h"
+#include "tests/support/build_paths.h"
 #include "tests/tools/PruebasHerramientas.h"
 
 namespace {
@@ -22,7 +22,7 @@ constexpr const char* kLibro = "\\obra\\obra.lea";
 constexpr int kRegistros = 16;
 
 std::string Libro() {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/lecturas/dos_estaciones.lea",
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/lecturas/dos_estaciones.lea",
                   std::ios::binary);
   std::stringstream contenido;
   contenido << f.rdbuf();

@@ -3,7 +3,7 @@
 // a caller's points: the columns and rows of each kind, taps and double taps, the results,
 // and what reaches the files: nothing after Cancel or without a change, exactly the edited
 // and deleted records after OK, every other line as it stood.
-#include "collection/DlgListado.h"
+#include "resources/dialogos/Listado.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "collection/DlgListado.h"
 #include "core/Unidades.h"
 #include "platform/base/files.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/EdicionPunto.h"
 #include "resources/dialogos/LecturasLevantamiento.h"
-#include "resources/dialogos/Listado.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/faulty_files.h"
 #include "tests/tools/PruebasHerramientas.h"
 
@@ -33,7 +34,8 @@ constexpr int kAltoFila = 13;
 constexpr const char* kLibro = "\\obra\\obra.lea";
 
 std::string LibroFixture(const char* nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/lecturas/" + nombre, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/lecturas/" + nombre,
+                  std::ios::binary);
   std::stringstream contenido;
   contenido << f.rdbuf();
   return contenido.str();

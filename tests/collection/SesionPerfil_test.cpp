@@ -22,6 +22,7 @@
 #include "platform/base/messagebox.h"
 #include "project/Proyecto.h"
 #include "tests/instrument/EquipoPrueba.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/faulty_files.h"
 
@@ -36,7 +37,7 @@ constexpr const char* kRasante = "\\obra\\nuevo.ras";
 constexpr const char* kLongitudinal = "\\obra\\nuevo.lon";
 
 std::string Fixture(const char* nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/perfil/" + nombre, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/perfil/" + nombre, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
   return s.str();

@@ -6,11 +6,8 @@
 // section at chainage k is y - 2000 - k: the expected offsets, codes and files follow by
 // hand from the prism positions, and the field book's angles and distances are the
 // simulator's own readings.
-#include "collection/DlgVistaPerfilTransversal.h"
-
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
@@ -21,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/DlgVistaPerfilTransversal.h"
 #include "core/Rutas.h"
 #include "instrument/AperturaEquipo.h"
 #include "instrument/InicioEquipo.h"
@@ -28,6 +26,7 @@
 #include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/VistaTomaPerfil.h"
 #include "tests/collection/PruebasPerfilTransversal.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/instrument_simulator.h"
 #include "tests/support/permisos_lectura.h"
@@ -582,8 +581,8 @@ TEST_F(VistaPerfilTransversal, TheCodeAskedForEachPointIsRefusedWithACommaAndCan
 TEST_F(VistaPerfilTransversal, EveryVertexDeletedInTheTableRemovesThatSectionOnly) {
   const std::filesystem::path celdex = std::filesystem::path(ProgramFolder()) / "Celdex.so";
   std::filesystem::remove(celdex);
-  std::filesystem::create_symlink(std::string(ORVZQ_TEST_MODULES_DIR) + "/CeldexGrabadora.so",
-                                  celdex);
+  std::filesystem::create_symlink(
+      std::string(testsupport::TestModulesDir()) + "/CeldexGrabadora.so", celdex);
   g_UsuarioRejilla = UsuarioRejilla{};
   WriteDeviceFile(kTransversales,
                   " 100.000   -5.000   98.000 A\n 100.000    5.000   98.000 B\n"
@@ -618,7 +617,8 @@ TEST_F(VistaPerfilTransversal, EveryVertexDeletedInTheTableRemovesThatSectionOnl
 // point along the normal and the tangent (tests/fixtures/coleccion/
 // perfil_transversal_curva_ref.py) come back with their offsets along the normal.
 TEST_F(VistaPerfilTransversal, OnACurveTheOffsetIsMeasuredAlongTheSectionLine) {
-  std::ifstream ref(std::string(ORVZQ_FIXTURES_DIR) + "/coleccion/perfil_transversal_curva_ref.txt");
+  std::ifstream ref(std::string(testsupport::FixturesDir()) +
+                    "/coleccion/perfil_transversal_curva_ref.txt");
   ASSERT_TRUE(ref.good());
   std::string linea;
   std::getline(ref, linea);  // the comment

@@ -19,6 +19,7 @@
 #include "core/Configuracion.h"
 #include "core/Rutas.h"
 #include "core/Unidades.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
@@ -297,7 +298,7 @@ struct Referencia {
 
 std::vector<Referencia> LeerReferencias() {
   std::vector<Referencia> filas;
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/calculos_topograficos_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/calculos_topograficos_ref.txt");
   std::string linea;
   while (std::getline(f, linea)) {
     if (linea.empty() || linea[0] == '#') continue;

@@ -1,12 +1,14 @@
 // The message catalogue: loading, escapes, limits, lookups and their failures.
+#include "core/CatalogoMensajes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <thread>
 
-#include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
@@ -194,7 +196,7 @@ TEST(CatalogosDelPrograma, KeepTheFormat) {
   const char* nombres[] = {"COMUN.MSG", "GPS.MSG", "EST.MSG", "TUNEL.MSG"};
   for (const char* nombre : nombres) {
     SCOPED_TRACE(nombre);
-    std::string ruta = std::string(ORVZQ_BIN_DIR) + "/" + nombre;
+    std::string ruta = std::string(testsupport::BinDir()) + "/" + nombre;
     FILE* f = std::fopen(ruta.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     char linea[1024];

@@ -17,6 +17,7 @@
 #include "core/Rutas.h"
 #include "core/Unidades.h"
 #include "platform/base/files.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/write_limit.h"
 
@@ -25,7 +26,7 @@ namespace {
 constexpr const char* kConfig = "\\prog\\config.ini";
 
 std::string Golden() {
-  std::ifstream in(std::string(ORVZQ_FIXTURES_DIR) + "/configuracion/config_defecto.ini",
+  std::ifstream in(std::string(testsupport::FixturesDir()) + "/configuracion/config_defecto.ini",
                    std::ios::binary);
   std::stringstream contenido;
   contenido << in.rdbuf();

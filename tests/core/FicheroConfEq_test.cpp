@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/settings.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ class FicheroConfEq : public testsupport::DeviceTest {
     platform::SetProgramFolderNative(programa_);
   }
   void TearDown() override {
-    platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+    platform::SetProgramFolderNative(testsupport::BinDir());
     DeviceTest::TearDown();
   }
   void Escribir(const std::string& contenido) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/CalculosTopograficos.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -362,7 +363,8 @@ double DiferenciaAzimut(double a, double b) {
 
 TEST(CirculoTresPuntos, MatchesTheReferenceCirclesAndRefusesPointsInLine) {
   // Made by tests/fixtures/circulo_tres_puntos_ref.py.
-  std::ifstream referencia(ORVZQ_FIXTURES_DIR "/circulo_tres_puntos_ref.txt");
+  std::ifstream referencia(std::string(testsupport::FixturesDir()) +
+                           "/circulo_tres_puntos_ref.txt");
   ASSERT_TRUE(referencia);
   std::string linea;
   int casos = 0;

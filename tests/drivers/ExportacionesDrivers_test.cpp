@@ -8,6 +8,7 @@
 
 #include "drivers/InterfazDriver.h"
 #include "platform/base/modules.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/module_symbols.h"
 
@@ -30,7 +31,9 @@ TEST_P(ExportacionesDriver, ExportsExactlyTheEntriesOfItsRowsInTheTable) {
         << libreria << " " << entrada.nombre;
   }
   FreeLibrary(modulo);
-  EXPECT_EQ(testsupport::ExportedSymbols(std::string(ORVZQ_BIN_DIR) + "/" + libreria + ".so"), esperadas);
+  EXPECT_EQ(
+      testsupport::ExportedSymbols(std::string(testsupport::BinDir()) + "/" + libreria + ".so"),
+      esperadas);
 }
 
 INSTANTIATE_TEST_SUITE_P(SeisLibrerias, ExportacionesDriver,

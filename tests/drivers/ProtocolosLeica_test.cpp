@@ -15,6 +15,7 @@
 #include "drivers/gsi/ComandosGsi.h"
 #include "drivers/gsi/PalabrasGsi.h"
 #include "drivers/seriallink/ValoresInstrumento.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr double kGonARadian = M_PI / 200.0;
 
 // The lines of a fixture that are not comments, split at '|', with \r and \n unescaped.
 std::vector<std::vector<std::string>> LeerFixture(const std::string& nombre) {
-  std::ifstream entrada(std::string(ORVZQ_FIXTURES_DIR) + "/drivers/" + nombre);
+  std::ifstream entrada(std::string(testsupport::FixturesDir()) + "/drivers/" + nombre);
   std::vector<std::vector<std::string>> filas;
   std::string linea;
   while (std::getline(entrada, linea)) {

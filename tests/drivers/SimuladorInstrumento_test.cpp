@@ -13,6 +13,7 @@
 #include "drivers/seriallink/ConfiguracionEnlace.h"
 #include "drivers/seriallink/EnlaceSerie.h"
 #include "platform/base/files.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/instrument_simulator.h"
 #include "tests/support/simple_protocol.h"
@@ -35,7 +36,7 @@ long long MilisegundosDesde(Clock::time_point inicio) {
 
 // The readings of instrumento_virtual.csv, computed apart by instrumento_virtual.py.
 TEST(InstrumentoVirtual, ReadingsMatchTheIndependentGeometry) {
-  std::string ruta = std::string(ORVZQ_FIXTURES_DIR) + "/instrumento_virtual.csv";
+  std::string ruta = std::string(testsupport::FixturesDir()) + "/instrumento_virtual.csv";
   FILE* fichero = std::fopen(ruta.c_str(), "r");
   ASSERT_NE(fichero, nullptr) << ruta;
   platform::LineReader lector(fichero);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/base/settings.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/driver_fixture.h"
 #include "tests/support/protocol_zeiss.h"
 
@@ -122,7 +123,7 @@ TEST_P(Zeiss, AngularReadingTakesTheColumnsOfEachRecordFormatWithoutABox) {
 // its first digit included.
 TEST_P(Zeiss, ReadingsTakeEveryFieldOfThePublishedLayoutsWhole) {
   Abrir();
-  std::ifstream fichero(std::string(ORVZQ_FIXTURES_DIR) + "/drivers/registros_zeiss.txt");
+  std::ifstream fichero(std::string(testsupport::FixturesDir()) + "/drivers/registros_zeiss.txt");
   ASSERT_TRUE(fichero) << "registros_zeiss.txt";
   std::string linea;
   int casos = 0;

@@ -12,6 +12,7 @@
 
 #include "core/CalculosTopograficos.h"
 #include "platform/base/files.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/lectura_referencia.h"
 
@@ -43,7 +44,8 @@ RegLectura Lectura(const std::string& estacion, const std::string& punto, double
 
 std::map<std::string, Escenario> LeerEscenarios() {
   std::map<std::string, Escenario> escenarios;
-  const std::string ruta = std::string(ORVZQ_FIXTURES_DIR) + "/geodesy/referencia_resecciones.txt";
+  const std::string ruta =
+      std::string(testsupport::FixturesDir()) + "/geodesy/referencia_resecciones.txt";
   FILE* f = std::fopen(ruta.c_str(), "r");
   if (f == nullptr) return escenarios;
   platform::LineReader lector(f);

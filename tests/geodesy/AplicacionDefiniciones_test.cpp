@@ -16,6 +16,7 @@
 #include "geodesy/TransformacionSieteParametros.h"
 #include "geodesy/Transformaciones.h"
 #include "platform/base/files.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct Ejemplo {
 };
 
 std::vector<Ejemplo> LeerEjemplos() {
-  std::ifstream entrada(ORVZQ_FIXTURES_DIR "/geodesy/ejemplos_epsg_7_2.txt");
+  std::ifstream entrada(std::string(testsupport::FixturesDir()) + "/geodesy/ejemplos_epsg_7_2.txt");
   std::vector<Ejemplo> ejemplos;
   std::string linea;
   while (std::getline(entrada, linea)) {

@@ -13,6 +13,7 @@
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
 #include "platform/base/files.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/write_limit.h"
 
@@ -49,7 +50,7 @@ std::string LeerFichero(const std::string& ruta) {
 }
 
 std::vector<Esperada> LeerManifiesto() {
-  const std::string carpeta = ORVZQ_FIXTURES_DIR "/geodesy/";
+  const std::string carpeta = std::string(testsupport::FixturesDir()) + "/geodesy/";
   std::ifstream entrada(carpeta + "definiciones_trf.txt");
   std::vector<Esperada> definiciones;
   std::string linea;
@@ -102,7 +103,8 @@ class DefinicionesTransformacionTest : public testsupport::DeviceTest {
   std::string Ruta(const std::string& nombre) { return "\\Obras\\Presa\\" + nombre; }
   // A copy of a fixture file in the project folder; its device path.
   std::string Fijo(const std::string& fichero) {
-    WriteDeviceFile(Ruta(fichero), LeerFichero(ORVZQ_FIXTURES_DIR "/geodesy/trf/" + fichero));
+    WriteDeviceFile(Ruta(fichero), LeerFichero(std::string(testsupport::FixturesDir()) +
+                                               "/geodesy/trf/" + fichero));
     return Ruta(fichero);
   }
   std::vector<std::string> Mensajes() {
@@ -213,7 +215,8 @@ TEST_F(DefinicionesTransformacionTest, NewDefinitionAndTypes) {
 
 // A file from a CR LF system reads as the same file with LF.
 TEST_F(DefinicionesTransformacionTest, CrLfLinesReadLikeLf) {
-  const std::string lf = LeerFichero(ORVZQ_FIXTURES_DIR "/geodesy/trf/helmert.trf");
+  const std::string lf =
+      LeerFichero(std::string(testsupport::FixturesDir()) + "/geodesy/trf/helmert.trf");
   std::string crlf;
   for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   WriteDeviceFile(Ruta("crlf.trf"), crlf);
@@ -233,7 +236,8 @@ TEST_F(DefinicionesTransformacionTest, CrLfLinesReadLikeLf) {
 // any of its 14 numeric lines it is not read; within the pair block the
 // complete pairs are kept.
 TEST_F(DefinicionesTransformacionTest, FileCutAfterEveryLine) {
-  const std::string completo = LeerFichero(ORVZQ_FIXTURES_DIR "/geodesy/trf/helmert.trf");
+  const std::string completo =
+      LeerFichero(std::string(testsupport::FixturesDir()) + "/geodesy/trf/helmert.trf");
   std::vector<size_t> finales;
   for (size_t i = 0; i < completo.size(); ++i) {
     if (completo[i] == '\n') finales.push_back(i + 1);
@@ -413,7 +417,8 @@ TEST_F(DefinicionesTransformacionTest, NamesAndPaths) {
 
 // Loading by name from the project folder, and its three failures.
 TEST_F(DefinicionesTransformacionTest, LoadingByName) {
-  WriteDeviceFile(Ruta("Obra1.trf"), LeerFichero(ORVZQ_FIXTURES_DIR "/geodesy/trf/helmert.trf"));
+  WriteDeviceFile(Ruta("Obra1.trf"), LeerFichero(std::string(testsupport::FixturesDir()) +
+                                                 "/geodesy/trf/helmert.trf"));
   RegParametrosTransformacion registro{};
   std::snprintf(registro.nombre, sizeof registro.nombre, "%s", "Obra1");
   ASSERT_EQ(CargarDefinicionTransformacion(&registro), 1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/files.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ struct Referencia {
 
 std::vector<Referencia> LeerReferencias() {
   std::vector<Referencia> tabla;
-  const std::string ruta = std::string(ORVZQ_FIXTURES_DIR) + "/geodesy/referencia_proyeccion.txt";
+  const std::string ruta =
+      std::string(testsupport::FixturesDir()) + "/geodesy/referencia_proyeccion.txt";
   FILE* f = std::fopen(ruta.c_str(), "r");
   if (f == nullptr) return tabla;
   platform::LineReader lector(f);

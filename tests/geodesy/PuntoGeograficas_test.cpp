@@ -15,6 +15,7 @@
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
 #include "core/Rutas.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct PuntoReferencia {
 
 // The first reference point of a zone and ellipsoid off the central meridian.
 PuntoReferencia Referencia(int esferoide, int huso) {
-  std::ifstream in(std::string(ORVZQ_FIXTURES_DIR) + "/geodesy/referencia_proyeccion.txt");
+  std::ifstream in(std::string(testsupport::FixturesDir()) + "/geodesy/referencia_proyeccion.txt");
   std::string linea;
   while (std::getline(in, linea)) {
     if (linea.empty() || linea[0] == '#') continue;

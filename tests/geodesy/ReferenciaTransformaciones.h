@@ -12,6 +12,7 @@
 
 #include "core/RegPunto3D.h"
 #include "geodesy/ParesTransformacion.h"
+#include "tests/support/build_paths.h"
 
 namespace referencia {
 
@@ -30,7 +31,8 @@ struct Caso {
 };
 
 inline std::vector<Caso> LeerCasos() {
-  std::ifstream entrada(ORVZQ_FIXTURES_DIR "/geodesy/referencia_transformaciones.txt");
+  std::ifstream entrada(std::string(testsupport::FixturesDir()) +
+                        "/geodesy/referencia_transformaciones.txt");
   std::vector<Caso> casos;
   std::string linea;
   Caso caso;

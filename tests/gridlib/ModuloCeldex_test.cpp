@@ -15,6 +15,7 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/display.h"
 #include "tests/gridlib/PruebaCeldex.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using namespace pruebas_celdex;
 using testsupport::ScriptedUser;
 
 std::string RutaModulo() {
-  return std::string(ORVZQ_BIN_DIR) + "/Celdex.so";
+  return std::string(testsupport::BinDir()) + "/Celdex.so";
 }
 
 bool Residente() {

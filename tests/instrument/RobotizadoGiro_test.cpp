@@ -4,7 +4,7 @@
 // without a reading, the table choice made with the reader paused (through a scripted entry,
 // and through the data tables on the recording grid library), the prism search outside the
 // reader's exchange, and the opening rules.
-#include "instrument/pantallas/DlgRobotizadoGiro.h"
+#include "resources/dialogos/RobotizadoGiro.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,12 @@
 #include "core/CalculosTopograficos.h"
 #include "core/Rutas.h"
 #include "gridlib/InterfazRejilla.h"
+#include "instrument/pantallas/DlgRobotizadoGiro.h"
 #include "instrument/pantallas/EleccionTabla.h"
 #include "project/RegistrosPuntos.h"
-#include "resources/dialogos/RobotizadoGiro.h"
 #include "tests/instrument/AjustesPrueba.h"
 #include "tests/instrument/LecturaPrueba.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -293,14 +294,15 @@ TEST_F(RobotizadoGiroTest, TheDataTablesOfferTheirRowsForViewingAndTheTappedOneI
   // The recording grid library in the program folder; its display plays the user.
   FijarPantallaEleccionTabla(nullptr);
   // The points table lists the codes of the project's code database.
-  std::ifstream codigos(std::string(ORVZQ_FIXTURES_DIR) + "/tables/codigos.bdc", std::ios::binary);
+  std::ifstream codigos(std::string(testsupport::FixturesDir()) + "/tables/codigos.bdc",
+                        std::ios::binary);
   WriteDeviceFile("\\obra\\obra.bdc", std::string(std::istreambuf_iterator<char>(codigos), {}));
   WriteDeviceFile("\\obra\\obra.prj",
                   "c1\n8\nc3\nZQ\nc5\nBSE=bases.txt\nPUN=puntos.txt\nBDC=obra.bdc\n");
   const std::filesystem::path celdex = std::filesystem::path(ProgramFolder()) / "Celdex.so";
   std::filesystem::remove(celdex);
-  std::filesystem::create_symlink(std::string(ORVZQ_TEST_MODULES_DIR) + "/CeldexGrabadora.so",
-                                  celdex);
+  std::filesystem::create_symlink(
+      std::string(testsupport::TestModulesDir()) + "/CeldexGrabadora.so", celdex);
   struct Caso {
     int boton;
     int campo;

@@ -16,6 +16,7 @@
 
 #include "planview/Polilinea.h"
 #include "platform/base/errors.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
@@ -23,7 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Referencia(const std::string& nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/planview/" + nombre, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/planview/" + nombre,
+                  std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
@@ -37,8 +39,8 @@ class ConexionCADTest : public testsupport::DeviceTest {
   void InstalarPrograma() {
     const fs::path bin = fs::path(Root()) / "VexdrawPro" / "bin";
     fs::create_directories(bin);
-    fs::copy_file(ORVZQ_PROGRAMA_CAD_PRUEBA, bin / "vexdrawpro.exe",
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(std::string(testsupport::TestProgramsDir()) + "/ProgramaCADPrueba",
+                  bin / "vexdrawpro.exe", fs::copy_options::overwrite_existing);
   }
   fs::path Orden() const { return fs::path(Root()) / "VexdrawPro" / "bin" / "orden.txt"; }
   // The command lines the stand-in recorded, once `lineas` of them have come (5 s at most).

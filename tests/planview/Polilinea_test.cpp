@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/build_paths.h"
+
 namespace {
 
 std::map<std::string, double> Referencias() {
   std::map<std::string, double> r;
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/planview/polilinea_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/planview/polilinea_ref.txt");
   std::string clave;
   double valor;
   while (f >> clave >> valor) r[clave] = valor;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/planview/PlanoPrueba.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -360,7 +361,8 @@ TEST_F(VistaPlanoTest, ElementListDeletionAndCopiesOfTheViewState) {
 class EstadoVistaTest : public pruebaplano::PlanoTest {
  protected:
   static std::string Referencia() {
-    std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/planview/vble_ref.dat", std::ios::binary);
+    std::ifstream f(std::string(testsupport::FixturesDir()) + "/planview/vble_ref.dat",
+                    std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
   }
   // The state the reference file holds.

@@ -9,6 +9,7 @@
 
 #include "platform/base/modules.h"
 #include "platform/base/settings.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
@@ -25,8 +26,8 @@ std::string Leer(const fs::path& fichero) {
 // The build's program folder holds what the program ships: no test module, nothing a
 // test wrote.
 TEST(CarpetaPrograma, TheBuildsProgramFolderHoldsNoTestFile) {
-  ASSERT_TRUE(fs::exists(fs::path(ORVZQ_BIN_DIR) / "EST.MSG"));
-  for (const auto& entrada : fs::directory_iterator(ORVZQ_BIN_DIR)) {
+  ASSERT_TRUE(fs::exists(fs::path(testsupport::BinDir()) / "EST.MSG"));
+  for (const auto& entrada : fs::directory_iterator(testsupport::BinDir())) {
     const std::string nombre = entrada.path().filename().string();
     SCOPED_TRACE(nombre);
     EXPECT_EQ(nombre.find("Prueba"), std::string::npos);
@@ -35,7 +36,7 @@ TEST(CarpetaPrograma, TheBuildsProgramFolderHoldsNoTestFile) {
     EXPECT_NE(nombre, "confeq.dat");
   }
   // The test modules are built, in a folder of their own.
-  EXPECT_TRUE(fs::exists(fs::path(ORVZQ_TEST_MODULES_DIR) / "PruebaDriver.so"));
+  EXPECT_TRUE(fs::exists(fs::path(testsupport::TestModulesDir()) / "PruebaDriver.so"));
 }
 
 class CarpetaProgramaPrueba : public testsupport::DeviceTest {};
@@ -44,7 +45,7 @@ class CarpetaProgramaPrueba : public testsupport::DeviceTest {};
 // writes there stays there.
 TEST_F(CarpetaProgramaPrueba, JoinsShippedFilesAndTestModulesAndKeepsWritesToItself) {
   EXPECT_EQ(platform::ProgramFolderNative(), ProgramFolder());
-  EXPECT_NE(ProgramFolder(), std::string(ORVZQ_BIN_DIR));
+  EXPECT_NE(ProgramFolder(), std::string(testsupport::BinDir()));
   const fs::path carpeta = ProgramFolder();
   // A shipped module and a test module load by their plain names.
   for (const char* nombre : {"PruebaDriver.dll", "ZQ_Nikon.dll"}) {
@@ -55,12 +56,12 @@ TEST_F(CarpetaProgramaPrueba, JoinsShippedFilesAndTestModulesAndKeepsWritesToIts
   }
   EXPECT_TRUE(fs::exists(carpeta / "PruebaDriver.so"));
   // A shipped file is the test's own copy: changing it leaves the build's as it was.
-  const std::string original = Leer(fs::path(ORVZQ_BIN_DIR) / "EST.MSG");
+  const std::string original = Leer(fs::path(testsupport::BinDir()) / "EST.MSG");
   ASSERT_EQ(Leer(carpeta / "EST.MSG"), original);
   std::ofstream(carpeta / "EST.MSG", std::ios::trunc) << "1 1 \"cambiado\"\n";
   std::ofstream(carpeta / "config.ini") << "x";
-  EXPECT_EQ(Leer(fs::path(ORVZQ_BIN_DIR) / "EST.MSG"), original);
-  EXPECT_FALSE(fs::exists(fs::path(ORVZQ_BIN_DIR) / "config.ini"));
+  EXPECT_EQ(Leer(fs::path(testsupport::BinDir()) / "EST.MSG"), original);
+  EXPECT_FALSE(fs::exists(fs::path(testsupport::BinDir()) / "config.ini"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/base/errors.h"
 #include "platform/base/settings.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
@@ -25,11 +26,12 @@ class Modules : public testsupport::DeviceTest {
     std::string pattern = (fs::temp_directory_path() / "orvzq-modules-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
-    fs::copy_file(fs::path(ORVZQ_TEST_MODULES_DIR) / "PruebaDriver.so", folder_ / "PruebaDriver.so");
+    fs::copy_file(fs::path(testsupport::TestModulesDir()) / "PruebaDriver.so",
+                  folder_ / "PruebaDriver.so");
     platform::SetProgramFolderNative(folder_.string());
   }
   void TearDown() override {
-    platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+    platform::SetProgramFolderNative(testsupport::BinDir());
     std::error_code error;
     fs::remove_all(folder_, error);
     DeviceTest::TearDown();

@@ -11,6 +11,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/module_symbols.h"
 #include "tests/support/plugin_fixture.h"
 
@@ -25,8 +26,9 @@ class ExportacionesPlugin : public testsupport::PluginTest,
 TEST_P(ExportacionesPlugin, ExportsExactlyItsEntriesAndResolvesNoOther) {
   const std::string libreria = GetParam();
   const std::vector<std::string> entradas = testsupport::EntriesOf(libreria);
-  EXPECT_EQ(testsupport::ExportedSymbols(std::string(ORVZQ_BIN_DIR) + "/" + libreria + ".so"),
-            std::set<std::string>(entradas.begin(), entradas.end()));
+  EXPECT_EQ(
+      testsupport::ExportedSymbols(std::string(testsupport::BinDir()) + "/" + libreria + ".so"),
+      std::set<std::string>(entradas.begin(), entradas.end()));
   // Loaded as the program loads it, by its ".dll" name in any case.
   HMODULE modulo = LoadLibrary((libreria + ".DLL").c_str());
   ASSERT_NE(modulo, nullptr);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/base/files.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/plugin_fixture.h"
 
@@ -130,7 +131,7 @@ std::string LeerNativo(const fs::path& ruta) {
 }
 
 const fs::path& CarpetaFixtures() {
-  static const fs::path carpeta = fs::path(ORVZQ_FIXTURES_DIR) / "plugins" / "mapex";
+  static const fs::path carpeta = fs::path(testsupport::FixturesDir()) / "plugins" / "mapex";
   return carpeta;
 }
 

@@ -28,6 +28,7 @@
 #include "project/FicheroLecturas.h"
 #include "project/RegistroLectura.h"
 #include "project/RegistrosPuntos.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
 
   std::string raiz = (std::filesystem::temp_directory_path() / "orvzq-corte-XXXXXX").string();
   if (!::mkdtemp(raiz.data())) return 1;
-  platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+  platform::SetProgramFolderNative(testsupport::BinDir());
   platform::SetSetting("DeviceRoot", raiz);
   std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
   std::filesystem::create_directories(raiz + "/obra");

@@ -17,6 +17,7 @@
 #include "core/Rutas.h"
 #include "project/FicheroLecturas.h"
 #include "project/RegistrosFichero.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ namespace {
 // The rows of the reference table by their letter.
 std::map<char, std::vector<std::vector<double>>> LeerReferencias() {
   std::map<char, std::vector<std::vector<double>>> filas;
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/lecturas/calculos_lecturas_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/lecturas/calculos_lecturas_ref.txt");
   std::string linea;
   while (std::getline(f, linea)) {
     if (linea.empty() || linea[0] == '#') continue;
@@ -150,7 +151,7 @@ class RecalculoPuntos : public testsupport::DeviceTest {
     DeviceTest::SetUp();
     std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
     FijarOpciones(0, 0, 1);
-    std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/lecturas/dos_estaciones.lea");
+    std::ifstream f(std::string(testsupport::FixturesDir()) + "/lecturas/dos_estaciones.lea");
     std::stringstream contenido;
     contenido << f.rdbuf();
     WriteDeviceFile(kLibro, contenido.str());

@@ -21,12 +21,14 @@
 #include "platform/base/files.h"
 #include "platform/base/messagebox.h"
 #include "project/Proyecto.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
 
 std::string Fixture(const char* nombre) {
-  std::ifstream in(std::string(ORVZQ_FIXTURES_DIR) + "/proyecto/" + nombre, std::ios::binary);
+  std::ifstream in(std::string(testsupport::FixturesDir()) + "/proyecto/" + nombre,
+                   std::ios::binary);
   std::stringstream contenido;
   contenido << in.rdbuf();
   return contenido.str();

@@ -16,13 +16,15 @@
 #include "platform/base/files.h"
 #include "project/ListasLecturas.h"
 #include "project/RegistrosFichero.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/write_limit.h"
 
 namespace {
 
 std::string LeerFixture(const char* nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/lecturas/" + nombre, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/lecturas/" + nombre,
+                  std::ios::binary);
   std::stringstream contenido;
   contenido << f.rdbuf();
   return contenido.str();

@@ -13,6 +13,7 @@
 #include "core/Rutas.h"
 #include "project/CalculosLecturas.h"
 #include "project/FicheroLecturas.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
@@ -44,7 +45,7 @@ class ListasLecturas : public testsupport::DeviceTest {
   void SetUp() override {
     DeviceTest::SetUp();
     std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
-    std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/lecturas/dos_estaciones.lea");
+    std::ifstream f(std::string(testsupport::FixturesDir()) + "/lecturas/dos_estaciones.lea");
     std::stringstream contenido;
     contenido << f.rdbuf();
     WriteDeviceFile("\\obra\\obra.lea", contenido.str());
@@ -218,7 +219,7 @@ TEST_F(ListasLecturas, AveragesOverSetUpsAllowForTheWrap) {
   EXPECT_EQ(estacion.tipo, -1);
 
   // The reference table's circular means.
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/lecturas/calculos_lecturas_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/lecturas/calculos_lecturas_ref.txt");
   std::string linea;
   int casos = 0;
   while (std::getline(f, linea)) {

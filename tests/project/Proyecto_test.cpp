@@ -14,13 +14,15 @@
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
 #include "platform/base/files.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/write_limit.h"
 
 namespace {
 
 std::string Fixture(const char* nombre) {
-  std::ifstream in(std::string(ORVZQ_FIXTURES_DIR) + "/proyecto/" + nombre, std::ios::binary);
+  std::ifstream in(std::string(testsupport::FixturesDir()) + "/proyecto/" + nombre,
+                   std::ios::binary);
   std::stringstream contenido;
   contenido << in.rdbuf();
   return contenido.str();

@@ -15,12 +15,14 @@
 
 #include "core/CatalogoMensajes.h"
 #include "roadmodel/SeccionesCarretera.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/curva_vertical_fixture.h"
 
 namespace carretera_prueba {
 
 inline std::string LeerFixture(const std::string& nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/carretera/" + nombre, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/carretera/" + nombre,
+                  std::ios::binary);
   std::stringstream contenido;
   contenido << f.rdbuf();
   return contenido.str();

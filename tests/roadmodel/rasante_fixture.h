@@ -15,6 +15,7 @@
 #include "core/Rutas.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/Rasante.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/curva_vertical_fixture.h"
 
 namespace rasante_prueba {
@@ -28,7 +29,7 @@ struct Referencia {
 };
 
 inline std::vector<Referencia> LeerReferencias() {
-  std::ifstream in(std::string(ORVZQ_FIXTURES_DIR) + "/rasante/rasante_ref.txt");
+  std::ifstream in(std::string(testsupport::FixturesDir()) + "/rasante/rasante_ref.txt");
   std::vector<Referencia> todas;
   std::string linea;
   while (std::getline(in, linea)) {

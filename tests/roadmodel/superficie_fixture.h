@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "roadmodel/Superficie.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace superficie_prueba {
 
 inline std::string LeerFixture(const std::string& nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/superficie/" + nombre, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/superficie/" + nombre,
+                  std::ios::binary);
   EXPECT_TRUE(f.good()) << nombre;
   std::stringstream contenido;
   contenido << f.rdbuf();

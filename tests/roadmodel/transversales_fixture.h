@@ -13,12 +13,14 @@
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
 #include "roadmodel/ConjuntoTransversales.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace transversales_prueba {
 
 inline std::string LeerFixture(const std::string& nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/transversales/" + nombre, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/transversales/" + nombre,
+                  std::ios::binary);
   std::stringstream contenido;
   contenido << f.rdbuf();
   return contenido.str();

@@ -21,12 +21,13 @@
 #include "roadstakeout/GeneradorSeccionSencilla.h"
 #include "roadstakeout/PuntosSobreSeccion.h"
 #include "roadstakeout/SeccionSencilla.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/curva_vertical_fixture.h"
 
 namespace {
 
 std::string LeerFixture(const std::string& nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/carretera_replanteo/" + nombre,
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/carretera_replanteo/" + nombre,
                   std::ios::binary);
   std::stringstream contenido;
   contenido << f.rdbuf();

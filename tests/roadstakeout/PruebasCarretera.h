@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "alignment/RegistroElementoEje.h"
-
 #include "instrument/DlgBase.h"
 #include "instrument/DlgBaseSimple.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/ReplanteoPk.h"
 #include "roadstakeout/TransversalActual.h"
 #include "tests/stakeout/PruebasReplanteo.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace pruebas {
@@ -26,7 +26,7 @@ namespace pruebas {
 using testsupport::ScriptedUser;
 
 inline std::string Fixture(const std::string& ruta) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/" + ruta, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/" + ruta, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
   return s.str();

@@ -6,7 +6,7 @@
 // results lines of "Grabar" (the reading spent, also at the last section), the steps
 // between sections, the tracking reader (no box on its path, six unusable cycles clear the
 // measured point) and the remote-control reader.
-#include "roadstakeout/DlgReplanteoCabezasPies.h"
+#include "resources/dialogos/ReplanteoCabezasPies.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,11 @@
 
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
-#include "resources/dialogos/ReplanteoCabezasPies.h"
-#include "tests/roadstakeout/PruebasCarretera.h"
-#include "tests/support/ui/ScriptedUser.h"
 #include "resources/dialogos/IntroducirValor.h"
+#include "roadstakeout/DlgReplanteoCabezasPies.h"
+#include "tests/roadstakeout/PruebasCarretera.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/ui/ScriptedUser.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ std::map<double, RegPunto3D>& Disenos() {
 
 std::map<std::string, CasoCabezaPie> LeerReferencia() {
   std::map<std::string, CasoCabezaPie> casos;
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/carretera_replanteo/cabezas_pies_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) +
+                  "/carretera_replanteo/cabezas_pies_ref.txt");
   std::string linea;
   while (std::getline(f, linea)) {
     std::istringstream s(linea);

@@ -13,6 +13,7 @@
 #include "core/CalculosTopograficos.h"
 #include "project/RegistroLectura.h"
 #include "setup/InformeOrientacion.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ RegLectura Lectura(double hz, double v, double d, double alturaPrisma) {
 }
 
 TEST(IdaVuelta, DisagreementsAreThoseOfTheReference) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/setup/lecturas_estacion_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/setup/lecturas_estacion_ref.txt");
   ASSERT_TRUE(f.is_open());
   std::string linea;
   int casos = 0;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/lectura_referencia.h"
 
 namespace referencia {
@@ -17,7 +18,7 @@ struct Tablas {
 
 Tablas Leer() {
   Tablas t;
-  std::ifstream f(ORVZQ_FIXTURES_DIR "/setup/interseccion_inversa_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/setup/interseccion_inversa_ref.txt");
   std::string linea;
   Caso actual;
   while (std::getline(f, linea)) {

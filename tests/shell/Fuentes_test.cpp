@@ -2,8 +2,8 @@
 // name loaded like any other) and the symbol chooser driven as the code table uses it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "shell/DlgFuenteSimbolo.h"
 #include "shell/FuentesPrograma.h"
 #include "tests/shell/ShellPrueba.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
@@ -71,8 +72,8 @@ class FuentesTest : public pruebas_shell::PantallaProgramaTest {
     PantallaProgramaTest::TearDown();
   }
   void PonerFuente(const std::string& nombre) {
-    fs::copy_file(fs::path(ORVZQ_BIN_DIR) / "fonts" / "OrvZQSimbolos.ttf", fuentes_ / nombre,
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(testsupport::BinDir()) / "fonts" / "OrvZQSimbolos.ttf",
+                  fuentes_ / nombre, fs::copy_options::overwrite_existing);
   }
   fs::path fuentes_;
 };

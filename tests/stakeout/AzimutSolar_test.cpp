@@ -10,10 +10,12 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/build_paths.h"
+
 namespace {
 
 TEST(AzimutSolar, MatchesAnIndependentSolarPositionOverDatesAndHemispheres) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/replanteo/azimut_solar_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/replanteo/azimut_solar_ref.txt");
   int dia, mes, anio, n = 0, sur = 0;
   double horas, latitud, longitud, azimut, altura;
   while (f >> dia >> mes >> anio >> horas >> latitud >> longitud >> azimut >> altura) {

@@ -16,6 +16,7 @@
 #include "resources/dialogos/LeerPunto.h"
 #include "resources/dialogos/PolaresRectangulares.h"
 #include "tests/stakeout/PruebasReplanteo.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
@@ -29,7 +30,7 @@ struct FilaPolar {
 };
 
 std::vector<FilaPolar> Filas() {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/replanteo/guia_replanteo_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/replanteo/guia_replanteo_ref.txt");
   std::vector<FilaPolar> filas;
   std::string linea;
   while (std::getline(f, linea)) {

@@ -16,6 +16,7 @@
 #include "core/CalculosTopograficos.h"
 #include "core/Configuracion.h"
 #include "tests/planview/mapa/VistaMapaPrueba.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct FilaGuia {
 };
 
 std::vector<FilaGuia> Filas() {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/replanteo/guia_replanteo_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/replanteo/guia_replanteo_ref.txt");
   std::vector<FilaGuia> filas;
   std::string linea;
   while (std::getline(f, linea)) {

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/build_paths.h"
+
 namespace pruebas {
 
 // The rows of `fichero` (in tests/fixtures/replanteo) whose tag is `clase`, numbers only.
 inline std::vector<std::vector<double>> FilasReferencia(const char* fichero, const char* clase) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/replanteo/" + fichero);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/replanteo/" + fichero);
   std::vector<std::vector<double>> filas;
   std::string linea;
   while (std::getline(f, linea)) {

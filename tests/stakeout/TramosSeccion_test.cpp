@@ -16,6 +16,7 @@
 #include "roadmodel/ConjuntoTransversales.h"
 #include "tests/instrument/EquipoPrueba.h"
 #include "tests/stakeout/ReferenciasReplanteo.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class TramosSeccionTest : public pruebas::EquipoTest {
  protected:
   void SetUp() override {
     pruebas::EquipoTest::SetUp();
-    std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/transversales/consultas.tra");
+    std::ifstream f(std::string(testsupport::FixturesDir()) + "/transversales/consultas.tra");
     std::stringstream s;
     s << f.rdbuf();
     WriteDeviceFile("\\obra\\consultas.tra", s.str());

@@ -11,6 +11,7 @@
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
 #include "platform/base/system.h"
+#include "tests/support/build_paths.h"
 
 namespace testsupport {
 namespace {
@@ -63,7 +64,8 @@ bool JoinFolder(const std::filesystem::path& from, const std::filesystem::path& 
 }  // namespace
 
 std::string ReadFixture(const std::string& relativePath) {
-  const std::filesystem::path path = std::filesystem::path(ORVZQ_FIXTURES_DIR) / relativePath;
+  const std::filesystem::path path =
+      std::filesystem::path(testsupport::FixturesDir()) / relativePath;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     ADD_FAILURE() << "missing fixture " << path;
@@ -77,8 +79,8 @@ std::string ReadFixture(const std::string& relativePath) {
 bool CrearCarpetaPrograma(const std::string& carpeta) {
   std::error_code error;
   std::filesystem::create_directories(carpeta, error);
-  return !error && JoinFolder(ORVZQ_BIN_DIR, carpeta) &&
-         JoinFolder(ORVZQ_TEST_MODULES_DIR, carpeta);
+  return !error && JoinFolder(testsupport::BinDir(), carpeta) &&
+         JoinFolder(testsupport::TestModulesDir(), carpeta);
 }
 
 void DeviceTest::SetUp() {
@@ -102,7 +104,7 @@ void DeviceTest::TearDown() {
   platform::SetSoundObserver(nullptr);
   platform::MessageBoxRecorder::Clear();
   // Later tests without the fixture find the build's program folder, as before.
-  platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+  platform::SetProgramFolderNative(testsupport::BinDir());
   std::error_code error;
   std::filesystem::remove_all(root_, error);
   std::filesystem::remove_all(programFolder_, error);

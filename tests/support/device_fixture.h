@@ -4,9 +4,9 @@
 //
 // The program folder of a test ("\Program Files\OrvZQ\", where the program finds its
 // catalogues, config.ini and modules) joins what the program ships, the build's program
-// folder (ORVZQ_BIN_DIR), with the test-only modules (ORVZQ_TEST_MODULES_DIR: ZQ_Prueba*,
-// PruebaDriver, PlantillasModulo). Modules, executables and sub-folders are linked, other
-// files copied, so what a test writes there (config.ini, confeq.dat, a driver's settings
+// folder (testsupport::BinDir()), with the test-only modules (testsupport::TestModulesDir():
+// ZQ_Prueba*, PruebaDriver, PlantillasModulo). Modules, executables and sub-folders are linked,
+// other files copied, so what a test writes there (config.ini, confeq.dat, a driver's settings
 // file) never reaches the build. A driver test therefore loads a real driver module by
 // its plain name, LoadLibrary("ZQ_Nikon.dll"), and a test driver module the same way;
 // a driver module added to the build appears in every test's program folder by itself.
@@ -20,6 +20,7 @@
 
 #include "platform/base/messagebox.h"
 #include "platform/base/types.h"
+#include "tests/support/build_paths.h"
 
 namespace testsupport {
 

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/build_paths.h"
+
 namespace pruebas_calculos {
 
 inline std::vector<std::string> Lineas(const char* clase) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/tools/calculos.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/tools/calculos.txt");
   std::vector<std::string> lineas;
   for (std::string l; std::getline(f, l);)
     if (l.rfind(std::string(clase) + " ", 0) == 0) lineas.push_back(l.substr(std::strlen(clase) + 1));

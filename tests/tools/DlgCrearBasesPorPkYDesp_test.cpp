@@ -12,6 +12,7 @@
 
 #include "core/CatalogoMensajes.h"
 #include "resources/dialogos/CrearBasesPorPkYDesp.h"
+#include "tests/support/build_paths.h"
 #include "tests/tools/PruebasHerramientas.h"
 
 namespace {
@@ -28,7 +29,7 @@ struct Referencia {
 
 std::vector<Referencia> Referencias() {
   std::vector<Referencia> referencias;
-  std::ifstream fichero(std::string(ORVZQ_FIXTURES_DIR) + "/editors/bases_por_pk_ref.txt");
+  std::ifstream fichero(std::string(testsupport::FixturesDir()) + "/editors/bases_por_pk_ref.txt");
   Referencia r;
   while (fichero >> r.pk >> r.desplazamiento >> r.x >> r.y >> r.z) referencias.push_back(r);
   return referencias;

@@ -14,6 +14,7 @@
 #include "core/CatalogoMensajes.h"
 #include "resources/dialogos/EdicionPunto.h"
 #include "resources/dialogos/IntroducirValor.h"
+#include "tests/support/build_paths.h"
 #include "tests/tools/PruebasHerramientas.h"
 
 namespace {
@@ -198,7 +199,7 @@ TEST_F(EdicionPuntoTest, UtmGivesTheScaleFactorOfTheZone) {
     double k;
   };
   std::vector<Referencia> referencias;
-  std::ifstream fichero(std::string(ORVZQ_FIXTURES_DIR) + "/editors/escala_utm_ref.txt");
+  std::ifstream fichero(std::string(testsupport::FixturesDir()) + "/editors/escala_utm_ref.txt");
   Referencia r;
   while (fichero >> r.x >> r.y >> r.huso >> r.k) referencias.push_back(r);
   ASSERT_EQ(referencias.size(), 3u);

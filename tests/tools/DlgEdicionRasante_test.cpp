@@ -16,6 +16,7 @@
 #include "core/CatalogoMensajes.h"
 #include "platform/base/files.h"
 #include "resources/dialogos/EdicionRasante.h"
+#include "tests/support/build_paths.h"
 #include "tests/tools/PruebasHerramientas.h"
 
 namespace {
@@ -30,7 +31,7 @@ struct Acuerdo {
 
 std::vector<Acuerdo> Acuerdos() {
   std::vector<Acuerdo> acuerdos;
-  std::ifstream fichero(std::string(ORVZQ_FIXTURES_DIR) + "/editors/acuerdos_ref.txt");
+  std::ifstream fichero(std::string(testsupport::FixturesDir()) + "/editors/acuerdos_ref.txt");
   Acuerdo a;
   while (fichero >> a.tipo >> a.campo >> a.valor >> a.parametro >> a.tangente >> a.flecha)
     acuerdos.push_back(a);

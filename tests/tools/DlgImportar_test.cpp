@@ -15,6 +15,7 @@
 #include "core/Rutas.h"
 #include "core/SeleccionFichero.h"
 #include "resources/dialogos/Importar.h"
+#include "tests/support/build_paths.h"
 #include "tests/tools/PruebasHerramientas.h"
 
 namespace {
@@ -39,7 +40,7 @@ int NavegadorPrueba(const RegPeticionFichero& peticion, char* ruta, char* nombre
 }
 
 std::string Plugin(const std::string& nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/plugins/" + nombre, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/plugins/" + nombre, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
   EXPECT_FALSE(s.str().empty()) << nombre;

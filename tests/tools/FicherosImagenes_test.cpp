@@ -16,6 +16,7 @@
 #include "core/RegCadena.h"
 #include "core/SeleccionFichero.h"
 #include "resources/dialogos/FicherosArbol.h"
+#include "tests/support/build_paths.h"
 #include "tests/tools/PruebasHerramientas.h"
 #include "tools/DlgFicherosImagenes.h"
 
@@ -33,7 +34,7 @@ int Navegador(const RegPeticionFichero&, char* ruta, char* nombre) {
 }
 
 std::string Imagen(const char* nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/images/" + nombre, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/images/" + nombre, std::ios::binary);
   std::stringstream contenido;
   contenido << f.rdbuf();
   EXPECT_FALSE(contenido.str().empty()) << nombre;

@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/build_paths.h"
+
 namespace {
 
 std::vector<std::string> Lineas(const char* clase) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/tools/geometria.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/tools/geometria.txt");
   std::vector<std::string> lineas;
   for (std::string l; std::getline(f, l);)
     if (l.rfind(std::string(clase) + " ", 0) == 0)

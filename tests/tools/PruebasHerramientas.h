@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <functional>
-#include <vector>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
@@ -23,12 +23,13 @@
 #include "core/Rutas.h"
 #include "instrument/ConfiguracionVentana.h"
 #include "platform/base/files.h"
+#include "platform/ui/afxcmn.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/display.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosPuntos.h"
 #include "tests/shell/TecladoPrueba.h"
-#include "platform/ui/afxcmn.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace pruebas_herramientas {
@@ -71,7 +72,7 @@ class PantallaTest : public testsupport::ScreenTest {
 
   // A fixture of tests/fixtures/editors (or of another folder of the fixtures), byte for byte.
   static std::string Fixture(const std::string& nombre, const std::string& carpeta = "editors") {
-    std::ifstream fichero(std::string(ORVZQ_FIXTURES_DIR) + "/" + carpeta + "/" + nombre,
+    std::ifstream fichero(std::string(testsupport::FixturesDir()) + "/" + carpeta + "/" + nombre,
                           std::ios::binary);
     std::stringstream contenido;
     contenido << fichero.rdbuf();

@@ -19,6 +19,7 @@
 #include "platform/base/settings.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/winuser.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/instrument_simulator.h"
 #include "tests/support/protocol_gsi.h"
 #include "tests/support/ui/ScriptedUser.h"
@@ -64,7 +65,7 @@ class DlgEquipoLeica : public testsupport::ScreenTest,
     platform::SetProgramFolderNative(programa_);
   }
   void TearDown() override {
-    platform::SetProgramFolderNative(ORVZQ_BIN_DIR);
+    platform::SetProgramFolderNative(testsupport::BinDir());
     if (modulo_) {
       if (auto cierraCom =
               reinterpret_cast<FuncionSinArgumentos>(GetProcAddress(modulo_, "CierraCom")))

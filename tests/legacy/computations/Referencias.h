@@ -10,13 +10,14 @@
 
 #include "alignment/RegistroElementoEje.h"
 #include "alignment/RegistroElementoEjeEdicion.h"
+#include "tests/support/build_paths.h"
 
 namespace referencia {
 
 // Calls leer(kind, rest of the line) for every line of the table.
 template <class Leer>
 void LeerTablaLegado(const std::string& nombre, Leer leer) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/legacy/" + nombre);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/legacy/" + nombre);
   std::string linea;
   while (std::getline(f, linea)) {
     std::istringstream in(linea);

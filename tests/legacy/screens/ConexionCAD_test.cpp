@@ -2,25 +2,26 @@
 // macro and parameter bytes, each answer code, answers that are no answer, the peer's end,
 // the wait's time limit, refused texts, and the keys typed only into a window of ORVCAD's
 // title (a test window of the display), never into the window in front.
-#include "legacy/screens/DlgConexionCAD.h"
+#include "resources/dialogos/ConexionCAD.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "legacy/screens/DlgConexionCAD.h"
 #include "platform/base/files.h"
 #include "platform/base/messagebox.h"
-#include "platform/base/system.h"
 #include "platform/base/registry.h"
+#include "platform/base/system.h"
 #include "platform/base/unicode.h"
 #include "platform/ui/display.h"
-#include "resources/dialogos/ConexionCAD.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
@@ -100,7 +101,8 @@ class ConexionCADTest : public testsupport::ScreenTest {
     RegCloseKey(clave);
     const fs::path destino = fs::path(platform::NativePath(carpeta)) / "orvcad.exe";
     fs::create_directories(destino.parent_path());
-    fs::copy_file(ORVZQ_PROGRAMA_ORVCAD_PRUEBA, destino, fs::copy_options::overwrite_existing);
+    fs::copy_file(std::string(testsupport::TestProgramsDir()) + "/ProgramaORVCADPrueba", destino,
+                  fs::copy_options::overwrite_existing);
   }
   void Guion(const std::string& ordenes) { WriteDeviceFile("\\guion.txt", ordenes); }
   std::string Fichero(const char* ruta) { return ReadDeviceFile(ruta); }

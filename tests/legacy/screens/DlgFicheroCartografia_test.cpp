@@ -17,6 +17,7 @@
 #include "project/Proyecto.h"
 #include "resources/dialogos/FicheroCartografia.h"
 #include "tests/legacy/screens/PruebasPantallasAntiguas.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class CartografiaTest : public PantallaTest {
     PantallaTest::SetUp();
     FijarNavegadorFicheros(&NavegadorDxf);
     g_elegidos.clear();
-    std::ifstream dxf(std::string(ORVZQ_FIXTURES_DIR) + "/planview/mapa/carga.dxf",
+    std::ifstream dxf(std::string(testsupport::FixturesDir()) + "/planview/mapa/carga.dxf",
                       std::ios::binary);
     std::stringstream contenido;
     contenido << dxf.rdbuf();

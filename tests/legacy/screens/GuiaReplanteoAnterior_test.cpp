@@ -4,15 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "legacy/screens/DlgMedicionAnterior.h"
-#include "roadmodel/ConjuntoTransversales.h"
-#include "tests/instrument/EquipoPrueba.h"
-
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "legacy/screens/DlgMedicionAnterior.h"
+#include "roadmodel/ConjuntoTransversales.h"
+#include "tests/instrument/EquipoPrueba.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct Caso {
 
 // The cases of one kind, in file order.
 std::vector<Caso> Casos(const std::string& tipo) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/legacy_screens/guia_replanteo.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/legacy_screens/guia_replanteo.txt");
   std::vector<Caso> casos;
   std::string linea;
   while (std::getline(f, linea)) {

@@ -13,6 +13,7 @@
 #include "legacy/screens/DlgDibujoBases.h"
 #include "legacy/screens/DlgMarcoPlano.h"
 #include "tests/legacy/screens/PruebasPantallasAntiguas.h"
+#include "tests/support/build_paths.h"
 
 namespace plano_anterior {
 
@@ -80,7 +81,7 @@ struct LineaReferencia {
   std::vector<double> v;
 };
 inline std::vector<LineaReferencia> Referencias(const std::string& tipo, bool conNombre = false) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/legacy_screens/dibujos_plano.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/legacy_screens/dibujos_plano.txt");
   std::vector<LineaReferencia> lineas;
   std::string linea;
   while (std::getline(f, linea)) {

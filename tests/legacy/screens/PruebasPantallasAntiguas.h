@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/files.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/write_limit.h"
 #include "tests/tools/PruebasHerramientas.h"
 
@@ -20,7 +21,7 @@ using namespace pruebas_herramientas;
 
 // A fixture of tests/fixtures/legacy/screens, byte for byte.
 inline std::string FixtureAntigua(const std::string& nombre) {
-  std::ifstream fichero(std::string(ORVZQ_FIXTURES_DIR) + "/legacy/screens/" + nombre,
+  std::ifstream fichero(std::string(testsupport::FixturesDir()) + "/legacy/screens/" + nombre,
                         std::ios::binary);
   std::stringstream contenido;
   contenido << fichero.rdbuf();

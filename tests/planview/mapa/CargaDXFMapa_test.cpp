@@ -15,8 +15,9 @@
 #include "cartography/dxf/ImportadorDXF.h"
 #include "planview/mapa/EntradasVistaMapa.h"
 #include "platform/ui/afxcmn.h"
-#include "tests/support/device_fixture.h"
 #include "tests/planview/mapa/VistaMapaPrueba.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/device_fixture.h"
 
 namespace pruebavistamapa {
 namespace {
@@ -25,7 +26,8 @@ class CargaDXFTest : public VistaMapaTest {
  protected:
   void SetUp() override {
     VistaMapaTest::SetUp();
-    std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/planview/mapa/carga.dxf", std::ios::binary);
+    std::ifstream f(std::string(testsupport::FixturesDir()) + "/planview/mapa/carga.dxf",
+                    std::ios::binary);
     std::stringstream contenido;
     contenido << f.rdbuf();
     WriteDeviceFile("\\obra\\carga.dxf", contenido.str());

@@ -12,6 +12,7 @@
 #include "cartography/LineasMapa.h"
 #include "core/Unidades.h"
 #include "tests/planview/mapa/VistaMapaPrueba.h"
+#include "tests/support/build_paths.h"
 
 namespace pruebavistamapa {
 namespace {
@@ -25,7 +26,7 @@ struct CasoReferencia {
 };
 
 std::vector<CasoReferencia> LeerReferencias() {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/planview/mapa/medicion_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/planview/mapa/medicion_ref.txt");
   EXPECT_TRUE(f.good());
   std::vector<CasoReferencia> casos;
   std::string linea;

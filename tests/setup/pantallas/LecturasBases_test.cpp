@@ -16,6 +16,7 @@
 #include "platform/base/messagebox.h"
 #include "project/RegistrosPuntos.h"
 #include "tests/setup/pantallas/EstacionPrueba.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/permisos_lectura.h"
 
 namespace {
@@ -499,7 +500,7 @@ TEST_F(LecturasBasesTest, AveragedAndTwoFaceReadingsAreStoredAsOneFaceOneReading
 
 // The reference readings of lecturas_estacion_ref.txt, by name.
 std::vector<double> Referencia(const std::string& tipo, const std::string& nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/setup/lecturas_estacion_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/setup/lecturas_estacion_ref.txt");
   std::string linea;
   while (std::getline(f, linea)) {
     std::istringstream in(linea);

@@ -21,6 +21,7 @@
 #include "setup/pantallas/DlgOrientacionCoordenadas.h"
 #include "setup/pantallas/DlgPrecisionLectura.h"
 #include "tests/setup/pantallas/EstacionPrueba.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/permisos_lectura.h"
 
 namespace {
@@ -301,7 +302,7 @@ TEST_F(PantallasPequenas, TheOrientationReportShowsAbsoluteDifferencesAndOnlySiG
 
 TEST_F(PantallasPequenas, AForwardAndBackPairShowsItsDisagreements) {
   // The reference pairs: a perfect one, and one spoiled by 0.004 m, 0.0012 gon and 0.010 m.
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/setup/lecturas_estacion_ref.txt");
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/setup/lecturas_estacion_ref.txt");
   std::string linea;
   std::vector<std::vector<std::string>> vistos;
   while (std::getline(f, linea)) {

@@ -1,7 +1,6 @@
 // The demo project of scripts/run: orvzq_demo prepares a device without touching what is
 // there, and the project opens with every component readable and right.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstring>
@@ -14,6 +13,7 @@
 #include "alignment/FicheroEje.h"
 #include "core/Configuracion.h"
 #include "core/Rutas.h"
+#include "platform/base/files.h"
 #include "project/ComandosProyecto.h"
 #include "project/FicheroLecturas.h"
 #include "project/Proyecto.h"
@@ -21,7 +21,7 @@
 #include "project/RegistrosPuntos.h"
 #include "roadmodel/FicheroRasante.h"
 #include "tests/shell/inicio/InicioPrueba.h"
-#include "platform/base/files.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
@@ -46,7 +46,7 @@ TEST(ProgramaDemo, PreparesTheDemoAndAConfigurationOnlyWhereThereIsNone) {
   std::string salida;
   ASSERT_EQ(Ejecutar(programa / "orvzq_demo", &salida), 0) << salida;
 
-  const fs::path fuente = fs::path(ORVZQ_BIN_DIR) / "demo";
+  const fs::path fuente = fs::path(testsupport::BinDir()) / "demo";
   for (const char* nombre : {"demo.prj", "demo.bse", "demo.pun", "demo.eje", "demo.ras",
                              "demo.lea", "demo.res"})
     EXPECT_EQ(Leer(raiz / "Demo" / nombre), Leer(fuente / nombre)) << nombre;
@@ -121,7 +121,7 @@ TEST_F(DemoTest, TheDemoOpensAndEveryComponentReadsAsItWasMade) {
   EXPECT_EQ(lineaErronea, 0);
   ASSERT_EQ(eje.ObtenerNumElementos(), 4);
   const std::string ras = Componente(2);
-  std::ifstream referencia(std::string(ORVZQ_FIXTURES_DIR) + "/demo/demo_ref.txt");
+  std::ifstream referencia(std::string(testsupport::FixturesDir()) + "/demo/demo_ref.txt");
   std::string clase;
   int filas = 0;
   while (referencia >> clase) {

@@ -1,7 +1,6 @@
 // The program's start-up end to end, in process on the headless display, under the scripted
 // user: every way out of it with its exit status, the catalogues always freed.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,8 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "planview/mapa/EntradasVistaMapa.h"
-#include "roadstakeout/EntradasReplanteoCarretera.h"
+#include "alignment/ventanas/DlgEdicionEjes.h"
+#include "cartography/VisorMapa.h"
+#include "collection/DlgEdicionLevantamiento.h"
+#include "collection/EntradasTomaDatos.h"
 #include "core/AccesoFicheros.h"
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
@@ -27,62 +28,61 @@
 #include "instrument/ControladorEquipo.h"
 #include "instrument/InicioEquipo.h"
 #include "instrument/OperacionesEquipo.h"
+#include "legacy/screens/DlgPuntos.h"
+#include "legacy/screens/PantallaCalculoEstaciones.h"
+#include "legacy/screens/PantallasGestores.h"
+#include "planview/dibujo/VisorMapaCompleto.h"
+#include "planview/mapa/DlgVistaGraficaCompleta.h"
+#include "planview/mapa/EntradasVistaMapa.h"
+#include "planview/mapa/VistaMapa.h"
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
 #include "platform/ui/automation.h"
-#include "planview/dibujo/VisorMapaCompleto.h"
-#include "planview/mapa/DlgVistaGraficaCompleta.h"
-#include "planview/mapa/VistaMapa.h"
 #include "project/ComandosProyecto.h"
+#include "project/FicheroLecturas.h"
+#include "project/ListasLecturas.h"
 #include "project/Proyecto.h"
-#include "alignment/ventanas/DlgEdicionEjes.h"
-#include "cartography/VisorMapa.h"
-#include "collection/DlgEdicionLevantamiento.h"
-#include "collection/EntradasTomaDatos.h"
+#include "project/RegistrosFichero.h"
+#include "project/RegistrosPuntos.h"
 #include "resources/dialogos/AlturaJalon.h"
+#include "resources/dialogos/AlturaRemota.h"
+#include "resources/dialogos/AnalizarPuntosEje.h"
+#include "resources/dialogos/BusquedaElemento.h"
 #include "resources/dialogos/CabezasPies.h"
+#include "resources/dialogos/Codigos.h"
 #include "resources/dialogos/ConexionRC.h"
-#include "resources/dialogos/ControlTalud.h"
 #include "resources/dialogos/ConfiguracionEquipo.h"
+#include "resources/dialogos/ControlTalud.h"
 #include "resources/dialogos/DefinicionSeccionSencilla.h"
-#include "tools/EntradasHerramientas.h"
 #include "resources/dialogos/Dispositivos.h"
 #include "resources/dialogos/ExploradorFicheros.h"
 #include "resources/dialogos/FuenteSimbolo.h"
+#include "resources/dialogos/GirarPuntos.h"
 #include "resources/dialogos/InterseccionLineas.h"
-#include "resources/dialogos/LeerPunto.h"
-#include "stakeout/EntradasReplanteo.h"
 #include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/LecturasLevantamiento.h"
+#include "resources/dialogos/LeerPunto.h"
 #include "resources/dialogos/Manual.h"
 #include "resources/dialogos/MenuPrincipal.h"
 #include "resources/dialogos/Proyecto.h"
 #include "resources/dialogos/PuntosNormales.h"
 #include "resources/dialogos/VistaGraficaCompleta.h"
 #include "roadmodel/RenumeracionTransversales.h"
+#include "roadstakeout/EntradasReplanteoCarretera.h"
 #include "setup/pantallas/PantallasExternas.h"
 #include "shell/Aplicacion.h"
 #include "shell/DlgMenuPrincipal.h"
 #include "shell/FuentesPrograma.h"
 #include "shell/PantallasMenu.h"
-#include "resources/dialogos/Codigos.h"
+#include "stakeout/EntradasReplanteo.h"
+#include "tests/support/build_paths.h"
 #include "tools/ComboSufCodigos.h"
-#include "resources/dialogos/BusquedaElemento.h"
 #include "tools/DlgBusquedaElemento.h"
 #include "tools/DlgCodigos.h"
-#include "project/RegistrosFichero.h"
-#include "tools/SelectoresTablas.h"
 #include "tools/DlgExploradorFicheros.h"
+#include "tools/EntradasHerramientas.h"
+#include "tools/SelectoresTablas.h"
 #include "tools/tablas/EntradasTablas.h"
-#include "legacy/screens/DlgPuntos.h"
-#include "legacy/screens/PantallaCalculoEstaciones.h"
-#include "legacy/screens/PantallasGestores.h"
-#include "project/FicheroLecturas.h"
-#include "project/ListasLecturas.h"
-#include "project/RegistrosPuntos.h"
-#include "resources/dialogos/AlturaRemota.h"
-#include "resources/dialogos/GirarPuntos.h"
-#include "resources/dialogos/AnalizarPuntosEje.h"
 // The area screen's template names a button of its own the same; neither is used here.
 #undef IDC_AP_CALCULAR
 #include "resources/dialogos/AreaPuntos.h"
@@ -974,7 +974,8 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
   EXPECT_EQ(g_FuentesCargadas, 1);
 
   // A drawing of the project gets its cache from the DXF importer when the project is checked.
-  std::ifstream dxf(std::string(ORVZQ_FIXTURES_DIR) + "/dxf/reglas/arcos.dxf", std::ios::binary);
+  std::ifstream dxf(std::string(testsupport::FixturesDir()) + "/dxf/reglas/arcos.dxf",
+                    std::ios::binary);
   std::stringstream dibujo;
   dibujo << dxf.rdbuf();
   WriteDeviceFile("\\obra\\plano.dxf", dibujo.str());

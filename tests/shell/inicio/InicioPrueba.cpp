@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/SeleccionFichero.h"
+#include "tests/support/build_paths.h"
 
 namespace pruebas_inicio {
 
@@ -24,7 +25,8 @@ int NavegadorGuionizado(const RegPeticionFichero&, char* ruta, char* nombre) {
 bool CopiarDemo(const fs::path& carpetaNativa) {
   std::error_code error;
   fs::create_directories(carpetaNativa, error);
-  for (const auto& entrada : fs::directory_iterator(fs::path(ORVZQ_BIN_DIR) / "demo", error)) {
+  for (const auto& entrada :
+       fs::directory_iterator(fs::path(testsupport::BinDir()) / "demo", error)) {
     fs::copy_file(entrada.path(), carpetaNativa / entrada.path().filename(),
                   fs::copy_options::overwrite_existing, error);
     if (error) return false;
@@ -35,7 +37,7 @@ bool CopiarDemo(const fs::path& carpetaNativa) {
 bool CarpetaProgramaAparte(const fs::path& carpeta, const fs::path& raiz, bool conCatalogos) {
   std::error_code error;
   fs::create_directories(carpeta, error);
-  const fs::path bin(ORVZQ_BIN_DIR);
+  const fs::path bin(testsupport::BinDir());
   for (const auto& entrada : fs::directory_iterator(bin, error)) {
     const fs::path nombre = entrada.path().filename();
     const fs::path destino = carpeta / nombre;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "tests/support/build_paths.h"
+
 namespace testsupport {
 
 bool LineMatches(const std::string& line, const std::string& pattern) {
@@ -73,8 +75,8 @@ std::string SaveDrawing(const platform::ui::DrawingRecorder& recorder, const std
 
 std::string ScreensFolder() {
   std::error_code error;
-  std::filesystem::create_directories(ORVZQ_SCREENS_DIR, error);
-  return ORVZQ_SCREENS_DIR;
+  std::filesystem::create_directories(testsupport::ScreensDir(), error);
+  return testsupport::ScreensDir();
 }
 
 }  // namespace testsupport

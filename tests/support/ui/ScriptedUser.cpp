@@ -23,6 +23,7 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/display.h"
 #include "platform/ui/resources.h"
+#include "tests/support/build_paths.h"
 
 namespace testsupport {
 namespace {
@@ -638,8 +639,8 @@ bool StartDisplayOfSize(int width, int height) {
 
 std::string TestOutputFolder() {
   std::error_code error;
-  std::filesystem::create_directories(ORVZQ_TEST_OUTPUT_DIR, error);
-  return ORVZQ_TEST_OUTPUT_DIR;
+  std::filesystem::create_directories(testsupport::ScreensDir(), error);
+  return testsupport::ScreensDir();
 }
 
 COLORREF PixelInPicture(const std::string& path, int x, int y) {

@@ -15,6 +15,7 @@
 #include "core/SeleccionFichero.h"
 #include "instrument/DlgBase.h"
 #include "project/Proyecto.h"
+#include "tests/support/build_paths.h"
 #include "tests/tools/instrumento/PruebasInstrumento.h"
 #include "tools/DlgAnalizarPuntosEje.h"
 
@@ -32,7 +33,7 @@ int Navegador(const RegPeticionFichero&, char* ruta, char* nombre) {
 }
 
 std::string FixtureEditores(const char* nombre) {
-  std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/editors/" + nombre, std::ios::binary);
+  std::ifstream f(std::string(testsupport::FixturesDir()) + "/editors/" + nombre, std::ios::binary);
   std::stringstream contenido;
   contenido << f.rdbuf();
   return contenido.str();

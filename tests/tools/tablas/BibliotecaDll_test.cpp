@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "project/BaseCodigos.h"
+#include "tests/support/build_paths.h"
 #include "tests/tools/tablas/PruebaTablas.h"
 #include "tools/tablas/RejillaDll.h"
 #include "tools/tablas/TablaRejilla.h"
@@ -23,7 +24,7 @@ class Biblioteca : public TablasTest {
  protected:
   // Whether the test module of that file name is loaded in this process.
   bool Residente(const char* modulo) {
-    const std::string ruta = std::string(ORVZQ_TEST_MODULES_DIR) + "/" + modulo;
+    const std::string ruta = std::string(testsupport::TestModulesDir()) + "/" + modulo;
     void* h = dlopen(ruta.c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (h) dlclose(h);
     return h != nullptr;

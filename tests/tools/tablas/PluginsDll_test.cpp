@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "core/Rutas.h"
+#include "tests/support/build_paths.h"
 #include "tests/tools/tablas/PruebaTablas.h"
 
 namespace {
@@ -31,10 +32,12 @@ class PluginsDll : public TablasTest {
   void Enlazar(const char* real, const char* como) {
     const auto destino = std::filesystem::path(ProgramFolder()) / (std::string(como) + ".so");
     std::filesystem::remove(destino);
-    std::filesystem::create_symlink(std::string(ORVZQ_BIN_DIR) + "/" + real + ".so", destino);
+    std::filesystem::create_symlink(std::string(testsupport::BinDir()) + "/" + real + ".so",
+                                    destino);
   }
   static std::string Fichero(const std::string& nombre) {
-    std::ifstream f(std::string(ORVZQ_FIXTURES_DIR) + "/plugins/" + nombre, std::ios::binary);
+    std::ifstream f(std::string(testsupport::FixturesDir()) + "/plugins/" + nombre,
+                    std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
     EXPECT_FALSE(s.str().empty()) << nombre;

@@ -14,6 +14,7 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/display.h"
 #include "project/Proyecto.h"
+#include "tests/support/build_paths.h"
 #include "tools/tablas/EntradasTablas.h"
 
 namespace {
@@ -86,7 +87,7 @@ void TablasTest::UsarBiblioteca(Biblioteca biblioteca) {
   const char* modulo = nullptr;
   switch (biblioteca) {
     case Biblioteca::Real:
-      std::filesystem::create_symlink(std::string(ORVZQ_BIN_DIR) + "/Celdex.so", celdex);
+      std::filesystem::create_symlink(std::string(testsupport::BinDir()) + "/Celdex.so", celdex);
       return;
     case Biblioteca::Grabadora:
       modulo = "CeldexGrabadora.so";
@@ -100,7 +101,8 @@ void TablasTest::UsarBiblioteca(Biblioteca biblioteca) {
     case Biblioteca::Ninguna:
       return;
   }
-  std::filesystem::create_symlink(std::string(ORVZQ_TEST_MODULES_DIR) + "/" + modulo, celdex);
+  std::filesystem::create_symlink(std::string(testsupport::TestModulesDir()) + "/" + modulo,
+                                  celdex);
 }
 
 void TablasTest::Responder(int respuesta) {
@@ -108,7 +110,7 @@ void TablasTest::Responder(int respuesta) {
 }
 
 std::string TablasTest::Fixture(const std::string& nombre) {
-  std::ifstream in(std::string(ORVZQ_FIXTURES_DIR) + "/tables/" + nombre, std::ios::binary);
+  std::ifstream in(std::string(testsupport::FixturesDir()) + "/tables/" + nombre, std::ios::binary);
   std::stringstream contenido;
   contenido << in.rdbuf();
   return contenido.str();
