@@ -53,16 +53,15 @@ function(orvzq_unity_exclusions)
   endforeach()
 endfunction()
 
-# Optimisation of the test programs' own sources in the optimised build: they only drive
-# the code under test, which keeps the build type's optimisation. Empty keeps -O2.
-set(ORVZQ_TEST_OPTIMIZATION "" CACHE STRING "-O level of the test sources in RelWithDebInfo: empty, 0, 1, g")
+# Optimisation of the test programs' own sources: they only drive the code under test, which
+# keeps the build's optimisation (the sanitizer builds' too). Empty keeps the build's level.
+set(ORVZQ_TEST_OPTIMIZATION "" CACHE STRING "-O level of the test programs' own sources: empty, 0 to 3 or g")
 if(ORVZQ_TEST_OPTIMIZATION AND NOT ORVZQ_TEST_OPTIMIZATION MATCHES "^[0-3g]$")
   message(FATAL_ERROR "ORVZQ_TEST_OPTIMIZATION must be empty, 0 to 3 or g")
 endif()
 # orvzq_test_optimization(<target>): applies ORVZQ_TEST_OPTIMIZATION to a test program.
 function(orvzq_test_optimization target)
   if(NOT ORVZQ_TEST_OPTIMIZATION STREQUAL "")
-    target_compile_options(${target} PRIVATE
-                           $<$<CONFIG:RelWithDebInfo>:-O${ORVZQ_TEST_OPTIMIZATION}>)
+    target_compile_options(${target} PRIVATE -O${ORVZQ_TEST_OPTIMIZATION})
   endif()
 endfunction()
