@@ -14,6 +14,7 @@
 #include "legacy/screens/DlgMenuLevantamiento.h"
 #include "legacy/screens/EstacionesTemporales.h"
 #include "legacy/screens/ResultadosPantalla.h"
+#include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "planview/mapa/VistaMapa.h"
 #include "resources/dialogos/MenuLevantamiento.h"
 #include "resources/dialogos/VistaGraficaCompleta.h"
@@ -206,7 +207,11 @@ TEST_F(MenuLevantamiento, TheDrawingAsksForTheDrawingFilesPointsAndBases) {
     u.SavePng("menu_levantamiento.png");
     u.TapControl(IDC_ML_DIBUJAR);
     HWND vista = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA);
-    u.WaitFor([&] { return g_VistaDibujada != nullptr; }, "the drawing");
+    auto* pantalla = dynamic_cast<CDlgVistaGraficaCompleta*>(CWnd::FromHandlePermanent(vista));
+    ASSERT_NE(pantalla, nullptr);
+    // The view refuses to close until its drawing worker has returned, not only drawn.
+    u.WaitFor([&] { return !pantalla->Ocupada(); }, "the drawing");
+    ASSERT_NE(g_VistaDibujada, nullptr);
     // Nothing picked: nothing selected.
     u.OnUi([&] {
       CDlgMenuLevantamiento::InformarSeleccion(g_VistaDibujada, nullptr);
