@@ -161,7 +161,7 @@ TEST_F(CalculoEstacionesTest, AnExistingBaseIsReplacedOnlyWhenTheUserSaysSo) {
   std::string pregunta, z;
   int trasNo = 0;
   user.Start([&](ScriptedUser& u) {
-    u.WaitForTemplate(IDD_CALCULO_ESTACIONES);
+    HWND principal = u.WaitForTemplate(IDD_CALCULO_ESTACIONES);
     ElegirVisada(u, "S B0");
     u.Tap(u.Control(IDC_CE_CALCULAR));
     HWND coordenadas = u.WaitForTemplate(IDD_CALCULO_COORDENADAS);
@@ -173,7 +173,8 @@ TEST_F(CalculoEstacionesTest, AnExistingBaseIsReplacedOnlyWhenTheUserSaysSo) {
     u.Tap(u.Control(IDC_CP_GRABAR));
     u.AnswerBox(IDYES);
     u.AnswerBox(IDOK);
-    u.WaitForTemplate(IDD_CALCULO_ESTACIONES);
+    // The set-ups screen lies under the coordinates screen all along: wait for that one to close.
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the set-ups screen again");
     u.Settle();
     Cancelar(u);
   });
