@@ -273,9 +273,15 @@ BOOL CDlgBase::OnCommand(WPARAM wParam, LPARAM lParam) {
         GotoDlgCtrl(&botonFoco);
         break;
       case EN_SETFOCUS:
+        // Opened from the queue, not inside the focus change: the focus often moves in the
+        // middle of a tap or of a field's refusal, which a keyboard running there would
+        // hold up until it closed.
         if (CWnd* edicion = GetDlgItem(id); edicion && !(edicion->GetStyle() & ES_READONLY)) {
-          AbrirTecladoPantalla(control);
+          PostMessage(WM_COMMAND, MAKEWPARAM(id, NOTIF_TECLADO_EDICION), lParam);
         }
+        break;
+      case NOTIF_TECLADO_EDICION:
+        if (::GetFocus() == control) AbrirTecladoPantalla(control);
         break;
       case NOTIF_TECLADO_DIFERIDO:
         if (comboPendiente) AbrirTecladoPantalla(control);

@@ -115,6 +115,8 @@ constexpr int ALTO_BARRA_ESTADO_BATERIA = 24;
 // entries, and (simple dialogs) the end of the start, after which focus events open it.
 constexpr int NOTIF_TECLADO_LISTO = 0x400;
 constexpr int NOTIF_TECLADO_DIFERIDO = 0x402;
+// The keyboard for an edit that took the focus, posted (see CDlgBase::OnCommand).
+constexpr int NOTIF_TECLADO_EDICION = 0x403;
 
 // The shortest time a pause of the live reading lasts (ms).
 constexpr DWORD PAUSA_MINIMA_DLG_BASE_MS = 1000;

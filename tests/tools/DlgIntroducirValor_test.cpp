@@ -22,30 +22,37 @@ TEST_F(IntroducirValorTest, TheTemplateHasTheControlsTheDialogBinds) {
       testsupport::TemplateHasControls(IDD_INTRODUCIR_VALOR, {IDC_ETIQUETA_VALOR, IDC_VALOR}));
 }
 
-TEST_F(IntroducirValorTest, CharactersOfNoFileNameAreRefusedWithTheFocusOnTheEdit) {
+// A refusal gives the edit the focus again, and in this dialog the edit's focus opens the
+// keyboard on the refused text once the dialog's start is over (however quickly the user
+// taps): the user corrects it there.
+TEST_F(IntroducirValorTest, CharactersOfNoFileNameAreRefusedAndReopenTheKeyboardOnTheEdit) {
   CDlgIntroducirValor dialogo;
   dialogo.FijarTitulo("Nombre");
   dialogo.FijarEtiqueta("Base");
   std::string etiqueta;
   struct Rechazo {
-    std::string texto, caja;
+    std::string texto, caja, teclado;
     bool abierta = false;
-    int foco = 0;
   };
   std::vector<Rechazo> rechazos;
   for (const char* texto : {"12:30", "a/b", "a\\b", "a*", "¿a?", "<a", "a>", "a|b"})
-    rechazos.push_back({texto, "", false, 0});
+    rechazos.push_back({texto, "", "", false});
   ScriptedUser user;
   user.Start([&](ScriptedUser& u) {
     HWND ventana = u.WaitForTemplate(IDD_INTRODUCIR_VALOR);
+    u.WaitFor([&] { return !dialogo.Inicializando(); }, "the start of the dialog");
     etiqueta = u.Text(IDC_ETIQUETA_VALOR);
     for (Rechazo& rechazo : rechazos) {
       Poner(u, IDC_VALOR, rechazo.texto);
       Aceptar(u);
       rechazo.caja = u.AnswerBox(IDOK);
-      u.Settle();
-      u.OnUi([&] { rechazo.abierta = IsWindowVisible(ventana) != FALSE; });
-      rechazo.foco = Foco(u);
+      CDlgTecladoPantalla* teclado = pruebas_teclado::EsperarTeclado(u);
+      u.OnUi([&] {
+        rechazo.abierta = IsWindowVisible(ventana) != FALSE;
+        if (teclado) rechazo.teclado = static_cast<const char*>(teclado->Texto());
+      });
+      pruebas_teclado::PulsarTecla(u, teclado, pruebas_teclado::LeyendaCancelar());
+      u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the keyboard to close");
     }
     // A double quote, blanks, a minus sign and a decimal point are no file-name fault.
     Poner(u, IDC_VALOR, "\"Norte\" -1.5 m");
@@ -59,7 +66,7 @@ TEST_F(IntroducirValorTest, CharactersOfNoFileNameAreRefusedWithTheFocusOnTheEdi
     SCOPED_TRACE(rechazo.texto);
     EXPECT_EQ(rechazo.caja, ObtenerMensaje(2, 9, 15));
     EXPECT_TRUE(rechazo.abierta);
-    EXPECT_EQ(rechazo.foco, IDC_VALOR);
+    EXPECT_EQ(rechazo.teclado, rechazo.texto);
   }
   EXPECT_STREQ(dialogo.Valor(), "\"Norte\" -1.5 m");
 }
