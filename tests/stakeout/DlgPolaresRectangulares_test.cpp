@@ -15,6 +15,7 @@
 #include "core/Unidades.h"
 #include "resources/dialogos/LeerPunto.h"
 #include "resources/dialogos/PolaresRectangulares.h"
+#include "tests/shell/TecladoPrueba.h"
 #include "tests/stakeout/PruebasReplanteo.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/ui/ScriptedUser.h"
@@ -119,10 +120,11 @@ TEST_F(DlgPolaresRectangularesTest, ResultsInGonsAndDegreesMatchTheReference) {
 TEST_F(DlgPolaresRectangularesTest, StoringNeedsAKnownPointAndOneComputationEach) {
   CDlgPolaresRectangulares pantalla;
   ScriptedUser user;
-  std::string sinConocido, noNumero, grabado;
+  std::string sinConocido, noNumero, tecladoTrasRechazo, grabado;
   bool grabarTrasGrabar = true;
   user.Start([&](ScriptedUser& u) {
     HWND v = u.WaitForTemplate(IDD_POLARES_RECTANGULARES);
+    u.WaitFor([&] { return !pantalla.Inicializando(); }, "the start of the screen");
     Poner(u, v, IDC_PR_DISTANCIA, "10");
     Poner(u, v, IDC_PR_NOMBRE, "N1");
     u.Tap(GetDlgItem(v, IDC_PR_CALCULAR));
@@ -132,6 +134,13 @@ TEST_F(DlgPolaresRectangularesTest, StoringNeedsAKnownPointAndOneComputationEach
     Poner(u, v, IDC_PR_DISTANCIA, "diez");
     u.Tap(GetDlgItem(v, IDC_PR_CALCULAR));
     noNumero = u.AnswerBox(IDOK);
+    // The refused field takes the focus, and this screen's fields open the keyboard.
+    CDlgTecladoPantalla* teclado = pruebas_teclado::EsperarTeclado(u);
+    u.OnUi([&] {
+      if (teclado) tecladoTrasRechazo = static_cast<const char*>(teclado->Texto());
+    });
+    pruebas_teclado::PulsarTecla(u, teclado, pruebas_teclado::LeyendaCancelar());
+    u.WaitFor([&] { return u.ActiveWindow() == v; }, "the keyboard to close");
     Poner(u, v, IDC_PR_DISTANCIA, "10");
     Poner(u, v, IDC_PR_AZIMUT, "100");
     u.Tap(GetDlgItem(v, IDC_PR_CALCULAR));
@@ -145,6 +154,7 @@ TEST_F(DlgPolaresRectangularesTest, StoringNeedsAKnownPointAndOneComputationEach
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(sinConocido, ObtenerMensaje(2, 7, 26));
   EXPECT_FALSE(noNumero.empty());
+  EXPECT_EQ(tecladoTrasRechazo, "diez");
   EXPECT_EQ(grabado, ObtenerMensaje(2, 7, 23));
   EXPECT_FALSE(grabarTrasGrabar);
   const std::string puntos = ReadDeviceFile(kPuntosObra);
