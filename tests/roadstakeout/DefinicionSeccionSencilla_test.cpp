@@ -144,25 +144,27 @@ TEST_F(DefinicionSeccionSencillaTest, RefusedEntriesLeaveTheScreenOpenAndWriteNo
     int id;
     const char* texto;
     bool avisoPropio;  // the screen's own warning rather than the field check's
+    const char* campoNombrado;  // the text of the field that takes the focus, and the keyboard
   } casos[] = {
-      {IDC_SECCION_INTERVALO, "0.0009", false},
-      {IDC_SECCION_ANCHO_DERECHO, "0.04", false},
-      {IDC_SECCION_TALUD_IZQUIERDO, "abc", false},
-      {IDC_SECCION_PK_INICIAL, "150", true},
+      {IDC_SECCION_INTERVALO, "0.0009", false, "0.0009"},
+      {IDC_SECCION_ANCHO_DERECHO, "0.04", false, "0.04"},
+      {IDC_SECCION_TALUD_IZQUIERDO, "abc", false, "abc"},
+      {IDC_SECCION_PK_INICIAL, "150", true, "100"},  // the end chainage
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
     CDlgDefinicionSeccionSencilla pantalla;
     ScriptedUser user;
-    std::string aviso;
+    std::string aviso, teclado;
     user.Start([&](ScriptedUser& u) {
-      u.WaitForTemplate(IDD_DEFINICION_SECCION_SENCILLA);
+      HWND ventana = u.WaitForTemplate(IDD_DEFINICION_SECCION_SENCILLA);
+      u.WaitFor([&] { return !pantalla.Inicializando(); }, "the start of the screen");
       Rellenar(u);
       Poner(u, IDC_SECCION_COTA_EJE, "-12.5");
       Poner(u, c.id, c.texto);
       Aceptar(u);
       aviso = u.AnswerBox(IDOK);
-      u.Settle();
+      teclado = pruebas_teclado::CancelarTecladoDelRechazo(u, ventana);
       Cancelar(u);
     });
     EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
@@ -172,6 +174,7 @@ TEST_F(DefinicionSeccionSencillaTest, RefusedEntriesLeaveTheScreenOpenAndWriteNo
     } else {
       EXPECT_FALSE(aviso.empty());
     }
+    EXPECT_EQ(teclado, c.campoNombrado);
     EXPECT_STREQ(pantalla.RutaSalida(), "");
     EXPECT_EQ(ReadDeviceFile(kSalida), "");
   }

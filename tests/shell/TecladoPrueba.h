@@ -94,4 +94,18 @@ inline std::pair<int, int> Seleccion(CDlgTecladoPantalla* teclado) {
   return {static_cast<int>(inicio), static_cast<int>(fin)};
 }
 
+// A refused field of a screen whose edits open the keyboard takes the focus again, and the
+// keyboard opens on it (once the screen's start is over): waits for it, cancels it, waits
+// until `pantalla` is the active window again, and gives the text the keyboard opened with.
+inline std::string CancelarTecladoDelRechazo(testsupport::ScriptedUser& u, HWND pantalla) {
+  CDlgTecladoPantalla* teclado = EsperarTeclado(u);
+  std::string texto;
+  u.OnUi([&] {
+    if (teclado) texto = static_cast<const char*>(teclado->Texto());
+  });
+  PulsarTecla(u, teclado, LeyendaCancelar());
+  u.WaitFor([&] { return u.ActiveWindow() == pantalla; }, "the keyboard to close");
+  return texto;
+}
+
 }  // namespace pruebas_teclado

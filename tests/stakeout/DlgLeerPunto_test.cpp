@@ -13,6 +13,7 @@
 #include "project/Proyecto.h"
 #include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/LeerPunto.h"
+#include "tests/shell/TecladoPrueba.h"
 #include "tests/stakeout/PruebasReplanteo.h"
 #include "tests/support/ui/ScriptedUser.h"
 
@@ -144,19 +145,22 @@ TEST_F(DlgLeerPuntoTest, NothingReadNothingAccepted) {
   const RegPunto3D p{1.0, 2.0, 3.0};
   picker.EstablecerPunto(&p, 0);
   ScriptedUser user;
-  std::string x, aviso;
+  std::string x, aviso, teclado = "?";
   user.Start([&](ScriptedUser& u) {
     HWND v = u.WaitForTemplate(IDD_LEER_PUNTO);
+    u.WaitFor([&] { return !picker.Inicializando(); }, "the start of the picker");
     Pulsar(u, v, IDC_LPT_BASES);
     x = Texto(u, v, IDC_LPT_X);
     Aceptar(u);
     aviso = u.AnswerBox(IDOK);
+    teclado = pruebas_teclado::CancelarTecladoDelRechazo(u, v);
     u.OnUi([&] { PostMessage(v, WM_COMMAND, IDCANCEL, 0); });
   });
   EXPECT_EQ(picker.DoModal(), IDCANCEL);
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(x, "");
   EXPECT_FALSE(aviso.empty());
+  EXPECT_EQ(teclado, "");  // the keyboard opens on the empty field the refusal names
 }
 
 // "Medir" asks for the target height: "abc" is refused and nothing is measured; "1.8"

@@ -135,12 +135,7 @@ TEST_F(DlgPolaresRectangularesTest, StoringNeedsAKnownPointAndOneComputationEach
     u.Tap(GetDlgItem(v, IDC_PR_CALCULAR));
     noNumero = u.AnswerBox(IDOK);
     // The refused field takes the focus, and this screen's fields open the keyboard.
-    CDlgTecladoPantalla* teclado = pruebas_teclado::EsperarTeclado(u);
-    u.OnUi([&] {
-      if (teclado) tecladoTrasRechazo = static_cast<const char*>(teclado->Texto());
-    });
-    pruebas_teclado::PulsarTecla(u, teclado, pruebas_teclado::LeyendaCancelar());
-    u.WaitFor([&] { return u.ActiveWindow() == v; }, "the keyboard to close");
+    tecladoTrasRechazo = pruebas_teclado::CancelarTecladoDelRechazo(u, v);
     Poner(u, v, IDC_PR_DISTANCIA, "10");
     Poner(u, v, IDC_PR_AZIMUT, "100");
     u.Tap(GetDlgItem(v, IDC_PR_CALCULAR));

@@ -113,7 +113,7 @@ TEST_F(CalculoEstacionesTest, ALegCheckedBothWaysIsStoredAndTheNextSetUpIsChosen
   std::vector<std::string> posiciones, visadas;
   std::string x, dIda, dVuelta, eD, dzIda, dzVuelta, eDz, angular, caja, despues;
   user.Start([&](ScriptedUser& u) {
-    u.WaitForTemplate(IDD_CALCULO_ESTACIONES);
+    HWND principal = u.WaitForTemplate(IDD_CALCULO_ESTACIONES);
     posiciones = Entradas(u, IDC_CE_POSICIONAMIENTO);
     visadas = Entradas(u, IDC_CE_VISADA);
     x = u.Text(IDC_CP_X);
@@ -129,6 +129,8 @@ TEST_F(CalculoEstacionesTest, ALegCheckedBothWaysIsStoredAndTheNextSetUpIsChosen
     angular = u.Text(IDC_CC_ANGULAR);
     u.Tap(u.Control(IDC_CP_GRABAR));
     caja = u.AnswerBox(IDOK);
+    // The check screen lies above the set-ups screen until it has closed.
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the set-ups screen again");
     HWND combo = u.Control(IDC_CE_POSICIONAMIENTO);
     u.WaitFor([&] { return SendMessage(combo, CB_GETCOUNT, 0, 0) == 3; },
               "the set-ups listed anew");

@@ -46,13 +46,8 @@ TEST_F(IntroducirValorTest, CharactersOfNoFileNameAreRefusedAndReopenTheKeyboard
       Poner(u, IDC_VALOR, rechazo.texto);
       Aceptar(u);
       rechazo.caja = u.AnswerBox(IDOK);
-      CDlgTecladoPantalla* teclado = pruebas_teclado::EsperarTeclado(u);
-      u.OnUi([&] {
-        rechazo.abierta = IsWindowVisible(ventana) != FALSE;
-        if (teclado) rechazo.teclado = static_cast<const char*>(teclado->Texto());
-      });
-      pruebas_teclado::PulsarTecla(u, teclado, pruebas_teclado::LeyendaCancelar());
-      u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the keyboard to close");
+      u.OnUi([&] { rechazo.abierta = IsWindowVisible(ventana) != FALSE; });
+      rechazo.teclado = pruebas_teclado::CancelarTecladoDelRechazo(u, ventana);
     }
     // A double quote, blanks, a minus sign and a decimal point are no file-name fault.
     Poner(u, IDC_VALOR, "\"Norte\" -1.5 m");
