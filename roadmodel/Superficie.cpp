@@ -421,16 +421,16 @@ void CSuperficie::Compactar(int reconstruir) {
   auto usado = [&](int i) { return *nuevoIndice.ObtenerElemento(i) != -1; };
   RegPunto3D* p = Puntos();
   int fin = n;  // points [0, fin) still to keep
-  auto recortar = [&] {
-    while (fin > 0 && !usado(fin - 1)) --fin;
-  };
-  recortar();
+  while (fin > 0 && !usado(fin - 1)) --fin;
   for (int i = 0; i < fin; ++i) {
     if (usado(i)) continue;
+    // The last point kept (a used one, beyond i) fills the unused slot i.
     p[i] = p[fin - 1];
     *nuevoIndice.ObtenerElemento(fin - 1) = i;
     --fin;
-    recortar();
+    // Slots up to i now hold used points, whatever their old index says: only the
+    // unused points beyond i are dropped from the back.
+    while (fin > i + 1 && !usado(fin - 1)) --fin;
   }
   if (fin < n) {
     puntos.Truncar(fin);

@@ -78,6 +78,47 @@ TEST_F(FicheroSuperficie, ImportarYGrabarCompactaElPuntoSuelto) {
   SinMensajes();
 }
 
+// However the unused points lie among the used ones, writing keeps every used point
+// with its coordinates and the triangle on them, in the file and in memory.
+TEST_F(FicheroSuperficie, GrabarConservaLosPuntosUsadosTrasLosSueltos) {
+  const struct {
+    const char* caso;
+    const char* texto;
+  } casos[] = {
+      {"tres sueltos delante", "6\n20 7 1\n21 7 1\n22 7 1\n0 0 1\n10 0 2\n0 10 3\n1\n3 4 5\n"},
+      {"cuatro sueltos delante",
+       "7\n20 7 1\n21 7 1\n22 7 1\n23 7 1\n0 0 1\n10 0 2\n0 10 3\n1\n4 5 6\n"},
+      {"sueltos intercalados", "6\n0 0 1\n20 7 1\n21 7 1\n10 0 2\n22 7 1\n0 10 3\n1\n0 3 5\n"},
+      {"sueltos delante y detras",
+       "7\n20 7 1\n21 7 1\n0 0 1\n10 0 2\n0 10 3\n22 7 1\n23 7 1\n1\n2 3 4\n"},
+  };
+  const RegPunto3D usados[] = {P(0, 0, 1), P(10, 0, 2), P(0, 10, 3)};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    CSuperficie s;
+    ASSERT_EQ(Importar(s, c.texto), 1);
+    ASSERT_EQ(s.Grabar("\\usados.sup"), 1);
+    CSuperficie leida;
+    ASSERT_EQ(leida.Leer("\\usados.sup"), 1);
+    for (CSuperficie* superficie : {&s, &leida}) {
+      ASSERT_EQ(superficie->NumPuntos(), 3);
+      for (const RegPunto3D& u : usados) {
+        const int i = superficie->BuscarPuntoExacto(u);
+        ASSERT_GE(i, 0) << u.X << " " << u.Y;
+        EXPECT_EQ(superficie->Punto(i)->Z, u.Z);
+        EXPECT_EQ(superficie->PuntoUsado(i), 1);
+      }
+      // The plane through the three points: z = 1 + 0.1 x + 0.2 y.
+      double z = 0;
+      ASSERT_EQ(superficie->CotaEnPunto(P(2, 3), &z), 1);
+      EXPECT_NEAR(z, 1.8, 1e-9);
+      EXPECT_EQ(superficie->CotaEnPunto(P(21, 7), &z), 0);
+      ComprobarEnlaces(superficie->Aristas());
+    }
+  }
+  SinMensajes();
+}
+
 TEST_F(FicheroSuperficie, GrabarQuitaAristasEliminadasYPuntosSinUso) {
   CSuperficie s;
   ASSERT_EQ(s.Leer(Fixture("con_huecos.sup").c_str()), 1);
