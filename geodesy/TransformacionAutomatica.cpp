@@ -25,7 +25,11 @@ int CTransformacionAutomatica::ElegirTipo() const {
 
 int CTransformacionAutomatica::Calcular() {
   const int tipo = ElegirTipo();
-  if (tipo < 0) return 0;
+  if (tipo < 0) {
+    // No kind for these pairs: an earlier fit must not be applied in their place.
+    elegida = nullptr;
+    return 0;
+  }
   CTransformacionPares* nueva = nullptr;
   switch (tipo) {
     case TIPO_TRASLACION:

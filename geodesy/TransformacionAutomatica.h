@@ -27,8 +27,8 @@ class CTransformacionAutomatica : public CTransformacionPares {
   int ElegirTipo() const;
   // Builds the chosen kind anew (replacing the one of that kind it owned) with a
   // copy of every pair and returns its Calcular; 0 without a kind (elegida is
-  // then left as it was). Its own calculada and errorMedioCuadratico stay 0:
-  // the results are in the chosen object.
+  // then none, so that Aplicar applies nothing). Its own calculada and
+  // errorMedioCuadratico stay 0: the results are in the chosen object.
   int Calcular() override;
   // The chosen kind's Aplicar when the last choice was fitted; otherwise 0 and
   // destino unchanged (never a point sent to the origin by unfitted parameters).

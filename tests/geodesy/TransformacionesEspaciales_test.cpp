@@ -334,4 +334,42 @@ TEST_F(TransformacionesEspacialesTest, ProgramAutomaticTransformation) {
   EXPECT_EQ(AplicarTransformacionAutomatica(&p, &salida), 0);
 }
 
+// A fit that finds no kind (no pair, or more than the automatic choice covers)
+// leaves nothing to apply: the previous successful fit is not used again.
+TEST_F(TransformacionesEspacialesTest, NoKindAfterAFitAppliesNothing) {
+  const RegPunto3D p{1100.0, 2100.0, 50.0};
+  const int sinTipo[] = {0, 101};
+  for (const int n : sinTipo) {
+    SCOPED_TRACE(std::to_string(n) + " pairs");
+    CVectorBloques<CParTransformacion3D> uno;
+    uno.Anadir(CParTransformacion3D("", RegPunto3D{0, 0, 0}, RegPunto3D{5, 6, 7}));
+    double emc = -7.0;
+    ASSERT_EQ(AjustarTransformacionAutomatica(&emc, uno), 1);
+    RegPunto3D salida{-1, -2, -3};
+    ASSERT_EQ(AplicarTransformacionAutomatica(&p, &salida), 1);
+    EXPECT_EQ(salida.X, 1105.0);  // translation by the pair (5, 6, 7)
+
+    emc = -7.0;
+    EXPECT_EQ(AjustarTransformacionAutomatica(&emc, Pares(n, 10.0)), 0);
+    EXPECT_EQ(emc, -7.0);
+    salida = RegPunto3D{-1, -2, -3};
+    EXPECT_EQ(AplicarTransformacionAutomatica(&p, &salida), 0);
+    EXPECT_EQ(salida.X, -1.0);
+    EXPECT_EQ(salida.Y, -2.0);
+    EXPECT_EQ(salida.Z, -3.0);
+
+    // The same for an automatic transformation of its own.
+    CTransformacionAutomatica automatica;
+    automatica.Anadir(*uno.ConsultarElementoExistente(0));
+    ASSERT_EQ(automatica.Calcular(), 1);
+    automatica.VaciarPares();
+    const CVectorBloques<CParTransformacion3D> pares = Pares(n, 10.0);
+    for (int i = 0; i < n; ++i) automatica.Anadir(*pares.ConsultarElementoExistente(i));
+    EXPECT_EQ(automatica.Calcular(), 0);
+    EXPECT_EQ(automatica.Aplicar(&p, &salida), 0);
+    EXPECT_EQ(salida.X, -1.0);
+    EXPECT_EQ(salida.Z, -3.0);
+  }
+}
+
 }  // namespace
