@@ -54,13 +54,27 @@ int CListaTransformaciones::GuardarTodas(const char* carpeta) {
     char ruta[TAM_TEXTO_DEFINICION];
     if (definicion.ruta[0] != '\0') {
       std::snprintf(ruta, sizeof ruta, "%s", definicion.ruta);
-    } else if (!RutaDefinicionTransformacion(ruta, carpeta, definicion.nombre)) {
+    } else if (!RutaDefinicionTransformacion(ruta, carpeta, definicion.nombre) ||
+               !FicheroLibrePara(i, ruta)) {
       todas = 0;
       continue;
     }
     if (!definicion.Escribir(ruta)) todas = 0;
   }
   return todas;
+}
+
+bool CListaTransformaciones::FicheroLibrePara(int fila, const char* ruta) {
+  for (int i = 0; i < ObtenerNumElementos(); ++i) {
+    if (i != fila && RutasIguales(ObtenerElementoExistente(i)->ruta, ruta)) return false;
+  }
+  if (!platform::FileExists(ruta)) return true;
+  // A file of that name may hold another definition (a renamed file) or no
+  // definition at all: only an earlier save of this one may be replaced.
+  RegTransformacion guardada;
+  guardada.usarPares = 0;
+  return guardada.Leer(ruta) &&
+         strcasecmp(guardada.nombre, ObtenerElementoExistente(fila)->nombre) == 0;
 }
 
 RegTransformacion* CListaTransformaciones::Buscar(const char* nombre) {

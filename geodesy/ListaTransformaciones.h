@@ -44,8 +44,11 @@ class CListaTransformaciones : public CVectorBloques<RegTransformacion>,
   // are skipped silently.
   void LeerCarpeta(const char* carpeta);
   // Writes every definition to its ruta, or when it has none to the folder
-  // joined to its name and ".trf" (ruta is not changed). 1 when every one was
-  // written; 0 when some could not be (the others are still written).
+  // joined to its name and ".trf" (ruta is not changed); such a file is
+  // replaced only when it holds a definition of the same name (an earlier save),
+  // never the file of another definition nor one that is no definition. 1 when
+  // every one was written; 0 when some could not be (the others are still
+  // written).
   int GuardarTodas(const char* carpeta);
   // The first definition whose name equals the given one without case; null when none.
   RegTransformacion* Buscar(const char* nombre);
@@ -93,6 +96,10 @@ class CListaTransformaciones : public CVectorBloques<RegTransformacion>,
   int NombreLibre(const char* nombre, int fila);
   // Hands the definition to the callback until its name is free; false on cancel.
   bool EditarHastaNombreLibre(RegTransformacion* definicion, int nueva, int fila);
+  // The file at ruta may receive the definition at fila, which has no file of
+  // its own: no other definition of the list has it, and it does not exist or
+  // holds a definition of that same name.
+  bool FicheroLibrePara(int fila, const char* ruta);
   bool FilaExiste(int fila) const { return fila >= 0 && fila < ObtenerNumElementos(); }
 
   char16_t textoAncho[256] = {};

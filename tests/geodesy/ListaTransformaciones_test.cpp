@@ -111,6 +111,60 @@ TEST_F(ListaTransformacionesTest, SavesEveryDefinition) {
   EXPECT_EQ(otra.ObtenerElementoExistente(0)->parametrosB[1], 8.0);
 }
 
+// A definition without a file is saved under its name only when that file is free
+// or holds a definition of that same name (an earlier save of it): the file of
+// another definition, a renamed one, or a file that is no definition is left as it
+// was, and the result says so; the other definitions are still written.
+TEST_F(ListaTransformacionesTest, SavingANewDefinitionKeepsAnotherOnesFile) {
+  const struct {
+    const char* caso;
+    bool leerCarpeta;            // the list holds the folder's definitions
+    const char* nombreGuardado;  // of the definition in \Obra\A.trf; null: no definition
+    int resultado;
+  } casos[] = {
+      {"fichero renombrado en la lista", true, "B", 0},
+      {"fichero renombrado fuera de la lista", false, "B", 0},
+      {"fichero que no es una definicion", false, nullptr, 0},
+      {"guardada antes con su nombre", false, "a", 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    if (c.nombreGuardado != nullptr)
+      Definicion("A.trf", c.nombreGuardado);
+    else
+      WriteDeviceFile("\\Obra\\A.trf", "otro fichero\n");
+    const std::string antes = ReadDeviceFile("\\Obra\\A.trf");
+    CListaTransformaciones lista;
+    if (c.leerCarpeta) lista.LeerCarpeta("\\Obra");
+    RegTransformacion nueva;
+    std::snprintf(nueva.nombre, sizeof nueva.nombre, "%s", "A");
+    nueva.parametrosA[0] = 2.5;
+    lista.Anadir(nueva);
+    RegTransformacion otra;
+    std::snprintf(otra.nombre, sizeof otra.nombre, "%s", "Otra");
+    lista.Anadir(otra);
+    EXPECT_EQ(lista.GuardarTodas("\\Obra"), c.resultado);
+    EXPECT_TRUE(platform::FileExists("\\Obra\\Otra.trf"));
+    RegTransformacion guardada;
+    if (c.resultado) {
+      ASSERT_NE(guardada.Leer("\\Obra\\A.trf"), 0);
+      EXPECT_STREQ(guardada.nombre, "A");
+      EXPECT_EQ(guardada.parametrosA[0], 2.5);
+      // Saving again rewrites the same file.
+      lista.ObtenerElementoExistente(0)->parametrosA[0] = 3.5;
+      EXPECT_EQ(lista.GuardarTodas("\\Obra"), 1);
+      ASSERT_NE(guardada.Leer("\\Obra\\A.trf"), 0);
+      EXPECT_EQ(guardada.parametrosA[0], 3.5);
+    } else {
+      EXPECT_EQ(ReadDeviceFile("\\Obra\\A.trf"), antes);
+      EXPECT_STREQ(lista.ObtenerElementoExistente(lista.NumFilas() - 2)->ruta, "");
+    }
+    ASSERT_TRUE(::DeleteFile("\\Obra\\A.trf"));
+    ASSERT_TRUE(::DeleteFile("\\Obra\\Otra.trf"));
+  }
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
 TEST_F(ListaTransformacionesTest, TableModel) {
   Definicion("a.trf", "Ñandú");
   Definicion("b.trf", "Obra", "PuntoUnico");
