@@ -654,13 +654,16 @@ int ActualizarPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto
       posicion->second = j;
     }
   }
-  bool correcto = true;
-  auto lineaDe = [&](const std::string& clave) {
+  // Every new line is formatted and its length checked before the file is touched: a line
+  // that does not fit leaves the file as it was.
+  std::unordered_map<std::string, std::string> lineas;
+  for (const std::string& clave : orden) {
     char linea[TAM_LINEA_FORMATEADA];
     FormatearPunto(linea, nuevos->ConsultarElementoExistente(porNombre[clave]));
-    if (!ComprobarLargoRegistro(linea)) correcto = false;
-    return std::string(linea);
-  };
+    if (!ComprobarLargoRegistro(linea)) return 0;
+    lineas.emplace(clave, linea);
+  }
+  auto lineaDe = [&](const std::string& clave) { return lineas[clave]; };
   const ParserPunto parser = ParserDeFichero(fichero);
   // The first point of each new name takes the new point in its place; only lines of
   // those names are parsed, to know they are points. Every other line is copied through.
@@ -685,7 +688,7 @@ int ActualizarPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto
           if (!colocados.count(clave)) cola += lineaDe(clave);
         return cola;
       });
-  if (copiado && correcto) return 1;
+  if (copiado) return 1;
   MostrarMensajeError(ObtenerMensaje(0, 5, 59));
   return 0;
 }

@@ -205,8 +205,10 @@ int BuscarCoordenadasEnTablaPuntos(const char* nombre, const RegPunto* tabla, in
 int ReemplazarPuntoPorNombre(CVectorBloques<RegPunto>* lista, const RegPunto* punto);
 // Each new point in order replaces the file's first point of its name or is appended; the
 // file (a missing one is created) is then rewritten atomically, every other line (comments,
-// header rows, lines that are not points) copied through as it stands, in place. Error box
-// (0,5,59) when that fails (the file is then as it was). 1 when written, else 0.
+// header rows, lines that are not points) copied through as it stands, in place. A new
+// line longer than a record line may be refuses the whole update before the file is
+// touched (ComprobarLargoRegistro's box). Error box (0,5,59) when the writing fails (the
+// file is then as it was). 1 when written, else 0.
 int ActualizarPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto>* nuevos);
 // The six display texts of point n: name, x, y, z ("%0.3lf"), code, description. 0 when
 // the record cannot be read.

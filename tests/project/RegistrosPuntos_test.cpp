@@ -11,6 +11,7 @@
 
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
+#include "platform/base/files.h"
 #include "project/RegistrosFichero.h"
 #include "tests/support/device_fixture.h"
 
@@ -642,3 +643,27 @@ TEST_F(RegistrosPuntos, NamesAndCodesThatWouldBreakALineAreRefused) {
 }
 
 }  // namespace
+
+TEST_F(RegistrosPuntos, UpdatingWithAnOverlongLineChangesNothing) {
+  // The long line is checked before the copy replaces the file: a point whose line does
+  // not fit leaves every stored point as it was, the one updated in the same call too.
+  const std::string antes = "* cabecera\n1 1 1 1 EJE\n2 2 2 2\n";
+  struct Caso {
+    const char* fichero;
+    const char* nombreLargo;  // the point whose line is too long
+  } casos[] = {{"\\p.pun", "2"}, {"\\p.pun", "9"}, {"\\nuevo.pun", "9"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.fichero) + " " + caso.nombreLargo);
+    WriteDeviceFile("\\p.pun", antes);
+    CVectorBloques<RegPunto> nuevos(128);
+    nuevos.Anadir(Punto("1", 20));
+    RegPunto largo = Punto(caso.nombreLargo, 30, std::string(250, 'C').c_str());
+    nuevos.Anadir(largo);
+    EXPECT_EQ(ActualizarPuntosEnFichero(caso.fichero, &nuevos), 0);
+    EXPECT_EQ(ReadDeviceFile("\\p.pun"), antes);
+    EXPECT_FALSE(platform::FileExists("\\nuevo.pun"));
+    auto cajas = TakeBoxes();
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_EQ(cajas[0].text, ObtenerMensaje(2, 8, 4));
+  }
+}
