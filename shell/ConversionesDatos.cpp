@@ -182,6 +182,7 @@ int ConvertirTransversalesALongitudinal(char* rutaLongitudinal) {
   if (!SeleccionarFichero(nombre, origen, "", "tra", 1, TituloComponente(COMPONENTE_TRANSVERSALES),
                           0, ""))
     return 0;
+  if (!ConfirmarSobrescritura(destino)) return 0;
   if (!EscribirLongitudinalDesdeTransversales(origen, destino)) return 0;
   FijarComponente(COMPONENTE_LONGITUDINAL, destino);
   if (rutaLongitudinal) CopiarTextoAcotado(rutaLongitudinal, TAM_RUTA, destino);
@@ -196,6 +197,8 @@ int ExportarResultadosAPuntos() {
   }
   char nombre[TAM_RUTA], destino[TAM_RUTA];
   if (!SeleccionarFichero(nombre, destino, "", "pun", 0, "Puntos", 0, "")) return 0;
+  // An existing points file, the project's own too, is replaced only on the user's word.
+  if (!ConfirmarSobrescritura(destino)) return 0;
   CVectorBloques<RegResultado> lista(64);
   {
     CWaitCursor espera;

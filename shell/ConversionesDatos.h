@@ -17,12 +17,14 @@ int EscribirPolilineaComoEje(const char* ruta, const RegInfoEntidad* seleccion);
 // Writes "chainage elevation code" for each point at offset 0 of a cross-section file, and
 // the elevation at offset 0 interpolated where a section crosses it, into the chosen
 // longitudinal file (written whole or not at all), which becomes the project's component.
-// Browses both files first; a cancelled browser ends silently. rutaLongitudinal (TAM_RUTA
+// Browses both files first; a cancelled browser ends silently; an existing longitudinal
+// file is replaced only after the question (0,10,89). rutaLongitudinal (TAM_RUTA
 // bytes, may be null) receives the written file.
 int ConvertirTransversalesALongitudinal(char* rutaLongitudinal = nullptr);
 // The same from given files, without browser or component; 0 when a file cannot be
 // read ((0,5,27) by the opener) or the target cannot be written ((0,4,19)).
 int EscribirLongitudinalDesdeTransversales(const char* origen, const char* destino);
 // The project's stake-out results as points "1", "2", ... with the measured coordinates and
-// the code "name(comment)", into a points file the user names.
+// the code "name(comment)", into a points file the user names; an existing one is replaced
+// only after the question (0,10,89).
 int ExportarResultadosAPuntos();

@@ -339,6 +339,44 @@ TEST_F(ComandosMenuTest, ResultsBecomeNumberedPointsWithTheMeasuredCoordinates) 
   EXPECT_EQ(i, 3);
 }
 
+TEST_F(ComandosMenuTest, ConversionsReplaceAnExistingFileOnlyAfterTheQuestion) {
+  WriteDeviceFile("\\obra\\obra.res", Fixture("resultados.res"));
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.res", COMPONENTE_RESULTADOS), 1);
+  WriteDeviceFile("\\obra\\secciones.tra", Fixture("secciones.tra"));
+  const std::string puntos = "P1 10.000 20.000 30.000 EJE\n";
+  const std::string perfil = "0.000 100.000 EJE\n";
+  WriteDeviceFile("\\obra\\obra.pun", puntos);
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.pun", COMPONENTE_PUNTOS), 1);
+  WriteDeviceFile("\\obra\\perfil.lon", perfil);
+  const std::string pregunta = M(0, 10, 89);
+
+  // The answer no keeps the file as it was and says nothing was saved.
+  g_N.respuestas = {"\\obra\\obra.pun"};
+  EXPECT_EQ(ExportarResultadosAPuntos(), 0);
+  EXPECT_EQ(ReadDeviceFile("\\obra\\obra.pun"), puntos);
+  EXPECT_EQ(Textos(), (std::vector<std::string>{pregunta + ": \\obra\\obra.pun"}));
+  g_N.respuestas = {"\\obra\\perfil.lon", "\\obra\\secciones.tra"};
+  EXPECT_EQ(ConvertirTransversalesALongitudinal(), 0);
+  EXPECT_EQ(ReadDeviceFile("\\obra\\perfil.lon"), perfil);
+  EXPECT_EQ(Componente(COMPONENTE_LONGITUDINAL), "");
+  EXPECT_EQ(Textos(), (std::vector<std::string>{pregunta + ": \\obra\\perfil.lon"}));
+
+  // Yes replaces it.
+  platform::MessageBoxRecorder::QueueReply(IDYES);
+  g_N.respuestas = {"\\obra\\obra.pun"};
+  EXPECT_EQ(ExportarResultadosAPuntos(), 1);
+  EXPECT_EQ(Textos(),
+            (std::vector<std::string>{pregunta + ": \\obra\\obra.pun", M(2, 9, 204)}));
+  CVectorBloques<RegPunto> leidos(8);
+  ASSERT_EQ(LeerListaPuntos(&leidos, "\\obra\\obra.pun"), 1);
+  EXPECT_EQ(leidos.ObtenerNumElementos(), 3);
+  platform::MessageBoxRecorder::QueueReply(IDYES);
+  g_N.respuestas = {"\\obra\\perfil.lon", "\\obra\\secciones.tra"};
+  EXPECT_EQ(ConvertirTransversalesALongitudinal(), 1);
+  EXPECT_EQ(ReadDeviceFile("\\obra\\perfil.lon"), Fixture("secciones_ref.lon"));
+  EXPECT_EQ(Componente(COMPONENTE_LONGITUDINAL), "\\obra\\perfil.lon");
+}
+
 // ---- The code database ----
 
 TEST_F(ComandosMenuTest, TheProgramsCodeDatabaseIsNeverDeletedWhetherCurrentOrChosen) {
