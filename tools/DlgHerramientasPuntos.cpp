@@ -158,7 +158,12 @@ void CDlgTrasladarPuntos::OnOK() {
   const RegPunto3D desde{NumeroDe(IDC_HP_ORIGEN_X), NumeroDe(IDC_HP_ORIGEN_Y),
                          NumeroDe(IDC_HP_ORIGEN_Z)};
   RegPunto3D d{NumeroDe(IDC_HP_DESTINO_1), NumeroDe(IDC_HP_DESTINO_2), NumeroDe(IDC_HP_DESTINO_3)};
-  if (tipo_ == 0) d -= desde;
+  if (tipo_ == 0) {
+    // An origin or destination without height leaves the shift in height unknown.
+    const bool sinCota = d.Z == COORDENADA_SIN_VALOR || desde.Z == COORDENADA_SIN_VALOR;
+    d -= desde;
+    if (sinCota) d.Z = COORDENADA_SIN_VALOR;
+  }
   MoverElegidosYGrabar([&](RegPunto3D* p) { TrasladarPunto(d, p); });
 }
 

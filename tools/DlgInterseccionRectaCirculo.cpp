@@ -16,8 +16,9 @@ namespace {
 
 constexpr int kNombres[3] = {IDC_IRC_NOMBRE_P1, IDC_IRC_NOMBRE_P2, IDC_IRC_NOMBRE_CENTRO};
 
-// The height of s along the line p1-p2 by plan distance from p1.
+// The height of s along the line p1-p2 by plan distance from p1; none when an end has none.
 double CotaEnRecta(const RegPunto3D& p1, const RegPunto3D& p2, const RegPunto3D& s) {
+  if (p1.Z == COORDENADA_SIN_VALOR || p2.Z == COORDENADA_SIN_VALOR) return COORDENADA_SIN_VALOR;
   const double total = std::hypot(p2.X - p1.X, p2.Y - p1.Y);
   return Interpolar(0.0, total, p1.Z, p2.Z, std::hypot(s.X - p1.X, s.Y - p1.Y));
 }

@@ -48,7 +48,10 @@ void GirarPunto(const RegPunto3D& origen, double anguloGon, RegPunto3D* punto) {
 void TrasladarPunto(const RegPunto3D& desplazamiento, RegPunto3D* punto) {
   punto->X += desplazamiento.X;
   punto->Y += desplazamiento.Y;
-  if (punto->Z != COORDENADA_SIN_VALOR) punto->Z += desplazamiento.Z;
+  if (desplazamiento.Z == COORDENADA_SIN_VALOR)
+    punto->Z = COORDENADA_SIN_VALOR;
+  else if (punto->Z != COORDENADA_SIN_VALOR)
+    punto->Z += desplazamiento.Z;
 }
 
 int PuntoEnTramoRecta(const RegPunto3D& p1, const RegPunto3D& p2, const RegPunto3D& c) {
@@ -95,7 +98,11 @@ void IntersectarRectaCirculo(const RegPunto3D& p1, const RegPunto3D& p2, const R
 
 RegPunto3D PuntoAvanzado(const RegPunto3D& a, const RegPunto3D& b, double distancia) {
   const double k = distancia / DistanciaPlana(a, b);
-  return RegPunto3D{a.X + k * (b.X - a.X), a.Y + k * (b.Y - a.Y), a.Z + k * (b.Z - a.Z)};
+  // An end without height gives no height to interpolate.
+  const double z = a.Z == COORDENADA_SIN_VALOR || b.Z == COORDENADA_SIN_VALOR
+                       ? COORDENADA_SIN_VALOR
+                       : a.Z + k * (b.Z - a.Z);
+  return RegPunto3D{a.X + k * (b.X - a.X), a.Y + k * (b.Y - a.Y), z};
 }
 
 int PuntoEnTramo(const RegPunto3D& a, const RegPunto3D& b, const RegPunto3D& p) {
@@ -141,7 +148,11 @@ int GenerarMalla(const ParametrosMalla& malla, CVectorBloques<RegPunto3D>& conto
   if (!MallaValida(malla)) return 0;
   Generacion g{contorno, codigo, primerNombre, puntos};
   const double h = malla.anchoCelda;
-  RegPunto3D b = malla.inicio, e = malla.fin;
+  // Heights along the base line need both ends' heights: without one, no point has any.
+  RegPunto3D inicioMalla = malla.inicio, finMalla = malla.fin;
+  if (inicioMalla.Z == COORDENADA_SIN_VALOR || finMalla.Z == COORDENADA_SIN_VALOR)
+    inicioMalla.Z = finMalla.Z = COORDENADA_SIN_VALOR;
+  RegPunto3D b = inicioMalla, e = finMalla;
   double avance = h, desplazamiento = malla.altoCelda;
   bool desplazar = true;
   g.Anadir(b);
@@ -152,7 +163,7 @@ int GenerarMalla(const ParametrosMalla& malla, CVectorBloques<RegPunto3D>& conto
       avance += h;
       continue;
     }
-    RegPunto3D inicio = malla.inicio, fin = malla.fin;
+    RegPunto3D inicio = inicioMalla, fin = finMalla;
     inicio.Y += desplazamiento;
     fin.Y += desplazamiento;
     e = fin;

@@ -16,7 +16,8 @@
 void GirarPunto(const RegPunto3D& origen, double anguloGon, RegPunto3D* punto);
 
 // Shifts the point by (dX, dY, dZ); a height that holds the no-value mark
-// COORDENADA_SIN_VALOR stays unset.
+// COORDENADA_SIN_VALOR stays unset, and a dZ that holds it (the shift in height is
+// unknown) leaves the point without height.
 void TrasladarPunto(const RegPunto3D& desplazamiento, RegPunto3D* punto);
 
 // ---- Segment and circle ----------------------------------------------------------------
@@ -41,7 +42,7 @@ void IntersectarRectaCirculo(const RegPunto3D& p1, const RegPunto3D& p2, const R
 constexpr int MAXIMO_PUNTOS_MALLA = 2000;
 
 // The point at plan distance `distancia` from a towards b, with Z along a-b (a and b apart
-// in plan).
+// in plan); COORDENADA_SIN_VALOR when either end has no height.
 RegPunto3D PuntoAvanzado(const RegPunto3D& a, const RegPunto3D& b, double distancia);
 // 1 when the plan distance a-p is not greater than the plan distance a-b.
 int PuntoEnTramo(const RegPunto3D& a, const RegPunto3D& b, const RegPunto3D& p);
@@ -61,7 +62,8 @@ int MallaValida(const ParametrosMalla& malla);
 
 // Appends the grid's points to `puntos` (not emptied first) and gives their count: rows are
 // copies of the base line moved north by multiples of altoCelda, points every anchoCelda
-// along each row up to its end, heights along the base line; with a contour of more than
+// along each row up to its end, heights along the base line (none at all when an end has
+// no height); with a contour of more than
 // two corners only the points inside it are made. Names run from primerNombre up ("%ld"),
 // every point with the code given and no description. At most MAXIMO_PUNTOS_MALLA points;
 // nothing for a grid that MallaValida refuses.

@@ -187,6 +187,23 @@ TEST(GenerarMalla, StopsAtTheCapAndRefusesEndsThatDoNotMakeALine) {
   }
 }
 
+TEST(GenerarMalla, AnEndWithoutHeightGivesPointsWithoutHeight) {
+  // The heights along the base line are unknown when an end has none: no point takes a
+  // height interpolated through the no-value mark.
+  CVectorBloques<RegPunto3D> sinContorno(128);
+  const ParametrosMalla mallas[] = {
+      {{0, 0, 100}, {10, 0, COORDENADA_SIN_VALOR}, 2, 5, 4, 1},
+      {{0, 0, COORDENADA_SIN_VALOR}, {10, 0, 110}, 2, 5, 4, 0},
+  };
+  for (const ParametrosMalla& m : mallas) {
+    CVectorBloques<RegPunto> puntos(128);
+    ASSERT_GT(GenerarMalla(m, sinContorno, 1, "", &puntos), 2);
+    for (int i = 0; i < puntos.ObtenerNumElementos(); ++i)
+      EXPECT_EQ(puntos.ObtenerElemento(i)->z, COORDENADA_SIN_VALOR) << i;
+    EXPECT_EQ(PuntoAvanzado(m.inicio, m.fin, 5).Z, COORDENADA_SIN_VALOR);
+  }
+}
+
 TEST(CalcularBiseccionInversa, GivesTheForwardModelledStationBack) {
   for (const std::string& linea : Lineas("biseccion")) {
     SCOPED_TRACE(linea);

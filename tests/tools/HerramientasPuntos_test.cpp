@@ -280,6 +280,65 @@ TEST_F(HerramientasPuntosTest, TranslatingAbsoluteOrRelativeKeepsAnUnsetHeightUn
   }
 }
 
+// The point the picker answers: one whose height is unset.
+int PickerSinCota(RegPunto* punto) {
+  *punto = RegPunto{};
+  std::snprintf(punto->nombre, sizeof punto->nombre, "2");
+  punto->x = 100;
+  punto->y = 200;
+  punto->z = COORDENADA_SIN_VALOR;
+  return 1;
+}
+
+TEST_F(HerramientasPuntosTest, AnAbsoluteShiftFromOrToAnUnsetHeightLeavesTheHeightsUnset) {
+  // The shift in height is unknown: the chosen points move in plan and have no height
+  // afterwards, never a height some 1e8 m off; the others are written back unchanged.
+  struct Caso {
+    bool picker;  // the origin picked from a point without height, else typed
+    const char* origenZ;
+    const char* destinoZ;
+  } casos[] = {{true, nullptr, "12"}, {false, "10", "-99999999.000"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.destinoZ);
+    WriteDeviceFile(kPuntos, Fixture("herramientas.pun"));
+    FijarSelectorPunto(&PickerSinCota);
+    CVectorBloques<RegPunto> puntos(128);
+    CVectorBloques<int> marcas(128);
+    Lista({"1", "2"}, &puntos, &marcas);
+    CDlgTrasladarPuntos pantalla;
+    pantalla.FijarPuntos(puntos, marcas);
+    ScriptedUser user;
+    std::string caja;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_TRASLADAR_PUNTOS);
+      if (caso.picker) {
+        u.Tap(u.Control(IDC_HP_DESIGNAR));
+        u.WaitFor([&] { return TextoDe(u.ActiveWindow(), IDC_HP_ORIGEN_X) == "100.000"; },
+                  "picked");
+      } else {
+        Poner(u, IDC_HP_ORIGEN_X, "100");
+        Poner(u, IDC_HP_ORIGEN_Y, "200");
+        Poner(u, IDC_HP_ORIGEN_Z, caso.origenZ);
+      }
+      Poner(u, IDC_HP_DESTINO_1, "110");
+      Poner(u, IDC_HP_DESTINO_2, "190");
+      Poner(u, IDC_HP_DESTINO_3, caso.destinoZ);
+      Aceptar(u);
+      caja = u.AnswerBox(IDOK);
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(caja, ObtenerMensaje(0, 4, 79));
+    EXPECT_EQ(ReadDeviceFile(kPuntos),
+              "1 20.000 -10.000 -99999999.000 EJE\tinicio\n"
+              "2 120.000 190.000 -99999999.000 BORDE, eje \n"
+              "12A 105.000 205.000 11.000 ARQUETA\tpozo\n"
+              "12 0.000 0.000 0.000 farola \n"
+              "A12 50.000 50.000 5.000 muro\tviejo\n"
+              "15 10.000 0.000 1.000 ARB \n");
+  }
+}
+
 TEST_F(HerramientasPuntosTest, ThePickerFillsTheOriginAndCancelWritesNothing) {
   FijarSelectorPunto(&PickerP7);
   CVectorBloques<RegPunto> puntos(128);

@@ -113,6 +113,33 @@ TEST_F(InterseccionesTest, BothCrossingsAreShownWithHeightsAlongTheLineAndStored
                                          "I2 8.000 0.000 108.000  \n");
 }
 
+TEST_F(InterseccionesTest, ALineEndWithoutHeightGivesCrossingsWithoutHeight) {
+  ColaPuntos() = {PuntoNombrado("P1", 0, 0, 100), PuntoNombrado("P2", 10, 0, COORDENADA_SIN_VALOR),
+                  PuntoNombrado("C", 5, 0, 0)};
+  CDlgInterseccionRectaCirculo pantalla;
+  ScriptedUser user;
+  std::string z1, z2;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_INTERSECCION_RECTA_CIRCULO);
+    ElegirTres(u);
+    Poner(u, IDC_IRC_RADIO, "3");
+    Aceptar(u);
+    u.WaitForTemplate(IDD_SOLUCIONES_INTERSECCION);
+    z1 = u.Text(IDC_SOL_Z);
+    Grabar(u, "I1", "");
+    u.AnswerBox(IDOK);
+    u.Tap(u.Control(IDC_SOL_SOLUCION_2));
+    u.Settle();
+    z2 = u.Text(IDC_SOL_Z);
+    Cancelar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(z1, "-99999999.000");
+  EXPECT_EQ(z2, "-99999999.000");
+  EXPECT_EQ(ReadDeviceFile(kPuntos), std::string(kInicial) + "I1 2.000 0.000 -99999999.000  \n");
+}
+
 TEST_F(InterseccionesTest, EachCheckOfOkKeepsTheScreenOpenWithItsInputs) {
   struct Caso {
     int puntos;  // points picked before OK
