@@ -84,10 +84,16 @@ int LeerPuntosTexto(const char* origen, ListaPuntosTexto* lista) {
   const bool prnCsv = EsFicheroPrnCsv(origen);
   std::string linea;
   RegPuntoTexto punto;
+  bool conTexto = false;
   while (lector.Siguiente(&linea)) {
+    // A NUL byte is no text: the file is not a points file, whatever its lines look like.
+    if (linea.find('\0') != std::string::npos) return 0;
+    if (linea.find_first_not_of(" \t\r\n") != std::string::npos) conTexto = true;
     if (LeerLineaPuntoTexto(linea, prnCsv, &punto) && lista->Anadir(punto) < 0) return 0;
   }
-  return lector.Error() ? 0 : 1;
+  if (lector.Error()) return 0;
+  // Text without a single point is not a points file; blank lines alone are an empty one.
+  return conTexto && lista->ObtenerNumElementos() == 0 ? 0 : 1;
 }
 
 int EscribirPuntosTexto(const char* destino, ListaPuntosTexto& lista, SeparadorTexto separador) {

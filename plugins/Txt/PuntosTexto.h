@@ -33,7 +33,9 @@ using ListaPuntosTexto = CVectorBloquesSilencioso<RegPuntoTexto>;
 bool EsFicheroPrnCsv(const char* ruta);
 // One line by the rules above; false when the line is no point.
 bool LeerLineaPuntoTexto(const std::string& linea, bool prnCsv, RegPuntoTexto* punto);
-// Every point of the file, in file order; 0 when it cannot be opened or read whole.
+// Every point of the file, in file order; 0 when it cannot be opened or read whole, when
+// it holds a NUL byte (a binary file) or when it holds text but no line that is a point.
+// A file of blank lines alone holds no point and gives 1.
 int LeerPuntosTexto(const char* origen, ListaPuntosTexto* lista);
 
 // The separator of an export.

@@ -38,11 +38,12 @@ TEST_F(Txt, PointsFileLinesByTheProgramsReaderRules) {
       {"7 1.5 2.25 3.125 \n", "7,1.500,2.250,3.125,\n"},
       {"7 1.5 2.25 3.125  EJE  \tmuro alto\n", "7,1.500,2.250,3.125,EJE,muro\n"},
       {"\tP2\t-1e3\t2\t3\n", "P2,-1000.000,2.000,3.000,\n"},
-      // Not points: a header, a missing Z, a coordinate that is no number, an empty line.
-      {"Nombre X Y Z Codigo\n", ""},
-      {"P3 10 20\n", ""},
-      {"P3 10 nan 30\n", ""},
-      {"\n", ""},
+      // Not points, passed over before the point that follows: a header, a missing Z, a
+      // coordinate that is no number, an empty line.
+      {"Nombre X Y Z Codigo\nQ 1 2 3\n", "Q,1.000,2.000,3.000,\n"},
+      {"P3 10 20\nQ 1 2 3\n", "Q,1.000,2.000,3.000,\n"},
+      {"P3 10 nan 30\nQ 1 2 3\n", "Q,1.000,2.000,3.000,\n"},
+      {"\nQ 1 2 3\n", "Q,1.000,2.000,3.000,\n"},
   };
   for (const Caso& c : casos) EXPECT_EQ(Exportar(kComas, c.linea), c.comas) << c.linea;
 }
@@ -61,7 +62,7 @@ TEST_F(Txt, PrnAndCsvLinesByTheirOwnRules) {
       {"\\obra\\puntos.prn", "n 10 20 0.0 ARB\n", "n 10.000 20.000 0.000 0.0 \n"},
       {"\\obra\\puntos.prn", "n 10 20\n", "n 10.000 20.000 0.000  \n"},
       // Another extension: the points-file rules, which need Z.
-      {"\\obra\\puntos.txt", "n,10,20,ARB\n", ""},
+      {"\\obra\\puntos.txt", "n,10,20,ARB\nm,1,2,3\n", "m 1.000 2.000 3.000  \n"},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(Exportar(kEspacios, c.linea, c.fichero), c.espacios) << c.fichero << " " << c.linea;
@@ -107,6 +108,27 @@ TEST_F(Txt, AnEmptyPointsFileExportsAnEmptyFileAndTheSourceStays) {
     EXPECT_TRUE(DeviceFileExists("\\obra\\salida.txt"));
     EXPECT_EQ(ReadDeviceFile("\\obra\\salida.txt"), "");
     EXPECT_TRUE(DeviceFileExists("\\obra\\puntos.pun"));
+  }
+}
+
+TEST_F(Txt, ASourceWithNoPointRefusesTheExportAndLeavesTheTarget) {
+  // Not a points file: a binary file whose lines would read as points too, and text with
+  // no line that is a point. Blank lines alone are an empty points file.
+  using namespace std::string_literals;
+  const std::string binario = "1 2 3 4 A\n\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\n5 6 7 8\n"s;
+  const std::string sinPuntos = "NOMBRE X Y Z CODIGO\nabc def\n";
+  for (const char* entrada : {kComas, kTabulador, kEspacios}) {
+    SCOPED_TRACE(entrada);
+    for (const std::string& origen : {binario, sinPuntos}) {
+      WriteDeviceFile("\\obra\\salida.txt", "lo anterior\n");
+      WriteDeviceFile("\\obra\\puntos.pun", origen);
+      EXPECT_TRUE(Refuses("Txt", entrada, "\\obra\\puntos.pun", "\\obra\\salida.txt"));
+      EXPECT_EQ(ReadDeviceFile("\\obra\\salida.txt"), "lo anterior\n");
+      EXPECT_EQ(ReadDeviceFile("\\obra\\puntos.pun"), origen);
+    }
+    WriteDeviceFile("\\obra\\puntos.pun", "\n  \r\n\t\n");
+    EXPECT_EQ(Call("Txt", entrada, "\\obra\\puntos.pun", "\\obra\\salida.txt"), 1);
+    EXPECT_EQ(ReadDeviceFile("\\obra\\salida.txt"), "");
   }
 }
 
