@@ -3,11 +3,13 @@
 #include <shapefil.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "plugins/Mapex/ArchivosShape.h"
@@ -21,6 +23,8 @@ namespace {
 
 // Beyond this a coordinate is no survey coordinate but a no-data marker or garbage (m).
 constexpr double kMaxCoordenada = 1.0e10;
+// The height of a point that has none, as the program's points files hold it.
+constexpr double kCotaSinValor = -99999999.0;
 
 // The table's fields as the export creates them.
 constexpr int kAnchoNumero = 5;
@@ -69,7 +73,10 @@ bool LeerRegistroTabla(DBFHandle dbf, int i, int campoNumero, int campoCodigo, i
     punto->numero = static_cast<int>(numero);
   }
   if (campoCodigo >= 0) CopiarCodigoPunto(punto, DBFReadStringAttribute(dbf, i, campoCodigo));
-  if (campoZ >= 0) punto->Z = DBFReadDoubleAttribute(dbf, i, campoZ);
+  // A null height is no height: never 0.
+  if (campoZ >= 0)
+    punto->Z = DBFIsAttributeNULL(dbf, i, campoZ) ? kCotaSinValor
+                                                  : DBFReadDoubleAttribute(dbf, i, campoZ);
   return true;  // the height is judged with each vertex (a PointZ shape replaces it)
 }
 
@@ -103,7 +110,8 @@ int LeerPuntoExportado(std::string_view linea, PuntoExportado* p) {
     return -1;
   if (!LeerEnteroCompleto(nombre, &p->numero) || p->numero < kMinNumero || p->numero > kMaxNumero)
     return 0;
-  if (!CabeEnCampo(p->Z, kAnchoZ, kDecimalesZ)) return 0;
+  // A point without height is written with the table's null.
+  if (p->Z != kCotaSinValor && !CabeEnCampo(p->Z, kAnchoZ, kDecimalesZ)) return 0;
   std::string_view resto = t.Resto();
   resto = resto.substr(0, resto.find('\t'));
   p->codigo = std::string(RecortarBlancos(resto));
@@ -150,11 +158,29 @@ bool CrearTabla(SAHooks* ganchos, const std::string& nombre,
   int registro = DBFGetRecordCount(dbf.get());
   for (const PuntoExportado& p : puntos) {
     if (!DBFWriteDoubleAttribute(dbf.get(), registro, numero, static_cast<double>(p.numero)) ||
-        !DBFWriteDoubleAttribute(dbf.get(), registro, z, p.Z) ||
+        !(p.Z == kCotaSinValor ? DBFWriteNULLAttribute(dbf.get(), registro, z)
+                               : DBFWriteDoubleAttribute(dbf.get(), registro, z, p.Z)) ||
         !DBFWriteStringAttribute(dbf.get(), registro, codigo, p.codigo.c_str()))
       return false;
     ++registro;
   }
+  return true;
+}
+
+// True when the index places every record inside the .shp, after its header, with no two
+// records overlapping: an index whose offsets are wrong reads shapes that are not the
+// ones the table's records belong to.
+bool IndiceCoherente(const SHPInfo& shp) {
+  std::vector<std::pair<unsigned long long, unsigned long long>> tramos;
+  for (int i = 0; i < shp.nRecords; ++i) {
+    const unsigned long long inicio = shp.panRecOffset[i];
+    const unsigned long long fin = inicio + 8ULL + shp.panRecSize[i];
+    if (inicio < 100 || fin > shp.nFileSize) return false;
+    tramos.emplace_back(inicio, fin);
+  }
+  std::sort(tramos.begin(), tramos.end());
+  for (size_t i = 1; i < tramos.size(); ++i)
+    if (tramos[i].first < tramos[i - 1].second) return false;
   return true;
 }
 
@@ -168,6 +194,9 @@ int ImportarPuntosShape(const char* origen, const char* destino) {
   SHPGetInfo(shp.get(), &entidades, &tipo, nullptr, nullptr);
   Dbf dbf(DBFOpenLL(NombresDeShape(origen).dbf.c_str(), "rb", &ganchos));
   if (!dbf) return 0;
+  // A damaged shapefile is refused whole: an index that does not fit the shapes, a table
+  // with another number of records than there are shapes.
+  if (!IndiceCoherente(*shp) || DBFGetRecordCount(dbf.get()) != entidades) return 0;
   const int campoNumero = BuscarCampo(dbf.get(), "NUMERO");
   const int campoCodigo = BuscarCampo(dbf.get(), "CODIGO");
   const int campoZ = BuscarCampo(dbf.get(), "Z");
@@ -176,7 +205,7 @@ int ImportarPuntosShape(const char* origen, const char* destino) {
     RegPuntoImportado punto;
     if (!LeerRegistroTabla(dbf.get(), i, campoNumero, campoCodigo, campoZ, &punto)) return 0;
     Objeto objeto(SHPReadObject(shp.get(), i));
-    if (!objeto) continue;
+    if (!objeto) return 0;  // a shape that cannot be read: the file is cut or damaged
     for (int j = 0; j < objeto->nVertices; ++j) {
       punto.X = objeto->padfX[j];
       punto.Y = objeto->padfY[j];

@@ -218,6 +218,86 @@ TEST_F(Mapex, ImportRefusals) {
   EXPECT_EQ(ReadDeviceFile("\\obra\\importados.pun"), "lo que habia\n");
 }
 
+// The device file's bytes changed in place: `bytes` written at `posicion`, or the file cut
+// to `posicion` bytes when `bytes` is empty.
+void Danar(const std::string& ruta, size_t posicion, const std::string& bytes) {
+  const fs::path nativo = platform::NativePath(ruta.c_str());
+  std::string datos = LeerNativo(nativo);
+  if (bytes.empty())
+    datos.resize(posicion);
+  else
+    datos.replace(posicion, bytes.size(), bytes);
+  std::ofstream(nativo, std::ios::binary | std::ios::trunc) << datos;
+}
+
+TEST_F(Mapex, ADamagedShapefileIsRefusedWhole) {
+  // Three points of 28 bytes each behind the 100-byte header: record i of the .shp at
+  // 100 + 28 i, its .shx entry at 100 + 8 i (big-endian offset in 16-bit words); the
+  // .dbf's record count is the little-endian word at byte 4.
+  const std::vector<Campo> campos = {
+      {"NUMERO", FTDouble, 5, 0}, {"CODIGO", FTString, 25, 0}, {"Z", FTDouble, 8, 3}};
+  const Shape bueno{"danado",
+                    SHPT_POINT,
+                    campos,
+                    {{{{1, 1, 0}}, {}, {"1", "A", "10"}},
+                     {{{2, 2, 0}}, {}, {"2", "B", "20"}},
+                     {{{3, 3, 0}}, {}, {"3", "C", "30"}}}};
+  struct Caso {
+    const char* por;
+    const char* fichero;
+    size_t posicion;
+    std::string bytes;
+  } casos[] = {
+      {"the .shp cut in its last record", "\\obra\\danado.shp", 100 + 2 * 28 + 10, ""},
+      {"the .shp cut after its second record", "\\obra\\danado.shp", 100 + 2 * 28, ""},
+      {"a .shx offset into the header", "\\obra\\danado.shx", 100 + 8, std::string("\0\0\0\x10", 4)},
+      {"a .shx offset at another record", "\\obra\\danado.shx", 100 + 8, std::string("\0\0\0\x32", 4)},
+      {"a .shx offset past the end", "\\obra\\danado.shx", 100 + 16, std::string("\0\0\x10\0", 4)},
+      {"a .dbf with a record short", "\\obra\\danado.dbf", 4, std::string("\x02\0\0\0", 4)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.por);
+    CrearEnObra(bueno);
+    ASSERT_EQ(Call("Mapex", kImportar, "\\obra\\danado.shp", "\\obra\\importados.pun"), 1);
+    ASSERT_EQ(ReadDeviceFile("\\obra\\importados.pun"),
+              "    1       1.000       1.000   10.000 A\n"
+              "    2       2.000       2.000   20.000 B\n"
+              "    3       3.000       3.000   30.000 C\n");
+    WriteDeviceFile("\\obra\\importados.pun", "lo que habia\n");
+    Danar(c.fichero, c.posicion, c.bytes);
+    EXPECT_TRUE(Refuses("Mapex", kImportar, "\\obra\\danado.shp", "\\obra\\importados.pun"));
+    EXPECT_EQ(ReadDeviceFile("\\obra\\importados.pun"), "lo que habia\n");
+  }
+}
+
+TEST_F(Mapex, ANullHeightIsImportedWithoutHeightAndExportedAsNull) {
+  const std::vector<Campo> campos = {
+      {"NUMERO", FTDouble, 5, 0}, {"CODIGO", FTString, 25, 0}, {"Z", FTDouble, 8, 3}};
+  CrearEnObra(Shape{"nulos",
+                    SHPT_POINT,
+                    campos,
+                    {{{{1, 1, 0}}, {}, {"1", "A", "10"}}, {{{2, 2, 0}}, {}, {"2", "B", ""}}}});
+  ASSERT_EQ(Call("Mapex", kImportar, "\\obra\\nulos.shp", "\\obra\\importados.pun"), 1);
+  EXPECT_EQ(ReadDeviceFile("\\obra\\importados.pun"),
+            "    1       1.000       1.000   10.000 A\n"
+            "    2       2.000       2.000 -99999999.000 B\n");
+
+  // Exported, the unset height is the table's null, and it comes back unset.
+  WriteDeviceFile("\\obra\\puntos.pun", "1 1 1 10 A\n2 2 2 -99999999.000 B\n");
+  ASSERT_EQ(Call("Mapex", kExportar, "\\obra\\puntos.pun", "\\obra\\mapa.shp"), 1);
+  DBFHandle dbf = DBFOpen(platform::NativePath("\\obra\\mapa.dbf").c_str(), "rb");
+  ASSERT_TRUE(dbf);
+  EXPECT_EQ(DBFGetRecordCount(dbf), 2);
+  EXPECT_FALSE(DBFIsAttributeNULL(dbf, 0, 1));
+  EXPECT_EQ(DBFReadDoubleAttribute(dbf, 0, 1), 10.0);
+  EXPECT_TRUE(DBFIsAttributeNULL(dbf, 1, 1));
+  DBFClose(dbf);
+  ASSERT_EQ(Call("Mapex", kImportar, "\\obra\\mapa.shp", "\\obra\\vuelta.pun"), 1);
+  EXPECT_EQ(ReadDeviceFile("\\obra\\vuelta.pun"),
+            "    1       1.000       1.000   10.000 A\n"
+            "    2       2.000       2.000 -99999999.000 B\n");
+}
+
 // ---------------------------------------------------------------------------------------
 // Export
 
@@ -321,7 +401,6 @@ TEST_F(Mapex, AnExportTheTableCannotHoldIsRefusedAndLeavesNothing) {
       "-10000 1 2 3 A\n",                      //
       "1.5 1 2 3 A\n",                         //
       "7 1 2 10000 A\n",                       // a height beyond N(8,3)
-      "7 1 2 -99999999 A\n",                   // an unset height
       "7 1 2 3 ABCDEFGHIJKLMNOPQRSTUVWXYZ\n",  // a code of 26 characters
   };
   for (const char* linea : casos) {
