@@ -1,6 +1,9 @@
 // The import and export screen: template resources/dialogos/Importar.rc.
 #include "tools/DlgImportar.h"
 
+#include <cstdio>
+#include <string>
+
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
 #include "core/SeleccionFichero.h"
@@ -46,6 +49,23 @@ const Formatos* FormatosDe(int componente, int direccion) {
       return &kTransversales;
     default:
       return nullptr;
+  }
+}
+
+// The box of a Mapex failure the library named: a damaged shapefile, a code the table
+// cannot hold; empty for any other.
+std::string MotivoFalloMapex(const CMapexDll& mapex, const char* origen) {
+  char codigo[TAM_BUFFER_MENSAJE] = "";
+  char texto[2 * TAM_BUFFER_MENSAJE] = "";
+  switch (mapex.ObtenerFallo(codigo, sizeof codigo)) {
+    case FALLO_MAPEX_DANADO:
+      std::snprintf(texto, sizeof texto, "%s: %s", ObtenerMensaje(2, 7, 16), origen);
+      return texto;
+    case FALLO_MAPEX_CODIGO_LARGO:
+      std::snprintf(texto, sizeof texto, ObtenerMensaje(0, 9, 151), codigo, "CODIGO");
+      return texto;
+    default:
+      return std::string();
   }
 }
 
@@ -136,9 +156,10 @@ void CDlgImportar::OnImportar() {
     MostrarMensajeError(ObtenerMensaje(0, 9, 152));
     return;
   }
-  resultado_ = Convertir(formato);
+  std::string motivo;
+  resultado_ = Convertir(formato, &motivo);
   if (resultado_ == 0) {
-    MostrarMensajeError(ObtenerMensaje(0, 9, 145));
+    MostrarMensajeError(motivo.empty() ? ObtenerMensaje(0, 9, 145) : motivo.c_str());
     return;
   }
   origenConvertido_ = ficheroOrigen_;
@@ -146,7 +167,7 @@ void CDlgImportar::OnImportar() {
   MostrarInformacion(ObtenerMensaje(0, 9, 144));
 }
 
-int CDlgImportar::Convertir(const CString& formato) const {
+int CDlgImportar::Convertir(const CString& formato, std::string* motivo) const {
   const auto es = [&formato](int indice) { return TextosIguales(formato, ObtenerMensaje(0, 9, indice)) == 1; };
   const char* o = ficheroOrigen_;
   const char* d = ficheroDestino_;
@@ -154,7 +175,10 @@ int CDlgImportar::Convertir(const CString& formato) const {
   if (es(132)) {
     if (c != kComponentePuntos) return 0;
     CMapexDll mapex;
-    return direccion_ == 0 ? mapex.ImportarPuntosDeMapex(o, d) : mapex.ExportarPuntosToMapex(o, d);
+    const int r =
+        direccion_ == 0 ? mapex.ImportarPuntosDeMapex(o, d) : mapex.ExportarPuntosToMapex(o, d);
+    if (r == 0) *motivo = MotivoFalloMapex(mapex, o);
+    return r;
   }
   if (es(138) || es(141) || es(142) || es(143)) {
     if (c == kComponenteEje) return CClipDll().ImportarEjeDeClipPLT(o, d);

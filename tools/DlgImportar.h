@@ -8,6 +8,8 @@
 // otherwise it closes as Cancel (2), so that nothing unconverted is registered.
 #pragma once
 
+#include <string>
+
 #include "instrument/DlgBase.h"
 
 class CDlgImportar : public CDlgBase {
@@ -40,8 +42,9 @@ class CDlgImportar : public CDlgBase {
   // The browser in open (1) or save (0) mode with the extensions of the chosen format;
   // the chosen path, or empty when cancelled.
   CString Elegir(int modo, const char* const* extensiones);
-  // Runs the format's plug-in entry; 0 when the format has no entry here.
-  int Convertir(const CString& formato) const;
+  // Runs the format's plug-in entry; 0 when the format has no entry here. On a failure
+  // the library can say more of, *motivo receives the text of its box.
+  int Convertir(const CString& formato, std::string* motivo) const;
 
   int direccion_ = 0;
   int componente_ = 0;

@@ -34,6 +34,19 @@ constexpr int kAnchoCodigo = 25;
 constexpr long long kMinNumero = -9999;  // "-9999" fills N(5,0)
 constexpr long long kMaxNumero = 99999;
 
+// What made this thread's last conversion fail, when it was more than a file that could
+// not be opened or written.
+struct Fallo {
+  int tipo = kFalloMapexNinguno;
+  std::string texto;
+};
+thread_local Fallo g_fallo;
+
+void AnotarFallo(int tipo, std::string texto = std::string()) {
+  g_fallo.tipo = tipo;
+  g_fallo.texto = std::move(texto);
+}
+
 struct CerrarShp {
   void operator()(SHPInfo* h) const { SHPClose(h); }
 };
@@ -115,7 +128,9 @@ int LeerPuntoExportado(std::string_view linea, PuntoExportado* p) {
   std::string_view resto = t.Resto();
   resto = resto.substr(0, resto.find('\t'));
   p->codigo = std::string(RecortarBlancos(resto));
-  return p->codigo.size() <= static_cast<size_t>(kAnchoCodigo) ? 1 : 0;
+  if (p->codigo.size() <= static_cast<size_t>(kAnchoCodigo)) return 1;
+  AnotarFallo(kFalloMapexCodigoLargo, p->codigo);
+  return 0;
 }
 
 // Every point of the file; false when it cannot be read or holds a point the table cannot.
@@ -187,6 +202,7 @@ bool IndiceCoherente(const SHPInfo& shp) {
 }  // namespace
 
 int ImportarPuntosShape(const char* origen, const char* destino) {
+  g_fallo = Fallo{};
   SAHooks ganchos = GanchosLecturaDispositivo();
   Shp shp(SHPOpenLL(origen, "rb", &ganchos));
   if (!shp) return 0;
@@ -196,7 +212,10 @@ int ImportarPuntosShape(const char* origen, const char* destino) {
   if (!dbf) return 0;
   // A damaged shapefile is refused whole: an index that does not fit the shapes, a table
   // with another number of records than there are shapes.
-  if (!IndiceCoherente(*shp) || DBFGetRecordCount(dbf.get()) != entidades) return 0;
+  if (!IndiceCoherente(*shp) || DBFGetRecordCount(dbf.get()) != entidades) {
+    AnotarFallo(kFalloMapexDanado);
+    return 0;
+  }
   const int campoNumero = BuscarCampo(dbf.get(), "NUMERO");
   const int campoCodigo = BuscarCampo(dbf.get(), "CODIGO");
   const int campoZ = BuscarCampo(dbf.get(), "Z");
@@ -205,7 +224,10 @@ int ImportarPuntosShape(const char* origen, const char* destino) {
     RegPuntoImportado punto;
     if (!LeerRegistroTabla(dbf.get(), i, campoNumero, campoCodigo, campoZ, &punto)) return 0;
     Objeto objeto(SHPReadObject(shp.get(), i));
-    if (!objeto) return 0;  // a shape that cannot be read: the file is cut or damaged
+    if (!objeto) {  // a shape that cannot be read: the file is cut or damaged
+      AnotarFallo(kFalloMapexDanado);
+      return 0;
+    }
     for (int j = 0; j < objeto->nVertices; ++j) {
       punto.X = objeto->padfX[j];
       punto.Y = objeto->padfY[j];
@@ -220,6 +242,7 @@ int ImportarPuntosShape(const char* origen, const char* destino) {
 }
 
 int ExportarPuntosShape(const char* origen, const char* destino) {
+  g_fallo = Fallo{};
   std::vector<PuntoExportado> puntos;
   if (!LeerPuntosExportados(origen, &puntos)) return 0;
   const NombresShape nombres = NombresDeShape(destino);
@@ -235,6 +258,15 @@ int ExportarPuntosShape(const char* origen, const char* destino) {
   const std::string* dbf = memoria.Contenido(creados.dbf);
   if (!shp || !shx || !dbf) return 0;
   return GrabarArchivosShape(nombres, *shp, *shx, *dbf);
+}
+
+int FalloMapex(char* texto, int tamano) {
+  if (texto && tamano > 0) {
+    const size_t n = std::min(g_fallo.texto.size(), static_cast<size_t>(tamano - 1));
+    g_fallo.texto.copy(texto, n);
+    texto[n] = '\0';
+  }
+  return g_fallo.tipo;
 }
 
 }  // namespace plugins

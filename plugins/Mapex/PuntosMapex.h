@@ -27,4 +27,12 @@ int ImportarPuntosShape(const char* origen, const char* destino);
 // nothing written). An empty points file gives an empty shapefile.
 int ExportarPuntosShape(const char* origen, const char* destino);
 
+// What made this thread's last import or export fail, for the program to say: one of the
+// kinds below (the program's binding keeps the same numbers). For a code too long,
+// `texto` (tamano bytes, may be null) receives the code, cut to fit; else it is emptied.
+constexpr int kFalloMapexNinguno = 0;      // nothing more to say than that it failed
+constexpr int kFalloMapexDanado = 1;       // the shapefile is damaged
+constexpr int kFalloMapexCodigoLargo = 2;  // a code longer than CODIGO's 25 characters
+int FalloMapex(char* texto, int tamano);
+
 }  // namespace plugins

@@ -43,6 +43,7 @@ const std::vector<PluginEntry>& PluginEntries() {
       {"Inroads", "ImportarTraDeInroads"},
       {"Mapex", "ImportarPuntosDeMapex"},
       {"Mapex", "ExportarPuntosToMapex"},
+      {"Mapex", "ObtenerFalloMapex"},
       {"Clip", "ImportarEjeDeClipPLT"},
       {"Clip", "ImportarRasDeClipALZ"},
       {"Clip", "ImportarTraDeClipTRV"},

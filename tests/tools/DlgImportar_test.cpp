@@ -189,6 +189,30 @@ TEST_F(ImportarTest, ShapefilePointsBothWaysAndTheListsOfFormats) {
   EXPECT_EQ(ReadDeviceFile("\\obra\\vuelta.pun"), ReadDeviceFile("\\obra\\puntos.pun"));
 }
 
+TEST_F(ImportarTest, AShapefileRefusalNamesWhatIsWrong) {
+  // A damaged shapefile: the table a record short of the shapes.
+  for (const char* ext : {".shp", ".shx", ".dbf"})
+    WriteDeviceFile(std::string("\\obra\\danado") + ext,
+                    Plugin(std::string("mapex/puntos") + ext));
+  std::string tabla = ReadDeviceFile("\\obra\\danado.dbf");
+  tabla[4] = 2;  // the record count, little-endian
+  WriteDeviceFile("\\obra\\danado.dbf", tabla);
+  Sesion s = Ejecutar(4, 0, 0, "\\obra\\danado.shp", "\\obra\\importados.pun");
+  EXPECT_EQ(s.cajas, V{std::string(ObtenerMensaje(2, 7, 16)) + ": \\obra\\danado.shp"});
+  EXPECT_EQ(s.conversion, 0);
+  EXPECT_FALSE(std::filesystem::exists(Root() + "/obra/importados.pun"));
+
+  // A code the table cannot hold: the box names it.
+  const std::string codigo = "ARQUETA DE REGISTRO NUMERO 7";
+  WriteDeviceFile("\\obra\\puntos.pun", "1 1 1 1 BIEN\n2 2 2 2 " + codigo + "\n");
+  s = Ejecutar(4, 1, 0, "\\obra\\puntos.pun", "\\obra\\mapa.shp");
+  char esperado[512];
+  std::snprintf(esperado, sizeof esperado, ObtenerMensaje(0, 9, 151), codigo.c_str(), "CODIGO");
+  EXPECT_EQ(s.cajas, V{esperado});
+  EXPECT_EQ(s.conversion, 0);
+  EXPECT_FALSE(std::filesystem::exists(Root() + "/obra/mapa.shp"));
+}
+
 TEST_F(ImportarTest, FailuresAreReportedAndOkThenRegistersNothing) {
   WriteDeviceFile("\\obra\\eje.ali", Plugin("perfex/eje_arco.ali"));
   WriteDeviceFile("\\obra\\vacio.ali", "");

@@ -9,6 +9,7 @@
 namespace {
 
 using EntradaPlugin = int (*)(const char* origen, const char* destino);
+using EntradaFallo = int (*)(char* texto, int tamano);
 
 }  // namespace
 
@@ -21,6 +22,12 @@ CPluginDll::CPluginDll(const char* formato) {
     return;
   }
   Cargar(ruta);
+}
+
+int CMapexDll::ObtenerFallo(char* texto, int tamano) const {
+  if (texto && tamano > 0) texto[0] = '\0';
+  const auto funcion = reinterpret_cast<EntradaFallo>(ObtenerFuncion("ObtenerFalloMapex"));
+  return funcion ? funcion(texto, tamano) : FALLO_MAPEX_NINGUNO;
 }
 
 int CPluginDll::Llamar(const char* entrada, const char* origen, const char* destino) const {

@@ -18,9 +18,18 @@ class CPluginDll : public CBibliotecaDll {
   int Llamar(const char* entrada, const char* origen, const char* destino) const;
 };
 
+// What made the Mapex library's last conversion on this thread fail (its entry
+// ObtenerFalloMapex; the library keeps the same numbers).
+constexpr int FALLO_MAPEX_NINGUNO = 0;       // nothing more than that it failed
+constexpr int FALLO_MAPEX_DANADO = 1;        // the shapefile is damaged
+constexpr int FALLO_MAPEX_CODIGO_LARGO = 2;  // a code the table cannot hold, in texto
+
 class CMapexDll : public CPluginDll {
  public:
   CMapexDll() : CPluginDll("%sMapex.dll") {}
+  // The kind of the last failure (FALLO_MAPEX_NINGUNO when the entry is missing), and the
+  // code that failed in texto (tamano bytes).
+  int ObtenerFallo(char* texto, int tamano) const;
   int ImportarPuntosDeMapex(const char* o, const char* d) { return Llamar("ImportarPuntosDeMapex", o, d); }
   int ExportarPuntosToMapex(const char* o, const char* d) { return Llamar("ExportarPuntosToMapex", o, d); }
 };
