@@ -88,8 +88,8 @@ bool LeerRegistroTabla(DBFHandle dbf, int i, int campoNumero, int campoCodigo, i
   if (campoCodigo >= 0) CopiarCodigoPunto(punto, DBFReadStringAttribute(dbf, i, campoCodigo));
   // A null height is no height: never 0.
   if (campoZ >= 0)
-    punto->Z = DBFIsAttributeNULL(dbf, i, campoZ) ? kCotaSinValor
-                                                  : DBFReadDoubleAttribute(dbf, i, campoZ);
+    punto->Z =
+        DBFIsAttributeNULL(dbf, i, campoZ) ? kCotaSinValor : DBFReadDoubleAttribute(dbf, i, campoZ);
   return true;  // the height is judged with each vertex (a PointZ shape replaces it)
 }
 

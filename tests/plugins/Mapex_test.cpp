@@ -250,8 +250,10 @@ TEST_F(Mapex, ADamagedShapefileIsRefusedWhole) {
   } casos[] = {
       {"the .shp cut in its last record", "\\obra\\danado.shp", 100 + 2 * 28 + 10, ""},
       {"the .shp cut after its second record", "\\obra\\danado.shp", 100 + 2 * 28, ""},
-      {"a .shx offset into the header", "\\obra\\danado.shx", 100 + 8, std::string("\0\0\0\x10", 4)},
-      {"a .shx offset at another record", "\\obra\\danado.shx", 100 + 8, std::string("\0\0\0\x32", 4)},
+      {"a .shx offset into the header", "\\obra\\danado.shx", 100 + 8,
+       std::string("\0\0\0\x10", 4)},
+      {"a .shx offset at another record", "\\obra\\danado.shx", 100 + 8,
+       std::string("\0\0\0\x32", 4)},
       {"a .shx offset past the end", "\\obra\\danado.shx", 100 + 16, std::string("\0\0\x10\0", 4)},
       {"a .dbf with a record short", "\\obra\\danado.dbf", 4, std::string("\x02\0\0\0", 4)},
   };

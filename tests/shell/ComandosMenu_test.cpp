@@ -365,8 +365,7 @@ TEST_F(ComandosMenuTest, ConversionsReplaceAnExistingFileOnlyAfterTheQuestion) {
   platform::MessageBoxRecorder::QueueReply(IDYES);
   g_N.respuestas = {"\\obra\\obra.pun"};
   EXPECT_EQ(ExportarResultadosAPuntos(), 1);
-  EXPECT_EQ(Textos(),
-            (std::vector<std::string>{pregunta + ": \\obra\\obra.pun", M(2, 9, 204)}));
+  EXPECT_EQ(Textos(), (std::vector<std::string>{pregunta + ": \\obra\\obra.pun", M(2, 9, 204)}));
   CVectorBloques<RegPunto> leidos(8);
   ASSERT_EQ(LeerListaPuntos(&leidos, "\\obra\\obra.pun"), 1);
   EXPECT_EQ(leidos.ObtenerNumElementos(), 3);

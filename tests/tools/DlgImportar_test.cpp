@@ -192,8 +192,7 @@ TEST_F(ImportarTest, ShapefilePointsBothWaysAndTheListsOfFormats) {
 TEST_F(ImportarTest, AShapefileRefusalNamesWhatIsWrong) {
   // A damaged shapefile: the table a record short of the shapes.
   for (const char* ext : {".shp", ".shx", ".dbf"})
-    WriteDeviceFile(std::string("\\obra\\danado") + ext,
-                    Plugin(std::string("mapex/puntos") + ext));
+    WriteDeviceFile(std::string("\\obra\\danado") + ext, Plugin(std::string("mapex/puntos") + ext));
   std::string tabla = ReadDeviceFile("\\obra\\danado.dbf");
   tabla[4] = 2;  // the record count, little-endian
   WriteDeviceFile("\\obra\\danado.dbf", tabla);
