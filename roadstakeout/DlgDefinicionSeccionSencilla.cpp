@@ -146,26 +146,33 @@ int CDlgDefinicionSeccionSencilla::LeerTablasProyecto(CVectorBloques<RegVerticeR
       return 0;
     }
     if (hay != 1) continue;
+    // The table readers give 1 for a file read whole, not a count: the records are the
+    // file's record lines.
     const int n = ContarRegistros(ruta);
-    int leidos = 0;
+    const char* errorLectura =
+        ObtenerMensaje(1, t.componente == COMPONENTE_RASANTE ? 5 : 3, t.errorLectura);
+    if (n < 0) {
+      MostrarMensajeError(errorLectura);
+      return 0;
+    }
+    int leido = 1;
     if (t.componente == COMPONENTE_RASANTE) {
       auto* tabla = static_cast<RegVerticeRasante*>(
           ReservarMemoria(n + 1, static_cast<int>(sizeof(RegVerticeRasante))));
       if (!tabla) return 0;
-      leidos = LeerTablaVerticesRasante(tabla, ruta);
-      for (int i = 0; i < leidos; ++i) rasante->Anadir(tabla[i]);
+      if (n > 0) leido = LeerTablaVerticesRasante(tabla, ruta);
+      for (int i = 0; leido && i < n; ++i) rasante->Anadir(tabla[i]);
       LiberarMemoria(tabla);
     } else {
       auto* tabla =
           static_cast<RegPeralte*>(ReservarMemoria(n + 1, static_cast<int>(sizeof(RegPeralte))));
       if (!tabla) return 0;
-      leidos = LeerTodosLosPeraltes(tabla, ruta);
-      for (int i = 0; i < leidos; ++i) peraltes->Anadir(tabla[i]);
+      if (n > 0) leido = LeerTodosLosPeraltes(tabla, ruta);
+      for (int i = 0; leido && i < n; ++i) peraltes->Anadir(tabla[i]);
       LiberarMemoria(tabla);
     }
-    if (leidos <= 0 && n > 0) {
-      MostrarMensajeError(
-          ObtenerMensaje(1, t.componente == COMPONENTE_RASANTE ? 5 : 3, t.errorLectura));
+    if (!leido) {
+      MostrarMensajeError(errorLectura);
       return 0;
     }
   }
@@ -215,9 +222,14 @@ void CDlgDefinicionSeccionSencilla::OnOK() {
   CVectorBloques<RegPeralte> peraltes(128);
   if (!LeerTablasProyecto(&rasante, &peraltes)) return;
   CConjuntoTransversales secciones;
-  GenerarSeccionSencilla(&secciones, g, rasante.ObtenerDatosContiguos(),
-                         rasante.ObtenerNumElementos(), peraltes.ObtenerDatosContiguos(),
-                         peraltes.ObtenerNumElementos());
+  // A vertical alignment that gives no height at any chainage leaves nothing to write: the
+  // file already there stays as it was.
+  if (GenerarSeccionSencilla(&secciones, g, rasante.ObtenerDatosContiguos(),
+                             rasante.ObtenerNumElementos(), peraltes.ObtenerDatosContiguos(),
+                             peraltes.ObtenerNumElementos()) <= 0) {
+    MostrarAviso(ObtenerMensaje(0, 5, 61));
+    return;
+  }
   if (!secciones.Grabar(ruta)) {
     MostrarMensajeError(ObtenerMensaje(1, 5, 165));
     return;

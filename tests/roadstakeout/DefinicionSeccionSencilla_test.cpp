@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/CatalogoMensajes.h"
@@ -220,3 +221,68 @@ TEST_F(DefinicionSeccionSencillaTest, OpeningFollowsTheProjectsFiles) {
 }
 
 }  // namespace
+
+// With both "Aut." boxes the heights and cross falls come from the project's files at every
+// chainage: a straight grade of 10 % from 100.000 at 0 and a constant -2 % / +3 %
+// superelevation. At chainage 40: axis 104.000 + 0.25; left edge 4 x -2 % = -0.080; right
+// edge 6 x 3 % = +0.180; slope ends half a width over the slope ratio (-1.5 and 1.0).
+TEST_F(DefinicionSeccionSencillaTest, AutomaticHeightsAndCrossFallsFollowTheProjectsFiles) {
+  ASSERT_EQ(ConfiguracionEnDispositivo(1), 1);
+  WriteDeviceFile("\\obra\\obra.ras", "0.000 100.000 0.000 0.000 0.000\n"
+                                      "100.000 110.000 0.000 0.000 0.000\n");
+  WriteDeviceFile("\\obra\\obra.per", "0.000 -2.000 3.000\n100.000 -2.000 3.000\n");
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.ras", COMPONENTE_RASANTE), 1);
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.per", COMPONENTE_PERALTES), 1);
+  std::string informe;
+  CDlgDefinicionSeccionSencilla pantalla;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_DEFINICION_SECCION_SENCILLA);
+    Rellenar(u);
+    u.OnUi([&] {
+      CheckDlgButton(ventana, IDC_SECCION_COTA_AUTO, BST_CHECKED);
+      CheckDlgButton(ventana, IDC_SECCION_PERALTE_AUTO, BST_CHECKED);
+    });
+    Aceptar(u);
+    informe = u.AnswerBox(IDOK);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(informe, ObtenerMensaje(0, 4, 71));
+  const std::string escrito = ReadDeviceFile(kSalida);
+  EXPECT_EQ(std::count(escrito.begin(), escrito.end(), '\n'), 30);
+  for (const char* linea : {"   0.000    0.000  100.250 0\n", "  40.000   -6.000  102.837 79\n",
+                            "  40.000   -4.000  104.170 40\n", "  40.000    0.000  104.250 0\n",
+                            "  40.000    6.000  104.430 40\n", "  40.000    9.000  107.430 99\n",
+                            " 100.000    6.000  110.430 40\n"}) {
+    EXPECT_NE(escrito.find(linea), std::string::npos) << linea;
+  }
+}
+
+// A vertical alignment that gives no height at any chainage of the run writes nothing: the
+// run is refused and the file already there stays as it was.
+TEST_F(DefinicionSeccionSencillaTest, AVerticalAlignmentOutsideTheRangeWritesNothing) {
+  ASSERT_EQ(ConfiguracionEnDispositivo(1), 1);
+  WriteDeviceFile("\\obra\\obra.ras", "500.000 100.000 0.000 0.000 0.000\n"
+                                      "600.000 110.000 0.000 0.000 0.000\n");
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.ras", COMPONENTE_RASANTE), 1);
+  WriteDeviceFile(kSalida, "viejo\n");
+  std::string aviso;
+  CDlgDefinicionSeccionSencilla pantalla;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_DEFINICION_SECCION_SENCILLA);
+    Rellenar(u);
+    u.OnUi([&] { CheckDlgButton(ventana, IDC_SECCION_COTA_AUTO, BST_CHECKED); });
+    Aceptar(u);
+    u.AnswerBox(IDYES);
+    aviso = u.AnswerBox(IDOK);
+    u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the screen after the refusal");
+    Cancelar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(aviso, ObtenerMensaje(0, 5, 61));
+  EXPECT_STREQ(pantalla.RutaSalida(), "");
+  EXPECT_EQ(ReadDeviceFile(kSalida), "viejo\n");
+}
