@@ -68,6 +68,13 @@ int GenerarListaPks(CVectorBloques<double>* lista, const char* ficheroEje, doubl
     // The span of the chainages (their difference, so that a span across chainage 0 is
     // not taken for an empty one).
     const double r = std::fabs(hi - lo);
+    // An interval that would give more chainages than a list may hold is refused before
+    // any is built (the binary rounding of a whole count is allowed for).
+    if (intervalo > 0.0 && r >= TOL_PK &&
+        !(std::floor(r / intervalo * (1.0 + 1e-9)) + 1.0 <= MAX_PKS_LISTA)) {
+      MostrarAviso(ObtenerMensaje(2, 7, 98));
+      return 0;
+    }
     if (r > TOL_PK && intervalo <= 0.0) {
       lista->Anadir(lo);
       lista->Anadir(hi);

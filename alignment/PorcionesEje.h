@@ -7,11 +7,16 @@
 #include "alignment/RegistroElementoEje.h"
 #include "core/VectorBloques.h"
 
+// The most chainages a list at an interval may hold.
+constexpr int MAX_PKS_LISTA = 1000000;
+
 // The chainages from pk1 to pk2 (kept within the alignment of ficheroEje) every
 // `intervalo` metres, the last one pk2, descending when pk1 is not below pk2; with
 // incluirElementos also the chainage of every element start and every value of `otros`
 // but the last that lie strictly between them. 1 when the list ends non-empty; an
-// unreadable alignment shows error (0,4,98) and an empty list error (0,4,99), with 0.
+// unreadable alignment shows error (0,4,98), an empty list error (0,4,99) and an interval
+// that would give more than MAX_PKS_LISTA chainages warning (2,7,98), with 0 and the list
+// empty.
 int GenerarListaPks(CVectorBloques<double>* lista, const char* ficheroEje, double pk1, double pk2,
                     double intervalo, int incluirElementos, CVectorBloques<double>* otros);
 

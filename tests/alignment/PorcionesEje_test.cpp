@@ -13,6 +13,7 @@
 #include "alignment/CalculosPk.h"
 #include "alignment/FicheroEje.h"
 #include "alignment/PkDesplazamiento.h"
+#include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
 #include "core/Rutas.h"
 #include "tests/support/device_fixture.h"
@@ -93,6 +94,30 @@ TEST_F(PorcionesEje, ChainageListFailures) {
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_NE(cajas[0].text.find("No hay ningún P.K."), std::string::npos);
   EXPECT_EQ(l.ObtenerNumElementos(), 0);
+}
+
+// An interval that would give more than a million chainages is refused before any is
+// built (0.00001 over 60 m would be six million); a million exactly is a list.
+TEST_F(PorcionesEje, AnIntervalGivingTooManyChainagesIsRefused) {
+  WriteDeviceFile("\\largo.eje", "0.000 0 0 0 0 0\n1000.000 0 1000 0 0 0\n");
+  const struct {
+    double pk2, intervalo;
+  } rechazados[] = {{60, 0.00001}, {1000, 0.001}};
+  for (const auto& c : rechazados) {
+    SCOPED_TRACE(c.intervalo);
+    CVectorBloques<double> l = Lista({1, 2});
+    EXPECT_EQ(GenerarListaPks(&l, "\\largo.eje", 0, c.pk2, c.intervalo, 0, nullptr), 0);
+    EXPECT_EQ(l.ObtenerNumElementos(), 0);
+    const auto cajas = TakeBoxes();
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].text, ObtenerMensaje(2, 7, 98));
+  }
+  CVectorBloques<double> l(128);
+  ASSERT_EQ(GenerarListaPks(&l, "\\largo.eje", 0, 999.999, 0.001, 0, nullptr), 1);
+  EXPECT_GE(l.ObtenerNumElementos(), 999999);
+  EXPECT_LE(l.ObtenerNumElementos(), 1000000);
+  EXPECT_NEAR(*l.ObtenerElemento(l.ObtenerNumElementos() - 1), 999.999, 1e-4);
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 TEST_F(PorcionesEje, SectionLineAcrossTheAlignment) {
