@@ -22,18 +22,19 @@ RegPunto3D Posicion(const RegPunto& p) {
   return RegPunto3D{p.x, p.y, p.z};
 }
 
-// The profile record of a point: its chainage, height and user code.
-RegPkValor ValorPerfil(double pk, const RegPunto& punto) {
-  RegPkValor valor{};
-  valor.pk = pk;
-  valor.valor = punto.z;
+// The profile record of a point: its chainage, height and user code; false when the user
+// code cannot be told (the configuration unreadable, already reported).
+bool ValorPerfil(RegPkValor* valor, double pk, const RegPunto& punto) {
+  *valor = RegPkValor{};
+  valor->pk = pk;
+  valor->valor = punto.z;
   // A code of one part carries no user code: the configuration need not be read for it.
-  if (!std::strchr(punto.codigo, ',')) return valor;
+  if (!std::strchr(punto.codigo, ',')) return true;
   char codigo[TAM_CODIGO_PUNTO];
   CopiarTextoAcotado(codigo, sizeof codigo, punto.codigo);
-  ObtenerNombrePerfilDeCodigo(codigo);
-  CopiarTextoAcotado(valor.texto, sizeof valor.texto, codigo);
-  return valor;
+  if (!ObtenerNombrePerfilDeCodigo(codigo)) return false;
+  CopiarTextoAcotado(valor->texto, sizeof valor->texto, codigo);
+  return true;
 }
 
 // One alignment record (a straight) at chainage pk through the point.
@@ -80,13 +81,13 @@ int ConstruirFicherosPerfil(const CVectorBloques<RegPunto>& linea, RegFicherosPe
     if (ficheros->registros == 0) {
       if (!AnadirRegistro(&ficheros->eje, pk, *anterior, azimut)) return 0;
       AnadirVertice(&ficheros->rasante, pk, anterior->z);
-      valores.push_back(ValorPerfil(pk, *anterior));
+      if (!ValorPerfil(&valores.emplace_back(), pk, *anterior)) return 0;
       ficheros->registros = 1;
     }
     pk += longitud;
     if (!AnadirRegistro(&ficheros->eje, pk, *punto, azimut)) return 0;
     AnadirVertice(&ficheros->rasante, pk, punto->z);
-    valores.push_back(ValorPerfil(pk, *punto));
+    if (!ValorPerfil(&valores.emplace_back(), pk, *punto)) return 0;
     ++ficheros->registros;
     anterior = punto;
   }

@@ -30,7 +30,9 @@ struct RegFicherosPerfil {
 };
 
 // The three texts of the line's points; 0 when a line would not fit a record (a user code
-// longer than a record allows), the texts then incomplete and not to be written.
+// longer than a record allows) or a user code cannot be told from its point's code (the
+// configuration unreadable, its error box shown), the texts then incomplete and not to be
+// written.
 int ConstruirFicherosPerfil(const CVectorBloques<RegPunto>& linea, RegFicherosPerfil* ficheros);
 
 // The order of the longitudinal profile (RegPkValor): ascending chainage, then height.

@@ -10,9 +10,13 @@
 #include "project/CodigosPunto.h"
 #include "project/TextosCodigo.h"
 
-void ObtenerNombrePerfilDeCodigo(char* codigo) {
+int ObtenerNombrePerfilDeCodigo(char* codigo) {
   RegConfiguracion configuracion;
-  if (!CargarConfiguracion(&configuracion)) return;
+  if (!CargarConfiguracion(&configuracion)) {
+    // Without the survey code the name cannot be told from the rest of the code.
+    codigo[0] = '\0';
+    return 0;
+  }
   CVectorBloques<RegTextoCodigo> partes;
   SepararCodigos(codigo, &partes);
   std::string nombre;
@@ -22,6 +26,7 @@ void ObtenerNombrePerfilDeCodigo(char* codigo) {
   else if (n == 3)
     nombre = partes.ObtenerElemento(2)->texto;
   std::snprintf(codigo, TAM_CODIGO_PUNTO, "%s", nombre.c_str());
+  return 1;
 }
 
 bool ExistePerfilPosterior(const CVectorBloques<RegPunto>& puntos, const char* nombre) {

@@ -9,8 +9,9 @@
 
 // Replaces the code (a buffer of 256 bytes) by the profile name it carries: of two parts
 // whose first is the survey code (without regard to case), the second; of three parts,
-// the third; otherwise an empty text. Unchanged when the configuration cannot be read.
-void ObtenerNombrePerfilDeCodigo(char* codigo);
+// the third; otherwise an empty text. 1; 0 with an empty text when the configuration
+// cannot be read (its error box shown).
+int ObtenerNombrePerfilDeCodigo(char* codigo);
 // True when, after the points that start the profile `nombre`, a later point starts
 // another profile (first part the start variant, second part another name). False when
 // the configuration cannot be read.

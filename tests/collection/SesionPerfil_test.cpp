@@ -458,4 +458,32 @@ TEST_F(SesionPerfilTest, CoincidentPointsGiveNoStraight) {
   EXPECT_EQ(ficheros.longitudinal, "");
 }
 
+// Without a readable configuration the survey code cannot be told from the name: the files
+// are not built (no whole code as a name in the longitudinal profile) and it is reported.
+TEST_F(SesionPerfilTest, AnUnreadableConfigurationBuildsNoProfileFiles) {
+  CVectorBloques<RegPunto> linea(16);
+  const struct {
+    double x, y;
+    const char* codigo;
+  } puntos[] = {{0, 0, "EJE I,camino"}, {3, 4, "EJE,camino"}};
+  for (const auto& p : puntos) {
+    RegPunto punto{};
+    punto.x = p.x;
+    punto.y = p.y;
+    std::strcpy(punto.codigo, p.codigo);
+    linea.Anadir(punto);
+  }
+  char configuracion[sizeof g_RutaConfiguracion];
+  std::memcpy(configuracion, g_RutaConfiguracion, sizeof configuracion);
+  std::strcpy(g_RutaConfiguracion, "\\prog\\no_existe.ini");
+  RegFicherosPerfil ficheros;
+  const int construidos = ConstruirFicherosPerfil(linea, &ficheros);
+  std::memcpy(g_RutaConfiguracion, configuracion, sizeof configuracion);
+  EXPECT_EQ(construidos, 0);
+  EXPECT_EQ(ficheros.longitudinal.find("EJE"), std::string::npos) << ficheros.longitudinal;
+  const auto cajas = TakeBoxes();
+  ASSERT_FALSE(cajas.empty());
+  EXPECT_EQ(cajas[0].text, ObtenerMensaje(2, 8, 97));
+}
+
 }  // namespace

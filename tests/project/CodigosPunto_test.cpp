@@ -314,13 +314,17 @@ TEST_F(CodigosPunto, TheProfileNameOfACode) {
   for (const auto& caso : casos) {
     char codigo[TAM_CODIGO_PUNTO];
     std::strcpy(codigo, caso[0]);
-    ObtenerNombrePerfilDeCodigo(codigo);
+    EXPECT_EQ(ObtenerNombrePerfilDeCodigo(codigo), 1);
     EXPECT_STREQ(codigo, caso[1]) << caso[0];
   }
+  EXPECT_TRUE(Cuadros().empty());
+  // Without a configuration the survey code is unknown: no name at all rather than the
+  // whole code, and the unreadable configuration is reported.
   std::strcpy(g_RutaConfiguracion, "\\prog\\no.ini");
   char codigo[TAM_CODIGO_PUNTO] = "PERF,E1";
-  ObtenerNombrePerfilDeCodigo(codigo);
-  EXPECT_STREQ(codigo, "PERF,E1") << "unchanged without a configuration";
+  EXPECT_EQ(ObtenerNombrePerfilDeCodigo(codigo), 0);
+  EXPECT_STREQ(codigo, "");
+  EXPECT_EQ(Cuadros(), (std::vector<std::string>{ObtenerMensaje(2, 8, 97)}));
 }
 
 TEST_F(CodigosPunto, AnotherProfileAfterThisOne) {
