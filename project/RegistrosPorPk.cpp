@@ -101,8 +101,11 @@ int LeerLineaPkValor(RegPkValor* registro, char* linea) {
   if (!campo || !LeerNumeroDecimal(campo, &registro->pk)) return 0;
   campo = strtok_r(nullptr, " \t\r\n", &resto);
   if (!campo || !LeerNumeroDecimal(campo, &registro->valor)) return 0;
-  campo = strtok_r(nullptr, " \t\r\n", &resto);
-  if (campo) CopiarCampo(registro->texto, sizeof registro->texto, campo);
+  // The text is the rest of the line, blanks inside it included.
+  const char* texto = resto ? resto + std::strspn(resto, " \t\r\n") : "";
+  size_t largo = std::strlen(texto);
+  while (largo > 0 && std::strchr(" \t\r\n", texto[largo - 1])) --largo;
+  CopiarCampo(registro->texto, sizeof registro->texto, std::string(texto, largo).c_str());
   return 1;
 }
 

@@ -39,7 +39,7 @@ static_assert(offsetof(RegPeralte, derecho) == 19);
 struct RegPkValor {
   double pk;        // chainage, metres
   double valor;     // the value at that chainage
-  char texto[256];  // one word, at most 255 characters, may be empty
+  char texto[256];  // at most 255 characters, may be empty
 };
 
 static_assert(sizeof(RegPkValor) == 272);
@@ -57,7 +57,8 @@ int LeerLineaPeralte(RegPeralte* peralte, char* linea);
 // "%0.3lf %s %s\n"; a standard-crown record is written "-2.000" on both sides.
 int FormatearPeralte(char* linea, const RegPeralte* peralte);
 
-// Chainage and value (both required), then an optional one-word text.
+// Chainage and value (both required), then an optional text: the rest of the line
+// without its leading and trailing blanks (blanks inside it kept).
 int LeerLineaPkValor(RegPkValor* registro, char* linea);
 // "%0.3lf %0.3lf %s\n"; 1.
 int FormatearPkValor(char* linea, const RegPkValor* registro);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/AccesoFicheros.h"
 #include "core/CatalogoMensajes.h"
@@ -61,12 +62,22 @@ bool LineaEnBlanco(const char* linea) {
   return linea[std::strspn(linea, kSeparadores)] == '\0';
 }
 
+// 1 when the line is a comment: its first character that is not a blank is "*".
+bool LineaComentario(const char* linea) {
+  return linea[std::strspn(linea, kSeparadores)] == '*';
+}
+
 // Reads every vertex of the file into destino (emptied first); *descartadas counts the
-// lines with fields that are not vertices. 1 read; 0 no file at that path; -1 a file (or
-// folder) that cannot be read, or a read that failed part-way.
+// lines with fields that are neither vertices nor comments, *primeraDescartada takes the
+// number (from 1) of the first of them (0 none) and comentarios the comment lines, in file
+// order. 1 read; 0 no file at that path; -1 a file (or folder) that cannot be read, or a
+// read that failed part-way.
 int LeerFicheroTransversales(const char* fichero, CVectorBloques<RegPuntoTransversal>* destino,
-                             int* descartadas = nullptr) {
+                             int* descartadas = nullptr, int* primeraDescartada = nullptr,
+                             std::vector<std::string>* comentarios = nullptr) {
   if (descartadas) *descartadas = 0;
+  if (primeraDescartada) *primeraDescartada = 0;
+  if (comentarios) comentarios->clear();
   destino->Vaciar();
   FILE* f = platform::OpenFile(fichero, "r");
   if (!f) {
@@ -76,11 +87,20 @@ int LeerFicheroTransversales(const char* fichero, CVectorBloques<RegPuntoTransve
   LectorLineas lector(f);
   char linea[TAM_LINEA];
   int resultado = 1;
+  int numeroLinea = 0;
   while (lector.Siguiente(linea, nullptr)) {
+    ++numeroLinea;
     RegPuntoTransversal punto{};
     const bool enBlanco = LineaEnBlanco(linea);
+    if (LineaComentario(linea)) {
+      if (comentarios) comentarios->emplace_back(linea);
+      continue;
+    }
     if (!LeerLineaPuntoTransversal(&punto, linea)) {
-      if (!enBlanco && descartadas) ++*descartadas;
+      if (!enBlanco) {
+        if (descartadas) ++*descartadas;
+        if (primeraDescartada && *primeraDescartada == 0) *primeraDescartada = numeroLinea;
+      }
       continue;
     }
     if (destino->Anadir(punto) < 0) {
@@ -137,12 +157,18 @@ int LeerLineaPuntoTransversal(RegPuntoTransversal* punto, char* linea) {
   char* resto = nullptr;
   double* numeros[3] = {&punto->pk, &punto->desplazamiento, &punto->cota};
   char* campo = strtok_r(linea, kSeparadores, &resto);
-  for (double* destino : numeros) {
+  for (int i = 0; i < 3; ++i) {
     // A field that is not a number (a header row, "nan", "1,5") makes the line no vertex.
-    if (!campo || !LeerNumeroDecimal(campo, destino)) return 0;
-    campo = strtok_r(nullptr, kSeparadores, &resto);
+    if (!campo || !LeerNumeroDecimal(campo, numeros[i])) return 0;
+    if (i < 2) campo = strtok_r(nullptr, kSeparadores, &resto);
   }
-  std::snprintf(punto->codigo, sizeof punto->codigo, "%s", campo ? campo : "");
+  // The code is the rest of the line, blanks inside it included.
+  const char* codigo = resto ? resto + std::strspn(resto, kSeparadores) : "";
+  size_t largo = std::strlen(codigo);
+  while (largo > 0 && std::strchr(kSeparadores, codigo[largo - 1])) --largo;
+  if (largo >= sizeof punto->codigo) largo = sizeof punto->codigo - 1;
+  std::memcpy(punto->codigo, codigo, largo);
+  punto->codigo[largo] = '\0';
   return 1;
 }
 
@@ -228,7 +254,9 @@ void CopiarMensajesTransversales(char* corto, char* largo, int n) {
 // The file
 
 int CConjuntoTransversales::Leer(const char* fichero) {
-  if (LeerFicheroTransversales(fichero, &vertices, &lineasDescartadas) <= 0) return 0;
+  if (LeerFicheroTransversales(fichero, &vertices, &lineasDescartadas, &primeraLineaDescartada,
+                               &comentarios) <= 0)
+    return 0;
   return vertices.ObtenerNumElementos();
 }
 
@@ -236,6 +264,10 @@ int CConjuntoTransversales::Grabar(const char* fichero) {
   platform::AtomicFile destino;
   FILE* f = destino.Open(fichero, "w");
   if (!f) return 0;
+  // The comment lines read go first: the vertices are written in their sorted order.
+  for (const std::string& comentario : comentarios) {
+    if (!EscribirTextoRegistro(f, (comentario + "\n").c_str())) return 0;
+  }
   char linea[TAM_LINEA_FORMATEADA];
   for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
     FormatearPuntoTransversal(linea, vertices.ObtenerElemento(i));

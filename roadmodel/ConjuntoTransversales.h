@@ -3,7 +3,8 @@
 //
 // A cross-section file holds one vertex per line: chainage, offset (negative left of
 // the axis, positive right, 0 the axis vertex) and elevation in metres, and a point code
-// of one word, written "%8.3lf %8.3lf %8.3lf %s\n". A section is a run of consecutive
+// (the rest of the line), written "%8.3lf %8.3lf %8.3lf %s\n". Lines whose first
+// character other than a blank is "*" are comments. A section is a run of consecutive
 // vertices with one chainage; the writers keep the file sorted by chainage, then offset.
 //
 // Lines. Every reader here takes a physical line (CR LF or LF; a last line without a
@@ -30,6 +31,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "core/RegCadena.h"
 #include "core/RegPunto3D.h"
@@ -39,7 +42,7 @@ struct RegPuntoTransversal {
   double pk;              // chainage of the section, metres
   double desplazamiento;  // offset from the axis, metres: negative left, positive right
   double cota;            // elevation, metres
-  char codigo[256];       // point code, no blanks, at most 255 characters, may be empty
+  char codigo[256];       // point code, at most 255 characters, may be empty
   int orden;              // position before a stable sort; never stored in the file
 };
 
@@ -68,7 +71,8 @@ constexpr double LONGITUD_PROLONGACION_TALUD = 100.0;  // metres of run of a slo
 constexpr int TAM_TEXTO_TRANSVERSAL = 256;             // bytes of the callers' text buffers
 
 // Splits the line in place: chainage, offset and elevation (each ended by a blank or
-// a tab), then the code, the next word, cut to 255 characters, empty when missing.
+// a tab), then the code, the rest of the line without its leading and trailing blanks
+// (blanks inside it kept), cut to 255 characters, empty when missing.
 // 0 when one of the three numbers is missing or is not a number, else 1.
 int LeerLineaPuntoTransversal(RegPuntoTransversal* punto, char* linea);
 // "%8.3lf %8.3lf %8.3lf %s\n" into linea (room for TAM_LINEA_FORMATEADA bytes); 1.
@@ -110,11 +114,13 @@ class CConjuntoTransversales {
   // ---- The file, the sort and the index
 
   // Replaces the vertices with those of the file, in file order (a line without the
-  // three numbers is skipped and counted in lineasDescartadas). The number of vertices
+  // three numbers is skipped and counted in lineasDescartadas; a comment line, whose first
+  // character other than a blank is "*", is kept in comentarios). The number of vertices
   // read; 0, with no vertices, for an empty file, one that cannot be opened and one whose
   // reading fails part-way.
   int Leer(const char* fichero);
-  // Writes every vertex, one line each, in list order; the file is replaced whole.
+  // Writes the comment lines, then every vertex, one line each, in list order; the file
+  // is replaced whole.
   // 1 when all were written (an empty list gives an empty file).
   int Grabar(const char* fichero);
   // Sorts the vertices with CompararPuntosTransversales (equal keys in any order).
@@ -307,6 +313,10 @@ class CConjuntoTransversales {
   // with text where a number belongs): a writer that would rewrite the file from the
   // vertices alone would lose them.
   int lineasDescartadas = 0;
+  // The number (from 1) of the first of those lines; 0 when there was none.
+  int primeraLineaDescartada = 0;
+  // The comment lines of the file the last Leer read, in file order, without line ends.
+  std::vector<std::string> comentarios;
 
  private:
   int LeerSeccionDeEntrada(CVectorBloques<RegPuntoTransversal>& lista, const char* fichero,

@@ -114,7 +114,17 @@ int CDlgBusquedaElemento::TextoElemento(CString* linea, int i) {
       leido = LlenarCeldasPunto(t, fichero_, i);
       break;
     case TIPO_FICHERO_TRANSVERSALES:
-      leido = LlenarCeldasPuntoTransversal(t, fichero_, i);
+      // The lines are those of the set listed, which may differ from the file's.
+      if (conjunto_) {
+        char pk[256], desplazamiento[256], cota[256], codigo[256];
+        leido = conjunto_->TextoPunto(pk, desplazamiento, cota, codigo, i);
+        if (leido) {
+          t[0] = pk;
+          t[1] = desplazamiento;
+        }
+      } else {
+        leido = LlenarCeldasPuntoTransversal(t, fichero_, i);
+      }
       break;
     case TIPO_FICHERO_LECTURAS:
       leido = LlenarCeldasLectura(t, fichero_, i);

@@ -1,13 +1,16 @@
 // The cross-section editor: template resources/dialogos/EdicionTransversales.rc.
 #include "legacy/screens/DlgEdicionTransversales.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
 #include "core/ValidacionValores.h"
 #include "project/RegistrosFichero.h"
 #include "resources/dialogos/EdicionTransversales.h"
+#include "tools/DlgBusquedaElemento.h"
 #include "tools/NombresGuardados.h"
-#include "tools/SelectoresTablas.h"
 
 namespace {
 
@@ -59,6 +62,15 @@ BOOL CDlgEdicionTransversales::OnInitDialog() {
     return TRUE;
   }
   if (conjunto_.Leer(fichero_) <= 0) {
+    EndDialog(RESULTADO_ABANDONADO);
+    return TRUE;
+  }
+  // OK rewrites the file from the set: a line the reader could not take would be lost.
+  if (conjunto_.lineasDescartadas > 0) {
+    char texto[600];
+    std::snprintf(texto, sizeof texto, "%s (%s %d)", ObtenerMensaje(0, 3, 21),
+                  ObtenerMensaje(0, 6, 70), conjunto_.primeraLineaDescartada);
+    MostrarMensajeError(texto);
     EndDialog(RESULTADO_ABANDONADO);
     return TRUE;
   }
@@ -195,10 +207,14 @@ void CDlgEdicionTransversales::Mover(Movimiento movimiento) {
 
 void CDlgEdicionTransversales::Buscar() {
   if (!GuardarVerticeActual()) return;
-  // The chooser lists the file's vertices; a vertex of the set in memory is taken only
-  // when its index exists there.
-  int elegido = -1;
-  if (!ElegirRegistro(this, fichero_, TIPO_FICHERO_TRANSVERSALES, &elegido)) return;
+  // The search lists the vertices of the set being edited, so that the index it gives
+  // is a position of the set.
+  CDlgBusquedaElemento busqueda(nullptr);
+  busqueda.FijarFichero(fichero_);
+  busqueda.FijarTipo(TIPO_FICHERO_TRANSVERSALES);
+  busqueda.FijarConjunto(&conjunto_);
+  if (busqueda.DoModal() != BUSQUEDA_ELEGIDA) return;
+  const int elegido = busqueda.Elegido();
   if (elegido < 0 || elegido >= NumVertices()) return;
   actual_ = elegido;
   ActualizarFlechas();
@@ -215,7 +231,7 @@ void CDlgEdicionTransversales::Borrar() {
     MostrarVertice();
     return;
   }
-  // The file itself is emptied only when OK writes the set.
+  // The file itself is emptied only when OK writes the set (its comment lines stay).
   modo_ = 1;
   PresentarVacio();
 }
@@ -237,8 +253,25 @@ void CDlgEdicionTransversales::NuevoVertice() {
 }
 
 // ---- OK and the two cancels --------------------------------------------------------------------
+bool CDlgEdicionTransversales::NuevoVerticeSinTeclear() {
+  if (actual_ >= 0) return false;
+  CString pk, desplazamiento, cota, codigo;
+  GetDlgItemText(IDC_PK, pk);
+  GetDlgItemText(IDC_DESPLAZAMIENTO, desplazamiento);
+  GetDlgItemText(IDC_COTA, cota);
+  GetDlgItemText(IDC_CODIGO, codigo);
+  const auto vacio = [](const CString& texto) {
+    const char* c = texto;
+    return c[std::strspn(c, " \t")] == '\0';
+  };
+  return vacio(pk) && vacio(codigo) && TextoAReal(desplazamiento) == 0.0 &&
+         TextoAReal(cota) == 0.0;
+}
+
 void CDlgEdicionTransversales::OnOK() {
-  if (!GuardarVerticeActual()) return;
+  // A new vertex left as presented (after a new-vertex press or the deletion of the last
+  // vertex) is nothing to store: the set is written as it is.
+  if (!NuevoVerticeSinTeclear() && !GuardarVerticeActual()) return;
   // One replacement: the file holds the old vertices or the new ones, never part of them.
   if (!conjunto_.Grabar(fichero_)) {
     MostrarMensajeError(ObtenerMensaje(0, 3, 81));

@@ -50,6 +50,9 @@ class CDlgEdicionTransversales : public CDlgBase {
   int BuscarVertice(double pk, double desplazamiento);
   // The shown vertex into the set (a changed one in place, or a new one); 1 accepted.
   int GuardarVerticeActual();
+  // True while a new vertex is shown with nothing typed: no chainage, no code, offset and
+  // elevation 0.
+  bool NuevoVerticeSinTeclear();
   void Mover(Movimiento movimiento);
   void Buscar();
   void Borrar();

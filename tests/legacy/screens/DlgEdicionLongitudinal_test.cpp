@@ -229,4 +229,23 @@ TEST_F(EdicionLongitudinalTest, ARewriteThatFailsMidwayLeavesTheFileWhole) {
   EXPECT_EQ(ReadDeviceFile(kLongitudinal), FixtureAntigua("obra.lon"));
 }
 
+// A text with blanks reopens whole and is written back whole.
+TEST_F(EdicionLongitudinalTest, ATextWithBlanksIsKeptWhole) {
+  WriteDeviceFile(kLongitudinal, "0.000 100.000 INI\n120.000 99.250 FIN TRAMO\n");
+  CDlgEdicionLongitudinal editor;
+  Preparar(editor, 2);
+  std::string abierto;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_EDICION_LONGITUDINAL);
+    abierto = u.Text(IDC_TEXTO);
+    Poner(u, IDC_VALOR, "99.5");
+    Aceptar(u);
+  });
+  EXPECT_EQ(editor.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(abierto, "FIN TRAMO");
+  EXPECT_EQ(ReadDeviceFile(kLongitudinal), "0.000 100.000 INI\n120.000 99.500 FIN TRAMO\n");
+}
+
 }  // namespace

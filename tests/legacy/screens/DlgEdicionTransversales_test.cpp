@@ -8,8 +8,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/CatalogoMensajes.h"
+#include "resources/dialogos/BusquedaElemento.h"
 #include "resources/dialogos/EdicionTransversales.h"
 #include "tests/legacy/screens/PruebasPantallasAntiguas.h"
 
@@ -201,6 +203,104 @@ TEST_F(EdicionTransversalesTest, AFileWithoutVerticesEndsTheEditorAsAbandoned) {
     Preparar(editor, 2);
     EXPECT_EQ(editor.DoModal(), -2000);
   }
+}
+
+// Codes with blanks and comment lines come back as they were; a line the reader cannot take
+// keeps the editor from opening (OK would rewrite the file without it), naming the line.
+TEST_F(EdicionTransversalesTest, CodesWithBlanksAndCommentsSurviveAndAnUnreadableLineIsRefused) {
+  const std::string original = "* obra de prueba\n100.000 -5.000 98.000 PIE IZQ\n"
+                               "  * revisado\n100.000 0.000 100.000 EJE\n";
+  WriteDeviceFile(kTransversales, original);
+  {
+    CDlgEdicionTransversales editor;
+    Preparar(editor, 2);
+    std::string abierto;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_EDICION_TRANSVERSALES);
+      abierto = Campos(u);
+      Poner(u, IDC_COTA, "97");
+      Aceptar(u);
+    });
+    EXPECT_EQ(editor.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(abierto, "100.000 -5.000 98.000 PIE IZQ");
+    EXPECT_EQ(ReadDeviceFile(kTransversales),
+              "* obra de prueba\n  * revisado\n"
+              " 100.000   -5.000   97.000 PIE IZQ\n 100.000    0.000  100.000 EJE\n");
+  }
+  const std::string ilegible = "100.000 -5.000 98.000 PIE\nPK DESPL COTA\n"
+                               "100.000 0.000 100.000 EJE\n100.000 5.000 abc BORDE\n";
+  WriteDeviceFile(kTransversales, ilegible);
+  CDlgEdicionTransversales editor;
+  Preparar(editor, 2);
+  std::string caja;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) { caja = u.AnswerBox(IDOK); });
+  EXPECT_EQ(editor.DoModal(), -2000);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(caja, std::string(ObtenerMensaje(0, 3, 21)) + " (" + ObtenerMensaje(0, 6, 70) + " 2)");
+  EXPECT_EQ(ReadDeviceFile(kTransversales), ilegible);
+}
+
+// After the last vertex is deleted OK saves the deletion: the file keeps its comments only.
+TEST_F(EdicionTransversalesTest, OkSavesTheDeletionOfTheLastVertex) {
+  WriteDeviceFile(kTransversales, "* eje 1\n50.000 1.000 2.000 X\n");
+  CDlgEdicionTransversales editor;
+  Preparar(editor, 2);
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_EDICION_TRANSVERSALES);
+    Pulsar(u, IDC_BORRAR);
+    u.AnswerBox(IDYES);
+    u.Settle();
+    Aceptar(u);
+  });
+  EXPECT_EQ(editor.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(ReadDeviceFile(kTransversales), "* eje 1\n");
+}
+
+// The search lists the set being edited: after a vertex was added, the line chosen is the
+// vertex shown.
+TEST_F(EdicionTransversalesTest, TheSearchChoosesAVertexOfTheEditedSet) {
+  CDlgEdicionTransversales editor;
+  Preparar(editor, 2);
+  std::vector<std::string> lineas;
+  std::string elegido;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_EDICION_TRANSVERSALES);
+    Pulsar(u, IDC_NUEVO);
+    Poner(u, IDC_PK, "150");
+    Poner(u, IDC_COTA, "99");
+    Poner(u, IDC_CODIGO, "OBRA");
+    PulsarSinEsperar(u, IDC_BUSCAR_REGISTRO);
+    HWND busqueda = u.WaitForTemplate(IDD_BUSQUEDA_ELEMENTO);
+    u.Settle();
+    HWND lista = u.Control(IDC_BE_LISTA);
+    int linea = -1;
+    u.OnUi([&] {
+      const int n = static_cast<int>(SendMessage(lista, LB_GETCOUNT, 0, 0));
+      for (int i = 0; i < n; ++i) {
+        char texto[300] = "";
+        SendMessage(lista, LB_GETTEXT, i, reinterpret_cast<LPARAM>(texto));
+        lineas.push_back(texto);
+        if (std::string(texto) == "200.000 0.000") linea = i;
+      }
+      SendMessage(lista, LB_SETCURSEL, linea, 0);
+      SendMessage(busqueda, WM_COMMAND, MAKEWPARAM(IDC_BE_LISTA, LBN_DBLCLK),
+                  reinterpret_cast<LPARAM>(lista));
+    });
+    u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the editor after the search");
+    elegido = Campos(u);
+    Cancelar(u);
+  });
+  EXPECT_EQ(editor.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(lineas, (std::vector<std::string>{"100.000 -5.000", "100.000 0.000", "100.000 5.000",
+                                              "150.000 0.000", "200.000 0.000"}));
+  EXPECT_EQ(elegido, "200.000 0.000 101.000 EJE");
 }
 
 }  // namespace
