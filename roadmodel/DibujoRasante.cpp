@@ -33,17 +33,33 @@ void AnadirVertice(RegDibujoRasante* d, int i) {
     AnadirPunto(d, v.pk, v.cota);
 }
 
-// The first whole step k (from 0) whose point inicio + k may lie at or after the first
-// chainage, so that a curve reaching far before the alignment is not walked from its
-// start; one step early, the range test decides.
-double PrimerPaso(double inicio, double primero) {
-  return std::fmax(0.0, std::ceil((primero - inicio) / PASO_MUESTREO) - 1.0);
+// Most samples of one curve: a curve longer than this many metres inside the alignment is
+// sampled at a longer step.
+constexpr double MAX_MUESTRAS_ACUERDO = 1000000.0;
+
+// The whole steps k of the points inicio + k x *paso that may lie between desde and hasta
+// (one step early at each end, the range test decides): the first in *primerPaso and
+// their number in *cuenta, so that the walk ends even where a metre no longer moves along
+// a curve's enormous tangent. false when there is none.
+bool PasosEnIntervalo(double inicio, double desde, double hasta, double* primerPaso,
+                      long long* cuenta, double* paso) {
+  if (!std::isfinite(inicio) || !std::isfinite(desde) || !std::isfinite(hasta) ||
+      !(desde <= hasta))
+    return false;
+  *paso = PASO_MUESTREO;
+  if ((hasta - desde) / *paso > MAX_MUESTRAS_ACUERDO) *paso = (hasta - desde) / MAX_MUESTRAS_ACUERDO;
+  const double primero = std::fmax(0.0, std::ceil((desde - inicio) / *paso) - 1.0);
+  const double ultimo = std::floor((hasta - inicio) / *paso) + 1.0;
+  if (!std::isfinite(primero) || !std::isfinite(ultimo) || ultimo < primero) return false;
+  *primerPaso = primero;
+  *cuenta = static_cast<long long>(std::fmin(ultimo - primero, MAX_MUESTRAS_ACUERDO + 2.0)) + 1;
+  return true;
 }
 
 void MuestrearParabola(RegDibujoRasante* d, int i, double primero, double ultimo) {
   const RegVerticeRasante* v = d->vertices;
   const double tangente = v[i].tangente;
-  if (!(tangente > 0.0)) {
+  if (!(tangente > 0.0) || !std::isfinite(tangente)) {
     AnadirVertice(d, i);
     return;
   }
@@ -51,8 +67,13 @@ void MuestrearParabola(RegDibujoRasante* d, int i, double primero, double ultimo
   const double fin = v[i].pk + tangente;
   const double kv = std::fabs(v[i].parametro);
   const int signo = SignoAcuerdoVertical(v, i);
-  for (double k = PrimerPaso(inicio, primero);; k += 1.0) {
-    const double x = inicio + k * PASO_MUESTREO;
+  double primerPaso = 0.0, paso = PASO_MUESTREO;
+  long long cuenta = 0;
+  if (!PasosEnIntervalo(inicio, std::fmax(inicio, primero), std::fmin(fin, ultimo), &primerPaso,
+                        &cuenta, &paso))
+    return;
+  for (long long j = 0; j < cuenta; ++j) {
+    const double x = inicio + (primerPaso + static_cast<double>(j)) * paso;
     if (x > fin || x > ultimo) break;
     if (x < primero) continue;
     const double u = x - inicio;
@@ -65,6 +86,10 @@ void MuestrearParabola(RegDibujoRasante* d, int i, double primero, double ultimo
 void MuestrearCirculo(RegDibujoRasante* d, int i, double primero, double ultimo) {
   const RegVerticeRasante* v = d->vertices;
   const double tangente = v[i].tangente;
+  if (!std::isfinite(tangente) || !std::isfinite(v[i].parametro)) {
+    AnadirVertice(d, i);
+    return;
+  }
   const double entrada = PendienteEntreVertices(&v[i - 1], &v[i]);
   const double salida = PendienteEntreVertices(&v[i], &v[i + 1]);
   const int signo = SignoAcuerdoVertical(v, i);
@@ -94,13 +119,22 @@ void MuestrearCirculo(RegDibujoRasante* d, int i, double primero, double ultimo)
   RegPunto3D p;
   // Arc lengths are added to the start chainage for the range test, as the arc is
   // nearly level.
-  for (double t = PrimerPaso(inicio, primero); t < longitud; t += PASO_MUESTREO) {
-    if (inicio + t > ultimo) break;
-    if (inicio + t < primero) continue;
-    if (PuntoEnArcoAbombado(&arco, &b, -signo * t, &p)) AnadirPunto(d, p.X, p.Y);
+  double primerPaso = 0.0, paso = PASO_MUESTREO;
+  long long cuenta = 0;
+  if (PasosEnIntervalo(inicio, std::fmax(inicio, primero), std::fmin(inicio + longitud, ultimo),
+                       &primerPaso, &cuenta, &paso)) {
+    for (long long j = 0; j < cuenta; ++j) {
+      const double t = (primerPaso + static_cast<double>(j)) * paso;
+      if (t >= longitud || inicio + t > ultimo) break;
+      if (inicio + t < primero) continue;
+      // The point itself must lie within the alignment too (an enormous circle is far from
+      // level).
+      if (PuntoEnArcoAbombado(&arco, &b, -signo * t, &p) && primero <= p.X && p.X <= ultimo)
+        AnadirPunto(d, p.X, p.Y);
+    }
   }
   if (primero <= inicio + longitud && inicio + longitud <= ultimo &&
-      PuntoEnArcoAbombado(&arco, &b, -signo * longitud, &p))
+      PuntoEnArcoAbombado(&arco, &b, -signo * longitud, &p) && primero <= p.X && p.X <= ultimo)
     AnadirPunto(d, p.X, p.Y);
 }
 

@@ -39,19 +39,19 @@ TEST_F(ConjuntoTransversales, LinesAreReadFieldByFieldAndWrittenInTheFixedFormat
   WriteDeviceFile("\\s.tra",
                   "100 -5 10 B1\n"
                   "100\t0\t10.2\n"             // tabs, no code
-                  "100 5 10.5 DOS PALABRAS\n"  // a code is one word
+                  "100 5 10.5 DOS PALABRAS \n"  // the code is the rest of the line
                   "100 7\n"                    // two numbers: no vertex
                   "\n"
                   "120 0 11 0");  // last line without a line end
   CConjuntoTransversales conjunto;
   ASSERT_EQ(conjunto.Leer("\\s.tra"), 4);
   EXPECT_EQ(Describir(conjunto.vertices),
-            "100/-5/10/B1\n100/0/10.2/\n100/5/10.5/DOS\n120/0/11/0\n");
+            "100/-5/10/B1\n100/0/10.2/\n100/5/10.5/DOS PALABRAS\n120/0/11/0\n");
   ASSERT_EQ(conjunto.Grabar("\\t.tra"), 1);
   EXPECT_EQ(ReadDeviceFile("\\t.tra"),
             " 100.000   -5.000   10.000 B1\n"
             " 100.000    0.000   10.200 \n"
-            " 100.000    5.000   10.500 DOS\n"
+            " 100.000    5.000   10.500 DOS PALABRAS\n"
             " 120.000    0.000   11.000 0\n");
   CConjuntoTransversales otra;
   ASSERT_EQ(otra.Leer("\\t.tra"), 4);

@@ -173,6 +173,29 @@ TEST_F(RasanteTest, NothingIsSampledOutsideTheAlignment) {
   }
 }
 
+// A tangent so long that one metre no longer moves along it (1e16 and more in a file) is
+// sampled over the alignment alone, a metre a point, and the sampling ends.
+TEST_F(RasanteTest, AnEnormousTangentIsSampledOverTheAlignmentOnly) {
+  for (double tangente : {1e16, 1e20, 1e300}) {
+    std::vector<RegVerticeRasante> t = {
+        {0, 100, 0, 0, 0}, {30, 100.6, 2000, tangente, 0.4}, {60, 100, 0, 0, 0}};
+    for (int tipo : {1, 0}) {
+      SCOPED_TRACE(std::to_string(tangente) + " " + std::to_string(tipo));
+      FijarTipo(tipo);
+      RegDibujoRasante d;
+      PonerVertices(&d, t);
+      ConstruirPolilineaRasante(&d);
+      const int n = d.pks.ObtenerNumElementos();
+      EXPECT_GE(n, 3);
+      EXPECT_LE(n, 65);
+      for (int k = 0; k < n; ++k) {
+        EXPECT_GE(*d.pks.ObtenerElemento(k), 0);
+        EXPECT_LE(*d.pks.ObtenerElemento(k), 60);
+      }
+    }
+  }
+}
+
 TEST_F(RasanteTest, ACurveOnAnEndVertexIsAPlainVertex) {
   // The curve of an end vertex would need a vertex beyond the table: the first and the
   // last vertex are taken as plain vertices under both curve types.
