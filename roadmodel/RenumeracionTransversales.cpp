@@ -165,6 +165,7 @@ int RenumerarPuntosSecciones(const char* fichero) {
     return Menor(todo.vertices.ObtenerElemento(a)->pk, todo.vertices.ObtenerElemento(b)->pk);
   });
   CConjuntoTransversales resultado;
+  resultado.comentarios = todo.comentarios;  // the comment lines stay in the file
   for (size_t inicio = 0; inicio < orden.size();) {
     const double pk = todo.vertices.ObtenerElemento(orden[inicio])->pk;
     CConjuntoTransversales seccion;

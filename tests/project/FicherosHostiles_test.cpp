@@ -173,11 +173,13 @@ TEST_F(FicherosHostiles, CrossSections) {
     CConjuntoTransversales conjunto;
     ASSERT_EQ(conjunto.Leer("\\t.tra"), 2);
     EXPECT_DOUBLE_EQ(conjunto.vertices.ObtenerElemento(1)->cota, 50.1);
-    EXPECT_EQ(conjunto.lineasDescartadas > 0, v.hostilesEsRegistro || v.nombre == "comentarios");
-    // Renumbering rewrites the file from its vertices alone: with a line that is not a
-    // vertex it leaves the file as it is (refused, or not needed when the first line
-    // names no section).
-    const bool rehace = conjunto.lineasDescartadas == 0;
+    // Comment lines are kept apart, not discarded.
+    EXPECT_EQ(conjunto.lineasDescartadas > 0, v.hostilesEsRegistro);
+    EXPECT_EQ(conjunto.comentarios.empty(), v.nombre != "comentarios");
+    // Renumbering rewrites the file from its vertices: with a line that is not a vertex it
+    // leaves the file as it is (refused, or not needed when the first line names no
+    // section, as a comment does).
+    const bool rehace = conjunto.lineasDescartadas == 0 && conjunto.comentarios.empty();
     const int resultado = RenumerarPuntosSecciones("\\t.tra");
     if (rehace) {
       EXPECT_EQ(resultado, 1);
