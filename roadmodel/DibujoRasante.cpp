@@ -43,11 +43,11 @@ constexpr double MAX_MUESTRAS_ACUERDO = 1000000.0;
 // a curve's enormous tangent. false when there is none.
 bool PasosEnIntervalo(double inicio, double desde, double hasta, double* primerPaso,
                       long long* cuenta, double* paso) {
-  if (!std::isfinite(inicio) || !std::isfinite(desde) || !std::isfinite(hasta) ||
-      !(desde <= hasta))
+  if (!std::isfinite(inicio) || !std::isfinite(desde) || !std::isfinite(hasta) || !(desde <= hasta))
     return false;
   *paso = PASO_MUESTREO;
-  if ((hasta - desde) / *paso > MAX_MUESTRAS_ACUERDO) *paso = (hasta - desde) / MAX_MUESTRAS_ACUERDO;
+  if ((hasta - desde) / *paso > MAX_MUESTRAS_ACUERDO)
+    *paso = (hasta - desde) / MAX_MUESTRAS_ACUERDO;
   const double primero = std::fmax(0.0, std::ceil((desde - inicio) / *paso) - 1.0);
   const double ultimo = std::floor((hasta - inicio) / *paso) + 1.0;
   if (!std::isfinite(primero) || !std::isfinite(ultimo) || ultimo < primero) return false;

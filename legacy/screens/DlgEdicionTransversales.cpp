@@ -264,8 +264,7 @@ bool CDlgEdicionTransversales::NuevoVerticeSinTeclear() {
     const char* c = texto;
     return c[std::strspn(c, " \t")] == '\0';
   };
-  return vacio(pk) && vacio(codigo) && TextoAReal(desplazamiento) == 0.0 &&
-         TextoAReal(cota) == 0.0;
+  return vacio(pk) && vacio(codigo) && TextoAReal(desplazamiento) == 0.0 && TextoAReal(cota) == 0.0;
 }
 
 void CDlgEdicionTransversales::OnOK() {

@@ -100,9 +100,7 @@ TEST_F(PorcionesEje, ChainageListFailures) {
 // built (0.00001 over 60 m would be six million); a million exactly is a list.
 TEST_F(PorcionesEje, AnIntervalGivingTooManyChainagesIsRefused) {
   WriteDeviceFile("\\largo.eje", "0.000 0 0 0 0 0\n1000.000 0 1000 0 0 0\n");
-  const struct {
-    double pk2, intervalo;
-  } rechazados[] = {{60, 0.00001}, {1000, 0.001}};
+  const struct { double pk2, intervalo; } rechazados[] = {{60, 0.00001}, {1000, 0.001}};
   for (const auto& c : rechazados) {
     SCOPED_TRACE(c.intervalo);
     CVectorBloques<double> l = Lista({1, 2});

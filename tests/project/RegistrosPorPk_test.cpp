@@ -91,7 +91,8 @@ TEST_F(RegistrosPorPk, LinesOfTheThreeKinds) {
     const char* linea;
     int resultado;
     const char* texto;
-  } valores[] = {{"250.5 12.75", 1, ""}, {"250.5 12.75  perfil 1 ", 1, "perfil 1"}, {"250.5", 0, ""}};
+  } valores[] = {
+      {"250.5 12.75", 1, ""}, {"250.5 12.75  perfil 1 ", 1, "perfil 1"}, {"250.5", 0, ""}};
   for (const auto& c : valores) {
     RegPkValor r{0, 0, "viejo"};
     char linea[256];

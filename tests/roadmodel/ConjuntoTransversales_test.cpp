@@ -38,9 +38,9 @@ std::string Describir(CVectorBloques<RegPuntoTransversal>& lista) {
 TEST_F(ConjuntoTransversales, LinesAreReadFieldByFieldAndWrittenInTheFixedFormat) {
   WriteDeviceFile("\\s.tra",
                   "100 -5 10 B1\n"
-                  "100\t0\t10.2\n"             // tabs, no code
+                  "100\t0\t10.2\n"              // tabs, no code
                   "100 5 10.5 DOS PALABRAS \n"  // the code is the rest of the line
-                  "100 7\n"                    // two numbers: no vertex
+                  "100 7\n"                     // two numbers: no vertex
                   "\n"
                   "120 0 11 0");  // last line without a line end
   CConjuntoTransversales conjunto;

@@ -228,8 +228,9 @@ TEST_F(DefinicionSeccionSencillaTest, OpeningFollowsTheProjectsFiles) {
 // edge 6 x 3 % = +0.180; slope ends half a width over the slope ratio (-1.5 and 1.0).
 TEST_F(DefinicionSeccionSencillaTest, AutomaticHeightsAndCrossFallsFollowTheProjectsFiles) {
   ASSERT_EQ(ConfiguracionEnDispositivo(1), 1);
-  WriteDeviceFile("\\obra\\obra.ras", "0.000 100.000 0.000 0.000 0.000\n"
-                                      "100.000 110.000 0.000 0.000 0.000\n");
+  WriteDeviceFile("\\obra\\obra.ras",
+                  "0.000 100.000 0.000 0.000 0.000\n"
+                  "100.000 110.000 0.000 0.000 0.000\n");
   WriteDeviceFile("\\obra\\obra.per", "0.000 -2.000 3.000\n100.000 -2.000 3.000\n");
   ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.ras", COMPONENTE_RASANTE), 1);
   ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.per", COMPONENTE_PERALTES), 1);
@@ -263,8 +264,9 @@ TEST_F(DefinicionSeccionSencillaTest, AutomaticHeightsAndCrossFallsFollowTheProj
 // run is refused and the file already there stays as it was.
 TEST_F(DefinicionSeccionSencillaTest, AVerticalAlignmentOutsideTheRangeWritesNothing) {
   ASSERT_EQ(ConfiguracionEnDispositivo(1), 1);
-  WriteDeviceFile("\\obra\\obra.ras", "500.000 100.000 0.000 0.000 0.000\n"
-                                      "600.000 110.000 0.000 0.000 0.000\n");
+  WriteDeviceFile("\\obra\\obra.ras",
+                  "500.000 100.000 0.000 0.000 0.000\n"
+                  "600.000 110.000 0.000 0.000 0.000\n");
   ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.ras", COMPONENTE_RASANTE), 1);
   WriteDeviceFile(kSalida, "viejo\n");
   std::string aviso;

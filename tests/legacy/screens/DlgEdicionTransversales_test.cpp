@@ -208,8 +208,9 @@ TEST_F(EdicionTransversalesTest, AFileWithoutVerticesEndsTheEditorAsAbandoned) {
 // Codes with blanks and comment lines come back as they were; a line the reader cannot take
 // keeps the editor from opening (OK would rewrite the file without it), naming the line.
 TEST_F(EdicionTransversalesTest, CodesWithBlanksAndCommentsSurviveAndAnUnreadableLineIsRefused) {
-  const std::string original = "* obra de prueba\n100.000 -5.000 98.000 PIE IZQ\n"
-                               "  * revisado\n100.000 0.000 100.000 EJE\n";
+  const std::string original =
+      "* obra de prueba\n100.000 -5.000 98.000 PIE IZQ\n"
+      "  * revisado\n100.000 0.000 100.000 EJE\n";
   WriteDeviceFile(kTransversales, original);
   {
     CDlgEdicionTransversales editor;
@@ -229,8 +230,9 @@ TEST_F(EdicionTransversalesTest, CodesWithBlanksAndCommentsSurviveAndAnUnreadabl
               "* obra de prueba\n  * revisado\n"
               " 100.000   -5.000   97.000 PIE IZQ\n 100.000    0.000  100.000 EJE\n");
   }
-  const std::string ilegible = "100.000 -5.000 98.000 PIE\nPK DESPL COTA\n"
-                               "100.000 0.000 100.000 EJE\n100.000 5.000 abc BORDE\n";
+  const std::string ilegible =
+      "100.000 -5.000 98.000 PIE\nPK DESPL COTA\n"
+      "100.000 0.000 100.000 EJE\n100.000 5.000 abc BORDE\n";
   WriteDeviceFile(kTransversales, ilegible);
   CDlgEdicionTransversales editor;
   Preparar(editor, 2);
