@@ -217,7 +217,7 @@ void CDlgCabezasPiesAnterior::OnMedir() {
 void CDlgCabezasPiesAnterior::CicloRemoto(const RegLecturaInstantanea& lectura) {
   if (Cerrando()) return;
   if (!LeerAlturaJalonSilencioso()) {
-    MostrarEnLectura(ObtenerMensaje(2, 7, 44));
+    MostrarEnLectura(AlturaJalonVacia() ? ObtenerMensaje(2, 7, 44) : ObtenerMensaje(2, 9, 20));
     return;
   }
   if (lectura.valida) {

@@ -123,7 +123,7 @@ void CDlgControlTaludAnterior::OnMedir() {
 
 void CDlgControlTaludAnterior::CicloRemoto(const RegLecturaInstantanea& lectura) {
   if (!LeerAlturaJalonSilencioso()) {
-    MostrarEnLectura(ObtenerMensaje(2, 7, 27));
+    MostrarEnLectura(AlturaJalonVacia() ? ObtenerMensaje(2, 7, 27) : ObtenerMensaje(2, 9, 20));
     return;
   }
   if (lectura.valida) {

@@ -12,6 +12,7 @@
 #include "core/FormatosCatalogo.h"
 #include "core/CuadrosMensaje.h"
 #include "core/ResultadosReplanteo.h"
+#include "core/Textos.h"
 #include "core/Unidades.h"
 #include "core/VectorBloques.h"
 #include "core/ventanas/TextosVentana.h"
@@ -156,13 +157,19 @@ void CDlgMedicionAnterior::InstalarCicloRemoto() {
 // ---------------------------------------------------------------------------
 // Measuring
 
-int CDlgMedicionAnterior::LeerAlturaJalonSilencioso() {
+int CDlgMedicionAnterior::LeerAlturaJalonSilencioso(bool avisarNoNumero) {
   CWnd* combo = GetDlgItem(controles_.combo);
   if (!combo) return 0;
   CString texto;
   combo->GetWindowText(texto);
   if (texto.IsEmpty()) return 0;
-  FijarAlturaPrisma(std::atof(texto.GetString()));
+  // A height that is no number is refused, never taken as 0 or as its leading digits.
+  double altura = 0.0;
+  if (!LeerNumeroDecimal(texto.GetString(), &altura)) {
+    if (avisarNoNumero) MostrarMensajeError(ObtenerMensaje(2, 9, 20));
+    return 0;
+  }
+  FijarAlturaPrisma(altura);
   return 1;
 }
 
@@ -173,8 +180,16 @@ void CDlgMedicionAnterior::FijarAlturaPrisma(double altura) {
   ReanudarLectura();
 }
 
+int CDlgMedicionAnterior::AlturaJalonVacia() {
+  CWnd* combo = GetDlgItem(controles_.combo);
+  if (!combo) return 1;
+  CString texto;
+  combo->GetWindowText(texto);
+  return texto.IsEmpty() ? 1 : 0;
+}
+
 int CDlgMedicionAnterior::LeerAlturaJalon(const RegMensaje& vacio) {
-  if (LeerAlturaJalonSilencioso()) return 1;
+  if (!AlturaJalonVacia()) return LeerAlturaJalonSilencioso(true);
   MostrarMensajeError(TextoMensaje(vacio));
   return 0;
 }

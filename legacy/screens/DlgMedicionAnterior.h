@@ -119,10 +119,15 @@ class CDlgMedicionAnterior : public CDlgBaseLectura {
   void InstalarCicloRemoto();
 
   // ---- Measuring ----
-  // The combo's text into g_AlturaPrisma; empty: error box `vacio`, 0.
+  // The combo's text into g_AlturaPrisma; empty: error box `vacio`, 0; not a number:
+  // error box (2,9,20), 0, and g_AlturaPrisma as it was.
   int LeerAlturaJalon(const RegMensaje& vacio);
-  // The same without a box: 0 when empty.
-  int LeerAlturaJalonSilencioso();
+  // The same without the empty box: 0 when empty or not a number (the box (2,9,20) only
+  // when `avisarNoNumero`).
+  int LeerAlturaJalonSilencioso(bool avisarNoNumero = false);
+  // 1 when the combo's text is empty (the remote cycles tell an empty height from one that
+  // is no number).
+  int AlturaJalonVacia();
   // The target height in use: a change is made with the reader paused (the remote reader
   // shows it with every reading).
   void FijarAlturaPrisma(double altura);

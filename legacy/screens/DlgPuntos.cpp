@@ -244,7 +244,7 @@ void CDlgPuntos::OnMedir() {
     return;
   }
   UpdateData(TRUE);
-  if (!LeerAlturaJalonSilencioso()) {
+  if (!LeerAlturaJalonSilencioso(true)) {
     GotoDlgCtrl(GetDlgItem(IDC_PTS_JALON));
     return;
   }

@@ -158,7 +158,7 @@ void CDlgPuntosSobreSeccionAnterior::OnMedir() {
 
 void CDlgPuntosSobreSeccionAnterior::CicloRemoto(const RegLecturaInstantanea& lectura) {
   if (!LeerAlturaJalonSilencioso()) {
-    MostrarEnLectura(ObtenerMensaje(2, 8, 2));
+    MostrarEnLectura(AlturaJalonVacia() ? ObtenerMensaje(2, 8, 2) : ObtenerMensaje(2, 9, 20));
     return;
   }
   if (lectura.valida) {

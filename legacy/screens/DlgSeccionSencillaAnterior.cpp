@@ -221,7 +221,7 @@ void CDlgSeccionSencillaAnterior::OnMedir() {
 
 void CDlgSeccionSencillaAnterior::CicloRemoto(const RegLecturaInstantanea& lectura) {
   if (!LeerAlturaJalonSilencioso()) {
-    MostrarEnLectura(ObtenerMensaje(2, 7, 88));
+    MostrarEnLectura(AlturaJalonVacia() ? ObtenerMensaje(2, 7, 88) : ObtenerMensaje(2, 9, 20));
     return;
   }
   if (lectura.valida) {

@@ -96,6 +96,36 @@ TEST_F(PuntosSobreSeccion, AboveBelowOnAndOutsideTheSectionThenStored) {
   EXPECT_EQ(campos[6], "5.000");
 }
 
+TEST_F(PuntosSobreSeccion, APoleHeightThatIsNoNumberIsRefusedAndNothingIsMeasured) {
+  ASSERT_TRUE(Abrir("ZQ_PruebaLenta"));
+  PrepararCarretera();
+  g_AlturaPrisma = 1.234;
+  CDlgPuntosSobreSeccionAnterior pantalla;
+  const std::vector<std::string> textos = {"abc", "1.5x", "1e999", "1,5"};
+  std::vector<std::string> cajas;
+  int lecturas = -1;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_PUNTOS_SOBRE_SECCION_ANTERIOR);
+    const int antes = Llamadas(kEntradaLecturaCompleta);
+    for (const std::string& texto : textos) {
+      Poner(u, v, IDC_PSS_JALON, texto);
+      Pulsar(u, v, IDC_PSS_MEDIR);
+      cajas.push_back(u.AnswerBox(IDOK));
+    }
+    u.Settle();
+    lecturas = Llamadas(kEntradaLecturaCompleta) - antes;
+    u.OnUi([&] { PostMessage(v, WM_COMMAND, IDOK, 0); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  ASSERT_EQ(cajas.size(), textos.size());
+  for (size_t i = 0; i < textos.size(); ++i) EXPECT_EQ(cajas[i], MensajeDe(2, 9, 20)) << textos[i];
+  EXPECT_EQ(lecturas, 0);
+  EXPECT_DOUBLE_EQ(g_AlturaPrisma, 1.234);
+  EXPECT_TRUE(Lineas("\\obra\\obra.res").empty());
+}
+
 TEST_F(PuntosSobreSeccion, AProjectWithoutCrossSectionsEndsWithMinus2000) {
   ASSERT_TRUE(Abrir("ZQ_PruebaLenta"));
   PrepararCarretera();

@@ -119,6 +119,34 @@ TEST_F(Puntos, ManualPointGuidedWithinToleranceStoredAndGrabarFirstRefused) {
   EXPECT_TRUE(Lineas("\\obra\\obra.lea").empty());
 }
 
+TEST_F(Puntos, APoleHeightThatIsNoNumberIsRefusedAndNothingIsMeasured) {
+  ASSERT_TRUE(Abrir("ZQ_PruebaLenta"));
+  g_AlturaPrisma = 1.234;
+  CDlgPuntos pantalla;
+  pantalla.EstablecerPunto(SELECCION_MANUAL, 1030, 2040, 101.2);
+  std::vector<std::string> cajas;
+  int lecturas = -1;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_PUNTOS);
+    u.Settle();
+    const int antes = Llamadas(kEntradaLecturaCompleta);
+    for (const char* texto : {"abc", "1.5x"}) {
+      Poner(u, v, IDC_PTS_JALON, texto);
+      Pulsar(u, v, IDC_PTS_MEDIR);
+      cajas.push_back(u.AnswerBox(IDOK));
+    }
+    u.Settle();
+    lecturas = Llamadas(kEntradaLecturaCompleta) - antes;
+    u.OnUi([&] { PostMessage(v, WM_COMMAND, IDOK, 0); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(cajas, (std::vector<std::string>{MensajeDe(2, 9, 20), MensajeDe(2, 9, 20)}));
+  EXPECT_EQ(lecturas, 0);
+  EXPECT_DOUBLE_EQ(g_AlturaPrisma, 1.234);
+}
+
 TEST_F(Puntos, RangeSteppingTypedNamesAndACancelledPickerKeepingThePoint) {
   ASSERT_TRUE(Abrir("ZQ_PruebaLenta"));
   WriteDeviceFile("\\obra\\obra.pun",
