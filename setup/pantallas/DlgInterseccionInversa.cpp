@@ -39,6 +39,9 @@ namespace {
 // The same set-up: the field book's last station record matches within these (metres, gons).
 constexpr double TOLERANCIA_ALTURA_ESTACION = 0.001;
 constexpr double TOLERANCIA_ORIENTACION_ESTACION = 0.0001;
+// Rounding of the decimal values themselves (1.521 - 1.520 is just under 0.001 in binary):
+// far below both tolerances, so 1 mm or 0.0001 gon typed apart lands on the right side.
+constexpr double HOLGURA_REDONDEO = 1e-9;
 
 std::string Formato(const char* formato, double valor) {
   char texto[64];
@@ -507,8 +510,8 @@ int CDlgInterseccionInversa::AnotarEstacion(double correccion) {
   RegLectura ultima;
   if (LeerUltimaEstacion(ficheroLecturas_, &ultima) == 1 &&
       CompararSinMayusculas(ultima.nombre, estacion_) == 0 &&
-      std::fabs(ultima.hz - alturaInstrumento_) < TOLERANCIA_ALTURA_ESTACION &&
-      std::fabs(ultima.v - correccion) <= TOLERANCIA_ORIENTACION_ESTACION) {
+      std::fabs(ultima.hz - alturaInstrumento_) < TOLERANCIA_ALTURA_ESTACION - HOLGURA_REDONDEO &&
+      std::fabs(ultima.v - correccion) <= TOLERANCIA_ORIENTACION_ESTACION + HOLGURA_REDONDEO) {
     return 1;
   }
   char linea[128];

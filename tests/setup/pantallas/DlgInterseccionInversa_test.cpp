@@ -422,6 +422,37 @@ TEST_F(AceptacionTest, AResidualOfTheCircleBecomesTheCorrectionOfTheSetUpRecord)
   EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), "NUEVA\n0.0125\n1.520\n1.500\n");
 }
 
+TEST_F(AceptacionTest, ASetUpOneMillimetreOffTheLastRecordIsWrittenAgain) {
+  // The screen's instrument height is 1.520; 1.521 - 1.520 is just under 0.001 in binary.
+  const struct {
+    const char* ultima;
+    bool anotada;
+  } casos[] = {
+      {"S NUEVA 1.521 0.0000", true},
+      {"S NUEVA 1.519 0.0000", true},
+      {"S NUEVA 1.520 0.0001", false},
+      {"S NUEVA 1.520 0.0002", true},
+      {"S nueva 1.520 0.0000", false},
+  };
+  bool baseGuardada = false;
+  for (const auto& caso : casos) {
+    const std::string libro = ReadDeviceFile(kLecturas) + "\n" + caso.ultima + "\n";
+    WriteDeviceFile(kLecturas, libro);
+    CDlgInterseccionInversa pantalla;
+    EXPECT_EQ(Ejecutar(pantalla,
+                       [&](ScriptedUser& u) {
+                         Aceptar(u);
+                         if (baseGuardada) Responder(u, IDYES);  // the base is replaced
+                         baseGuardada = true;
+                       }),
+              IDOK)
+        << caso.ultima;
+    EXPECT_EQ(ReadDeviceFile(kLecturas),
+              caso.anotada ? libro + "\nS NUEVA 1.520 0.0000\n" : libro)
+        << caso.ultima;
+  }
+}
+
 TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere) {
   struct Caso {
     const char* nombre;
