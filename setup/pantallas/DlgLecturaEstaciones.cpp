@@ -312,6 +312,9 @@ void CDlgLecturaEstaciones::OnOK() {
   LiberarTeclas();
   UpdateData(TRUE);
   // Every reading is in the field book already; only the settings and the last station.
+  // The reading precision is the last one chosen, on this screen's combo or meanwhile
+  // through the precision choice, which both leave it in the program's settings.
+  lecturas_.ConfiguracionModificable().modoFino = g_Configuracion->modoFino;
   if (!GuardarConfiguracion(lecturas_.Configuracion()))
     MostrarMensajeError(ObtenerMensaje(2, 6, 30));
   GuardarUltimaEstacion();

@@ -473,6 +473,31 @@ TEST_F(DlgLecturaEstacionesTest, TheReadingPrecisionOpensWithTheScreensReadingPa
   EXPECT_NE(RegistroPrueba(driver).find("EstadoEstacion(0)"), std::string::npos);
 }
 
+TEST_F(DlgLecturaEstacionesTest, OkKeepsTheReadingPrecisionChosenWhileTheScreenWasOpen) {
+  EstadoPruebaDriver* driver = AbrirPrueba("ZQ_PruebaNormal");
+  ASSERT_NE(driver, nullptr);
+  Configurar([](RegConfiguracion& c) { c.modoFino = 0; });
+  CDlgLecturaEstaciones pantalla;
+  pantalla.FijarFicheroLecturas(kLecturas);
+  ScriptedUser user;
+  intptr_t resultado = 0;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_LECTURA_ESTACIONES);
+    platform::ui::PostToUiThread(
+        [&] { resultado = CambiarPrecisionLecturaReplanteo(&pantalla); });
+    u.WaitForTemplate(IDD_PRECISION_LECTURA);
+    u.TapControl(IDC_PL_ALTA_PRECISION);
+    u.TapControl(IDOK);
+    EsperarLibre(u, pantalla);
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(resultado, IDOK);
+  EXPECT_EQ(Leida().modoFino, 1);
+  EXPECT_EQ(g_Configuracion->modoFino, 1);
+}
+
 // A base measured through the Nikon driver against the simulator: station B1, the prism on
 // B2 (50 m north, 0.25 m lower) at the target height, the circle reading 0 to the north.
 class LecturaEstacionesSimulador : public DlgLecturaEstacionesTest {
