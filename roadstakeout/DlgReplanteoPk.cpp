@@ -521,8 +521,8 @@ void CDlgReplanteoPkDesplazamiento::AlmacenarAutomatico() {
   p.y = Grafico.PuntoMedido.Y;
   p.z = Grafico.PuntoMedido.Z;
   std::snprintf(p.codigo, sizeof p.codigo, "%s", codigo);
-  AnadirPunto(ruta, &p);
-  ++numeroPunto_;
+  // A point that could not be stored (its box shown) keeps its number for the next one.
+  if (AnadirPunto(ruta, &p)) ++numeroPunto_;
   ReanudarConTracking();
 }
 

@@ -26,6 +26,7 @@
 #include "tests/modules/PruebaEntradasDriver.h"
 #include "tests/roadstakeout/PruebasCarretera.h"
 #include "tests/support/ui/ScriptedUser.h"
+#include "tests/support/faulty_files.h"
 
 namespace {
 
@@ -438,6 +439,50 @@ TEST_F(ReplanteoCarreteraTest, TheOffsetScreenNumbersThePointsItStoresOnItsOwn) 
             "P3 1000.000 2030.000 100.000 C \n13 1100.004 2000.000 100.000 EST \n"
             "14 1099.995 2000.000 100.000  \n");
   EXPECT_EQ(ReadDeviceFile(kResultados), "");
+}
+
+// A point that cannot be stored keeps its number: the next reading inside the tolerances
+// is stored under it.
+TEST_F(ReplanteoCarreteraTest, TheOffsetScreenKeepsTheNumberOfAPointItCouldNotStore) {
+  Configurar([](RegConfiguracion& c) { c.almacenarReplanteados = 1; });
+  const std::string puntos = "12 1000.000 2020.000 100.000 B \n";
+  WriteDeviceFile(kPuntosObra, puntos);
+  EstadoPruebaDriver* driver = Driver(100.0, 100.0);
+  ASSERT_NE(driver, nullptr);
+  driver->completas[0] = LecturaPrueba{1, 100.0, 100.0, 100.004};
+  driver->completas[1] = LecturaPrueba{1, 100.0, 100.0, 99.995};
+  driver->numCompletas = 2;
+  driver->siguienteCompleta = 0;
+  CDlgReplanteoPkDesplazamiento pantalla;
+  pantalla.EstablecerDatos(0, 100.0, 300.0, 10.0, 0.0, 0.0, 0, 0, 1);
+  testsupport::FaultyFiles fallos;
+  std::string error, librePrimero;
+  long trasFallo = 0;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_PK);
+    u.WaitFor([&] { return pantalla.TextoObjetivo()[0] != '\0'; }, "design data");
+    fallos.FailRenames();
+    Medir(u);
+    pruebas::TeclearValor(u, IDD_INTRODUCIR_VALOR, IDC_VALOR, "A");
+    error = u.AnswerBox(IDOK);
+    u.WaitForTemplate(IDD_REPLANTEO_PK);
+    u.Settle();
+    u.OnUi([&] { trasFallo = pantalla.NumeroPunto(); });
+    librePrimero = ReadDeviceFile(kPuntosObra);
+    fallos.Reset();
+    Medir(u);
+    pruebas::TeclearValor(u, IDD_INTRODUCIR_VALOR, IDC_VALOR, "B");
+    u.WaitForTemplate(IDD_REPLANTEO_PK);
+    u.Eventually([&] { return pantalla.NumeroPunto() == 14; }, 5000);
+    Aceptar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(error, ObtenerMensaje(0, 5, 58));
+  EXPECT_EQ(trasFallo, 13);
+  EXPECT_EQ(librePrimero, puntos);
+  EXPECT_EQ(ReadDeviceFile(kPuntosObra), puntos + "13 1099.995 2000.000 100.000 B \n");
 }
 
 }  // namespace
