@@ -42,6 +42,7 @@ BOOL CDlgPosicionamiento::OnInitDialog() {
   correccion = "0.000";
   alturaAparato.Format("%0.3lf", g_AlturaInstrumento);
   UpdateData(FALSE);
+  listaBases.LimitText(kLargoNombreBase);  // the station name stops at its length as typed
   if (!CargarBases(true)) return FALSE;  // an empty list and the template's texts
   listaBases.SetWindowText(g_NombreEstacionLecturas);
   SetWindowText(ObtenerMensaje(0, 4, 122));
@@ -131,7 +132,8 @@ void CDlgPosicionamiento::OnOK() {
        .tipo = VALIDAR_REAL,
        .minReal = 0.0,
        .maxReal = ConvertirAnguloDesdeGon(g_UnidadAngular, kCorreccionMaxima)},
-      {.texto = nombre,
+      // The whole text: a name longer than the record's is refused, never cut.
+      {.texto = static_cast<const char*>(texto),
        .idControl = IDC_PA_NOMBRE_OCULTO,
        .tipo = VALIDAR_NOMBRE_FICHERO,
        .maxEntero = kLargoNombreBase},

@@ -115,6 +115,8 @@ TEST_F(PosicionamientoAntiguo, RefusedEntriesWriteNothing) {
       {"B2", "1.5", "400", Msg(2, 9, 18)},
       {"B 2", "1.5", "0", "blancos"},
       {"B:2", "1.5", "0", Msg(2, 9, 15)},
+      // 20 characters but 40 bytes: longer than the record's name, never cut.
+      {"ññññññññññññññññññññ", "1.5", "0", Msg(2, 9, 18)},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -126,6 +128,27 @@ TEST_F(PosicionamientoAntiguo, RefusedEntriesWriteNothing) {
     EXPECT_EQ(Libro(), kLibroInicial);
     EXPECT_EQ(g_EstacionEstablecida, 0);  // cleared by the screen's construction
   }
+}
+
+TEST_F(PosicionamientoAntiguo, TheStationNameStopsAtItsLengthAsItIsTyped) {
+  const std::string largo = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";  // 36 characters
+  antiguas::CDlgPosicionamiento pantalla;
+  pantalla.FijarRutaLecturas(kLecturas);
+  std::string tecleado;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_POSICIONAMIENTO_ANTIGUO);
+    Escribir(u, IDC_PA_BASE, largo);
+    u.Settle();
+    tecleado = u.Text(IDC_PA_BASE);
+    Escribir(u, IDC_PA_ALTURA, "1.5");
+    u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDOK, 0); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(tecleado, largo.substr(0, 32));
+  EXPECT_EQ(Libro(), std::string(kLibroInicial) + "S " + largo.substr(0, 32) + " 1.500 0.0000\n");
+  EXPECT_EQ(g_NombreEstacionLecturas, largo.substr(0, 32));
 }
 
 TEST_F(PosicionamientoAntiguo, WithoutBasesFileNothingIsAppended) {
