@@ -388,12 +388,18 @@ LRESULT CDlgBaseReplanteo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 // ---- Storing -----------------------------------------------------------------------------
 
 int PedirTexto(CWnd* padre, const RegMensaje& titulo, const RegMensaje& etiqueta, char* texto,
-               std::size_t largo, bool sinBlancos) {
+               std::size_t largo, bool sinBlancos, bool obligatorio) {
   for (;;) {
     CDlgIntroducirValor dialogo(padre);
     dialogo.FijarTitulo(ObtenerMensaje(titulo.f, titulo.g, titulo.i));
     dialogo.FijarEtiqueta(ObtenerMensaje(etiqueta.f, etiqueta.g, etiqueta.i));
-    if (dialogo.DoModal() != IDOK || !dialogo.Valor()[0]) return 0;
+    if (dialogo.DoModal() != IDOK) return 0;
+    if (!dialogo.Valor()[0]) {
+      if (!obligatorio) return 0;
+      // Accepted empty where a text is needed: said, and asked again.
+      MostrarAviso(ObtenerMensaje(2, 9, 19));
+      continue;
+    }
     if (TextoCampoValido(dialogo.Valor(), largo, false, sinBlancos)) {
       std::snprintf(texto, 257, "%s", dialogo.Valor());
       return 1;
@@ -430,7 +436,7 @@ void CDlgBaseReplanteo::OnGrabar() {
   if (opciones_.preguntarLibro && MostrarPregunta(ObtenerMensaje(p.f, p.g, p.i))) {
     char nombre[257];
     if (PedirTexto(this, opciones_.tituloLibro, opciones_.etiquetaLibro, nombre,
-                   LARGO_NOMBRE_REPLANTEO, true)) {
+                   LARGO_NOMBRE_REPLANTEO, true, true)) {
       AnotarLecturaReplanteo(nombre, DistanciaMedida, HzMedido, VMedido, g_AlturaPrisma);
     }
   }

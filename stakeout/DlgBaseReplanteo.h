@@ -166,9 +166,10 @@ struct RegOpcionesReplanteo {
 // The value dialog with that title and label: 1 with a text that the file field can hold
 // (at most `largo` bytes, into `texto` of 257; without blanks when `sinBlancos`), 0 when
 // cancelled or left empty; a text that the field cannot hold is refused with a warning
-// and asked again.
+// and asked again. When `obligatorio`, an empty text accepted is refused with (2,9,19)
+// and asked again too (only cancelling gives 0).
 int PedirTexto(CWnd* padre, const RegMensaje& titulo, const RegMensaje& etiqueta, char* texto,
-               std::size_t largo, bool sinBlancos);
+               std::size_t largo, bool sinBlancos, bool obligatorio = false);
 
 class CDlgBaseReplanteo : public CDlgBase {
  public:

@@ -73,6 +73,40 @@ TEST_F(DlgReplanteoLineasTest, NormalPointIsGuidedAndStoredOnce) {
             "\t0.000\t0.000\t1.500\t\n");
 }
 
+// The field-book note accepted with an empty name is refused and the name asked again;
+// the reading goes into the field book under the name typed then.
+TEST_F(DlgReplanteoLineasTest, AnEmptyNameForTheFieldBookIsAskedAgain) {
+  ASSERT_NE(Driver(100.0, 10.0), nullptr);
+  const char* libro = "\\obra\\obra.lea";
+  WriteDeviceFile(libro, "");
+  ASSERT_EQ(AsignarComponenteProyecto(libro, COMPONENTE_LECTURAS), 1);
+  CDlgReplanteoNormal pantalla;
+  ASSERT_EQ(pantalla.EstablecerPuntoNormal(RegPunto3D{1000, 2010, 100}, RegPunto3D{1020, 2010, 102},
+                                           10, 10, 0.5, 1),
+            1);
+  ScriptedUser user;
+  std::string aviso;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_REPLANTEO_PUNTOS);
+    PulsarMedir(u);
+    u.WaitFor([&] { return !u.Text(IDC_RP_COPIA_GUIA).empty(); }, "guidance");
+    u.TapControl(IDC_RP_GRABAR);
+    TeclearValor(u, IDD_INTRODUCIR_VALOR, IDC_VALOR, "BORDE");
+    u.AnswerBox(IDYES);
+    TeclearValor(u, IDD_INTRODUCIR_VALOR, IDC_VALOR, "");
+    aviso = u.AnswerBox(IDOK);
+    TeclearValor(u, IDD_INTRODUCIR_VALOR, IDC_VALOR, "N1");
+    u.WaitForTemplate(IDD_REPLANTEO_PUNTOS);
+    AceptarPantalla(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(aviso, ObtenerMensaje(2, 9, 19));
+  EXPECT_NE(ReadDeviceFile(libro).find("P REPN1 100.0000 100.0000 10.000 1.500 REP\n"),
+            std::string::npos)
+      << ReadDeviceFile(libro);
+}
+
 TEST_F(DlgReplanteoLineasTest, ALineOfNoLengthDoesNotOpenAScreen) {
   CDlgReplanteoNormal normal;
   CDlgReplanteoLinea linea;
