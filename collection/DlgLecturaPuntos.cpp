@@ -762,10 +762,14 @@ void CDlgLecturaPuntos::TerminarPantalla() {
 }
 
 void CDlgLecturaPuntos::OnOK() {
-  TerminarPantalla();
   PausarLectura();
   if (!GuardarConfiguracion(g_Configuracion)) MostrarAlerta(2, 6, 91);
-  GuardarUltimaEstacion();
+  // A last station that cannot be kept is told and the screen stays.
+  if (!GuardarUltimaEstacionAvisando()) {
+    ReanudarLectura();
+    return;
+  }
+  TerminarPantalla();
   ReanudarLectura();
   CDlgBase::OnOK();
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/CalculosTopograficos.h"
+#include "core/CatalogoMensajes.h"
+#include "core/CuadrosMensaje.h"
 #include "core/Rutas.h"
 #include "platform/base/files.h"
 
@@ -17,4 +19,10 @@ int GuardarUltimaEstacion() {
   std::snprintf(texto, sizeof texto, "%s\n%0.4lf\n%0.3lf\n%0.3lf\n", g_NombreEstacion,
                 g_CorreccionOrientacion, g_AlturaInstrumento, g_AlturaPrisma);
   return platform::ReplaceFileContents(ruta, texto);
+}
+
+int GuardarUltimaEstacionAvisando() {
+  if (!g_CarpetaProyecto[0] || GuardarUltimaEstacion()) return 1;
+  MostrarMensajeError(ObtenerMensaje(2, 8, 96));
+  return 0;
 }

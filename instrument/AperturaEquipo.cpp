@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "core/CalculosTopograficos.h"
+#include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
+#include "core/CuadrosMensaje.h"
 #include "core/Rutas.h"
 #include "instrument/CanalAuxiliar.h"
 #include "instrument/ControladorEquipo.h"
@@ -64,7 +66,8 @@ int AbrirPuertoRemoto() {
                             static_cast<BYTE>(configuracion.paridad), configuracion.controlFlujo))
       return 0;
   }
-  GuardarConfiguracion(configuracion);  // a failed write is not reported
+  // The port is open and works; only the choice could not be kept for the next start.
+  if (!GuardarConfiguracion(configuracion)) MostrarMensajeError(ObtenerMensaje(2, 6, 30));
   return 1;
 }
 

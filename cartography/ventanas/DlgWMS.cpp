@@ -410,12 +410,14 @@ void CDlgWMS::OnOK() {
   if (Seleccion(IDC_SERVIDOR) <= 0) {
     // No service: no WMS background; the box stays as it was.
     e.direccion[0] = e.srs[0] = e.capas[0] = e.formato[0] = '\0';
-    GuardarEleccionWMS(e);
-    CDlgBase::OnOK();
+  } else if (!ComprobarEleccion(e)) {
     return;
   }
-  if (!ComprobarEleccion(e)) return;
-  GuardarEleccionWMS(e);
+  // A choice that cannot be kept is told and the screen stays.
+  if (!GuardarEleccionWMS(e)) {
+    MostrarMensajeError(ObtenerMensaje(2, 6, 30));
+    return;
+  }
   CDlgBase::OnOK();
 }
 

@@ -356,7 +356,8 @@ void CDlgMedicionAnterior::FilasMovimiento(const RegGuiaMovimiento& m, int idEti
 void CDlgMedicionAnterior::GuardarModoFino() {
   RegConfiguracion configuracion = g_Configuracion.Copia();
   configuracion.modoFino = modoFino_ ? 1 : 0;
-  GuardarConfiguracion(configuracion);
+  // The screen closes either way; a mode that could not be kept is told.
+  if (!GuardarConfiguracion(configuracion)) MostrarMensajeError(ObtenerMensaje(2, 6, 30));
   g_Configuracion.Fijar(configuracion);
 }
 

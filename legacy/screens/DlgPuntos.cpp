@@ -510,7 +510,7 @@ void CDlgPuntos::OnPaint() {
 void CDlgPuntos::Cerrar(int resultado) {
   EmpezarCierre();
   GuardarModoFino();
-  GuardarUltimaEstacion();
+  GuardarUltimaEstacionAvisando();
   if (resultado == IDOK) {
     CDlgBaseLectura::OnOK();
   } else {

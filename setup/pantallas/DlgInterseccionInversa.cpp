@@ -463,7 +463,10 @@ void CDlgInterseccionInversa::OnOK() {
     return;
   }
   FijarEstacionActual(correccion);
-  GuardarUltimaEstacion();
+  if (!GuardarUltimaEstacionAvisando()) {
+    ReanudarLectura();
+    return;
+  }
   RestaurarLecturaContinua();
   CDlgBase::OnOK();
 }

@@ -309,7 +309,6 @@ void CDlgLecturaEstaciones::LiberarTeclas() {
 
 void CDlgLecturaEstaciones::OnOK() {
   PausarLectura();
-  LiberarTeclas();
   UpdateData(TRUE);
   // Every reading is in the field book already; only the settings and the last station.
   // The reading precision is the last one chosen, on this screen's combo or meanwhile
@@ -317,7 +316,12 @@ void CDlgLecturaEstaciones::OnOK() {
   lecturas_.ConfiguracionModificable().modoFino = g_Configuracion->modoFino;
   if (!GuardarConfiguracion(lecturas_.Configuracion()))
     MostrarMensajeError(ObtenerMensaje(2, 6, 30));
-  GuardarUltimaEstacion();
+  // A last station that cannot be kept is told and the screen stays.
+  if (!GuardarUltimaEstacionAvisando()) {
+    ReanudarLectura();
+    return;
+  }
+  LiberarTeclas();
   ReanudarLectura();
   CDlgBase::OnOK();
 }

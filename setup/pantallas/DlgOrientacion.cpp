@@ -426,8 +426,12 @@ int CDlgOrientacion::Aceptar(EstacionPropuesta* propuesta) {
     return 0;
   }
   ConfirmarEstacion(*propuesta);
-  GuardarUltimaEstacion();
   g_TecladoAlFocoSimple = 1;
+  // A last station that cannot be kept is told and the screen stays.
+  if (!GuardarUltimaEstacionAvisando()) {
+    ReanudarLectura();
+    return 0;
+  }
   // The reading to the reference as the instrument stands now; a typed reading would only
   // ask the surveyor for angles nothing uses.
   double hz = 0, v = 0;

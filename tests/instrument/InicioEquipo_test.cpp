@@ -8,6 +8,7 @@
 
 #include "tests/instrument/EquipoPrueba.h"
 #include "tests/support/instrument_simulator.h"
+#include "tests/support/faulty_files.h"
 
 namespace {
 
@@ -145,6 +146,24 @@ TEST_F(AperturaRemota, PortThreeIsLeftForTheReadingScreensAndTheChoiceIsStored) 
   EXPECT_STREQ(estado_->puerto, "COM3:");
   EXPECT_EQ(CerrarPuertoEquipo(), 1);
   EXPECT_EQ(g_ControladorEquipo.PuertoAbierto(), 0);
+}
+
+TEST_F(AperturaRemota, APortChoiceThatCannotBeStoredIsToldAndThePortStillServes) {
+  Configurar([](RegConfiguracion& c) { c.puerto = 6; });
+  g_GuionRC.puerto = 5;
+  g_GuionRC.radio = 0;
+  TakeBoxes();
+  {
+    testsupport::FaultyFiles fallos;
+    fallos.FailWritesAfter(0);
+    fallos.FailRenames();
+    ASSERT_EQ(AbrirEquipo(Ruta("ZQ_PruebaRC").c_str()), 1);
+  }
+  const auto cajas = TakeBoxes();
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].text, ObtenerMensaje(2, 6, 30));
+  EXPECT_EQ(Leida().puerto, 6);
+  EXPECT_EQ(g_ControladorEquipo.PuertoAbierto(), 1);
 }
 
 TEST_F(AperturaRemota, ARadioPortOpensTheAuxiliaryChannelClosedWithTheDriver) {

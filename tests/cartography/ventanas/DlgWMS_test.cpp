@@ -28,6 +28,7 @@
 #include "resources/dialogos/EditarServicioWMS.h"
 #include "resources/dialogos/WMS.h"
 #include "tests/support/device_fixture.h"
+#include "tests/support/faulty_files.h"
 #include "tests/support/http_server.h"
 #include "tests/support/ui/ScriptedUser.h"
 
@@ -310,6 +311,39 @@ TEST_F(DlgWMSTest, OkRefusesAChoiceWithoutLayerOrJpegAndNoServiceClearsTheChoice
   EXPECT_STREQ(c.wmsFormato, "");
   EXPECT_EQ(c.wmsExtension[0], 1);
   EXPECT_EQ(c.wmsExtension[3], 4);
+}
+
+// A choice that cannot be written is told and the screen stays, the stored one as it was;
+// OK again once the card takes it closes.
+TEST_F(DlgWMSTest, OkTellsAChoiceItCannotWriteAndStays) {
+  std::string antes;
+  ASSERT_TRUE(platform::ReadFileContents(kConfiguracion, &antes));
+  CDlgWMS pantalla;
+  ScriptedUser user;
+  std::string caja, trasFallo;
+  bool abierta = false;
+  {
+    testsupport::FaultyFiles fallos;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = Esperar(u, pantalla);
+      ElegirEnLista(u, IDC_SERVIDOR, 0, 4);
+      fallos.FailWritesAfter(0);
+      fallos.FailRenames();
+      Aceptar(u);
+      caja = u.AnswerBox(IDOK);
+      u.Settle();
+      u.OnUi([&] { abierta = IsWindowVisible(ventana) != FALSE; });
+      platform::ReadFileContents(kConfiguracion, &trasFallo);
+      fallos.Reset();
+      Aceptar(u);
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+  }
+  EXPECT_EQ(caja, ObtenerMensaje(2, 6, 30));
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(trasFallo, antes);
+  EXPECT_STREQ(Guardada().wmsServidor, "");
 }
 
 TEST_F(DlgWMSTest, ThePreviewGetsTheChoiceInMemoryAndTheStoredChoiceStaysByteForByte) {

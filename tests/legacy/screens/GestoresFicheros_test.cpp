@@ -32,6 +32,7 @@
 #include "resources/dialogos/FicherosComponentes.h"
 #include "resources/dialogos/VistaGraficaCompleta.h"
 #include "tests/legacy/screens/PruebasPantallasAntiguas.h"
+#include "tests/support/faulty_files.h"
 
 namespace {
 
@@ -336,6 +337,36 @@ TEST_F(GestoresTest, DeletingClearsTheProjectOnlyForItsOwnFileAndAMissingOneIsRe
       EXPECT_EQ(gestor.Vinculado(), 1);
     }
   }
+}
+
+// The file deleted but the project that named it cannot be written: the deletion is told,
+// then that the project could not be kept.
+TEST_F(GestoresTest, AProjectThatCannotBeWrittenAfterADeletionIsTold) {
+  WriteDeviceFile("\\obra\\obra.per", FixtureAntigua("obra.per"));
+  AsignarComponenteProyecto("\\obra\\obra.per", COMPONENTE_PERALTES);
+  g_respuestas.assign({"\\obra\\obra.per"});
+  CDlgFicheroPeraltes gestor;
+  std::vector<std::string> cajas;
+  ScriptedUser user;
+  {
+    testsupport::FaultyFiles fallos;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_FICHERO_PERALTES);
+      fallos.FailRenames();
+      fallos.FailWritesAfter(0);
+      Pulsar(u, IDC_BORRAR_FICHERO);
+      u.AnswerBox(IDYES);
+      cajas.push_back(u.AnswerBox(IDOK));
+      cajas.push_back(u.AnswerBox(IDOK));
+      u.Settle();
+      fallos.Reset();
+      u.TapControl(IDOK);
+    });
+    EXPECT_EQ(gestor.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+  }
+  EXPECT_EQ(cajas, (std::vector<std::string>{ObtenerMensaje(0, 4, 72), ObtenerMensaje(0, 5, 37)}));
+  EXPECT_FALSE(platform::FileExists("\\obra\\obra.per"));
 }
 
 // ---- Points ---------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "legacy/screens/GuiaReplanteoAnterior.h"
 #include "resources/dialogos/Puntos.h"
 #include "tests/legacy/screens/ReplanteoAnteriorPrueba.h"
+#include "tests/support/faulty_files.h"
 
 namespace {
 
@@ -234,6 +235,31 @@ TEST_F(Puntos, RemoteGuidanceUsesTheTransversalToleranceAcrossAndTenBadCyclesCle
   // Cancel stored the fine mode and the station as OK does.
   EXPECT_EQ(Leida().modoFino, 1);
   EXPECT_FALSE(ReadDeviceFile("\\obra\\ultBase.txt").empty());
+}
+
+// Closing on a card that takes nothing: the fine mode and the station that could not be
+// kept are each told, and the screen closes.
+TEST_F(Puntos, TheClosingTellsTheFineModeAndTheStationItCannotWrite) {
+  ASSERT_TRUE(Abrir("ZQ_PruebaLenta"));
+  CDlgPuntos pantalla;
+  pantalla.EstablecerPunto(SELECCION_MANUAL, 1030, 2040, 101.2);
+  std::vector<std::string> cajas;
+  ScriptedUser user;
+  {
+    testsupport::FaultyFiles fallos;
+    user.Start([&](ScriptedUser& u) {
+      HWND v = u.WaitForTemplate(IDD_PUNTOS);
+      u.Settle();
+      fallos.FailWritesAfter(0);
+      fallos.FailRenames();
+      u.OnUi([&] { PostMessage(v, WM_COMMAND, IDOK, 0); });
+      cajas.push_back(u.AnswerBox(IDOK));
+      cajas.push_back(u.AnswerBox(IDOK));
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+  }
+  EXPECT_EQ(cajas, (std::vector<std::string>{MensajeDe(2, 6, 30), MensajeDe(2, 8, 96)}));
 }
 
 TEST_F(Puntos, AfterTheHiddenCancelMedirWaitsForTomar) {

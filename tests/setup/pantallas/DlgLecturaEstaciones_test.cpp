@@ -498,6 +498,31 @@ TEST_F(DlgLecturaEstacionesTest, OkKeepsTheReadingPrecisionChosenWhileTheScreenW
   EXPECT_EQ(g_Configuracion->modoFino, 1);
 }
 
+// A last-station file that cannot be replaced (a folder stands in its way): OK tells it
+// and the screen stays; once the file can be written OK closes and writes it.
+TEST_F(DlgLecturaEstacionesTest, OkTellsALastStationItCannotWriteAndStays) {
+  ASSERT_TRUE(CreateDirectory(pruebas_estacion::kUltimaEstacion));
+  CDlgLecturaEstaciones pantalla;
+  pantalla.FijarFicheroLecturas(kLecturas);
+  ScriptedUser user;
+  std::string error;
+  bool abierta = false;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_LECTURA_ESTACIONES);
+    Aceptar(u);
+    error = u.AnswerBox(IDOK);
+    u.Settle();
+    u.OnUi([&] { abierta = IsWindow(v) && IsWindowVisible(v); });
+    u.OnUi([&] { RemoveDirectory(pruebas_estacion::kUltimaEstacion); });
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(error, Msg(2, 8, 96));
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(ReadDeviceFile(pruebas_estacion::kUltimaEstacion), "B1\n0.0000\n1.550\n1.500\n");
+}
+
 // A base measured through the Nikon driver against the simulator: station B1, the prism on
 // B2 (50 m north, 0.25 m lower) at the target height, the circle reading 0 to the north.
 class LecturaEstacionesSimulador : public DlgLecturaEstacionesTest {
