@@ -34,6 +34,10 @@ double LeerValor(const char* texto) {
   return std::strtod(texto != nullptr ? texto : "", nullptr);
 }
 
+// An element's length: a finite number above 0, so that the chainages run forward and
+// every reader takes the file.
+bool LongitudValida(double longitud) { return std::isfinite(longitud) && longitud > 0.0; }
+
 bool DifiereTexto(const char* texto, const char* mostrado) {
   return DifierenValores(LeerValor(texto), LeerValor(mostrado));
 }
@@ -224,13 +228,15 @@ int CEditorEje::CambiarAzimutMostrado(const char* nuevo) {
 }
 
 int CEditorEje::CambiarParametro(const char* nuevo) {
+  const double a = LeerValor(nuevo);
+  // Negative, not a number, or so large that the length A^2/R it gives overflows (such a
+  // text is no value the field could show, so it is checked before the comparison).
+  if (!(a >= 0.0) || !std::isfinite(a * a)) {
+    MostrarError("ERROR: Parámetro del eje inválido");
+    MostrarError(ObtenerMensaje(0, 9, 66));
+    return 0;
+  }
   if (DifiereTexto(nuevo, TextoParametro())) {
-    const double a = LeerValor(nuevo);
-    if (a < 0.0) {
-      MostrarError("ERROR: Parámetro del eje inválido");
-      MostrarError(ObtenerMensaje(0, 9, 66));
-      return 0;
-    }
     if (a > 0.0 && actual.radio != 0.0) {
       actual.longitud = std::fabs(a * a / actual.radio);
       MostrarLongitud(Activo(CAMPO_LONGITUD), TextoLongitud());
@@ -305,7 +311,7 @@ int CEditorEje::ConfirmarNuevo() {
     MostrarError(ObtenerMensaje(0, 9, 68));
     return 0;
   }
-  if (actual.longitud == 0.0) {
+  if (!LongitudValida(actual.longitud)) {
     MostrarError(ObtenerMensaje(0, 9, 69));
     return 0;
   }
@@ -360,7 +366,7 @@ int CEditorEje::ConfirmarNuevo() {
 }
 
 int CEditorEje::ConfirmarExistente() {
-  if (actual.longitud == 0.0) {
+  if (!LongitudValida(actual.longitud)) {
     MostrarError(ObtenerMensaje(0, 9, 69));
     return 0;
   }

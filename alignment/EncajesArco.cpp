@@ -150,6 +150,12 @@ int CArco::EncajarPorValor(CRecta* r1, CRecta* r2, double valor, int tipoValor, 
       mensajePropio = MSG_TANGENTE;
       break;
     default:
+      // A sagitta is a distance from the chord to the arc: only a finite one above 0
+      // fits an arc.
+      if (!(std::isfinite(valor) && valor > 0.0)) {
+        FijarMensajeError(MSG_FLECHA);
+        return 0;
+      }
       r = std::fabs(valor / (1.0 - std::cos(alfa / 2.0)));
       mensajePropio = MSG_FLECHA;
       break;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -164,6 +165,21 @@ TEST_F(EncajeArco, DesignValuesThatFail) {
       EXPECT_EQ(a.ObtenerMensajeError(), Mensaje(c.indice));
       EXPECT_EQ(a.EsValido(), 0);
     }
+  }
+}
+
+TEST_F(EncajeArco, ASagittaThatIsNoPositiveFiniteNumberIsRefused) {
+  // The right angle whose sagitta of 20 (1 - cos 45 degrees) gives a radius of 20: the
+  // same value negative, zero or not finite fits nothing.
+  const double m = 20.0 * (1.0 - std::sqrt(0.5));
+  for (double valor : {-m, 0.0, std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(valor);
+    CRecta r1(P(-100, 0), P(0, 0)), r2(P(0, 0), P(0, 100));
+    CArco a;
+    EXPECT_EQ(a.EncajarPorFlecha(&r1, &r2, valor, 1, 0), 0);
+    EXPECT_EQ(a.ObtenerMensajeError(), Mensaje(55));
+    EXPECT_EQ(a.EsValido(), 0);
   }
 }
 
