@@ -36,7 +36,9 @@ double LeerValor(const char* texto) {
 
 // An element's length: a finite number above 0, so that the chainages run forward and
 // every reader takes the file.
-bool LongitudValida(double longitud) { return std::isfinite(longitud) && longitud > 0.0; }
+bool LongitudValida(double longitud) {
+  return std::isfinite(longitud) && longitud > 0.0;
+}
 
 bool DifiereTexto(const char* texto, const char* mostrado) {
   return DifierenValores(LeerValor(texto), LeerValor(mostrado));

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/instrument/EquipoPrueba.h"
-#include "tests/support/instrument_simulator.h"
 #include "tests/support/faulty_files.h"
+#include "tests/support/instrument_simulator.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "roadstakeout/TransversalActual.h"
 #include "tests/modules/PruebaEntradasDriver.h"
 #include "tests/roadstakeout/PruebasCarretera.h"
-#include "tests/support/ui/ScriptedUser.h"
 #include "tests/support/faulty_files.h"
+#include "tests/support/ui/ScriptedUser.h"
 
 namespace {
 

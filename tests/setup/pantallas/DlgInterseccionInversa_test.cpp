@@ -428,10 +428,8 @@ TEST_F(AceptacionTest, ASetUpOneMillimetreOffTheLastRecordIsWrittenAgain) {
     const char* ultima;
     bool anotada;
   } casos[] = {
-      {"S NUEVA 1.521 0.0000", true},
-      {"S NUEVA 1.519 0.0000", true},
-      {"S NUEVA 1.520 0.0001", false},
-      {"S NUEVA 1.520 0.0002", true},
+      {"S NUEVA 1.521 0.0000", true},  {"S NUEVA 1.519 0.0000", true},
+      {"S NUEVA 1.520 0.0001", false}, {"S NUEVA 1.520 0.0002", true},
       {"S nueva 1.520 0.0000", false},
   };
   bool baseGuardada = false;
@@ -447,8 +445,7 @@ TEST_F(AceptacionTest, ASetUpOneMillimetreOffTheLastRecordIsWrittenAgain) {
                        }),
               IDOK)
         << caso.ultima;
-    EXPECT_EQ(ReadDeviceFile(kLecturas),
-              caso.anotada ? libro + "\nS NUEVA 1.520 0.0000\n" : libro)
+    EXPECT_EQ(ReadDeviceFile(kLecturas), caso.anotada ? libro + "\nS NUEVA 1.520 0.0000\n" : libro)
         << caso.ultima;
   }
 }

@@ -483,8 +483,7 @@ TEST_F(DlgLecturaEstacionesTest, OkKeepsTheReadingPrecisionChosenWhileTheScreenW
   intptr_t resultado = 0;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_LECTURA_ESTACIONES);
-    platform::ui::PostToUiThread(
-        [&] { resultado = CambiarPrecisionLecturaReplanteo(&pantalla); });
+    platform::ui::PostToUiThread([&] { resultado = CambiarPrecisionLecturaReplanteo(&pantalla); });
     u.WaitForTemplate(IDD_PRECISION_LECTURA);
     u.TapControl(IDC_PL_ALTA_PRECISION);
     u.TapControl(IDOK);
