@@ -312,6 +312,31 @@ TEST_F(DlgLecturaPuntosTest, OpeningWithoutFilesAndWithoutPrism) {
   EXPECT_FALSE(graficoVisible);
 }
 
+// A last-station file that cannot be replaced (a folder stands in its way): OK tells it
+// and the screen stays; once it can be written OK closes.
+TEST_F(DlgLecturaPuntosTest, OkTellsALastStationItCannotWriteAndStays) {
+  ASSERT_TRUE(CreateDirectory("\\obra\\ultBase.txt"));
+  CDlgLecturaPuntos pantalla;
+  pantalla.FijarFicheroLecturas(kLibro);
+  ScriptedUser user;
+  std::string error;
+  bool abierta = false;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+    Aceptar(u);
+    error = u.AnswerBox(IDOK);
+    u.Settle();
+    u.OnUi([&] { abierta = IsWindow(v) && IsWindowVisible(v); });
+    u.OnUi([&] { RemoveDirectory("\\obra\\ultBase.txt"); });
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(error, ObtenerMensaje(2, 8, 96));
+  EXPECT_TRUE(abierta);
+  EXPECT_TRUE(platform::FileExists("\\obra\\ultBase.txt"));
+}
+
 // With the program's point-code control: a point that ends a line leaves the next one starting
 // a line of the same code, and a point that starts one leaves the next one continuing it.
 TEST_F(DlgLecturaPuntosTest, WithThePointCodeControlTheNextCodeFollowsTheLine) {

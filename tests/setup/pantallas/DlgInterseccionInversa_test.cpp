@@ -450,6 +450,33 @@ TEST_F(AceptacionTest, ASetUpOneMillimetreOffTheLastRecordIsWrittenAgain) {
   }
 }
 
+// A last-station file that cannot be replaced (a folder stands in its way): the
+// acceptance tells it and the screen stays; accepted again once it can be written, the
+// set-up is in the field book once.
+TEST_F(AceptacionTest, ALastStationThatCannotBeWrittenIsToldAndTheScreenStays) {
+  ASSERT_TRUE(CreateDirectory(kUltimaEstacion));
+  const std::string libroAntes = ReadDeviceFile(kLecturas);
+  CDlgInterseccionInversa pantalla;
+  std::string error, pregunta;
+  EXPECT_EQ(Ejecutar(pantalla,
+                     [&](ScriptedUser& u) {
+                       Aceptar(u);
+                       error = Responder(u, IDOK);
+                       u.OnUi([&] { RemoveDirectory(kUltimaEstacion); });
+                       // The instrument is read and oriented again.
+                       double orientacion = 0.0;
+                       u.OnUi([&] { orientacion = pantalla.Resultado().orientacion; });
+                       LecturasEquipo(50.0, NormalizarAngulo(50.0 + orientacion));
+                       Aceptar(u);
+                       pregunta = Responder(u, IDYES);
+                     }),
+            IDOK);
+  EXPECT_EQ(error, Msg(2, 8, 96));
+  EXPECT_EQ(pregunta, PREGUNTA_REEMPLAZAR_BASE);
+  EXPECT_EQ(ReadDeviceFile(kLecturas), libroAntes + "\nS NUEVA 1.520 0.0000\n");
+  EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), "NUEVA\n0.0000\n1.520\n1.500\n");
+}
+
 TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere) {
   struct Caso {
     const char* nombre;
