@@ -75,14 +75,18 @@ int BuscarCampo(DBFHandle dbf, const char* nombre) {
   return -1;
 }
 
-// What the table says of entity i: number, code and height. false for a number out of
-// range.
+// What the table says of entity i: number, code and height. false for a number that is
+// no number (the field's text read whole) or lies out of range.
 bool LeerRegistroTabla(DBFHandle dbf, int i, int campoNumero, int campoCodigo, int campoZ,
                        RegPuntoImportado* punto) {
   *punto = RegPuntoImportado{};
-  if (campoNumero >= 0) {
-    const double numero = std::trunc(DBFReadDoubleAttribute(dbf, i, campoNumero));
-    if (!std::isfinite(numero) || numero < -2147483648.0 || numero > 2147483647.0) return false;
+  // A null number is point 0. Otherwise the field's whole text must be a number: a table
+  // written by hand may keep NUMERO as text, and "12abc" is no point 12.
+  if (campoNumero >= 0 && !DBFIsAttributeNULL(dbf, i, campoNumero)) {
+    double leido = 0.0;
+    if (!LeerNumeroCompleto(DBFReadStringAttribute(dbf, i, campoNumero), &leido)) return false;
+    const double numero = std::trunc(leido);
+    if (numero < -2147483648.0 || numero > 2147483647.0) return false;
     punto->numero = static_cast<int>(numero);
   }
   if (campoCodigo >= 0) CopiarCodigoPunto(punto, DBFReadStringAttribute(dbf, i, campoCodigo));

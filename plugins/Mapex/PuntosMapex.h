@@ -12,7 +12,8 @@ namespace plugins {
 // 0, `destino` as it was, when the shapefile or its table cannot be opened, when it holds
 // no vertex, when it is damaged (a shape that cannot be read, an index whose records lie
 // outside the .shp or overlap, a table with another number of records than shapes), or
-// when a NUMERO is no whole number that fits, or a coordinate or height is no finite
+// when a NUMERO is not a number in its whole text (held as text, "12abc" is none) or does
+// not fit an int once truncated, or a coordinate or height is no finite
 // number within ±1e10 m (a no-data marker such as -1e38).
 int ImportarPuntosShape(const char* origen, const char* destino);
 

@@ -218,6 +218,36 @@ TEST_F(Mapex, ImportRefusals) {
   EXPECT_EQ(ReadDeviceFile("\\obra\\importados.pun"), "lo que habia\n");
 }
 
+TEST_F(Mapex, ANumeroHeldAsTextMustBeANumberWhole) {
+  // A table written by hand keeps NUMERO in a character field: a text that is a number
+  // gives its point, one that only begins with a number refuses the import.
+  const std::vector<Campo> campos = {{"NUMERO", FTString, 10, 0}, {"CODIGO", FTString, 25, 0}};
+  struct Caso {
+    const char* numero;
+    const char* linea;  // the point line written, "" when the import is refused
+  } casos[] = {
+      {"12", "   12       5.000       6.000    0.000 A\n"},
+      {" 17.9 ", "   17       5.000       6.000    0.000 A\n"},
+      {"-3", "   -3       5.000       6.000    0.000 A\n"},
+      {"12abc", ""},
+      {"12 13", ""},
+      {"abc", ""},
+      {"1e999", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.numero);
+    CrearEnObra(Shape{"texto", SHPT_POINT, campos, {{{{5, 6, 0}}, {}, {c.numero, "A"}}}});
+    WriteDeviceFile("\\obra\\importados.pun", "lo que habia\n");
+    if (*c.linea == '\0') {
+      EXPECT_TRUE(Refuses("Mapex", kImportar, "\\obra\\texto.shp", "\\obra\\importados.pun"));
+      EXPECT_EQ(ReadDeviceFile("\\obra\\importados.pun"), "lo que habia\n");
+    } else {
+      EXPECT_EQ(Call("Mapex", kImportar, "\\obra\\texto.shp", "\\obra\\importados.pun"), 1);
+      EXPECT_EQ(ReadDeviceFile("\\obra\\importados.pun"), c.linea);
+    }
+  }
+}
+
 // The device file's bytes changed in place: `bytes` written at `posicion`, or the file cut
 // to `posicion` bytes when `bytes` is empty.
 void Danar(const std::string& ruta, size_t posicion, const std::string& bytes) {
