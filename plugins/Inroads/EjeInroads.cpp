@@ -5,7 +5,9 @@
 // report), 7 spiral length. Further fields are not used. Passed over: empty lines, lines
 // beginning with '*' or '{', lines shorter than 20 characters with their line end,
 // lines of fewer than seven fields, lines whose station begins with 'P', 'p' or 'T', and
-// lines whose station, X, Y or azimuth is no number (a title, or another format).
+// lines whose station, X, Y or azimuth is no number (a title, or another format). A line
+// where one of the six fields used is written as a number with no finite value ("nan",
+// "inf", "1e999") refuses the whole report: it is an element that cannot be taken.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -36,37 +38,45 @@ int TipoDePalabra(std::string_view palabra) {
   return kTipoHeredado;
 }
 
+// What a line is.
+enum class Linea { kNoElemento, kElemento, kIlegible };
+
 // The element of a line, its type possibly kTipoHeredado and its length the seventh
-// field; false when the line is no element.
-bool LeerElemento(std::string_view linea, RegElementoImportado* e) {
-  if (linea.empty() || linea[0] == '*' || linea[0] == '{') return false;
-  if (linea.size() + 1 < kLargoMinimo) return false;
+// field; kIlegible when a field it uses is written as a number that is not finite.
+Linea LeerElemento(std::string_view linea, RegElementoImportado* e) {
+  if (linea.empty() || linea[0] == '*' || linea[0] == '{') return Linea::kNoElemento;
+  if (linea.size() + 1 < kLargoMinimo) return Linea::kNoElemento;
   CTokenizador campos(linea);
   std::string_view valor[kCamposElemento];
   for (std::string_view& campo : valor)
-    if (!campos.Siguiente(kSeparadores, &campo)) return false;
+    if (!campos.Siguiente(kSeparadores, &campo)) return Linea::kNoElemento;
   const char inicio = valor[1][0];
-  if (inicio == 'P' || inicio == 'p' || inicio == 'T') return false;
+  if (inicio == 'P' || inicio == 'p' || inicio == 'T') return Linea::kNoElemento;
+  for (int i = 1; i < kCamposElemento; ++i)
+    if (EsNumeroNoFinito(valor[i])) return Linea::kIlegible;
   *e = RegElementoImportado{};
   if (!LeerEstacion(valor[1], &e->pk) || !LeerNumeroConComa(valor[3], &e->X) ||
       !LeerNumeroConComa(valor[4], &e->Y) || !LeerNumeroConComa(valor[5], &e->azimut))
-    return false;
+    return Linea::kNoElemento;
   e->tipo = TipoDePalabra(valor[0]);
   e->radio = LeerNumeroConComa(valor[2]);
   // The spiral length takes a decimal comma as every other number of the report does.
   e->longitud = LeerNumeroConComa(valor[6]);
-  return true;
+  return Linea::kElemento;
 }
 
-// Reads the elements in file order. 0 when the file cannot be read whole, or when the
-// first element's word names no type (there is none before it to repeat).
+// Reads the elements in file order. 0 when the file cannot be read whole, when a line is
+// an element that cannot be taken, or when the first element's word names no type (there
+// is none before it to repeat).
 int LeerElementos(const char* origen, ListaElementos* lista) {
   CLectorLineas lector(origen);
   if (!lector.Abierto()) return 0;
   std::string linea;
   while (lector.Siguiente(&linea)) {
     RegElementoImportado e;
-    if (!LeerElemento(linea, &e)) continue;
+    const Linea leida = LeerElemento(linea, &e);
+    if (leida == Linea::kIlegible) return 0;
+    if (leida == Linea::kNoElemento) continue;
     if (e.tipo == kTipoHeredado) {
       if (lista->ObtenerNumElementos() == 0) return 0;
       e.tipo = lista->ObtenerUltimoElemento()->tipo;

@@ -46,6 +46,18 @@ bool EsCotaPrnCsv(std::string_view campo, double* z) {
   return true;
 }
 
+// True when the line names a point whose X, Y or (by the points-file rules) Z is written
+// as a number with no finite value: such a point cannot be exported, and leaving it out
+// would lose it without a word.
+bool CoordenadaNoFinita(const std::string& linea, bool prnCsv) {
+  CTokenizador t(linea);
+  std::string_view campo;
+  if (!t.Siguiente(kSeparadoresCampo, &campo)) return false;
+  for (int i = 0; i < (prnCsv ? 2 : 3) && t.Siguiente(kSeparadoresCampo, &campo); ++i)
+    if (EsNumeroNoFinito(campo)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool EsFicheroPrnCsv(const char* ruta) {
@@ -88,6 +100,7 @@ int LeerPuntosTexto(const char* origen, ListaPuntosTexto* lista) {
   while (lector.Siguiente(&linea)) {
     // A NUL byte is no text: the file is not a points file, whatever its lines look like.
     if (linea.find('\0') != std::string::npos) return 0;
+    if (CoordenadaNoFinita(linea, prnCsv)) return 0;
     if (linea.find_first_not_of(" \t\r\n") != std::string::npos) conTexto = true;
     if (LeerLineaPuntoTexto(linea, prnCsv, &punto) && lista->Anadir(punto) < 0) return 0;
   }

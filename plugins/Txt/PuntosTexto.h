@@ -9,7 +9,8 @@
 //     fourth field is Z only when it is a number other than 0 written with a '.', and
 //     then code (white space removed at its end) and description follow as above; any
 //     other fourth field is the code, and the description is empty.
-// Lines that the rules do not accept are passed over.
+// Lines that the rules do not accept are passed over; a point whose coordinate is written
+// as a number with no finite value is not (see LeerPuntosTexto).
 #pragma once
 
 #include <string>
@@ -34,7 +35,9 @@ bool EsFicheroPrnCsv(const char* ruta);
 // One line by the rules above; false when the line is no point.
 bool LeerLineaPuntoTexto(const std::string& linea, bool prnCsv, RegPuntoTexto* punto);
 // Every point of the file, in file order; 0 when it cannot be opened or read whole, when
-// it holds a NUL byte (a binary file) or when it holds text but no line that is a point.
+// it holds a NUL byte (a binary file), when a point's coordinate is written as a number
+// with no finite value ("nan", "inf", "1e999"), or when it holds text but no line that is
+// a point.
 // A file of blank lines alone holds no point and gives 1.
 int LeerPuntosTexto(const char* origen, ListaPuntosTexto* lista);
 

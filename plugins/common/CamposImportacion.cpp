@@ -80,6 +80,22 @@ bool LeerNumeroCompleto(std::string_view texto, double* valor) {
   return !texto.empty() && LargoNumero(texto) == texto.size() && LeerPrefijoNumerico(texto, valor);
 }
 
+bool EsNumeroNoFinito(std::string_view texto) {
+  texto = RecortarBlancos(texto);
+  std::string_view sinSigno = texto;
+  if (!sinSigno.empty() && (sinSigno.front() == '+' || sinSigno.front() == '-'))
+    sinSigno.remove_prefix(1);
+  if (IgualSinCaso(sinSigno, "nan") || IgualSinCaso(sinSigno, "inf") ||
+      IgualSinCaso(sinSigno, "infinity"))
+    return true;
+  std::string numero(texto);
+  const size_t coma = numero.find(',');
+  if (coma != std::string::npos) numero[coma] = '.';
+  double valor = 0.0;
+  return !numero.empty() && LargoNumero(numero) == numero.size() &&
+         !LeerPrefijoNumerico(numero, &valor);
+}
+
 bool LeerNumeroConComa(std::string_view texto, double* valor) {
   const size_t coma = texto.find(',');
   if (coma == std::string_view::npos) return LeerPrefijoNumerico(texto, valor);

@@ -16,6 +16,12 @@ bool LeerPrefijoNumerico(std::string_view texto, double* valor);
 // True with *valor set when the whole text (blanks around it allowed) is one finite
 // decimal number: a header word, "nan", "12abc" or "1,5" is not.
 bool LeerNumeroCompleto(std::string_view texto, double* valor);
+// True when the whole text (blanks around it allowed) is written as a number that has no
+// finite value: "nan", "inf" or "infinity" in any case and with or without a sign, or a
+// decimal number that a double cannot hold ("1e999", "1,5e999", "1e-999"). The readers that pass
+// over lines which are no data refuse such a line instead: it is data that cannot be
+// taken, and leaving it out would change what the file says.
+bool EsNumeroNoFinito(std::string_view texto);
 // As LeerPrefijoNumerico with the first ',' of the text read as the decimal point.
 bool LeerNumeroConComa(std::string_view texto, double* valor);
 // The value of LeerNumeroConComa, 0 when there is none. The char* form also replaces

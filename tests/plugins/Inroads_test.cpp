@@ -161,8 +161,6 @@ TEST_F(Inroads, LinesThatAreNoElementAddNothing) {
            "Type  Station  Radius  Easting  Northing  Direction  Length",
            "LIN  x+y  0.000  1000.000  2000.000  150.0000  0.000",
            "LIN  0+000.000  0.000  abc  2000.000  150.0000  0.000",
-           "LIN  0+000.000  0.000  1000.000  nan  150.0000  0.000",
-           "LIN  0+000.000  0.000  1000.000  2000.000  inf  0.000",
        }) {
     EXPECT_EQ(Convertir(kEje, std::string(linea) + "\n" + base, &resultado), soloBase) << linea;
     EXPECT_EQ(resultado, 1) << linea;
@@ -182,6 +180,26 @@ TEST_F(Inroads, AlignmentRefusals) {
       "LIN 1e306+000 0 1000 2000 50 0\n",
   };
   for (const char* texto : casos) ExpectRefused(kEje, texto);
+  // An element whose station, radius, coordinates, azimuth or length is written as a
+  // number that is not finite is no line to pass over: the alignment would lack it.
+  const std::string antes = "LIN  0+000.000  0.000  1000.000  2000.000  150.0000  0.000\n";
+  const std::string despues = "LIN  0+200.000  0.000  1000.000  2200.000  150.0000  0.000\n";
+  for (const char* linea : {
+           "LIN  0+100.000  0.000  1000.000  nan  150.0000  0.000",
+           "LIN  0+100.000  0.000  1000.000  2100.000  inf  0.000",
+           "LIN  0+100.000  0.000  -INF  2100.000  150.0000  0.000",
+           "LIN  0+100.000  0.000  1e999  2100.000  150.0000  0.000",
+           "LIN  nan  0.000  1000.000  2100.000  150.0000  0.000",
+           "CIR  0+100.000  NaN  1000.000  2100.000  150.0000  0.000",
+           "SPI  0+100.000  0.000  1000.000  2100.000  150.0000  Infinity",
+       })
+    ExpectRefused(kEje, antes + linea + "\n" + despues);
+  // Without the bad line the two elements convert.
+  int resultado = 0;
+  EXPECT_EQ(Convertir(kEje, antes + despues, &resultado),
+            "          0.000  1000.000   2000.000 150.0000   0.000   0.000\n"
+            "        200.000  1000.000   2200.000 150.0000   0.000   0.000\n");
+  EXPECT_EQ(resultado, 1);
 }
 
 TEST_F(Inroads, VerticalReports) {

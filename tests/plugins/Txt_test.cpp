@@ -42,7 +42,7 @@ TEST_F(Txt, PointsFileLinesByTheProgramsReaderRules) {
       // coordinate that is no number, an empty line.
       {"Nombre X Y Z Codigo\nQ 1 2 3\n", "Q,1.000,2.000,3.000,\n"},
       {"P3 10 20\nQ 1 2 3\n", "Q,1.000,2.000,3.000,\n"},
-      {"P3 10 nan 30\nQ 1 2 3\n", "Q,1.000,2.000,3.000,\n"},
+      {"P3 10 abc 30\nQ 1 2 3\n", "Q,1.000,2.000,3.000,\n"},
       {"\nQ 1 2 3\n", "Q,1.000,2.000,3.000,\n"},
   };
   for (const Caso& c : casos) EXPECT_EQ(Exportar(kComas, c.linea), c.comas) << c.linea;
@@ -129,6 +129,32 @@ TEST_F(Txt, ASourceWithNoPointRefusesTheExportAndLeavesTheTarget) {
     WriteDeviceFile("\\obra\\puntos.pun", "\n  \r\n\t\n");
     EXPECT_EQ(Call("Txt", entrada, "\\obra\\puntos.pun", "\\obra\\salida.txt"), 1);
     EXPECT_EQ(ReadDeviceFile("\\obra\\salida.txt"), "");
+  }
+}
+
+TEST_F(Txt, APointWhoseCoordinateIsNoFiniteNumberRefusesTheExport) {
+  // The point is in the file but could not be written: the export refuses rather than
+  // leave it out. A NUL inside a code would cut it: that file is refused as well.
+  using namespace std::string_literals;
+  struct Caso {
+    const char* fichero;
+    std::string texto;
+  } casos[] = {
+      {"\\obra\\puntos.pun", "1 10 20 30 A\nP3 10 nan 30 B\n2 1 2 3 C\n"},
+      {"\\obra\\puntos.pun", "P3 inf 20 30\n2 1 2 3 C\n"},
+      {"\\obra\\puntos.pun", "P3 10 20 -Infinity\n2 1 2 3 C\n"},
+      {"\\obra\\puntos.pun", "P3,1e999,20,30\n2 1 2 3 C\n"},
+      {"\\obra\\puntos.csv", "n,10,NaN,ARB\nm,1,2,3.5,C\n"},
+      {"\\obra\\puntos.pun", "1 10 20 30 AB\0CD\n2 1 2 3 C\n"s},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    for (const char* entrada : {kComas, kTabulador, kEspacios}) {
+      WriteDeviceFile("\\obra\\salida.txt", "lo anterior\n");
+      WriteDeviceFile(c.fichero, c.texto);
+      EXPECT_TRUE(Refuses("Txt", entrada, c.fichero, "\\obra\\salida.txt")) << entrada;
+      EXPECT_EQ(ReadDeviceFile("\\obra\\salida.txt"), "lo anterior\n");
+    }
   }
 }
 
