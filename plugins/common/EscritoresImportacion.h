@@ -1,9 +1,19 @@
 // The writers of the project's record files that the import entries produce. Each one
 // formats every line first and then replaces the target whole and atomically (a
 // temporary file beside it, renamed over it): a failure at any step leaves the target
-// as it was. A list that holds a value that is no finite number is refused (0) before
-// anything is written, so no "nan" or "inf" ever reaches a project file. 1 when the
-// target was written.
+// as it was. A list is refused (0) before anything is written when it holds a value
+// that the program's readers of these files cannot take back:
+//   - a value that is no finite number ("nan" or "inf" never reach a project file);
+//   - of the axis, vertical, superelevation and cross-section records, a value not
+//     within ±kMaxValorImportado (beyond lie the program's own "no value" markers, such
+//     as -99999999, and values no survey holds);
+//   - an axis element whose chainage is below the one before it (the axis runs in
+//     ascending chainage);
+//   - a cross-fall whose text with three decimals is wider than the program's
+//     superelevation record keeps (10 characters left, 12 right);
+//   - a line longer than 255 characters (the readers take a line in pieces of 255, so
+//     it would read as other records), such as a point line with a long code.
+// 1 when the target was written.
 //
 // Formats (one line per record, each ended by a single "\n"):
 //   axis              "%15.3lf %9.3lf %10.3lf %7.4lf %7.3lf %7.3lf"  pk X Y azimuth A R
@@ -19,6 +29,10 @@
 #include "plugins/common/VectorSilencioso.h"
 
 namespace plugins {
+
+// Metres (and gons, percent): the bound of every value of the axis, vertical-alignment,
+// superelevation and cross-section records written.
+constexpr double kMaxValorImportado = 1.0e8;
 
 // The three writers of cross-section points.
 enum class FormatoSeccion {
