@@ -79,17 +79,18 @@ void AnadirFormato(std::string* texto, const char* formato, ...) {
 int EscribirEjeImportado(const char* destino,
                          CVectorBloquesSilencioso<RegElementoImportado>& lista) {
   double pkAnterior = -kMaxValorImportado;
-  return EscribirLista(destino, lista, [&pkAnterior](const RegElementoImportado& e,
-                                                     std::string* texto) {
-    if (!Acotados({e.pk, e.X, e.Y, e.azimut, e.parametro, e.radio})) return false;
-    // The axis runs in ascending chainage: an element of negative length would run it
-    // backwards.
-    if (e.pk < pkAnterior) return false;
-    pkAnterior = e.pk;
-    AnadirFormato(texto, "%15.3lf %9.3lf %10.3lf %7.4lf %7.3lf %7.3lf\n", e.pk, e.X, e.Y, e.azimut,
-                  e.parametro, e.radio);
-    return true;
-  });
+  return EscribirLista(destino, lista,
+                       [&pkAnterior](const RegElementoImportado& e, std::string* texto) {
+                         if (!Acotados({e.pk, e.X, e.Y, e.azimut, e.parametro, e.radio}))
+                           return false;
+                         // The axis runs in ascending chainage: an element of negative length would
+                         // run it backwards.
+                         if (e.pk < pkAnterior) return false;
+                         pkAnterior = e.pk;
+                         AnadirFormato(texto, "%15.3lf %9.3lf %10.3lf %7.4lf %7.3lf %7.3lf\n", e.pk,
+                                       e.X, e.Y, e.azimut, e.parametro, e.radio);
+                         return true;
+                       });
 }
 
 int EscribirRasanteImportada(const char* destino,

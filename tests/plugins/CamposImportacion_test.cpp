@@ -139,11 +139,10 @@ TEST(Numeros, DecimalCommaPrefixAndNonFiniteTexts) {
 TEST(Numeros, ANumberWithNoFiniteValueIsToldFromAWord) {
   // A field written as such a number is data that cannot be taken; a word, a number
   // with text after it or an empty field is not one.
-  for (const char* si : {"nan", "NaN", " -inf ", "+Infinity", "INF", "1e999", "-1,5e999",
-                         "1e-999"})
+  for (const char* si : {"nan", "NaN", " -inf ", "+Infinity", "INF", "1e999", "-1,5e999", "1e-999"})
     EXPECT_TRUE(EsNumeroNoFinito(si)) << si;
-  for (const char* no : {"12.5", "-0,5", "Information", "infinite", "nanometre", "1e999abc",
-                         "", " ", "-", "abc", "1e30"})
+  for (const char* no : {"12.5", "-0,5", "Information", "infinite", "nanometre", "1e999abc", "",
+                         " ", "-", "abc", "1e30"})
     EXPECT_FALSE(EsNumeroNoFinito(no)) << no;
 }
 

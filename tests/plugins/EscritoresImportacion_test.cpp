@@ -163,8 +163,8 @@ TEST_F(Escritores, ValuesTheProgramsReadersCannotTakeBackAreRefused) {
 
   CVectorBloquesSilencioso<RegPuntoSeccionImportado> seccion;
   seccion.Anadir(RegPuntoSeccionImportado{20.0, 1e9, 101.0, "BORDE"});
-  for (FormatoSeccion f : {FormatoSeccion::kInroads, FormatoSeccion::kClipTrv,
-                           FormatoSeccion::kClipPrn}) {
+  for (FormatoSeccion f :
+       {FormatoSeccion::kInroads, FormatoSeccion::kClipTrv, FormatoSeccion::kClipPrn}) {
     WriteDeviceFile("\\obra\\t.tra", antes);
     EXPECT_EQ(EscribirSeccionesImportadas("\\obra\\t.tra", seccion, f), 0);
     EXPECT_EQ(ReadDeviceFile("\\obra\\t.tra"), antes);
@@ -176,9 +176,9 @@ TEST_F(Escritores, ValuesTheProgramsReadersCannotTakeBackAreRefused) {
     bool escrito;
   } peraltes[] = {
       {-99999.999, -99999999.999, false},  // 10 and 13 characters: the right one is too wide
-      {-99999.999, -9999999.999, true},   // 10 and 12
-      {-100000.0, 2.0, false},            // "-100000.000": 11 characters
-      {999999.999, 99999999.999, true},   // 10 and 12
+      {-99999.999, -9999999.999, true},    // 10 and 12
+      {-100000.0, 2.0, false},             // "-100000.000": 11 characters
+      {999999.999, 99999999.999, true},    // 10 and 12
   };
   for (const CasoPeralte& c : peraltes) {
     SCOPED_TRACE(c.izquierdo);
