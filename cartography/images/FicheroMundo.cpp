@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cartography/images/TextosImagen.h"
+#include "core/CatalogoMensajes.h"
 #include "core/Textos.h"
 #include "platform/base/files.h"
 
@@ -18,6 +19,22 @@ bool PrimerNumero(const std::string& linea, double* valor) {
   return LeerNumeroDecimal(linea.substr(inicio, fin - inicio).c_str(), valor) == 1;
 }
 
+// A pixel size below a micrometre (or not finite) is no image's: a denormal such as
+// 1e-320 would put the image's corners at infinity.
+constexpr double kPixelMinimo = 1e-6;  // metres
+
+bool TamanoPixelValido(double valor) {
+  return std::isfinite(valor) && std::fabs(valor) >= kPixelMinimo;
+}
+
+// The reading failure with the number of the line that failed (1 to 6).
+int ErrorLinea(char* error, int linea, const char* ruta) {
+  if (error)
+    std::snprintf(error, TAM_ERROR_IMAGEN, "%s (%s %d)\n%s", ObtenerMensaje(0, 9, 29),
+                  ObtenerMensaje(0, 6, 70), linea, ruta ? ruta : "");
+  return 0;
+}
+
 }  // namespace
 
 int LeerFicheroMundo(double& a, double& d, double& b, double& e, double& c, double& f,
@@ -29,14 +46,15 @@ int LeerFicheroMundo(double& a, double& d, double& b, double& e, double& c, doub
   platform::LineReader lineas(fichero);
   double valores[6] = {};
   std::string linea;
-  for (double& valor : valores) {
-    if (!lineas.ReadLine(&linea) || !PrimerNumero(linea, &valor)) {
+  for (int i = 0; i < 6; ++i) {
+    if (!lineas.ReadLine(&linea) || !PrimerNumero(linea, &valores[i])) {
       std::fclose(fichero);
-      return TextoErrorImagen(error, 0, 9, 29, ruta);
+      return ErrorLinea(error, i + 1, ruta);
     }
   }
   std::fclose(fichero);
-  if (valores[0] == 0.0 || valores[3] == 0.0) return TextoErrorImagen(error, 0, 9, 29, ruta);
+  if (!TamanoPixelValido(valores[0])) return ErrorLinea(error, 1, ruta);
+  if (!TamanoPixelValido(valores[3])) return ErrorLinea(error, 4, ruta);
   a = std::fabs(valores[0]);
   d = std::fabs(valores[1]);
   b = std::fabs(valores[2]);

@@ -5,7 +5,8 @@
 
 // Reads the world file: a, d, b and e as absolute values, c and f as read, eNegativo 1
 // when E was negative. 1 on success; 0 with the failure text in error (256 bytes): the
-// file cannot be opened, a line is missing or its first token is no number, or A or E is
-// 0 (an image of no size). The last line needs no line end.
+// file cannot be opened, a line is missing or its first token is no finite number, or A
+// or E is under a micrometre in magnitude (an image of no size). The text of a failing
+// line names it: "<message> (Línea n)". The last line needs no line end.
 int LeerFicheroMundo(double& a, double& d, double& b, double& e, double& c, double& f,
                      int& eNegativo, char* error, const char* ruta);

@@ -30,10 +30,13 @@ struct ErrorJPEG {
 
 void SinSalida(j_common_ptr) {}
 
-// Warnings pass silently, except the one of a file that ends before its last row (the
-// library would fill the rest with grey): that image is not whole, so it fails.
+// Warnings pass silently, except the two of data that runs out before the last row: a
+// file that ends early, and a scan whose coded data stops at a marker (a forged header
+// announcing rows the file never had). The library would fill the rest with grey: that
+// image is not whole, so it fails.
 void Aviso(j_common_ptr info, int nivel) {
-  if (nivel < 0 && info->err->msg_code == JWRN_JPEG_EOF) SalirConError(info);
+  const int codigo = info->err->msg_code;
+  if (nivel < 0 && (codigo == JWRN_JPEG_EOF || codigo == JWRN_HIT_MARKER)) SalirConError(info);
 }
 
 // CMYK as the image library of the reference tools takes it: Adobe files store the

@@ -5,7 +5,8 @@
 // on every path.
 //
 // Colour, greyscale and CMYK images all decode to three bytes a pixel (red, green,
-// blue); a file that ends before its last row, or whose header announces more than
+// blue); a file that ends before its last row, a scan whose data runs out at a marker
+// before its last row, or a file whose header announces more than
 // MAX_PIXELES_JPEG pixels, is refused before its rows are held.
 #pragma once
 

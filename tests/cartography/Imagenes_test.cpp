@@ -79,24 +79,33 @@ TEST_F(Imagenes, WorldFilesAsATable) {
     int resultado;
     double a, d, b, e, c, f;
     int eNegativo;
+    int linea;  // of a refused file: the line its message names
   } casos[] = {
-      {"2.0\n0\n0\n-2.0\n1000.0\n2000.0\n", 1, 2, 0, 0, 2, 1000, 2000, 1},
-      {"2.0\n0\n0\n2.0\n1000.0\n2000.0\n", 1, 2, 0, 0, 2, 1000, 2000, 0},
-      {"-2.0\n0\n0\n-2.0\n1000.0\n2000.0\n", 1, 2, 0, 0, 2, 1000, 2000, 1},
+      {"2.0\n0\n0\n-2.0\n1000.0\n2000.0\n", 1, 2, 0, 0, 2, 1000, 2000, 1, 0},
+      {"2.0\n0\n0\n2.0\n1000.0\n2000.0\n", 1, 2, 0, 0, 2, 1000, 2000, 0, 0},
+      {"-2.0\n0\n0\n-2.0\n1000.0\n2000.0\n", 1, 2, 0, 0, 2, 1000, 2000, 1, 0},
       // The last line without its line end, CR LF, words after the number.
       {"0.5\r\n0\r\n0\r\n-0.25 metros\r\n452000.125\r\n4478000.5", 1, 0.5, 0, 0, 0.25, 452000.125,
-       4478000.5, 1},
+       4478000.5, 1, 0},
       // Lines longer than 31 characters are read whole.
       {"    0.500000000000000000000000000000000000\n0\n0\n-0.5\n  "
        "452000.0000000000000000000000001\n"
        "4478000.0\n",
-       1, 0.5, 0, 0, 0.5, 452000, 4478000, 1},
-      {"2.0\n0.000001\n0\n-2.0\n1000.0\n2000.0\n", 1, 2, 0.000001, 0, 2, 1000, 2000, 1},
-      {"2.0\n0\n0\n-2.0\n1000.0\n", 0, 0, 0, 0, 0, 0, 0, 0},         // five lines
-      {"2.0\n0\n\n-2.0\n1000.0\n2000.0\n", 0, 0, 0, 0, 0, 0, 0, 0},  // a line without token
-      {"2.0\n0\n0\n-2.0\nabc\n2000.0\n", 0, 0, 0, 0, 0, 0, 0, 0},    // a token no number
-      {"0\n0\n0\n-2.0\n1000.0\n2000.0\n", 0, 0, 0, 0, 0, 0, 0, 0},   // A of 0
-      {"2.0\n0\n0\n0.0\n1000.0\n2000.0\n", 0, 0, 0, 0, 0, 0, 0, 0},  // E of 0
+       1, 0.5, 0, 0, 0.5, 452000, 4478000, 1, 0},
+      {"2.0\n0.000001\n0\n-2.0\n1000.0\n2000.0\n", 1, 2, 0.000001, 0, 2, 1000, 2000, 1, 0},
+      // A pixel of a micrometre is still a size.
+      {"1e-6\n0\n0\n-0.000001\n1000.0\n2000.0\n", 1, 1e-6, 0, 0, 1e-6, 1000, 2000, 1, 0},
+      {"2.0\n0\n0\n-2.0\n1000.0\n", 0, 0, 0, 0, 0, 0, 0, 0, 6},         // five lines
+      {"2.0\n0\n\n-2.0\n1000.0\n2000.0\n", 0, 0, 0, 0, 0, 0, 0, 0, 3},  // a line without token
+      {"2.0\n0\n0\n-2.0\nabc\n2000.0\n", 0, 0, 0, 0, 0, 0, 0, 0, 5},    // a token no number
+      {"2.0\n0\n0\n-2.0\n1000.0\ninf\n", 0, 0, 0, 0, 0, 0, 0, 0, 6},    // a corner not finite
+      {"0\n0\n0\n-2.0\n1000.0\n2000.0\n", 0, 0, 0, 0, 0, 0, 0, 0, 1},   // A of 0
+      {"2.0\n0\n0\n0.0\n1000.0\n2000.0\n", 0, 0, 0, 0, 0, 0, 0, 0, 4},  // E of 0
+      // Sizes no image has: denormal, under a micrometre, overflowing to infinity.
+      {"1e-320\n0\n0\n-2.0\n1000.0\n2000.0\n", 0, 0, 0, 0, 0, 0, 0, 0, 1},
+      {"2.0\n0\n0\n-9.9e-7\n1000.0\n2000.0\n", 0, 0, 0, 0, 0, 0, 0, 0, 4},
+      {"1e999\n0\n0\n-2.0\n1000.0\n2000.0\n", 0, 0, 0, 0, 0, 0, 0, 0, 1},
+      {"2.0\n0\n0\nnan\n1000.0\n2000.0\n", 0, 0, 0, 0, 0, 0, 0, 0, 4},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.contenido);
@@ -107,7 +116,8 @@ TEST_F(Imagenes, WorldFilesAsATable) {
     ASSERT_EQ(LeerFicheroMundo(a, d, b, e, c, f, eNegativo, error, "\\img\\orto.jpgw"),
               caso.resultado);
     if (!caso.resultado) {
-      EXPECT_EQ(error, Texto(9, 29, "\\img\\orto.jpgw"));
+      EXPECT_EQ(error, std::string(ObtenerMensaje(0, 9, 29)) + " (" + ObtenerMensaje(0, 6, 70) +
+                           " " + std::to_string(caso.linea) + ")\n\\img\\orto.jpgw");
       continue;
     }
     EXPECT_EQ(a, caso.a);
@@ -174,6 +184,61 @@ TEST_F(Imagenes, UndecodableJpegsFailWithTheirText) {
     EXPECT_EQ(destino.At(0, 0), RGB(9, 9, 9));
   }
   EXPECT_TRUE(TakeBoxes().empty());  // the library itself shows nothing
+}
+
+// Hand-made files whose entropy-coded data stops at a marker before the last row: the
+// library would go on with grey rows, so the image is refused like a short file.
+TEST_F(Imagenes, ScansThatRunOutAtAMarkerAreRefused) {
+  // The offset of the first segment of the marker (FF code) after the SOI.
+  auto Segmento = [](const std::string& jpeg, unsigned char codigo) {
+    size_t i = 2;
+    while (i + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[i]) == 0xFF) {
+      if (static_cast<unsigned char>(jpeg[i + 1]) == codigo) return i;
+      i += 2 + (static_cast<unsigned char>(jpeg[i + 2]) << 8) +
+           static_cast<unsigned char>(jpeg[i + 3]);
+    }
+    ADD_FAILURE() << "no marker " << static_cast<int>(codigo);
+    return std::string::npos;
+  };
+  // The file up to its scan header and `bytes` of scan data, then the end marker.
+  auto Cortada = [&](const std::string& jpeg, size_t bytes) {
+    const size_t sos = Segmento(jpeg, 0xDA);
+    const size_t datos = sos + 2 + (static_cast<unsigned char>(jpeg[sos + 2]) << 8) +
+                         static_cast<unsigned char>(jpeg[sos + 3]);
+    return jpeg.substr(0, datos + bytes) + "\xFF\xD9";
+  };
+  // The 347-byte greyscale file whose frame header says 8000 x 8000: its 19 bytes of
+  // scan hold one 8 x 8 block, and the end marker comes right after.
+  std::string gigante = LeerFixture("gris.jpg");
+  ASSERT_EQ(gigante.size(), 347u);
+  const size_t sof = Segmento(gigante, 0xC0);
+  ASSERT_NE(sof, std::string::npos);
+  gigante.replace(sof + 5, 4, "\x1F\x40\x1F\x40");  // height and width 8000
+  const struct {
+    const char* nombre;
+    std::string contenido;
+  } casos[] = {
+      {"gris8000.jpg", gigante},
+      {"ancho5_mitad.jpg", Cortada(LeerFixture("ancho5.jpg"), 20)},
+      {"cmyk_mitad.jpg", Cortada(LeerFixture("cmyk.jpg"), 100)},
+      {"progresiva_corta.jpg", Cortada(LeerFixture("progresiva.jpg"), 40)},
+  };
+  for (const auto& caso : casos) {
+    const std::string ruta = std::string("\\img\\") + caso.nombre;
+    SCOPED_TRACE(ruta);
+    WriteDeviceFile(ruta, caso.contenido);
+    int ancho = -1, alto = -1;
+    char error[TAM_ERROR_IMAGEN] = "";
+    EXPECT_EQ(LeerTamanoJPEG(ancho, alto, error, ruta.c_str()), 0);
+    EXPECT_EQ(ancho, 0);
+    EXPECT_EQ(error, Texto(9, 29, ruta));
+    Lienzo destino(8, 8, RGB(9, 9, 9));
+    error[0] = '\0';
+    EXPECT_EQ(CargarJPEGEnDC(&destino.dc, error, ruta.c_str()), 0);
+    EXPECT_EQ(error, Texto(9, 29, ruta));
+    EXPECT_EQ(destino.At(0, 0), RGB(9, 9, 9));
+  }
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 TEST_F(Imagenes, ByteBufferGrowsByItsStep) {
