@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -89,9 +91,84 @@ int ListaDeHijos(RegClienteWMS& c, const TiXmlElement* raiz, bool conHijos, int 
 
 // ---- XML ----
 
+// The parser recurses once per element level, and so does freeing its tree: a document
+// nested deeper than this is refused before it is parsed, so that no answer can run the
+// stack out. Real capabilities documents nest a dozen levels.
+constexpr int kProfundidadMaximaXML = 256;
+// No answer, list or report the client reads is larger than this.
+constexpr long kTamanoMaximoRespuesta = 32L << 20;  // 32 MB
+
+// The whole file when it can be read and is not larger than an answer can be.
+bool LeerRespuesta(const char* ruta, std::string* contenido) {
+  if (!ruta) return false;
+  FILE* fichero = platform::OpenFile(ruta, "rb");
+  if (!fichero) return false;
+  long tamano = -1;
+  if (std::fseek(fichero, 0, SEEK_END) == 0) tamano = std::ftell(fichero);
+  std::fclose(fichero);
+  if (tamano < 0 || tamano > kTamanoMaximoRespuesta) return false;
+  return platform::ReadFileContents(ruta, contenido) &&
+         contenido->size() <= static_cast<size_t>(kTamanoMaximoRespuesta);
+}
+
+// The deepest element level of the text as the parser will see it (the root is level 1,
+// an empty element counts as a level), counted without recursion; the count stops as
+// soon as it passes `limite`. Comments and CDATA sections end at their own closing
+// marks; "<?", "<!" and anything else that opens no element end at the next ">", as
+// the parser takes them; a ">" inside a quoted attribute value does not end a tag.
+int ProfundidadXML(const std::string& texto, int limite) {
+  const size_t n = texto.size();
+  int nivel = 0, maximo = 0;
+  size_t i = 0;
+  while ((i = texto.find('<', i)) != std::string::npos) {
+    size_t fin;
+    if (texto.compare(i, 4, "<!--") == 0) {
+      fin = texto.find("-->", i + 4);
+      if (fin == std::string::npos) break;
+      i = fin + 3;
+      continue;
+    }
+    if (texto.compare(i, 9, "<![CDATA[") == 0) {
+      fin = texto.find("]]>", i + 9);
+      if (fin == std::string::npos) break;
+      i = fin + 3;
+      continue;
+    }
+    const char siguiente = i + 1 < n ? texto[i + 1] : '\0';
+    const bool inicio = std::isalpha(static_cast<unsigned char>(siguiente)) || siguiente == '_' ||
+                        (static_cast<unsigned char>(siguiente) & 0x80) != 0;
+    if (!inicio) {
+      // A closing tag, a declaration or an unknown node: up to its ">".
+      fin = texto.find('>', i + 1);
+      if (fin == std::string::npos) break;
+      if (siguiente == '/' && nivel > 0) --nivel;
+      i = fin + 1;
+      continue;
+    }
+    char comilla = '\0';
+    for (fin = i + 1; fin < n; ++fin) {
+      const char c = texto[fin];
+      if (comilla) {
+        if (c == comilla) comilla = '\0';
+      } else if (c == '"' || c == '\'') {
+        comilla = c;
+      } else if (c == '>') {
+        break;
+      }
+    }
+    if (fin >= n) break;
+    maximo = std::max(maximo, nivel + 1);
+    if (maximo > limite) return maximo;
+    if (texto[fin - 1] != '/') ++nivel;
+    i = fin + 1;
+  }
+  return maximo;
+}
+
 bool CargarXML(TiXmlDocument& documento, const char* ruta) {
   std::string contenido;
-  if (!ruta || !platform::ReadFileContents(ruta, &contenido)) return false;
+  if (!LeerRespuesta(ruta, &contenido)) return false;
+  if (ProfundidadXML(contenido, kProfundidadMaximaXML) > kProfundidadMaximaXML) return false;
   documento.Parse(contenido.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
   return !documento.Error();
 }
@@ -309,9 +386,10 @@ int NombreServicioWMSValido(const char* nombre) {
 
 // ---- Capabilities ----
 
-void RecorrerCapacidadesWMS(RegClienteWMS& c, const TiXmlNode* nodo, RegRecorridoWMS& r) {
-  const TiXmlElement* elemento = nodo ? nodo->ToElement() : nullptr;
-  if (!elemento) return;
+namespace {
+
+// What one element of the capabilities gives to the lists (the walk's rules, header).
+void VisitarCapacidadWMS(RegClienteWMS& c, const TiXmlElement* elemento, RegRecorridoWMS& r) {
   auto Guardar = [&](char** lista, int& posicion, const char* texto) {
     if (!r.contar) CopiarTextoAcotado(lista[posicion], TAM_TEXTO_WMS, texto);
     ++posicion;
@@ -320,32 +398,48 @@ void RecorrerCapacidadesWMS(RegClienteWMS& c, const TiXmlNode* nodo, RegRecorrid
     for (const TiXmlElement* e = elemento->FirstChildElement(); e; e = e->NextSiblingElement())
       if (Nombre(e, "format")) Guardar(c.formatos, r.formatos, TextoElemento(e));
   }
-  if (Nombre(elemento, "layer")) {
-    for (const TiXmlElement* e = elemento->FirstChildElement(); e; e = e->NextSiblingElement()) {
-      if (Nombre(e, "title")) {
-        if (!r.contar && TextoElemento(e)[0] && !c.titulo[0])
-          CopiarTextoAcotado(c.titulo, TAM_TEXTO_WMS, TextoElemento(e));
-      } else if (Nombre(e, "boundingbox")) {
-        // The five values by their attributes' names, whatever their order.
-        std::string caja;
-        for (const char* atributo : {"SRS", "minx", "miny", "maxx", "maxy"}) {
-          for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
-            if (TextosIguales(a->Name(), atributo)) {
-              caja += a->Value();
-              break;
-            }
+  if (!Nombre(elemento, "layer")) return;
+  for (const TiXmlElement* e = elemento->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    if (Nombre(e, "title")) {
+      if (!r.contar && TextoElemento(e)[0] && !c.titulo[0])
+        CopiarTextoAcotado(c.titulo, TAM_TEXTO_WMS, TextoElemento(e));
+    } else if (Nombre(e, "boundingbox")) {
+      // The five values by their attributes' names, whatever their order.
+      std::string caja;
+      for (const char* atributo : {"SRS", "minx", "miny", "maxx", "maxy"}) {
+        for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
+          if (TextosIguales(a->Name(), atributo)) {
+            caja += a->Value();
+            break;
           }
-          caja += '#';
         }
-        Guardar(c.extensiones, r.extensiones, caja.c_str());
-      } else if (Nombre(e, "layer")) {
-        for (const TiXmlElement* n = e->FirstChildElement(); n; n = n->NextSiblingElement())
-          if (Nombre(n, "name") && TextoElemento(n)[0]) Guardar(c.capas, r.capas, TextoElemento(n));
+        caja += '#';
       }
+      Guardar(c.extensiones, r.extensiones, caja.c_str());
+    } else if (Nombre(e, "layer")) {
+      for (const TiXmlElement* n = e->FirstChildElement(); n; n = n->NextSiblingElement())
+        if (Nombre(n, "name") && TextoElemento(n)[0]) Guardar(c.capas, r.capas, TextoElemento(n));
     }
   }
-  for (const TiXmlNode* hijo = elemento->FirstChild(); hijo; hijo = hijo->NextSibling())
-    RecorrerCapacidadesWMS(c, hijo, r);
+}
+
+}  // namespace
+
+// Every element from the node down, in document order, without recursion: down to the
+// first child, else on to the next sibling of the element or of its nearest ancestor
+// below the starting node that has one.
+void RecorrerCapacidadesWMS(RegClienteWMS& c, const TiXmlNode* nodo, RegRecorridoWMS& r) {
+  const TiXmlElement* inicio = nodo ? nodo->ToElement() : nullptr;
+  const TiXmlElement* e = inicio;
+  while (e) {
+    VisitarCapacidadWMS(c, e, r);
+    if (const TiXmlElement* hijo = e->FirstChildElement()) {
+      e = hijo;
+      continue;
+    }
+    while (e != inicio && !e->NextSiblingElement()) e = e->Parent()->ToElement();
+    e = e == inicio ? nullptr : e->NextSiblingElement();
+  }
 }
 
 int ComponerUrlCapacidadesWMS(char* url, const char* direccion) {
@@ -449,6 +543,14 @@ int ObtenerExtensionWMS(RegClienteWMS& c, char* srs, char* minx, char* miny, cha
     CopiarTextoAcotado(salida, static_cast<int>(fin - p) + 1, p);
     p = fin + 1;
   }
+  // "nan", "inf" or "1e999" would become the extent of the map window.
+  for (int k = 1; k < 5; ++k) {
+    double valor = 0;
+    if (!LeerNumeroDecimal(salidas[k], &valor)) {
+      c.estado = ESTADO_WMS_EXTENSION_MAL;
+      return 0;
+    }
+  }
   return 1;
 }
 
@@ -491,7 +593,7 @@ int ObtenerMapaWMS(RegClienteWMS& c, const char* fichero, const char* direccion,
 int ComprobarExcepcionesWMS(RegClienteWMS& c, const char* ruta) {
   c.estado = ESTADO_WMS_CORRECTO;
   std::string contenido;
-  if (!ruta || !platform::ReadFileContents(ruta, &contenido)) {
+  if (!LeerRespuesta(ruta, &contenido)) {
     c.estado = ESTADO_WMS_FICHERO_DESCARGADO;
     return 0;
   }
@@ -526,7 +628,7 @@ int ObtenerExcepcionWMS(RegClienteWMS& c, char* texto, int indice) {
 
 int CopiarDesdeMarcaWMS(const char* destino, const char* origen, const char* marca) {
   std::string contenido;
-  if (!origen || !destino || !marca || !platform::ReadFileContents(origen, &contenido)) return 0;
+  if (!origen || !destino || !marca || !LeerRespuesta(origen, &contenido)) return 0;
   const size_t posicion = contenido.find(marca);
   if (posicion == std::string::npos) return 0;
   const size_t linea = contenido.find_last_of("\r\n", posicion);

@@ -24,6 +24,11 @@
 // ObtenerCapacidadesWMS), "exceptions.txt" (beside the file that held a report) and the
 // GetMap file are overwritten by the next request that writes them. The callers never
 // run two requests at once.
+//
+// Outside documents: a file over 32 MB, or an XML document nested deeper than 256
+// element levels, is refused before it is parsed (the service list as status 10, the
+// capabilities as 5, an exception report as no report); the capabilities are walked
+// without recursion.
 #pragma once
 
 #include <atomic>
@@ -44,7 +49,7 @@ enum ESTADO_WMS {
   ESTADO_WMS_SERVICIO_MAL = 12,         // an entry that does not split into name and address
   ESTADO_WMS_SIN_CAPAS = 13,            // no layer name; the layer list is absent
   ESTADO_WMS_SIN_EXTENSIONES = 14,      // the bounding-box list is absent
-  ESTADO_WMS_EXTENSION_MAL = 15,        // a bounding box lacks one of its five values
+  ESTADO_WMS_EXTENSION_MAL = 15,        // a bounding box lacks a value or a finite coordinate
   ESTADO_WMS_DESCARGA_MAPA = 16,        // the GetMap download failed
   ESTADO_WMS_EXCEPCION = 17,            // the server sent a service exception report
   ESTADO_WMS_FICHERO_DESCARGADO = 18,   // the downloaded file cannot be opened
@@ -128,7 +133,8 @@ int ObtenerCapaWMS(RegClienteWMS& cliente, char* capa, int indice);
 void ObtenerTituloWMS(const RegClienteWMS& cliente, char* titulo);
 int ObtenerNumExtensionesWMS(const RegClienteWMS& cliente);
 // Bounding box i as texts (buffers of TAM_TEXTO_WMS bytes); status 15 when one of the
-// five values is empty or missing.
+// five values is empty or missing, or a coordinate is no finite number ("nan", "inf",
+// "1e999"): such a box is no extent.
 int ObtenerExtensionWMS(RegClienteWMS& cliente, char* srs, char* minx, char* miny, char* maxx,
                         char* maxy, int indice);
 

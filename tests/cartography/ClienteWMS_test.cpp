@@ -336,6 +336,99 @@ TEST_F(ClienteWMS, CapabilitiesThatFailLeaveNoLists) {
   EXPECT_EQ(ReadDeviceFile("\\wms\\exceptions.txt").rfind("<ServiceExceptionReport", 0), 0u);
 }
 
+// Documents nested deeper than the parser can walk on a handheld's stack, or larger
+// than an answer can be, are refused before they are parsed: the service list, the
+// capabilities and an exception report alike. Nothing stored changes.
+TEST_F(ClienteWMS, DeepOrHugeDocumentsAreRefusedBeforeParsing) {
+  auto Anidado = [](int niveles, const std::string& nombre) {
+    std::string texto;
+    texto.reserve(static_cast<size_t>(niveles) * (2 * nombre.size() + 5));
+    for (int i = 0; i < niveles; ++i) texto += "<" + nombre + ">";
+    for (int i = 0; i < niveles; ++i) texto += "</" + nombre + ">";
+    return texto;
+  };
+  const std::string servicio = "<S><N>A</N><D>http://a</D></S>";
+  const std::string ruta = "\\wms\\wms.xml";
+  // 256 levels counting the root are read; one more is refused. What a counting pass
+  // must not take for levels: comments, CDATA, declarations, a ">" in an attribute
+  // value and empty elements above the limit.
+  const std::string extra =
+      "<!-- <x><x><x> --><![CDATA[<y><y>]]><?pi z?><e v=\"a>b\" w='<q>'/>";
+  const struct {
+    int niveles;  // of the chain below the root
+    bool leido;
+  } limites[] = {{254, true}, {255, true}, {256, false}};
+  for (const auto& l : limites) {
+    SCOPED_TRACE(l.niveles);
+    // The innermost element of the chain holds the extras; its empty element "e" is
+    // one level more.
+    std::string chain = Anidado(l.niveles - 1, "x");
+    chain.insert(static_cast<size_t>(l.niveles - 1) * 3, extra);
+    WriteDeviceFile(ruta, "<?xml version=\"1.0\"?>\n<L>" + servicio + chain + "</L>");
+    EXPECT_EQ(LeerServiciosWMS(c, ruta.c_str()), l.leido ? 1 : 0);
+    EXPECT_EQ(ObtenerEstadoWMS(c), l.leido ? 0 : 10);
+  }
+  // 100,000 levels (about 700 KB) in each reader: refused, the file untouched.
+  const std::string profundo = "<L>" + servicio + Anidado(100000, "x") + "</L>";
+  WriteDeviceFile(ruta, profundo);
+  EXPECT_EQ(LeerServiciosWMS(c, ruta.c_str()), 0);
+  EXPECT_EQ(ObtenerEstadoWMS(c), 10);
+  EXPECT_EQ(GuardarServicioWMS(c, ruta.c_str(), "B", "B", "http://b"), 0);
+  EXPECT_EQ(ObtenerEstadoWMS(c), 10);
+  EXPECT_EQ(BorrarServicioWMS(c, ruta.c_str(), "A"), 0);
+  EXPECT_EQ(ObtenerEstadoWMS(c), 10);
+  EXPECT_EQ(ReadDeviceFile(ruta), profundo);
+  servidor.Responder("/wms", {200, "application/vnd.ogc.wms_xml",
+                              "<?xml version=\"1.0\"?>\n<WMT_MS_Capabilities version=\"1.1.1\">" +
+                                  Anidado(100000, "Layer") + "</WMT_MS_Capabilities>\n"});
+  EXPECT_EQ(ObtenerCapacidadesWMS(c, servidor.Url("/wms").c_str(), "\\wms\\"), 0);
+  EXPECT_EQ(ObtenerEstadoWMS(c), 5);
+  EXPECT_EQ(ObtenerNumCapasWMS(c), 0);
+  WriteDeviceFile("\\wms\\informe.xml", "<ServiceExceptionReport version=\"1.1.1\">" +
+                                            Anidado(100000, "ServiceException") +
+                                            "</ServiceExceptionReport>\n");
+  EXPECT_EQ(ComprobarExcepcionesWMS(c, "\\wms\\informe.xml"), 0);
+  EXPECT_EQ(ObtenerNumExcepcionesWMS(c), 0);
+  // A service list over 32 MB (a well-formed one: the bulk is a comment) is no list.
+  std::string enorme = "<L>" + servicio + "<!--";
+  enorme.append(32u << 20, ' ');
+  enorme += "--></L>";
+  WriteDeviceFile(ruta, enorme);
+  EXPECT_EQ(LeerServiciosWMS(c, ruta.c_str()), 0);
+  EXPECT_EQ(ObtenerEstadoWMS(c), 10);
+}
+
+// Bounding boxes whose coordinates are no finite numbers are refused like boxes that
+// lack a value; the others of the document are read.
+TEST_F(ClienteWMS, BoundingBoxesWithoutFiniteCoordinatesAreRefused) {
+  std::string documento = ReadFixture("wms/cajas_raras.xml");
+  const std::string primera = "<BoundingBox maxy=\"4\"";
+  const size_t posicion = documento.find(primera);
+  ASSERT_NE(posicion, std::string::npos);
+  documento.insert(posicion,
+                   "<BoundingBox SRS=\"EPSG:1\" minx=\"nan\" miny=\"2\" maxx=\"3\" maxy=\"4\"/>\n"
+                   "<BoundingBox SRS=\"EPSG:2\" minx=\"1\" miny=\"-inf\" maxx=\"3\" maxy=\"4\"/>\n"
+                   "<BoundingBox SRS=\"EPSG:3\" minx=\"1\" miny=\"2\" maxx=\"1e999\" maxy=\"4\"/>\n"
+                   "<BoundingBox SRS=\"EPSG:4\" minx=\"1\" miny=\"2\" maxx=\"3\" maxy=\"x4\"/>\n"
+                   "<BoundingBox SRS=\"EPSG:5\" minx=\"1e308\" miny=\"-2.5e3\" maxx=\"3\" "
+                   "maxy=\" 4\"/>\n");
+  servidor.Responder("/wms", {200, "application/vnd.ogc.wms_xml", documento});
+  ASSERT_EQ(ObtenerCapacidadesWMS(c, servidor.Url("/wms").c_str(), "\\wms\\"), 1);
+  ASSERT_EQ(ObtenerNumExtensionesWMS(c), 9);
+  char v[5][TAM_TEXTO_WMS];
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ObtenerExtensionWMS(c, v[0], v[1], v[2], v[3], v[4], i), 0);
+    EXPECT_EQ(ObtenerEstadoWMS(c), 15);
+  }
+  ASSERT_EQ(ObtenerExtensionWMS(c, v[0], v[1], v[2], v[3], v[4], 4), 1);
+  EXPECT_STREQ(v[0], "EPSG:5");
+  EXPECT_STREQ(v[1], "1e308");
+  EXPECT_STREQ(v[2], "-2.5e3");
+  ASSERT_EQ(ObtenerExtensionWMS(c, v[0], v[1], v[2], v[3], v[4], 5), 1);
+  EXPECT_STREQ(v[0], "EPSG:25830");
+}
+
 TEST_F(ClienteWMS, ErrorAnswersTimeOutsAndCancel) {
   // An error page is a failed download; an exception report under an error status is
   // the server's word.
