@@ -1,8 +1,11 @@
 // The DXF cache into a map view's layers (CImportadorDXF::CargarEnMapa), kept with the
 // map entities it builds so that the DXF reader itself needs nothing of the map.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <new>
+#include <vector>
 
 #include "cartography/LineasMapa.h"
 #include "cartography/MensajesMapa.h"
@@ -21,6 +24,14 @@ constexpr int kPalabraSeccion[NUM_SECCIONES_CACHE_DXF] = {102, 103, 104, 105, 10
 
 bool Definido(double v) {
   return v != COORDENADA_SIN_DEFINIR_DXF;
+}
+
+// A cache the importer did not write (or an older one) may hold values that are no
+// numbers: the entity that holds one is left out, never placed at NaN or infinity.
+bool Finitos(std::initializer_list<double> valores) {
+  for (double v : valores)
+    if (!std::isfinite(v)) return false;
+  return true;
 }
 
 // A text field of the cache as a text: the field need not hold its zero.
@@ -129,6 +140,7 @@ class CargaMapa {
     CopiarCampo(capa, r.capa);
     CopiarCampo(texto, r.texto);
     if (!Definido(r.x) || !Definido(r.y) || !(r.altura > 0.0) || !texto[0]) return;
+    if (!Finitos({r.x, r.y, r.z, r.altura, r.rotacion})) return;
     auto* entidad = new (std::nothrow) CTextoMapa(RegPunto3D{r.x, r.y, r.z}, texto);
     if (!entidad) return;
     entidad->FijarAlturaMundo(r.altura);
@@ -144,6 +156,7 @@ class CargaMapa {
     progreso_.Avanzar();
     if (!leido) return;
     if (!Definido(r.x1) || !Definido(r.y1) || !Definido(r.x2) || !Definido(r.y2)) return;
+    if (!Finitos({r.x1, r.y1, r.z1, r.x2, r.y2, r.z2})) return;
     char capa[TAM_CAMPO_CAPA_DXF + 1];
     CopiarCampo(capa, r.capa);
     auto* entidad = new (std::nothrow) CPolilineaMapa();
@@ -163,23 +176,31 @@ class CargaMapa {
     if (!leido || n <= 0) return;
     char capa[TAM_CAMPO_CAPA_DXF + 1];
     CopiarCampo(capa, r.capa);
-    auto* entidad = new (std::nothrow) CPolilineaMapa();
-    if (entidad) entidad->FijarColorIndice(Color(r.color, capa));
+    // The vertices are read first, so that a curve with one that is no number is left
+    // out whole and the reading stays in step.
+    std::vector<RegPunto3D> vertices;
+    bool finita = true;
     for (int k = 0; k < n; ++k) {
       RegVerticeDXF v;
       const int vertice = cache_.LeerVertice(&v);
       progreso_.Avanzar();
-      if (entidad && vertice && Definido(v.X) && Definido(v.Y))
-        entidad->AnadirVertice(RegPunto3D{v.X, v.Y, v.Z}, vista_);
+      if (!vertice) continue;
+      if (!Finitos({v.X, v.Y, v.Z})) finita = false;
+      if (finita && Definido(v.X) && Definido(v.Y)) vertices.push_back(RegPunto3D{v.X, v.Y, v.Z});
     }
-    if (entidad) Anadir(capa, entidad);
+    if (!finita) return;
+    auto* entidad = new (std::nothrow) CPolilineaMapa();
+    if (!entidad) return;
+    entidad->FijarColorIndice(Color(r.color, capa));
+    for (const RegPunto3D& p : vertices) entidad->AnadirVertice(p, vista_);
+    Anadir(capa, entidad);
   }
 
   void Punto() {
     RegPuntoCacheDXF r;
     const int leido = cache_.LeerPunto(&r);
     progreso_.Avanzar();
-    if (!leido || !Definido(r.x) || !Definido(r.y)) return;
+    if (!leido || !Definido(r.x) || !Definido(r.y) || !Finitos({r.x, r.y, r.z})) return;
     char capa[TAM_CAMPO_CAPA_DXF + 1];
     CopiarCampo(capa, r.capa);
     auto* entidad = new (std::nothrow) CPuntoMapa(RegPunto3D{r.x, r.y, r.z});

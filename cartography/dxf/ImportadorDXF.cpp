@@ -73,11 +73,16 @@ int Entero(const std::string& valor) {
   return LectorDXF::CodigoGrupo(valor);
 }
 
-// A coordinate or size: the value when the text is a finite number; otherwise the
-// destination keeps what it held (the default, or an earlier group of the same code).
-void Real(const std::string& valor, double* destino) {
+// A coordinate, size or angle: the value when the text is a finite number. Anything
+// else ("nan", "inf", "1e400", "12abc") leaves the destination as it was and marks the
+// record unreadable: it is refused whole rather than drawn from values it never held.
+void Real(const std::string& valor, double* destino, bool* ilegible) {
   double numero = 0;
-  if (LeerNumeroDecimal(valor.c_str(), &numero)) *destino = numero;
+  if (LeerNumeroDecimal(valor.c_str(), &numero)) {
+    *destino = numero;
+  } else {
+    *ilegible = true;
+  }
 }
 
 bool EsUtf8(const std::string& texto) {
@@ -212,6 +217,7 @@ int AnadirVertice(RegPolilineaImportacion& p, const RegVerticeDXF& v) {
 struct CabeceraCurva {
   RegPolilineaImportacion p{};
   bool tieneCapa = false;
+  bool ilegible = false;  // a value of the record is no finite number
   int banderas = 0;
   double extrusion[3] = {0, 0, 1};
 
@@ -233,7 +239,7 @@ struct CabeceraCurva {
       case 210:
       case 220:
       case 230:
-        Real(valor, &extrusion[codigo / 10 - 21]);
+        Real(valor, &extrusion[codigo / 10 - 21], &ilegible);
         return true;
       default:
         return false;
@@ -257,6 +263,7 @@ struct CabeceraCurva {
 
 int CImportadorDXF::Importar(const char* ficheroDxf, char* mensaje) {
   Mensaje(mensaje, "");
+  for (int& n : rechazadas_) n = 0;
   FILE* dxf = ficheroDxf ? platform::OpenFile(ficheroDxf, "r") : nullptr;
   if (!dxf) {
     Mensaje(mensaje, ObtenerMensaje(0, 4, 112));
@@ -267,7 +274,33 @@ int CImportadorDXF::Importar(const char* ficheroDxf, char* mensaje) {
       IndexarSecciones(indice, dxf, mensaje) && EscribirCache(indice, ficheroDxf, dxf, mensaje);
   std::fclose(dxf);
   indice.EliminarTodos();
+  if (resultado) InformeRechazadas(mensaje);
   return resultado;
+}
+
+int CImportadorDXF::EntidadesRechazadas() const {
+  int total = 0;
+  for (int n : rechazadas_) total += n;
+  return total;
+}
+
+void CImportadorDXF::InformeRechazadas(char* mensaje) const {
+  if (EntidadesRechazadas() == 0) return;
+  // By what the map draws of them: texts, lines, polylines (every curve) and points.
+  const int cuentas[4] = {rechazadas_[CACHE_DXF_TEXTOS], rechazadas_[CACHE_DXF_LINEAS],
+                          rechazadas_[CACHE_DXF_ARCOS] + rechazadas_[CACHE_DXF_POLILINEAS] +
+                              rechazadas_[CACHE_DXF_POLILINEAS_LIGERAS] +
+                              rechazadas_[CACHE_DXF_CIRCULOS],
+                          rechazadas_[CACHE_DXF_PUNTOS]};
+  std::string informe = std::string(ObtenerMensaje(0, 4, 110)) + " (";
+  bool primera = true;
+  for (int k = 0; k < 4; ++k) {
+    if (cuentas[k] == 0) continue;
+    if (!primera) informe += ", ";
+    informe += std::to_string(cuentas[k]) + " " + ObtenerMensaje(0, 1, 103 + k);
+    primera = false;
+  }
+  Mensaje(mensaje, (informe + ")").c_str());
 }
 
 int CImportadorDXF::IndexarSecciones(CVectorBloques<RegEntidadDXF>& indice, FILE* dxf,
@@ -432,7 +465,7 @@ int CImportadorDXF::ConvertirTexto(const RegEntidadDXF& entidad, FILE* dxf, FILE
   RegTextoCacheDXF texto{};
   texto.x = texto.y = kSinDefinir;
   texto.color = -1;
-  bool tieneCapa = false;
+  bool tieneCapa = false, ilegible = false;
   RecorrerRegistro(dxf, entidad, [&](int codigo, const std::string& valor) {
     switch (codigo) {
       case 1:
@@ -443,19 +476,19 @@ int CImportadorDXF::ConvertirTexto(const RegEntidadDXF& entidad, FILE* dxf, FILE
         tieneCapa = true;
         break;
       case 10:
-        Real(valor, &texto.x);
+        Real(valor, &texto.x, &ilegible);
         break;
       case 20:
-        Real(valor, &texto.y);
+        Real(valor, &texto.y, &ilegible);
         break;
       case 30:
-        Real(valor, &texto.z);
+        Real(valor, &texto.z, &ilegible);
         break;
       case 40:
-        Real(valor, &texto.altura);
+        Real(valor, &texto.altura, &ilegible);
         break;
       case 50:
-        Real(valor, &texto.rotacion);
+        Real(valor, &texto.rotacion, &ilegible);
         break;
       case 62:
         if (Entero(valor) >= 1) texto.color = Entero(valor);
@@ -465,6 +498,11 @@ int CImportadorDXF::ConvertirTexto(const RegEntidadDXF& entidad, FILE* dxf, FILE
     }
   });
   if (!tieneCapa) CapaPorDefecto(texto.capa, entidad.inicio);
+  if (ilegible) {
+    // Kept in its place in the section, with no position: the map leaves it out.
+    texto.x = texto.y = kSinDefinir;
+    ++rechazadas_[CACHE_DXF_TEXTOS];
+  }
   return Escribir(cache, &texto, sizeof texto);
 }
 
@@ -472,7 +510,7 @@ int CImportadorDXF::ConvertirLinea(const RegEntidadDXF& entidad, FILE* dxf, FILE
   RegLineaCacheDXF linea{};
   linea.x1 = linea.y1 = linea.x2 = linea.y2 = kSinDefinir;
   linea.color = -1;
-  bool tieneCapa = false;
+  bool tieneCapa = false, ilegible = false;
   RecorrerRegistro(dxf, entidad, [&](int codigo, const std::string& valor) {
     double* destino = nullptr;
     switch (codigo) {
@@ -504,29 +542,37 @@ int CImportadorDXF::ConvertirLinea(const RegEntidadDXF& entidad, FILE* dxf, FILE
       default:
         break;
     }
-    if (destino) Real(valor, destino);
+    if (destino) Real(valor, destino, &ilegible);
   });
   if (!tieneCapa) CapaPorDefecto(linea.capa, entidad.inicio);
+  if (ilegible) {
+    linea.x1 = linea.y1 = linea.x2 = linea.y2 = kSinDefinir;
+    ++rechazadas_[CACHE_DXF_LINEAS];
+  }
   return Escribir(cache, &linea, sizeof linea);
 }
 
 int CImportadorDXF::ConvertirPunto(const RegEntidadDXF& entidad, FILE* dxf, FILE* cache) {
   RegPuntoCacheDXF punto{};
   punto.x = punto.y = kSinDefinir;
-  bool tieneCapa = false;
+  bool tieneCapa = false, ilegible = false;
   RecorrerRegistro(dxf, entidad, [&](int codigo, const std::string& valor) {
     if (codigo == 8) {
       CopiarCortado(punto.capa, sizeof punto.capa, valor, MAX_CARACTERES_CAPA_DXF);
       tieneCapa = true;
     } else if (codigo == 10) {
-      Real(valor, &punto.x);
+      Real(valor, &punto.x, &ilegible);
     } else if (codigo == 20) {
-      Real(valor, &punto.y);
+      Real(valor, &punto.y, &ilegible);
     } else if (codigo == 30) {
-      Real(valor, &punto.z);
+      Real(valor, &punto.z, &ilegible);
     }
   });
   if (!tieneCapa) CapaPorDefecto(punto.capa, entidad.inicio);
+  if (ilegible) {
+    punto.x = punto.y = kSinDefinir;
+    ++rechazadas_[CACHE_DXF_PUNTOS];
+  }
   return Escribir(cache, &punto, sizeof punto);
 }
 
@@ -551,7 +597,7 @@ struct Curva {
                         : codigo == 50 ? &inicio
                         : codigo == 51 ? &fin
                                        : nullptr;
-      if (destino) Real(valor, destino);
+      if (destino) Real(valor, destino, &cabecera.ilegible);
     });
     cabecera.Completar(entidad.inicio);
   }
@@ -573,7 +619,8 @@ int CImportadorDXF::ConvertirArco(const RegEntidadDXF& entidad, FILE* dxf, FILE*
   Curva arco;
   arco.Leer(dxf, entidad);
   RegPolilineaImportacion& p = arco.cabecera.p;
-  if (!arco.Valida()) return GuardarCurva(cache, p, false);
+  if (arco.cabecera.ilegible) ++rechazadas_[CACHE_DXF_ARCOS];
+  if (arco.cabecera.ilegible || !arco.Valida()) return GuardarCurva(cache, p, false);
   // Radians clockwise from north, the frame of the bulge computation.
   double a0 = (90.0 - arco.inicio) * kPi / 180.0;
   double a1 = (90.0 - arco.fin) * kPi / 180.0;
@@ -596,7 +643,8 @@ int CImportadorDXF::ConvertirCirculo(const RegEntidadDXF& entidad, FILE* dxf, FI
   Curva circulo;
   circulo.Leer(dxf, entidad);
   RegPolilineaImportacion& p = circulo.cabecera.p;
-  if (!circulo.Valida()) return GuardarCurva(cache, p, false);
+  if (circulo.cabecera.ilegible) ++rechazadas_[CACHE_DXF_CIRCULOS];
+  if (circulo.cabecera.ilegible || !circulo.Valida()) return GuardarCurva(cache, p, false);
   // North, east, south, west and north again: four clockwise quarter circles.
   const RegVerticeDXF norte = circulo.PuntoEn(0.0), este = circulo.PuntoEn(kPi / 2);
   const double abombamiento =
@@ -610,18 +658,20 @@ int CImportadorDXF::ConvertirCirculo(const RegEntidadDXF& entidad, FILE* dxf, FI
   return GuardarCurva(cache, p, correcto);
 }
 
-void CImportadorDXF::LeerVertice(RegVerticeDXF* vertices, int k, const RegEntidadDXF& entidad,
-                                 FILE* dxf) {
+int CImportadorDXF::LeerVertice(RegVerticeDXF* vertices, int k, const RegEntidadDXF& entidad,
+                                FILE* dxf) {
   RegVerticeDXF v{kSinDefinir, kSinDefinir, 0.0, 0.0};
+  bool ilegible = false;
   RecorrerRegistro(dxf, entidad, [&](int codigo, const std::string& valor) {
     double* destino = codigo == 10   ? &v.X
                       : codigo == 20 ? &v.Y
                       : codigo == 30 ? &v.Z
                       : codigo == 42 ? &v.abombamiento
                                      : nullptr;
-    if (destino) Real(valor, destino);
+    if (destino) Real(valor, destino, &ilegible);
   });
   vertices[k] = v;
+  return ilegible ? 0 : 1;
 }
 
 int CImportadorDXF::ConvertirPolilinea(CVectorBloques<RegEntidadDXF>& indice, int i, FILE* dxf,
@@ -632,7 +682,8 @@ int CImportadorDXF::ConvertirPolilinea(CVectorBloques<RegEntidadDXF>& indice, in
                    [&](int codigo, const std::string& valor) { cabecera.Grupo(codigo, valor); });
   cabecera.Completar(entidad.inicio);
   RegPolilineaImportacion& p = cabecera.p;
-  if (cabecera.Omitida()) return GuardarCurva(cache, p, false);
+  if (cabecera.ilegible) ++rechazadas_[CACHE_DXF_POLILINEAS];
+  if (cabecera.ilegible || cabecera.Omitida()) return GuardarCurva(cache, p, false);
   int vertices = 0;
   const int total = indice.ObtenerNumElementos();
   while (i + 1 + vertices < total && indice.ObtenerElemento(i + 1 + vertices)->tipo == DXF_VERTICE)
@@ -642,10 +693,15 @@ int CImportadorDXF::ConvertirPolilinea(CVectorBloques<RegEntidadDXF>& indice, in
       ReservarMemoriaCero(vertices + 1, static_cast<int>(sizeof(RegVerticeDXF))));
   if (!p.vertices) return GuardarCurva(cache, p, false);
   p.capacidad = vertices + 1;
+  bool legibles = true;
   for (int k = 0; k < vertices; ++k) {
-    LeerVertice(p.vertices, k, *indice.ObtenerElemento(i + 1 + k), dxf);
+    if (!LeerVertice(p.vertices, k, *indice.ObtenerElemento(i + 1 + k), dxf)) legibles = false;
   }
   p.n = vertices;
+  if (!legibles) {
+    ++rechazadas_[CACHE_DXF_POLILINEAS];
+    return GuardarCurva(cache, p, false);
+  }
   if (cabecera.Cerrada()) {
     p.vertices[p.n++] = p.vertices[0];
     p.cerrada = 1;
@@ -659,12 +715,15 @@ int CImportadorDXF::ConvertirPolilineaLigera(const RegEntidadDXF& entidad, FILE*
   int anunciados = 0;
   RecorrerRegistro(dxf, entidad, [&](int codigo, const std::string& valor) {
     if (cabecera.Grupo(codigo, valor)) return;
-    if (codigo == 38) Real(valor, &elevacion);
+    if (codigo == 38) Real(valor, &elevacion, &cabecera.ilegible);
     if (codigo == 90) anunciados = Entero(valor);
   });
   cabecera.Completar(entidad.inicio);
   RegPolilineaImportacion& p = cabecera.p;
-  if (cabecera.Omitida() || anunciados <= 0) return GuardarCurva(cache, p, false);
+  if (cabecera.Omitida() || anunciados <= 0) {
+    if (cabecera.ilegible) ++rechazadas_[CACHE_DXF_POLILINEAS_LIGERAS];
+    return GuardarCurva(cache, p, false);
+  }
   // The vertices the entity lists, up to the announced count: a count larger than the
   // list adds nothing of its own.
   bool correcto = true;
@@ -673,11 +732,9 @@ int CImportadorDXF::ConvertirPolilineaLigera(const RegEntidadDXF& entidad, FILE*
   RecorrerRegistro(dxf, entidad, [&](int codigo, const std::string& valor) {
     if (!correcto) return;
     if (codigo == 10 || codigo == 20) {
-      // A coordinate that is no number still completes its vertex (unset), so the
-      // vertices that follow keep their own coordinates.
       double* destino = codigo == 10 ? &v.X : &v.Y;
       *destino = kSinDefinir;
-      Real(valor, destino);
+      Real(valor, destino, &cabecera.ilegible);
       (codigo == 10 ? hayX : hayY) = true;
       if (!hayX || !hayY) return;
       guardado = p.n < anunciados;
@@ -685,9 +742,13 @@ int CImportadorDXF::ConvertirPolilineaLigera(const RegEntidadDXF& entidad, FILE*
       v = RegVerticeDXF{kSinDefinir, kSinDefinir, elevacion, 0.0};
       hayX = hayY = false;
     } else if (codigo == 42 && guardado) {
-      Real(valor, &p.vertices[p.n - 1].abombamiento);
+      Real(valor, &p.vertices[p.n - 1].abombamiento, &cabecera.ilegible);
     }
   });
+  if (cabecera.ilegible) {
+    ++rechazadas_[CACHE_DXF_POLILINEAS_LIGERAS];
+    return GuardarCurva(cache, p, false);
+  }
   if (correcto && p.n > 0 && cabecera.Cerrada()) {
     correcto = AnadirVertice(p, p.vertices[0]);
     p.cerrada = 1;

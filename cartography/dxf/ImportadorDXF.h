@@ -4,15 +4,19 @@
 // Reading. The file is read line by line through the platform's shared line reader
 // (CR LF and LF alike, lines of any length); a group is a code line (an integer, leading
 // blanks allowed) and a value line. Names and keywords compare without case. Numbers
-// must be whole numbers of text ("nan", "inf", "12abc" are no numbers): a value that is
-// not one counts as absent and the default stays.
+// must be whole finite numbers of text ("nan", "inf", "1e400", "12abc" are none): an
+// entity with a coordinate, size or angle that is not one is refused. It keeps its
+// record in the cache, with no position (a curve with no vertices), so that the counts
+// stay right and the map leaves it out; the import's message counts the refused
+// entities.
 //
 // Only LAYER records of the LAYER table and the entities TEXT, LINE, POLYLINE with its
 // VERTEX entries, LWPOLYLINE, ARC, CIRCLE and POINT of the ENTITIES section are read;
 // blocks and their references (INSERT), MTEXT and every other entity are passed over.
 // Curves are stored as densified polylines (PolilineasAbombadas.h).
 //
-// The importer holds no data: callers create it on the stack around one call.
+// The importer holds only the counts of its last import: callers create it on the
+// stack around one call.
 #pragma once
 
 #include <cstdio>
@@ -57,8 +61,12 @@ class CImportadorDXF {
  public:
   // Builds the cache of the drawing: 1 on success; 0 with the reason in mensaje
   // (TAM_MENSAJE_IMPORTACION_DXF bytes). The cache is replaced atomically: a failed
-  // import leaves an earlier cache exactly as it was.
+  // import leaves an earlier cache exactly as it was. A success that refused entities
+  // leaves its report in mensaje: message (0,4,110) and the counts of refused texts,
+  // lines, polylines (every curve) and points, "... (2 líneas, 1 puntos)"; else "".
   int Importar(const char* ficheroDxf, char* mensaje);
+  // The entities the last import refused (values that are no finite numbers).
+  int EntidadesRechazadas() const;
   // Loads the drawing's cache into the map view: one layer per kept LAYER record (in
   // the table's order, before any entity), a CTextoMapa per text, a CPolilineaMapa per
   // line and per curve, a CPuntoMapa per point, each on its record's layer. The cache
@@ -97,7 +105,12 @@ class CImportadorDXF {
   int ConvertirCirculo(const RegEntidadDXF& entidad, FILE* dxf, FILE* cache);
   int ConvertirPunto(const RegEntidadDXF& entidad, FILE* dxf, FILE* cache);
   // Reads one VERTEX into slot k: X and Y (default -99999999), Z and bulge (default 0).
-  void LeerVertice(RegVerticeDXF* vertices, int k, const RegEntidadDXF& entidad, FILE* dxf);
+  // 0 when one of its values is no finite number.
+  int LeerVertice(RegVerticeDXF* vertices, int k, const RegEntidadDXF& entidad, FILE* dxf);
+
+ private:
+  void InformeRechazadas(char* mensaje) const;
+  int rechazadas_[NUM_SECCIONES_CACHE_DXF] = {};
 };
 
 // The project revision's importer (project/Proyecto.h): CImportadorDXF::Importar.

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 #include <thread>
@@ -234,6 +235,100 @@ TEST_F(CargaDXFMapa, RefusedCachesLeaveTheViewUnchanged) {
   WriteDeviceFile("\\dxf\\plano.bin", reglas);
   EXPECT_EQ(importador.CargarEnMapa("\\dxf\\plano.dxf", vista.get(), nullptr, 0, nullptr), 1);
   EXPECT_EQ(vista->NumeroEntidades(), 8);
+}
+
+// A cache that holds values which are no numbers (written by hand here, as a damaged or
+// foreign file would hold them) loads only its sound entities; a drawing with such
+// values, imported and loaded, shows only its sound entities too.
+TEST_F(CargaDXFMapa, EntitiesWithValuesThatAreNoNumbersStayOutOfTheMap) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::string cache;
+  auto Poner = [&](const auto& dato) {
+    cache.append(reinterpret_cast<const char*>(&dato), sizeof dato);
+  };
+  auto Capa = [](auto& registro) { std::strcpy(registro.capa, "A"); };
+  Poner(0);  // no layer records
+  const double textos[][5] = {  // x, y, z, height, rotation
+      {nan, 2, 0, 1, 0}, {1, inf, 0, 1, 0}, {1, 2, nan, 1, 0}, {1, 2, 0, inf, 0},
+      {1, 2, 0, 1, nan}, {1, 2, 0, 1, 30}};
+  Poner(6);
+  for (const auto& t : textos) {
+    RegTextoCacheDXF r{};
+    Capa(r);
+    r.x = t[0], r.y = t[1], r.z = t[2], r.altura = t[3], r.rotacion = t[4];
+    std::strcpy(r.texto, "T");
+    r.color = -1;
+    Poner(r);
+  }
+  const double lineas[][6] = {{0, 0, 0, 5, -inf, 0}, {0, 0, nan, 5, 5, 0}, {0, 0, 0, 5, 5, 0}};
+  Poner(3);
+  for (const auto& l : lineas) {
+    RegLineaCacheDXF r{};
+    Capa(r);
+    r.color = 1;
+    r.x1 = l[0], r.y1 = l[1], r.z1 = l[2], r.x2 = l[3], r.y2 = l[4], r.z2 = l[5];
+    Poner(r);
+  }
+  // Arcs: one with a vertex that is no number among sound ones, one sound.
+  Poner(2);
+  for (double x : {nan, 3.0}) {
+    RegCabeceraPolilineaCacheDXF r{};
+    Capa(r);
+    r.color = 2;
+    Poner(r);
+    Poner(3);
+    Poner(RegVerticeDXF{0, 0, 0, 0});
+    Poner(RegVerticeDXF{x, 1, 0, 0});
+    Poner(RegVerticeDXF{2, 2, 0, 0});
+  }
+  for (int s = 0; s < 3; ++s) Poner(0);  // polylines, light polylines, circles
+  const double puntos[][3] = {{inf, 1, 1}, {1, 1, nan}, {7, 8, 9}};
+  Poner(3);
+  for (const auto& q : puntos) {
+    RegPuntoCacheDXF r{};
+    Capa(r);
+    r.x = q[0], r.y = q[1], r.z = q[2];
+    Poner(r);
+  }
+  ASSERT_EQ(Cargar(cache), 1);
+  ASSERT_EQ(Entidades("A"), 4);
+  const auto* t = dynamic_cast<const CTextoMapa*>(Entidad("A", 0));
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(Igual(t->ObtenerPunto(), P(1, 2, 0)));
+  std::vector<RegPunto3D> v = Vertices(Entidad("A", 1));
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_TRUE(Igual(v[1], P(5, 5, 0)));
+  v = Vertices(Entidad("A", 2));
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_TRUE(Igual(v[1], P(3, 1, 0)));
+  const auto* p = dynamic_cast<const CPuntoMapa*>(Entidad("A", 3));
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(Igual(p->ObtenerPunto(), P(7, 8, 9)));
+  // Through the importer: of each pair the sound one alone reaches the map.
+  WriteDeviceFile("\\dxf\\malos.dxf",
+                  "0\nSECTION\n2\nENTITIES\n"
+                  "0\nTEXT\n8\nB\n10\n1\n20\n2\n40\ninf\n1\nMal\n"
+                  "0\nTEXT\n8\nB\n10\n1\n20\n2\n40\n2.5\n1\nBien\n"
+                  "0\nLINE\n8\nB\n10\n0\n20\nnan\n11\n5\n21\n5\n"
+                  "0\nLINE\n8\nB\n10\n0\n20\n0\n11\n5\n21\n5\n"
+                  "0\nCIRCLE\n8\nB\n10\n1e400\n20\n0\n40\n5\n"
+                  "0\nCIRCLE\n8\nB\n10\n0\n20\n0\n40\n5\n"
+                  "0\nPOINT\n8\nB\n10\n7\n20\n-inf\n"
+                  "0\nPOINT\n8\nB\n10\n7\n20\n8\n"
+                  "0\nENDSEC\n0\nEOF\n");
+  char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "";
+  CImportadorDXF importador;
+  ASSERT_EQ(importador.Importar("\\dxf\\malos.dxf", mensaje), 1);
+  EXPECT_EQ(importador.EntidadesRechazadas(), 4);
+  ASSERT_EQ(importador.CargarEnMapa("\\dxf\\malos.dxf", vista.get(), nullptr, 0, nullptr), 1);
+  ASSERT_EQ(Entidades("B"), 4);
+  const auto* texto = dynamic_cast<const CTextoMapa*>(Entidad("B", 0));
+  ASSERT_NE(texto, nullptr);
+  EXPECT_STREQ(texto->ObtenerTexto(), "Bien");
+  EXPECT_EQ(Vertices(Entidad("B", 1)).size(), 2u);
+  EXPECT_GT(Vertices(Entidad("B", 2)).size(), 4u);
+  EXPECT_NE(dynamic_cast<const CPuntoMapa*>(Entidad("B", 3)), nullptr);
 }
 
 TEST_F(CargaDXFMapa, ImportedDrawingLoadsAsEzdxfReadsIt) {

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,18 +29,31 @@ using dxf_prueba::LeerFixture;
 
 class ImportadorDXF : public dxf_prueba::PruebaDXF {
  protected:
-  // Imports a fixture drawing and reads its cache back.
-  CacheLeida Importar(const std::string& nombre) {
+  // Imports a fixture drawing and reads its cache back; the message is the report of
+  // the refused entities ("" when none was).
+  CacheLeida Importar(const std::string& nombre, const std::string& informe = "") {
     const std::string dxf = Fixture(nombre);
     char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "x";
     CImportadorDXF importador;
     EXPECT_EQ(importador.Importar(dxf.c_str(), mensaje), 1) << nombre << ": " << mensaje;
-    EXPECT_STREQ(mensaje, "");
+    EXPECT_EQ(mensaje, informe);
     CacheLeida cache;
     EXPECT_TRUE(LeerCache(Cache(dxf).c_str(), &cache)) << nombre;
     return cache;
   }
   static std::string Mensaje(int f, int g, int i) { return ObtenerMensaje(f, g, i); }
+  // The report of an import that refused entities: (texts, lines, curves, points).
+  static std::string Informe(int textos, int lineas, int curvas, int puntos) {
+    std::string informe = Mensaje(0, 4, 110) + " (";
+    const int cuentas[4] = {textos, lineas, curvas, puntos};
+    bool primera = true;
+    for (int k = 0; k < 4; ++k) {
+      if (!cuentas[k]) continue;
+      informe += (primera ? "" : ", ") + std::to_string(cuentas[k]) + " " + Mensaje(0, 1, 103 + k);
+      primera = false;
+    }
+    return informe + ")";
+  }
 };
 
 void EsperarIgual(double obtenido, double esperado, const char* campo) {
@@ -203,7 +217,7 @@ TEST_F(ImportadorDXF, LightPolylinesKeepTheVerticesTheyList) {
 }
 
 TEST_F(ImportadorDXF, ArcsAndCirclesBecomeDensifiedPolylines) {
-  const CacheLeida c = Importar("reglas/arcos.dxf");
+  const CacheLeida c = Importar("reglas/arcos.dxf", Informe(0, 0, 1, 0));
   ASSERT_EQ(c.Arcos().size(), 4u);
   // From 0 to 270 degrees: clockwise from the south point to the east point.
   const auto& a = c.Arcos()[0].vertices;
@@ -243,7 +257,7 @@ TEST_F(ImportadorDXF, ArcsAndCirclesBecomeDensifiedPolylines) {
   EXPECT_EQ(o.front().Y, 65);
   EXPECT_EQ(o.back().Y, 65);
   EXPECT_NEAR(o[23].X, 55, 1e-12);                // the east point starts the second quarter
-  EXPECT_TRUE(c.Circulos()[1].vertices.empty());  // radius "nan"
+  EXPECT_TRUE(c.Circulos()[1].vertices.empty());  // radius "nan": refused
 }
 
 TEST_F(ImportadorDXF, TextsAreCutAndLongLinesKeepTheGroupsInStep) {
@@ -267,17 +281,90 @@ TEST_F(ImportadorDXF, TextsAreCutAndLongLinesKeepTheGroupsInStep) {
   EXPECT_EQ(std::string(c.textos[3].texto), std::string(31, 'A'));
 }
 
-TEST_F(ImportadorDXF, ValuesThatAreNoNumbersAreAbsent) {
-  const CacheLeida c = Importar("reglas/numeros.dxf");
+// A value that is no finite number refuses its entity: the record keeps its place with
+// no position (a curve no vertices), nothing non-finite reaches the cache, and the
+// import reports how many of each kind it refused.
+TEST_F(ImportadorDXF, EntitiesWithValuesThatAreNoNumbersAreRefused) {
+  // "nan", "inf", "12abc"; a later "-nan" after a number; "1e999".
+  const CacheLeida c = Importar("reglas/numeros.dxf", Informe(0, 2, 0, 1));
   ASSERT_EQ(c.lineas.size(), 2u);
-  EXPECT_EQ(c.lineas[0].x1, COORDENADA_SIN_DEFINIR_DXF);  // "nan"
-  EXPECT_EQ(c.lineas[0].y1, COORDENADA_SIN_DEFINIR_DXF);  // "inf"
-  EXPECT_EQ(c.lineas[0].x2, COORDENADA_SIN_DEFINIR_DXF);  // "12abc"
-  EXPECT_EQ(c.lineas[0].y2, 4.5);
-  EXPECT_EQ(c.lineas[1].x1, 1);  // a later "-nan" does not overwrite a number
+  for (const auto& l : c.lineas) {
+    EXPECT_EQ(l.x1, COORDENADA_SIN_DEFINIR_DXF);
+    EXPECT_EQ(l.y1, COORDENADA_SIN_DEFINIR_DXF);
+    EXPECT_EQ(l.x2, COORDENADA_SIN_DEFINIR_DXF);
+    EXPECT_EQ(l.y2, COORDENADA_SIN_DEFINIR_DXF);
+  }
   ASSERT_EQ(c.puntos.size(), 1u);
-  EXPECT_EQ(c.puntos[0].x, COORDENADA_SIN_DEFINIR_DXF);  // "1e999"
-  EXPECT_EQ(c.puntos[0].y, 3.25);
+  EXPECT_EQ(c.puntos[0].x, COORDENADA_SIN_DEFINIR_DXF);
+  EXPECT_EQ(c.puntos[0].y, COORDENADA_SIN_DEFINIR_DXF);
+  // Each kind with one bad value of its own, beside a sound one of the same kind.
+  const std::string dxf =
+      "0\nSECTION\n2\nENTITIES\n"
+      "0\nTEXT\n8\nA\n10\n1\n20\n2\n40\ninf\n1\nMal\n"
+      "0\nTEXT\n8\nA\n10\n1\n20\n2\n40\n2.5\n50\n1e400\n1\nMal\n"
+      "0\nTEXT\n8\nA\n10\n1\n20\n2\n40\n2.5\n1\nBien\n"
+      "0\nLINE\n8\nA\n10\n0\n20\n0\n30\n-inf\n11\n5\n21\n5\n"
+      "0\nLINE\n8\nA\n10\n0\n20\n0\n11\n5\n21\n5\n"
+      "0\nARC\n8\nA\n10\n0\n20\n0\n40\n5\n50\nnan\n51\n90\n"
+      "0\nCIRCLE\n8\nA\n10\n1e400\n20\n0\n40\n5\n"
+      "0\nCIRCLE\n8\nA\n10\n0\n20\n0\n40\n5\n"
+      "0\nPOLYLINE\n8\nA\n66\n1\n"
+      "0\nVERTEX\n8\nA\n10\n0\n20\n0\n0\nVERTEX\n8\nA\n10\nnan\n20\n1\n0\nSEQEND\n"
+      "0\nPOLYLINE\n8\nA\n66\n1\n"
+      "0\nVERTEX\n8\nA\n10\n0\n20\n0\n0\nVERTEX\n8\nA\n10\n3\n20\n4\n0\nSEQEND\n"
+      "0\nLWPOLYLINE\n8\nA\n90\n2\n10\n0\n20\n0\n42\nnan\n10\n1\n20\n1\n"
+      "0\nLWPOLYLINE\n8\nA\n90\n2\n10\n0\n20\n0\n10\n1\n20\n1\n"
+      "0\nPOINT\n8\nA\n10\n7\n20\n8\n30\nnan\n"
+      "0\nPOINT\n8\nA\n10\n7\n20\n8\n30\n9\n"
+      "0\nENDSEC\n0\nEOF\n";
+  WriteDeviceFile("\\dxf\\malos.dxf", dxf);
+  CImportadorDXF importador;
+  char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "x";
+  ASSERT_EQ(importador.Importar("\\dxf\\malos.dxf", mensaje), 1);
+  EXPECT_EQ(mensaje, Informe(2, 1, 4, 1));
+  EXPECT_EQ(importador.EntidadesRechazadas(), 8);
+  CacheLeida m;
+  ASSERT_TRUE(LeerCache("\\dxf\\malos.bin", &m));
+  ASSERT_EQ(m.textos.size(), 3u);
+  EXPECT_EQ(m.textos[0].x, COORDENADA_SIN_DEFINIR_DXF);
+  EXPECT_EQ(m.textos[1].x, COORDENADA_SIN_DEFINIR_DXF);
+  EXPECT_EQ(m.textos[2].x, 1);
+  EXPECT_EQ(m.textos[2].altura, 2.5);
+  ASSERT_EQ(m.lineas.size(), 2u);
+  EXPECT_EQ(m.lineas[0].x2, COORDENADA_SIN_DEFINIR_DXF);
+  EXPECT_EQ(m.lineas[1].x2, 5);
+  ASSERT_EQ(m.Arcos().size(), 1u);
+  EXPECT_TRUE(m.Arcos()[0].vertices.empty());
+  ASSERT_EQ(m.Circulos().size(), 2u);
+  EXPECT_TRUE(m.Circulos()[0].vertices.empty());
+  EXPECT_FALSE(m.Circulos()[1].vertices.empty());
+  ASSERT_EQ(m.Polilineas().size(), 2u);
+  EXPECT_TRUE(m.Polilineas()[0].vertices.empty());
+  EXPECT_EQ(m.Polilineas()[1].vertices.size(), 2u);
+  ASSERT_EQ(m.Ligeras().size(), 2u);
+  EXPECT_TRUE(m.Ligeras()[0].vertices.empty());
+  EXPECT_EQ(m.Ligeras()[1].vertices.size(), 2u);
+  ASSERT_EQ(m.puntos.size(), 2u);
+  EXPECT_EQ(m.puntos[0].x, COORDENADA_SIN_DEFINIR_DXF);
+  EXPECT_EQ(m.puntos[1].z, 9);
+  // Nothing that is not finite anywhere in the cache.
+  auto Finitos = [](std::initializer_list<double> valores) {
+    for (double v : valores)
+      if (!std::isfinite(v)) return false;
+    return true;
+  };
+  for (const auto& t : m.textos) EXPECT_TRUE(Finitos({t.x, t.y, t.z, t.altura, t.rotacion}));
+  for (const auto& l : m.lineas) EXPECT_TRUE(Finitos({l.x1, l.y1, l.z1, l.x2, l.y2, l.z2}));
+  for (const auto& curvas : m.curvas)
+    for (const auto& curva : curvas)
+      for (const auto& v : curva.vertices) EXPECT_TRUE(Finitos({v.X, v.Y, v.Z, v.abombamiento}));
+  for (const auto& p : m.puntos) EXPECT_TRUE(Finitos({p.x, p.y, p.z}));
+  // A sound drawing imported next by the same importer reports nothing.
+  WriteDeviceFile("\\dxf\\bien.dxf", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n"
+                                       "0\nENDSEC\n0\nEOF\n");
+  ASSERT_EQ(importador.Importar("\\dxf\\bien.dxf", mensaje), 1);
+  EXPECT_STREQ(mensaje, "");
+  EXPECT_EQ(importador.EntidadesRechazadas(), 0);
 }
 
 TEST_F(ImportadorDXF, RecordOpenAtTheEndOfTheFileIsLeftOut) {
