@@ -454,6 +454,7 @@ void SeleccionarDxf(CDlgBase*, int) {
     MostrarMensajeError(mensaje);
     return;
   }
+  if (mensaje[0]) MostrarAviso(mensaje);  // the entities the import refused
   FijarComponente(COMPONENTE_CARTOGRAFIA, ruta);
   CVistaMapa::OlvidarVisibilidadCapas();
 }

@@ -123,7 +123,11 @@ void CDlgComponentes::SeleccionarComponente() {
           CImportadorDXF importador;
           seguir = importador.Importar(elegido, mensaje) == 1;
         }
-        if (!seguir) MostrarMensajeError(mensaje);
+        if (!seguir) {
+          MostrarMensajeError(mensaje);
+        } else if (mensaje[0]) {
+          MostrarAviso(mensaje);  // the entities the import refused
+        }
       }
       if (seguir) {
         if (estado == 1 && !TextosIguales(actual, elegido)) {

@@ -167,4 +167,29 @@ TEST_F(ComponentesTest, ADrawingThatDoesNotImportChangesNothing) {
   EXPECT_EQ(Componente(COMPONENTE_CARTOGRAFIA), "\\obra\\plano.dxf");
 }
 
+// A drawing that imports with entities refused is set, and the refused entities are
+// told in a warning.
+TEST_F(ComponentesTest, ADrawingWithRefusedEntitiesIsSetAndTheyAreTold) {
+  WriteDeviceFile(std::string(kCarpeta) + "nan.dxf",
+                  "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\nnan\n20\n1\n"
+                  "0\nPOINT\n10\n1\n20\n1\n0\nENDSEC\n0\nEOF\n");
+  g_Elegido = "\\obra\\nan.dxf";
+  CDlgComponentes pantalla;
+  ScriptedUser user;
+  std::string caja;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_COMPONENTES);
+    TocarFila(u, 8);
+    u.Tap(u.Control(IDC_COMP_SELECCIONAR));
+    caja = u.AnswerBox(IDOK);
+    u.Settle();
+    Cancelar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(caja, std::string(ObtenerMensaje(0, 4, 110)) + " (1 " + ObtenerMensaje(0, 1, 106) + ")");
+  EXPECT_EQ(Componente(COMPONENTE_CARTOGRAFIA), "\\obra\\nan.dxf");
+  EXPECT_TRUE(std::filesystem::exists(Root() + "/obra/nan.bin"));
+}
+
 }  // namespace
