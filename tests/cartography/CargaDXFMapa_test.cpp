@@ -249,9 +249,9 @@ TEST_F(CargaDXFMapa, EntitiesWithValuesThatAreNoNumbersStayOutOfTheMap) {
   };
   auto Capa = [](auto& registro) { std::strcpy(registro.capa, "A"); };
   Poner(0);  // no layer records
-  const double textos[][5] = {  // x, y, z, height, rotation
-      {nan, 2, 0, 1, 0}, {1, inf, 0, 1, 0}, {1, 2, nan, 1, 0}, {1, 2, 0, inf, 0},
-      {1, 2, 0, 1, nan}, {1, 2, 0, 1, 30}};
+  // Texts: x, y, z, height, rotation.
+  const double textos[][5] = {{nan, 2, 0, 1, 0}, {1, inf, 0, 1, 0}, {1, 2, nan, 1, 0},
+                              {1, 2, 0, inf, 0}, {1, 2, 0, 1, nan}, {1, 2, 0, 1, 30}};
   Poner(6);
   for (const auto& t : textos) {
     RegTextoCacheDXF r{};

@@ -352,8 +352,7 @@ TEST_F(ClienteWMS, DeepOrHugeDocumentsAreRefusedBeforeParsing) {
   // 256 levels counting the root are read; one more is refused. What a counting pass
   // must not take for levels: comments, CDATA, declarations, a ">" in an attribute
   // value and empty elements above the limit.
-  const std::string extra =
-      "<!-- <x><x><x> --><![CDATA[<y><y>]]><?pi z?><e v=\"a>b\" w='<q>'/>";
+  const std::string extra = "<!-- <x><x><x> --><![CDATA[<y><y>]]><?pi z?><e v=\"a>b\" w='<q>'/>";
   const struct {
     int niveles;  // of the chain below the root
     bool leido;

@@ -360,8 +360,9 @@ TEST_F(ImportadorDXF, EntitiesWithValuesThatAreNoNumbersAreRefused) {
       for (const auto& v : curva.vertices) EXPECT_TRUE(Finitos({v.X, v.Y, v.Z, v.abombamiento}));
   for (const auto& p : m.puntos) EXPECT_TRUE(Finitos({p.x, p.y, p.z}));
   // A sound drawing imported next by the same importer reports nothing.
-  WriteDeviceFile("\\dxf\\bien.dxf", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n"
-                                       "0\nENDSEC\n0\nEOF\n");
+  WriteDeviceFile("\\dxf\\bien.dxf",
+                  "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n"
+                  "0\nENDSEC\n0\nEOF\n");
   ASSERT_EQ(importador.Importar("\\dxf\\bien.dxf", mensaje), 1);
   EXPECT_STREQ(mensaje, "");
   EXPECT_EQ(importador.EntidadesRechazadas(), 0);

@@ -187,7 +187,8 @@ TEST_F(ComponentesTest, ADrawingWithRefusedEntitiesIsSetAndTheyAreTold) {
   });
   pantalla.DoModal();
   ASSERT_TRUE(user.Finish());
-  EXPECT_EQ(caja, std::string(ObtenerMensaje(0, 4, 110)) + " (1 " + ObtenerMensaje(0, 1, 106) + ")");
+  EXPECT_EQ(caja,
+            std::string(ObtenerMensaje(0, 4, 110)) + " (1 " + ObtenerMensaje(0, 1, 106) + ")");
   EXPECT_EQ(Componente(COMPONENTE_CARTOGRAFIA), "\\obra\\nan.dxf");
   EXPECT_TRUE(std::filesystem::exists(Root() + "/obra/nan.bin"));
 }
