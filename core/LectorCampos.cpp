@@ -1,5 +1,7 @@
 #include "core/LectorCampos.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -73,6 +75,24 @@ int CLectorCampos::LeerReal(double* valor) {
   if (!campo) return 0;
   // A field that is no finite number leaves the value as it was.
   LeerNumeroDecimal(campo, valor);
+  return 1;
+}
+
+int CLectorCampos::LeerRealFinito(double* valor) {
+  char* campo = SiguienteCampo();
+  return campo && LeerNumeroDecimal(campo, valor) ? 1 : 0;
+}
+
+int CLectorCampos::LeerEnteroEstricto(int* valor) {
+  char* campo = SiguienteCampo();
+  if (!campo) return 0;
+  const char* digitos = campo + (*campo == '+' || *campo == '-');
+  if (*digitos < '0' || *digitos > '9') return 0;
+  char* fin = nullptr;
+  errno = 0;
+  const long leido = std::strtol(campo, &fin, 10);
+  if (*fin != '\0' || errno == ERANGE || leido < INT_MIN || leido > INT_MAX) return 0;
+  *valor = static_cast<int>(leido);
   return 1;
 }
 

@@ -27,6 +27,11 @@ class CLectorCampos {
   // The next field as a decimal number; a field that is not a number leaves valor as it
   // was and still gives 1; 0 when there is no field.
   int LeerReal(double* valor);
+  // The strict forms of the two above, for readers that must not take garbage as data:
+  // 1 only when the whole field is a finite decimal number, or a decimal integer within
+  // the range of int; else 0 with valor unchanged (a missing field raises errores).
+  int LeerRealFinito(double* valor);
+  int LeerEnteroEstricto(int* valor);
   // The next field copied into texto (room for 256 bytes); 0 when there is no field.
   int LeerTexto(char* texto);
   // The rest of the line from the current position as one field (room for 256 bytes).

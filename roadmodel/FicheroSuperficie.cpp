@@ -1,5 +1,6 @@
 // Surface files and the surface text form.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -197,6 +198,21 @@ namespace {
 
 // Opens the file and reads it with one of the reading's steps; the step's result, 0 when
 // the file cannot be opened.
+// 1 when the triangle has an area in plan: its height over the longest side is more than
+// the rounding of its coordinates (some tens of units in the last place of the largest
+// one), so that three points on one line written with decimals are refused too.
+int TrianguloConArea(const RegPunto3D& a, const RegPunto3D& b, const RegPunto3D& c) {
+  const double abx = b.X - a.X, aby = b.Y - a.Y;
+  const double acx = c.X - a.X, acy = c.Y - a.Y;
+  const double lado = std::max({std::hypot(abx, aby), std::hypot(acx, acy),
+                                std::hypot(c.X - b.X, c.Y - b.Y)});
+  if (!(lado > 0.0)) return 0;
+  const double altura = std::fabs(abx * acy - aby * acx) / lado;
+  const double magnitud = std::max({1.0, std::fabs(a.X), std::fabs(a.Y), std::fabs(b.X),
+                                    std::fabs(b.Y), std::fabs(c.X), std::fabs(c.Y)});
+  return altura > 1e-14 * magnitud ? 1 : 0;
+}
+
 int LeerFichero(const char* ruta, LecturaSuperficie& lectura,
                 int (LecturaSuperficie::*paso)(FILE*)) {
   FILE* f = platform::OpenFile(ruta, "rb");
@@ -275,11 +291,11 @@ int CSuperficie::ImportarTexto(const char* ruta) {
   };
   CLectorCampos lector(ruta, " \t");
   int n = 0;
-  if (!lector.SiguienteLinea() || !lector.LeerEntero(&n) || n <= 0) return fallo();
+  if (!lector.SiguienteLinea() || !lector.LeerEnteroEstricto(&n) || n <= 0) return fallo();
   for (int i = 0; i < n; ++i) {
     RegPunto3D p{0.0, 0.0, 0.0};
-    if (!lector.SiguienteLinea() || !lector.LeerReal(&p.X) || !lector.LeerReal(&p.Y) ||
-        !lector.LeerReal(&p.Z) || !puntos.Anadir(p)) {
+    if (!lector.SiguienteLinea() || !lector.LeerRealFinito(&p.X) || !lector.LeerRealFinito(&p.Y) ||
+        !lector.LeerRealFinito(&p.Z) || !puntos.Anadir(p)) {
       return fallo();
     }
   }
@@ -291,21 +307,26 @@ int CSuperficie::ImportarTexto(const char* ruta) {
     if (vertices->Anadir(RegVerticeTin(0, -1, 0)) < 0) return fallo();
   }
   int m = 0;
-  if (!lector.SiguienteLinea() || !lector.LeerEntero(&m) || m < 0) return fallo();
+  if (!lector.SiguienteLinea() || !lector.LeerEnteroEstricto(&m) || m < 0) return fallo();
   // A network of n points has fewer than 3n edges, whatever the file claims.
   aristas = new CListaAristas(TamBloqueLista(std::min<long long>(m, 3LL * n)));
   ConectarNotificaciones(AlEliminarAristaSuperficie, AlCrearAristaSuperficie);
   int correcto = 1;
   for (int j = 0; j < m && correcto; ++j) {
     int v[3];
-    correcto = lector.SiguienteLinea() && lector.LeerEntero(&v[0]) && lector.LeerEntero(&v[1]) &&
-               lector.LeerEntero(&v[2]);
+    correcto = lector.SiguienteLinea() && lector.LeerEnteroEstricto(&v[0]) &&
+               lector.LeerEnteroEstricto(&v[1]) && lector.LeerEnteroEstricto(&v[2]);
     for (int k = 0; k < 3 && correcto; ++k) {
       correcto = v[k] >= 0 && v[k] < n && v[k] != v[(k + 1) % 3];
-      // An edge takes two triangles at most.
+      // An edge takes two triangles at most, and never the same triangle twice.
       const int e = correcto ? AristaEntre(v[k], v[(k + 1) % 3]) : -1;
       if (e >= 0 && aristas->Arista(e)->NumTriangulos() >= 2) correcto = 0;
+      int opuestos[2];
+      const int numOpuestos = e >= 0 && correcto ? aristas->VerticesOpuestos(e, opuestos) : 0;
+      for (int o = 0; o < numOpuestos; ++o)
+        if (opuestos[o] == v[(k + 2) % 3]) correcto = 0;
     }
+    if (correcto) correcto = TrianguloConArea(*Punto(v[0]), *Punto(v[1]), *Punto(v[2]));
     if (correcto) correcto = aristas->AnadirTriangulo(v, *vertices, 0);
     if (correcto) ++cabecera.numTriangulos;
   }

@@ -199,11 +199,11 @@ int CEjeElementos::Escribir(const char* ruta) {
 namespace {
 
 // One element line as EscribirLinea writes it, the element starting at p. Null for a
-// line this format does not hold.
+// line this format does not hold, a field that is no finite number among them.
 CElementoEje* ElementoDeLinea(CLectorCampos* lector, const RegPunto3D& p) {
   char clase[256] = {};
   double az = 0.0;
-  if (!lector->LeerTexto(clase) || !lector->LeerReal(&az)) return nullptr;
+  if (!lector->LeerTexto(clase) || !lector->LeerRealFinito(&az)) return nullptr;
   double v[3] = {};
   const int valores = std::strcmp(clase, "RECTA") == 0      ? 1
                       : std::strcmp(clase, "ARCO") == 0     ? 2
@@ -211,7 +211,7 @@ CElementoEje* ElementoDeLinea(CLectorCampos* lector, const RegPunto3D& p) {
                                                             : 0;
   if (valores == 0) return nullptr;
   for (int k = 0; k < valores; ++k)
-    if (!lector->LeerReal(&v[k])) return nullptr;
+    if (!lector->LeerRealFinito(&v[k])) return nullptr;
   if (valores == 3) {
     auto* c = new (std::nothrow) CClotoide();
     if (c != nullptr && !c->Definir(p, az, v[0], v[1], v[2])) {
@@ -237,7 +237,7 @@ int CEjeElementos::Leer(const char* ruta) {
   CLectorCampos lector(ruta, " \t");
   modificado = 0;
   double pk0 = 0.0;
-  if (lector.Errores() || !lector.SiguienteLinea() || !lector.LeerReal(&pk0)) return 0;
+  if (lector.Errores() || !lector.SiguienteLinea() || !lector.LeerRealFinito(&pk0)) return 0;
   CEjeElementos leido;
   RegPunto3D p{0.0, 0.0, 0.0};
   while (lector.SiguienteLinea()) {

@@ -268,6 +268,67 @@ TEST_F(FicheroSuperficie, ImportarTextoRechazaLoQueNoDescribeUnaRed) {
   EXPECT_EQ(s.ImportarTexto("\\no_existe.txt"), 0);
 }
 
+// Fields that are no number, indexes that are no whole number, a triangle given twice
+// and one without area: the file is refused whole, the surface left without a network.
+TEST_F(FicheroSuperficie, ImportarTextoRechazaLoQueNoEsUnNumeroOUnTrianguloValido) {
+  const std::string puntos = "3\n0 0 0\n1 0 0\n0 1 0\n";
+  const struct {
+    const char* caso;
+    std::string texto;
+  } casos[] = {
+      {"x nan", "3\nnan 0 0\n1 0 0\n0 1 0\n1\n0 1 2\n"},
+      {"y inf", "3\n0 0 0\n1 inf 0\n0 1 0\n1\n0 1 2\n"},
+      {"z texto", "3\n0 0 0\n1 0 0\n0 1 abc\n1\n0 1 2\n"},
+      {"z desbordada", "3\n0 0 0\n1 0 0\n0 1 1e999\n1\n0 1 2\n"},
+      {"x con letras detras", "3\n0 0 0\n1m 0 0\n0 1 0\n1\n0 1 2\n"},
+      {"cuenta de puntos decimal", "3.5\n0 0 0\n1 0 0\n0 1 0\n1\n0 1 2\n"},
+      {"cuenta de triangulos no numerica", puntos + "uno\n0 1 2\n"},
+      {"indice decimal", puntos + "1\n0 1 2.5\n"},
+      {"indice con letras", puntos + "1\n0 1x 2\n"},
+      {"indice enorme", puntos + "1\n0 1 4294967298\n"},
+      {"triangulo repetido", puntos + "2\n0 1 2\n0 1 2\n"},
+      {"triangulo repetido girado", puntos + "2\n0 1 2\n1 2 0\n"},
+      {"triangulo repetido al reves", puntos + "2\n0 1 2\n2 1 0\n"},
+      {"triangulo sin area", "3\n0 0 0\n1 0 5\n2 0 9\n1\n0 1 2\n"},
+      {"triangulo sin area en coordenadas grandes",
+       "4\n500000.1 4400000.1 0\n500000.2 4400000.2 0\n500000.3 4400000.3 0\n"
+       "500001 4400000 0\n2\n0 1 3\n0 1 2\n"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    CSuperficie s;
+    ASSERT_EQ(Importar(s, kTextoCuadrado), 1);
+    EXPECT_EQ(Importar(s, c.texto), 0);
+    EXPECT_EQ(s.NumPuntos(), 0);
+    EXPECT_EQ(s.ConjuntoPuntos().NumPuntos(), 0);
+    EXPECT_EQ(s.Aristas(), nullptr);
+    EXPECT_EQ(SuperficieActual(), nullptr);
+    SinMensajes();
+  }
+
+  // What is accepted is written and read back by the program's own surface reader with
+  // the same values: signs, exponents and a thin but real triangle.
+  CSuperficie s;
+  ASSERT_EQ(Importar(s, "4\n+1.5 -2 1e2\n1001.5 -2 .5\n1.5 -1.999 -3E-1\n500 500 0\n"
+                        "2\n0 1 2\n+1 3 2\n"),
+            1);
+  ASSERT_EQ(s.Grabar("\\importada.sup"), 2);
+  CSuperficie leida;
+  ASSERT_EQ(leida.Leer("\\importada.sup"), 1);
+  ASSERT_EQ(leida.NumPuntos(), 4);
+  const double esperados[4][3] = {{1.5, -2, 100}, {1001.5, -2, 0.5}, {1.5, -1.999, -0.3},
+                                  {500, 500, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(leida.Punto(i)->X, esperados[i][0]) << i;
+    EXPECT_EQ(leida.Punto(i)->Y, esperados[i][1]) << i;
+    EXPECT_EQ(leida.Punto(i)->Z, esperados[i][2]) << i;
+  }
+  EXPECT_EQ(leida.Cabecera().numTriangulos, 2);
+  EXPECT_EQ(AristasVivas(leida), AristasVivas(s));
+  ComprobarEnlaces(leida.Aristas());
+  SinMensajes();
+}
+
 TEST_F(FicheroSuperficie, ImportarUnTriangulo) {
   CSuperficie s;
   // Tabs and blanks both separate; points with a description after the height.

@@ -281,7 +281,14 @@ TEST_F(PruebaSuperficie, DosPuntosUsadosEnUnMismoSitioSeFunden) {
 TEST_F(PruebaSuperficie, UnTrianguloSinAreaEntrePuntosFundidosDesaparece) {
   // Triangle (3, 0, 2) has two corners at one X and Y: merged, it has no area left.
   CSuperficie s;
-  ASSERT_EQ(Importar(s, "4\n0 0 1\n10 0 2\n0 10 3\n0 0 1\n2\n0 1 2\n3 0 2\n"), 1);
+  ASSERT_EQ(Importar(s, "4\n0 0 1\n10 0 2\n0 10 3\n0 0 1\n1\n0 1 2\n"), 1);
+  // The import refuses a triangle without area: it goes into the network directly, as a
+  // surface file written elsewhere may hold it.
+  const int sinArea[3] = {3, 0, 2};
+  s.ConectarNotificaciones(AlEliminarAristaSuperficie, AlCrearAristaSuperficie);
+  ASSERT_EQ(s.Aristas()->AnadirTriangulo(sinArea, *s.Vertices(), 0), 1);
+  s.DesconectarNotificaciones();
+  ASSERT_EQ(AristasVivas(s).size(), 5u);
   s.Compactar(1);
   EXPECT_EQ(s.NumPuntos(), 3);
   EXPECT_EQ(AristasVivas(s), (std::vector<std::string>{"0-1", "1-2", "0-2"}));

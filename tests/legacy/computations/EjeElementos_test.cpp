@@ -285,6 +285,36 @@ TEST_F(EjeElementos, TheElementFileReadsBackWhatItWrote) {
   EXPECT_EQ(antes.rfind("1234.500\n", 0), 0u);
 }
 
+// A field that is no finite number is no value: the file is refused and the list kept,
+// where it used to be read as 0 (a straight heading north, a chainage of 0).
+TEST_F(EjeElementos, TheElementFileRefusesFieldsThatAreNoNumbers) {
+  CEjeElementos eje;
+  CurvaSimple(&eje);
+  const struct {
+    const char* caso;
+    const char* texto;
+  } casos[] = {
+      {"start chainage text", "abc\nRECTA 0.000 10.000\n"},
+      {"start chainage nan", "nan\nRECTA 0.000 10.000\n"},
+      {"azimuth nan", "0.000\nRECTA nan 10.000\n"},
+      {"length inf", "0.000\nRECTA 0.000 inf\n"},
+      {"length with a unit", "0.000\nRECTA 0.000 10m\n"},
+      {"radius overflows", "0.000\nARCO 0.000 10.000 1e999\n"},
+      {"clothoid parameter text", "0.000\nCLOTOIDE 0.000 0.000 250.000 abc\n"},
+  };
+  for (const auto& c : casos) {
+    ASSERT_TRUE(platform::ReplaceFileContents("\\malo.txt", c.texto));
+    EXPECT_EQ(eje.Leer("\\malo.txt"), 0) << c.caso;
+    ASSERT_EQ(eje.ObtenerNumElementos(), 3) << c.caso;
+    EXPECT_EQ(E(eje, 1)->ObtenerTipo(), TIPO_ELEMENTO_ARCO) << c.caso;
+  }
+  // The same lines with numbers are read.
+  ASSERT_TRUE(platform::ReplaceFileContents("\\bueno.txt", "-1e1\nRECTA 0.000 10.000\n"));
+  ASSERT_EQ(eje.Leer("\\bueno.txt"), 1);
+  ASSERT_EQ(eje.ObtenerNumElementos(), 1);
+  EXPECT_NEAR(eje.ObtenerPkInicial(), -10.0, 1e-12);
+}
+
 TEST_F(EjeElementos, ExportToRecordsClosesWithTheEndPoint) {
   CEjeElementos eje;
   CurvaSimple(&eje);
