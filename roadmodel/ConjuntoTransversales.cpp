@@ -57,6 +57,35 @@ int PrimerCampo(const char* linea, double* valor) {
   return LeerNumeroDecimal(campo, valor);
 }
 
+// The chainage of the last section line that ends before byte position `posicion` (a
+// line start), passing over lines that belong to no section: 1 found, 0 when there is
+// none, -1 on a read error. Lines are looked for backwards a block at a time.
+int PkLineaAnterior(FILE* f, long posicion, double* pk) {
+  long fin = posicion - 1;  // the line end of the line before
+  while (fin > 0) {
+    long inicio = fin;
+    while (inicio > 0) {
+      char bloque[512];
+      const long desde = std::max(0L, inicio - static_cast<long>(sizeof bloque));
+      const size_t n = static_cast<size_t>(inicio - desde);
+      if (std::fseek(f, desde, SEEK_SET) != 0 || std::fread(bloque, 1, n, f) != n) return -1;
+      const void* salto = memrchr(bloque, '\n', n);
+      if (salto) {
+        inicio = desde + (static_cast<const char*>(salto) - bloque) + 1;
+        break;
+      }
+      inicio = desde;
+    }
+    if (std::fseek(f, inicio, SEEK_SET) != 0) return -1;
+    LectorLineas lector(f);
+    char linea[TAM_LINEA];
+    if (!lector.Siguiente(linea, nullptr)) return -1;
+    if (PrimerCampo(linea, pk)) return 1;
+    fin = inicio - 1;
+  }
+  return 0;
+}
+
 // 1 when the line holds no field at all.
 bool LineaEnBlanco(const char* linea) {
   return linea[std::strspn(linea, kSeparadores)] == '\0';
@@ -394,15 +423,23 @@ int CConjuntoTransversales::LeerIndice(const char* fichero) {
 
 int CConjuntoTransversales::LeerSeccionDeEntrada(CVectorBloques<RegPuntoTransversal>& lista,
                                                  const char* fichero,
-                                                 const RegIndiceSeccion& entrada) {
+                                                 const RegIndiceSeccion& entrada,
+                                                 int ultima) {
   if (entrada.posicion < 0 || entrada.lineas < 1) return 0;
   FILE* f = platform::OpenFile(fichero, "r");
   if (!f) return 0;
-  // The entry must still describe the file: its position starts a line, the lines it
-  // counts hold its chainage, and the line after them (if any) another one.
+  // The entry must still describe the file: its position starts a line, the section line
+  // before it (if any) has another chainage, the lines it counts hold its chainage, and
+  // the line after them (if any) another one.
   bool correcto = true;
   if (entrada.posicion > 0) {
     correcto = std::fseek(f, entrada.posicion - 1, SEEK_SET) == 0 && std::fgetc(f) == '\n';
+  }
+  // A position that fell inside a longer section is no start of it.
+  if (correcto && entrada.posicion > 0) {
+    double anterior = 0.0;
+    const int hay = PkLineaAnterior(f, entrada.posicion, &anterior);
+    correcto = hay == 0 || (hay == 1 && anterior != entrada.pk);
   }
   correcto = correcto && std::fseek(f, entrada.posicion, SEEK_SET) == 0;
   CVectorBloques<RegPuntoTransversal> seccion(128);
@@ -425,7 +462,7 @@ int CConjuntoTransversales::LeerSeccionDeEntrada(CVectorBloques<RegPuntoTransver
     while (correcto && lector.Siguiente(linea, nullptr)) {
       double pk;
       if (!PrimerCampo(linea, &pk)) continue;
-      if (pk == entrada.pk) correcto = false;
+      if (ultima || pk == entrada.pk) correcto = false;
       break;
     }
     if (lector.Error()) correcto = false;
@@ -438,38 +475,73 @@ int CConjuntoTransversales::LeerSeccionDeEntrada(CVectorBloques<RegPuntoTransver
   return 1;
 }
 
-int CConjuntoTransversales::LeerSeccion(CVectorBloques<RegPuntoTransversal>& lista,
-                                        const char* fichero, double pk) {
-  for (int i = 0; i < indice.ObtenerNumElementos(); ++i) {
-    const RegIndiceSeccion entrada = *indice.ObtenerElemento(i);
-    if (entrada.pk == pk) return LeerSeccionDeEntrada(lista, fichero, entrada);
+int CConjuntoTransversales::ElegirEntrada(double pk, int cercana) {
+  const int n = indice.ObtenerNumElementos();
+  if (!cercana) {
+    for (int i = 0; i < n; ++i)
+      if (indice.ObtenerElemento(i)->pk == pk) return i;
+    return -1;
+  }
+  if (n == 0) return -1;
+  if (pk < indice.ObtenerElemento(0)->pk) return 0;
+  if (pk > indice.ObtenerElemento(n - 1)->pk) return n - 1;
+  for (int i = 0; i < n; ++i) {
+    const double pki = indice.ObtenerElemento(i)->pk;
+    if (pki == pk) return i;
+    if (pki > pk) {
+      // The earlier section wins a tie.
+      if (i > 0 && pk - indice.ObtenerElemento(i - 1)->pk <= pki - pk) return i - 1;
+      return i;
+    }
+  }
+  return n - 1;
+}
+
+int CConjuntoTransversales::IndiceVigente(const char* fichero) {
+  const int n = indice.ObtenerNumElementos();
+  if (n > 0) {
+    CVectorBloques<RegPuntoTransversal> seccion(128);
+    return LeerSeccionDeEntrada(seccion, fichero, *indice.ObtenerElemento(n - 1), 1);
+  }
+  FILE* f = platform::OpenFile(fichero, "r");
+  if (!f) return 1;  // nothing to read, nothing to build
+  LectorLineas lector(f);
+  char linea[TAM_LINEA];
+  int vigente = 1;
+  while (vigente && lector.Siguiente(linea, nullptr)) {
+    double pk;
+    if (PrimerCampo(linea, &pk)) vigente = 0;
+  }
+  std::fclose(f);
+  return vigente;
+}
+
+int CConjuntoTransversales::LeerSeccionIndexada(CVectorBloques<RegPuntoTransversal>& lista,
+                                                const char* fichero, double pk, int cercana) {
+  // A replacement writes the file, then its index: one cut between the two leaves an
+  // index that no longer describes the file. The last entry shows whether sections were
+  // added, removed or moved; the entry read shows whether its own section changed. Either
+  // mismatch builds the index again from the file, once.
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    if (IndiceVigente(fichero)) {
+      const int elegida = ElegirEntrada(pk, cercana);
+      if (elegida < 0) return 0;
+      if (LeerSeccionDeEntrada(lista, fichero, *indice.ObtenerElemento(elegida))) return 1;
+    }
+    // The index in memory is built even when its file cannot be written.
+    if (vuelta == 0) CrearIndice(fichero);
   }
   return 0;
 }
 
+int CConjuntoTransversales::LeerSeccion(CVectorBloques<RegPuntoTransversal>& lista,
+                                        const char* fichero, double pk) {
+  return LeerSeccionIndexada(lista, fichero, pk, 0);
+}
+
 int CConjuntoTransversales::LeerSeccionCercana(CVectorBloques<RegPuntoTransversal>& lista,
                                                const char* fichero, double pk) {
-  const int n = indice.ObtenerNumElementos();
-  if (n == 0) return 0;
-  int elegida = n - 1;
-  if (pk < indice.ObtenerElemento(0)->pk) {
-    elegida = 0;
-  } else if (pk <= indice.ObtenerElemento(n - 1)->pk) {
-    for (int i = 0; i < n; ++i) {
-      const double pki = indice.ObtenerElemento(i)->pk;
-      if (pki == pk) {
-        elegida = i;
-        break;
-      }
-      if (pki > pk) {
-        // The earlier section wins a tie.
-        elegida = i;
-        if (i > 0 && pk - indice.ObtenerElemento(i - 1)->pk <= pki - pk) elegida = i - 1;
-        break;
-      }
-    }
-  }
-  return LeerSeccionDeEntrada(lista, fichero, *indice.ObtenerElemento(elegida));
+  return LeerSeccionIndexada(lista, fichero, pk, 1);
 }
 
 double CConjuntoTransversales::PkDeIndice(int i) {

@@ -145,8 +145,11 @@ class CConjuntoTransversales {
   // entry is dropped); 0 with an empty index when it cannot be read.
   int LeerIndice(const char* fichero);
   // Appends to the list the section whose index chainage equals pk exactly, reading
-  // only its lines. 0, appending nothing, when there is no such entry or the file no
-  // longer holds that section where the index says (a stale index).
+  // only its lines. The index must still describe the file: the entry read holds its
+  // section where it says, and the file's sections end with the last entry's. An index
+  // that does not (a replacement cut between writing the file and its index, or none
+  // read) is built again with CrearIndice and the entry looked up again. 0, appending
+  // nothing, when the file then has no such section or cannot be read.
   int LeerSeccion(CVectorBloques<RegPuntoTransversal>& lista, const char* fichero, double pk);
   // The same for the indexed section nearest pk (the earlier one on a tie).
   int LeerSeccionCercana(CVectorBloques<RegPuntoTransversal>& lista, const char* fichero,
@@ -319,8 +322,16 @@ class CConjuntoTransversales {
   std::vector<std::string> comentarios;
 
  private:
+  // ultima: the entry must also be the file's last section.
   int LeerSeccionDeEntrada(CVectorBloques<RegPuntoTransversal>& lista, const char* fichero,
-                           const RegIndiceSeccion& entrada);
+                           const RegIndiceSeccion& entrada, int ultima = 0);
+  // The index entry LeerSeccion (cercana 0) or LeerSeccionCercana (1) reads; -1 none.
+  int ElegirEntrada(double pk, int cercana);
+  // 1 when the last entry holds the file's last section where it says (an empty index:
+  // the file has no section line, or cannot be opened).
+  int IndiceVigente(const char* fichero);
+  int LeerSeccionIndexada(CVectorBloques<RegPuntoTransversal>& lista, const char* fichero,
+                          double pk, int cercana);
   // The index entry at the chainage (within toleranciaIndice; 0: exactly); -1 when none.
   int EntradaIndiceEnPk(double pk, double toleranciaIndice);
   int PkAnteriorInterno(double pk, double* anterior, double toleranciaIndice);

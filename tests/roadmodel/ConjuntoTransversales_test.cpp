@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/RegCadena.h"
 #include "platform/base/files.h"
@@ -190,12 +191,21 @@ TEST_F(ConjuntoTransversales, OneSectionIsReadThroughTheIndex) {
     ASSERT_EQ(conjunto.LeerSeccionCercana(lista, "\\s.tra", caso.pk), 1) << caso.pk;
     EXPECT_EQ(Describir(lista).rfind(caso.primero, 0), 0u) << caso.pk << ": " << Describir(lista);
   }
+  // A set that has read no index builds it from the file.
   CConjuntoTransversales sinIndice;
-  EXPECT_EQ(sinIndice.LeerSeccionCercana(lista, "\\s.tra", 10), 0);
-  EXPECT_EQ(sinIndice.LeerSeccion(lista, "\\s.tra", 10), 0);
+  lista.Vaciar();
+  ASSERT_EQ(sinIndice.LeerSeccionCercana(lista, "\\s.tra", 10), 1);
+  EXPECT_EQ(Describir(lista), "10/-5/100/B1\n10/0/100.2/0\n10/5/100.1/B2\n");
+  CConjuntoTransversales sinIndice2;
+  lista.Vaciar();
+  ASSERT_EQ(sinIndice2.LeerSeccion(lista, "\\s.tra", 10), 1);
+  EXPECT_EQ(Describir(lista), "10/-5/100/B1\n10/0/100.2/0\n10/5/100.1/B2\n");
 }
 
-TEST_F(ConjuntoTransversales, AStaleIndexIsRefusedInsteadOfReadingOtherLines) {
+// An index that no longer describes the file is never read as it stands: the reader
+// builds it again from the file and reads the section the file holds now, or nothing when
+// the file no longer has it.
+TEST_F(ConjuntoTransversales, AStaleIndexIsBuiltAgainFromTheFile) {
   const std::string original =
       " 100.000   -5.000   10.000 1\n 100.000    5.000   10.500 1\n"
       " 120.000   -5.000   11.000 1\n 120.000    5.000   11.500 1\n";
@@ -207,25 +217,113 @@ TEST_F(ConjuntoTransversales, AStaleIndexIsRefusedInsteadOfReadingOtherLines) {
   struct Caso {
     const char* nombre;
     std::string texto;
-    bool lee120;
+    const char* seccion120;  // the vertices read at 120, "" for none
   } casos[] = {
-      {"unchanged", original, true},
-      {"a section moved down", " 090.000    0.000    9.000 0\n" + original, false},
-      {"the section grew", original + " 120.000    9.000   12.000 2\n", false},
-      {"the section shrank", original.substr(0, original.size() - 29), false},
-      {"the file was cut", original.substr(0, 40), false},
-      {"blank lines added", "\n\n" + original, false},
+      {"unchanged", original, "120/-5/11/1\n120/5/11.5/1\n"},
+      {"a section moved down", " 090.000    0.000    9.000 0\n" + original,
+       "120/-5/11/1\n120/5/11.5/1\n"},
+      {"the section grew", original + " 120.000    9.000   12.000 2\n",
+       "120/-5/11/1\n120/5/11.5/1\n120/9/12/2\n"},
+      {"the section shrank", original.substr(0, original.size() - 29), "120/-5/11/1\n"},
+      {"the file was cut", original.substr(0, 40), ""},
+      {"blank lines added", "\n\n" + original, "120/-5/11/1\n120/5/11.5/1\n"},
       {"the chainage changed in place",
        original.substr(0, 58) + " 125.000   -5.000   11.000 1\n 125.000    5.000   11.500 1\n",
-       false},
+       ""},
+      {"a section appended", original + " 130.000    0.000   12.000 0\n",
+       "120/-5/11/1\n120/5/11.5/1\n"},
   };
   for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
     WriteDeviceFile("\\s.tra", caso.texto);
     lista.Vaciar();
     lista.Anadir(Punto(1, 2, 3, "previo"));
-    EXPECT_EQ(conjunto.LeerSeccion(lista, "\\s.tra", 120.0), caso.lee120 ? 1 : 0) << caso.nombre;
-    EXPECT_EQ(lista.ObtenerNumElementos(), caso.lee120 ? 3 : 1) << caso.nombre;
+    const bool hay = caso.seccion120[0] != '\0';
+    EXPECT_EQ(conjunto.LeerSeccion(lista, "\\s.tra", 120.0), hay ? 1 : 0);
+    EXPECT_EQ(Describir(lista), std::string("1/2/3/previo\n") + caso.seccion120);
+    // The index file on disk was written again too: the one a copy of the file gets.
+    WriteDeviceFile("\\copia.tra", caso.texto);
+    CConjuntoTransversales copia;
+    ASSERT_EQ(copia.CrearIndice("\\copia.tra"), 1);
+    EXPECT_EQ(ReadDeviceFile("\\s.bin"), ReadDeviceFile("\\copia.bin"));
   }
+  // The section appended is found through the index that did not know it.
+  WriteDeviceFile("\\s.tra", original);
+  ASSERT_EQ(conjunto.CrearIndice("\\s.tra"), 1);
+  WriteDeviceFile("\\s.tra", original + " 130.000    0.000   12.000 0\n");
+  lista.Vaciar();
+  ASSERT_EQ(conjunto.LeerSeccion(lista, "\\s.tra", 130.0), 1);
+  EXPECT_EQ(Describir(lista), "130/0/12/0\n");
+  lista.Vaciar();
+  ASSERT_EQ(conjunto.LeerSeccionCercana(lista, "\\s.tra", 200.0), 1);
+  EXPECT_EQ(Describir(lista), "130/0/12/0\n");
+}
+
+// A replacement writes the file, then its index, each atomically: a kill between the two
+// leaves the new file with the old index (or, for a file just created, none). Readers
+// through that index find every section of the new file.
+TEST_F(ConjuntoTransversales, ReadersThroughTheIndexLeftByAKillFindTheNewSections) {
+  const std::string antes =
+      " 100.000   -5.000   10.000 1\n 100.000    5.000   10.500 1\n"
+      " 120.000   -5.000   11.000 1\n 120.000    5.000   11.500 1\n";
+  WriteDeviceFile("\\s.tra", antes);
+  CConjuntoTransversales escritor;
+  ASSERT_EQ(escritor.CrearIndice("\\s.tra"), 1);
+  const std::string indiceViejo = ReadDeviceFile("\\s.bin");
+
+  struct Paso {
+    const char* nombre;
+    double pk;
+    std::vector<RegPuntoTransversal> nuevos;
+  } pasos[] = {
+      {"a new section in the middle", 110, {Punto(110, -4, 10.7, "N"), Punto(110, 4, 10.8, "N")}},
+      {"a section replaced by a longer one",
+       100,
+       {Punto(100, -6, 9.9, "A"), Punto(100, 0, 10.2, "0"), Punto(100, 6, 10.4, "B")}},
+      {"a section deleted", 100, {}},
+  };
+  for (const Paso& paso : pasos) {
+    SCOPED_TRACE(paso.nombre);
+    WriteDeviceFile("\\s.tra", antes);
+    ASSERT_TRUE(platform::ReplaceFileContents("\\s.bin", indiceViejo));
+    CVectorBloques<RegPuntoTransversal> nuevos(128);
+    for (const RegPuntoTransversal& p : paso.nuevos) nuevos.Anadir(p);
+    ASSERT_EQ(escritor.ReemplazarSeccion(nuevos, paso.pk, "\\s.tra"), 1);
+    const std::string texto = ReadDeviceFile("\\s.tra");
+    const std::string indiceNuevo = ReadDeviceFile("\\s.bin");
+    // The kill: the index file is the one from before.
+    ASSERT_TRUE(platform::ReplaceFileContents("\\s.bin", indiceViejo));
+
+    for (double pk : {100.0, 110.0, 120.0}) {
+      CConjuntoTransversales esperado;
+      esperado.Leer("\\s.tra");
+      CConjuntoTransversales soloSeccion;
+      const int hay = esperado.CopiarSeccion(pk, &soloSeccion);
+      CConjuntoTransversales lector;
+      lector.LeerIndice("\\s.tra");
+      CVectorBloques<RegPuntoTransversal> lista(128);
+      EXPECT_EQ(lector.LeerSeccion(lista, "\\s.tra", pk), hay) << pk;
+      EXPECT_EQ(Describir(lista), Describir(soloSeccion.vertices)) << pk;
+      CConjuntoTransversales cercano;
+      cercano.LeerIndice("\\s.tra");
+      lista.Vaciar();
+      ASSERT_EQ(cercano.LeerSeccionCercana(lista, "\\s.tra", pk), 1) << pk;
+      if (hay) {
+        EXPECT_EQ(Describir(lista), Describir(soloSeccion.vertices)) << pk;
+      }
+    }
+    EXPECT_EQ(ReadDeviceFile("\\s.tra"), texto);
+    EXPECT_EQ(ReadDeviceFile("\\s.bin"), indiceNuevo);
+  }
+
+  // A file created by the replacement, killed before its first index was written.
+  ASSERT_TRUE(DeleteFile("\\s.bin"));
+  CConjuntoTransversales sinIndice;
+  EXPECT_EQ(sinIndice.LeerIndice("\\s.tra"), 0);
+  CVectorBloques<RegPuntoTransversal> lista(128);
+  ASSERT_EQ(sinIndice.LeerSeccion(lista, "\\s.tra", 120.0), 1);
+  EXPECT_EQ(Describir(lista), "120/-5/11/1\n120/5/11.5/1\n");
+  EXPECT_TRUE(platform::FileExists("\\s.bin"));
 }
 
 TEST_F(ConjuntoTransversales, ReplacingASectionRewritesTheFileSortedWithAMatchingIndex) {
