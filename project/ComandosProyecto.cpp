@@ -141,6 +141,36 @@ void RestaurarEstacionProyecto() {
 
 // Opening and selecting: every check and the revision run on the given file first; the
 // program's state changes only once nothing can fail any more.
+// Removes the temporaries that replacements killed before their rename left beside the
+// project's files: every one in the project's folder, and those of its component files
+// that lie elsewhere. Nothing else is touched.
+void QuitarTemporalesProyecto(const char* fichProyecto) {
+  char carpeta[TAM_RUTA];
+  ObtenerCarpeta(carpeta, fichProyecto);
+  platform::RemoveLeftoverTemporaries(carpeta);
+  auto quitarSiFuera = [&](const char* ruta) {
+    char suya[TAM_RUTA];
+    ObtenerCarpeta(suya, ruta);
+    if (ruta[0] && strcasecmp(suya, carpeta) != 0) platform::RemoveLeftoverTemporariesOf(ruta);
+  };
+  const int sencillos[] = {COMPONENTE_BASES,       COMPONENTE_EJE,         COMPONENTE_RASANTE,
+                           COMPONENTE_PERALTES,    COMPONENTE_PUNTOS,      COMPONENTE_BASE_CODIGOS,
+                           COMPONENTE_LECTURAS,    COMPONENTE_LONGITUDINAL, COMPONENTE_RESULTADOS,
+                           COMPONENTE_SUPERFICIE,  COMPONENTE_TUNEL};
+  for (int componente : sencillos) {
+    char ruta[TAM_RUTA] = "";
+    if (ObtenerComponenteProyecto(ruta, componente, fichProyecto) == 1) quitarSiFuera(ruta);
+  }
+  int (*listas[])(CVectorBloques<RegCadena>*) = {ObtenerListaTransversales, ObtenerListaImagenes,
+                                                 ObtenerListaShapes};
+  for (auto obtener : listas) {
+    CVectorBloques<RegCadena> lista(16);
+    if (!obtener(&lista)) continue;
+    for (int i = 0; i < lista.ObtenerNumElementos(); ++i)
+      quitarSiFuera(lista.ObtenerElemento(i)->texto);
+  }
+}
+
 int AbrirProyectoElegido(const char* fichProyecto) {
   if (!fichProyecto || std::strlen(fichProyecto) >= static_cast<size_t>(TAM_RUTA)) {
     MostrarMensajeError(ObtenerMensaje(0, 5, 27));
@@ -165,6 +195,7 @@ int AbrirProyectoElegido(const char* fichProyecto) {
   if (!GuardarUltimoProyecto(ruta)) return 0;
 
   FijarProyectoActual(ruta, resultados);
+  QuitarTemporalesProyecto(ruta);
   if (hayRasante == 1) {
     if (auto detectar = g_DetectarTipoAcuerdoRasante.load()) detectar(rasante);
   }

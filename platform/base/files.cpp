@@ -11,6 +11,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "platform/base/settings.h"
 
@@ -237,18 +239,54 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name) {
   return true;
 }
 
+// A temporary of any file: a name of at least one character before the suffix.
+bool IsTemporary(const std::string& entry) {
+  const size_t suffix = std::strlen(kTemporarySuffix);
+  return entry.size() > suffix && IsTemporaryOf(entry, entry.substr(0, entry.size() - suffix));
+}
+
+// The temporaries that replacements of this program are writing now (native paths). A
+// temporary is created and recorded under the lock, and the clean-up of a folder looks at
+// them under it, so that it never takes one that is still being written.
+std::mutex g_liveTemporariesMutex;
+std::set<std::string>& LiveTemporaries() {
+  static std::set<std::string> live;
+  return live;
+}
+
+void ForgetTemporary(const std::string& temporary) {
+  std::lock_guard<std::mutex> lock(g_liveTemporariesMutex);
+  LiveTemporaries().erase(temporary);
+}
+
+// Removes the regular files of the folder that `matches` names and no replacement of this
+// program is writing; the number removed.
+template <class Matches>
+int RemoveLeftovers(const std::string& folder, Matches matches) {
+  std::lock_guard<std::mutex> lock(g_liveTemporariesMutex);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  std::vector<std::string> stale;
+  while (dirent* entry = ::readdir(dir))
+    if (matches(std::string(entry->d_name))) stale.push_back(folder + "/" + entry->d_name);
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::string& path : stale) {
+    struct stat info;
+    if (LiveTemporaries().count(path) || ::lstat(path.c_str(), &info) != 0 ||
+        !S_ISREG(info.st_mode))
+      continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
 // Removes the temporaries that an earlier replacement of the file left behind when the
 // program was killed between writing them and the rename.
 void RemoveStaleTemporaries(const std::string& target) {
-  const std::string folder = FolderOf(target);
   const std::string name = target.substr(target.find_last_of('/') + 1);
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  std::vector<std::string> stale;
-  while (dirent* entry = ::readdir(dir))
-    if (IsTemporaryOf(entry->d_name, name)) stale.push_back(entry->d_name);
-  ::closedir(dir);
-  for (const std::string& entry : stale) ::unlink((folder + "/" + entry).c_str());
+  RemoveLeftovers(FolderOf(target),
+                  [&](const std::string& entry) { return IsTemporaryOf(entry, name); });
 }
 
 // The stdio stream of a temporary file writes through the current calls.
@@ -386,7 +424,12 @@ FILE* AtomicFile::Open(const char* devicePath, const char* mode) {
   temporary_ = target_ + kTemporarySuffix;
   std::vector<char> name(temporary_.begin(), temporary_.end());
   name.push_back('\0');
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  int fd = -1;
+  {
+    std::lock_guard<std::mutex> lock(g_liveTemporariesMutex);
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) LiveTemporaries().insert(name.data());
+  }
   if (fd < 0) {
     temporary_.clear();
     return nullptr;
@@ -416,12 +459,10 @@ int AtomicFile::Commit() {
   file_ = nullptr;
   fd_ = -1;
   if (ok) ok = Calls().rename(temporary_.c_str(), target_.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporary_.c_str());
-    temporary_.clear();
-    return 0;
-  }
+  if (!ok) ::unlink(temporary_.c_str());
+  ForgetTemporary(temporary_);
   temporary_.clear();
+  if (!ok) return 0;
   return SyncFolder(target_) ? 1 : 0;
 }
 
@@ -433,8 +474,25 @@ void AtomicFile::Abort() {
   }
   if (!temporary_.empty()) {
     ::unlink(temporary_.c_str());
+    ForgetTemporary(temporary_);
     temporary_.clear();
   }
+}
+
+int RemoveLeftoverTemporaries(const char* deviceFolder) {
+  if (!deviceFolder || !*deviceFolder) return 0;
+  std::string folder = NativePath(deviceFolder);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return RemoveLeftovers(folder, IsTemporary);
+}
+
+int RemoveLeftoverTemporariesOf(const char* devicePath) {
+  if (!devicePath || !*devicePath) return 0;
+  const std::string target = NativePath(devicePath);
+  const std::string name = target.substr(target.find_last_of('/') + 1);
+  if (name.empty()) return 0;
+  return RemoveLeftovers(FolderOf(target),
+                         [&](const std::string& entry) { return IsTemporaryOf(entry, name); });
 }
 
 int ReplaceFileContents(const char* devicePath, const std::string& contents) {

@@ -129,6 +129,13 @@ class AtomicFile {
   std::string temporary_;
 };
 
+// Removes what a replacement killed before its rename left behind: the regular files
+// "<name>.tmp-" plus six letters or digits (the temporaries of AtomicFile) of any file in
+// the folder, or of the one file named. A temporary that a replacement of this program is
+// still writing is kept. The number removed.
+int RemoveLeftoverTemporaries(const char* deviceFolder);
+int RemoveLeftoverTemporariesOf(const char* devicePath);
+
 // Writes the whole contents into the file atomically; 1 on success, 0 on failure.
 int ReplaceFileContents(const char* devicePath, const std::string& contents);
 

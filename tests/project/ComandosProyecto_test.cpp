@@ -274,6 +274,49 @@ TEST_F(ComandosProyecto, OpeningKeepsTheTypeAndEveryComponent) {
   EXPECT_EQ(g_R.vistasOlvidadas, 1);
 }
 
+// A replacement killed before its rename leaves its temporary beside the file. Opening the
+// project removes those of the project's files: any in its folder, and those of its
+// component files elsewhere; nothing else, and no temporary still being written.
+TEST_F(ComandosProyecto, OpeningRemovesTheTemporariesKilledWritersLeft) {
+  Proyecto("\\obra\\obra.prj", PROYECTO_ZQ,
+           {{COMPONENTE_PUNTOS, "\\obra\\obra.pun"},
+            {COMPONENTE_RESULTADOS, "\\obra\\obra.res"},
+            {COMPONENTE_TRANSVERSALES, "\\datos\\s.tra"},
+            {COMPONENTE_SUPERFICIE, "\\datos\\terreno.sup"}});
+  for (const char* f : {"\\obra\\obra.pun", "\\obra\\obra.res", "\\datos\\s.tra",
+                        "\\datos\\terreno.sup", "\\obra\\notas.txt"})
+    WriteDeviceFile(f, "contenido");
+  const char* sobrantes[] = {"\\obra\\obra.pun.tmp-a1B2c3", "\\obra\\notas.txt.tmp-123456",
+                             "\\obra\\ya no existe.tmp-QWERTY", "\\datos\\s.tra.tmp-abcdef",
+                             "\\datos\\terreno.sup.tmp-Zz9Zz9"};
+  const char* ajenos[] = {"\\obra\\obra.pun.tmp-abc12",     // five characters
+                          "\\obra\\obra.pun.tmp-abc1234",   // seven
+                          "\\obra\\obra.pun.tmp-ab_123",    // not a letter or digit
+                          "\\obra\\obra.pun.tmp-abcdef.x",  // more after them
+                          "\\obra\\.tmp-abcdef",            // of no name
+                          "\\obra\\obra.tmp",
+                          "\\datos\\otro.tra.tmp-abcdef",  // beside no file of the project
+                          "\\otra\\obra.pun.tmp-abcdef"};
+  for (const char* f : sobrantes) WriteDeviceFile(f, "a medio escribir");
+  for (const char* f : ajenos) WriteDeviceFile(f, "ajeno");
+  ASSERT_TRUE(CreateDirectory("\\obra\\carpeta.tmp-abcdef"));
+  // A replacement of the results file that is being written while the project opens.
+  platform::AtomicFile enCurso;
+  FILE* f = enCurso.Open("\\obra\\obra.res", "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("nuevo", f);
+
+  ASSERT_EQ(AbrirProyecto("\\obra\\obra.prj"), 1);
+  for (const char* s : sobrantes) EXPECT_FALSE(platform::FileExists(s)) << s;
+  for (const char* a : ajenos) EXPECT_EQ(ReadDeviceFile(a), "ajeno") << a;
+  EXPECT_TRUE(platform::FolderExists("\\obra\\carpeta.tmp-abcdef"));
+  for (const char* c : {"\\obra\\obra.pun", "\\datos\\s.tra", "\\obra\\notas.txt"})
+    EXPECT_EQ(ReadDeviceFile(c), "contenido") << c;
+  ASSERT_EQ(enCurso.Commit(), 1);
+  EXPECT_EQ(ReadDeviceFile("\\obra\\obra.res"), "nuevo");
+  EXPECT_TRUE(Cuadros().empty());
+}
+
 // The station of the project opened, and never the previous project's.
 TEST_F(ComandosProyecto, OpeningRestoresTheProjectsStation) {
   Proyecto("\\obra\\obra.prj", PROYECTO_ZQ, {{COMPONENTE_BASES, "\\obra\\obra.bse"}});
