@@ -153,10 +153,10 @@ void QuitarTemporalesProyecto(const char* fichProyecto) {
     ObtenerCarpeta(suya, ruta);
     if (ruta[0] && strcasecmp(suya, carpeta) != 0) platform::RemoveLeftoverTemporariesOf(ruta);
   };
-  const int sencillos[] = {COMPONENTE_BASES,       COMPONENTE_EJE,         COMPONENTE_RASANTE,
-                           COMPONENTE_PERALTES,    COMPONENTE_PUNTOS,      COMPONENTE_BASE_CODIGOS,
-                           COMPONENTE_LECTURAS,    COMPONENTE_LONGITUDINAL, COMPONENTE_RESULTADOS,
-                           COMPONENTE_SUPERFICIE,  COMPONENTE_TUNEL};
+  const int sencillos[] = {COMPONENTE_BASES,      COMPONENTE_EJE,          COMPONENTE_RASANTE,
+                           COMPONENTE_PERALTES,   COMPONENTE_PUNTOS,       COMPONENTE_BASE_CODIGOS,
+                           COMPONENTE_LECTURAS,   COMPONENTE_LONGITUDINAL, COMPONENTE_RESULTADOS,
+                           COMPONENTE_SUPERFICIE, COMPONENTE_TUNEL};
   for (int componente : sencillos) {
     char ruta[TAM_RUTA] = "";
     if (ObtenerComponenteProyecto(ruta, componente, fichProyecto) == 1) quitarSiFuera(ruta);

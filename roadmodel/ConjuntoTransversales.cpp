@@ -423,8 +423,7 @@ int CConjuntoTransversales::LeerIndice(const char* fichero) {
 
 int CConjuntoTransversales::LeerSeccionDeEntrada(CVectorBloques<RegPuntoTransversal>& lista,
                                                  const char* fichero,
-                                                 const RegIndiceSeccion& entrada,
-                                                 int ultima) {
+                                                 const RegIndiceSeccion& entrada, int ultima) {
   if (entrada.posicion < 0 || entrada.lineas < 1) return 0;
   FILE* f = platform::OpenFile(fichero, "r");
   if (!f) return 0;

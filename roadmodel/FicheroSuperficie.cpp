@@ -204,8 +204,8 @@ namespace {
 int TrianguloConArea(const RegPunto3D& a, const RegPunto3D& b, const RegPunto3D& c) {
   const double abx = b.X - a.X, aby = b.Y - a.Y;
   const double acx = c.X - a.X, acy = c.Y - a.Y;
-  const double lado = std::max({std::hypot(abx, aby), std::hypot(acx, acy),
-                                std::hypot(c.X - b.X, c.Y - b.Y)});
+  const double lado =
+      std::max({std::hypot(abx, aby), std::hypot(acx, acy), std::hypot(c.X - b.X, c.Y - b.Y)});
   if (!(lado > 0.0)) return 0;
   const double altura = std::fabs(abx * acy - aby * acx) / lado;
   const double magnitud = std::max({1.0, std::fabs(a.X), std::fabs(a.Y), std::fabs(b.X),

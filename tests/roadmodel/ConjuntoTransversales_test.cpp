@@ -228,8 +228,7 @@ TEST_F(ConjuntoTransversales, AStaleIndexIsBuiltAgainFromTheFile) {
       {"the file was cut", original.substr(0, 40), ""},
       {"blank lines added", "\n\n" + original, "120/-5/11/1\n120/5/11.5/1\n"},
       {"the chainage changed in place",
-       original.substr(0, 58) + " 125.000   -5.000   11.000 1\n 125.000    5.000   11.500 1\n",
-       ""},
+       original.substr(0, 58) + " 125.000   -5.000   11.000 1\n 125.000    5.000   11.500 1\n", ""},
       {"a section appended", original + " 130.000    0.000   12.000 0\n",
        "120/-5/11/1\n120/5/11.5/1\n"},
   };

@@ -309,15 +309,16 @@ TEST_F(FicheroSuperficie, ImportarTextoRechazaLoQueNoEsUnNumeroOUnTrianguloValid
   // What is accepted is written and read back by the program's own surface reader with
   // the same values: signs, exponents and a thin but real triangle.
   CSuperficie s;
-  ASSERT_EQ(Importar(s, "4\n+1.5 -2 1e2\n1001.5 -2 .5\n1.5 -1.999 -3E-1\n500 500 0\n"
-                        "2\n0 1 2\n+1 3 2\n"),
+  ASSERT_EQ(Importar(s,
+                     "4\n+1.5 -2 1e2\n1001.5 -2 .5\n1.5 -1.999 -3E-1\n500 500 0\n"
+                     "2\n0 1 2\n+1 3 2\n"),
             1);
   ASSERT_EQ(s.Grabar("\\importada.sup"), 2);
   CSuperficie leida;
   ASSERT_EQ(leida.Leer("\\importada.sup"), 1);
   ASSERT_EQ(leida.NumPuntos(), 4);
-  const double esperados[4][3] = {{1.5, -2, 100}, {1001.5, -2, 0.5}, {1.5, -1.999, -0.3},
-                                  {500, 500, 0}};
+  const double esperados[4][3] = {
+      {1.5, -2, 100}, {1001.5, -2, 0.5}, {1.5, -1.999, -0.3}, {500, 500, 0}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(leida.Punto(i)->X, esperados[i][0]) << i;
     EXPECT_EQ(leida.Punto(i)->Y, esperados[i][1]) << i;
