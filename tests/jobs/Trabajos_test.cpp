@@ -8,9 +8,11 @@
 // 4400304.678, 104.870). The instrument stands on B1, 1.600 m high; the prism is 1.800 m high.
 // By hand (gons, azimuths from north):
 //   B1 -> B2:   azimuth 76.573097
-//   B1 -> P100 (500130.000, 4400250.000, 101.000): Hz 86.931071, V 100.160690, d 19.80893
-//   B1 -> P101 (500140.000, 4400230.000, 100.500): Hz 131.671523, V 101.046744, d 33.44748
-// with V = atan2(d, (Zp + 1.800) - (101.250 + 1.600)).
+//   B1 -> point 100 (500130.000, 4400250.000, 101.000): Hz 86.931071, V 100.160690, d 19.80893
+//   B1 -> point 101 (500140.000, 4400230.000, 100.500): Hz 131.671523, V 101.046744, d 33.44748
+// with V = atan2(d, (Zp + 1.800) - (101.250 + 1.600)). The Nikon takes the circle setting as
+// the whole part of the angle in 0.0001 gon: set to 76.5730 on B2, it then reads every
+// direction 0.000097 gon less than its azimuth (86.930974 and 131.671425 above).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,6 +48,7 @@
 #include "tests/support/instrument_simulator.h"
 #include "tests/support/protocol_nikon.h"
 #include "tests/support/ui/ScriptedUser.h"
+#include "tools/ComboSufCodigos.h"
 
 namespace {
 
@@ -70,15 +73,15 @@ struct PuntoObra {
   const char* codigo;
   WorldPoint suelo;
 };
-const PuntoObra kArqueta{"P100", "ARQUETA", {500130.000, 4400250.000, 101.000}};
-const PuntoObra kFarola{"P101", "FAROLA", {500140.000, 4400230.000, 100.500}};
+const PuntoObra kArqueta{"100", "ARQUETA", {500130.000, 4400250.000, 101.000}};
+const PuntoObra kFarola{"101", "FAROLA", {500140.000, 4400230.000, 100.500}};
 
 // The lines the jobs add to the demo's files, as worked out by hand above.
 constexpr const char* kRegistroEstacion = "\nS B1 1.600 0.0000\n";
-constexpr const char* kLecturaArqueta = "P P100 86.9311 100.1607 19.809 1.800 ARQUETA\n";
-constexpr const char* kLecturaFarola = "P P101 131.6715 101.0467 33.447 1.800 FAROLA\n";
-constexpr const char* kPuntoArqueta = "P100 500130.000 4400250.000 101.000 ARQUETA \n";
-constexpr const char* kPuntoFarola = "P101 500140.000 4400230.000 100.500 FAROLA \n";
+constexpr const char* kLecturaArqueta = "P 100 86.9310 100.1607 19.809 1.800 ARQUETA\n";
+constexpr const char* kLecturaFarola = "P 101 131.6714 101.0467 33.447 1.800 FAROLA\n";
+constexpr const char* kPuntoArqueta = "100 500130.000 4400250.000 101.000 ARQUETA \n";
+constexpr const char* kPuntoFarola = "101 500140.000 4400230.000 100.500 FAROLA \n";
 constexpr const char* kUltimaEstacionEsperada = "B1\n0.0000\n1.600\n1.800\n";
 
 class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
@@ -213,7 +216,7 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
   // Measures and stores the point where the prism stands now, with its name and code.
   static void MedirPunto(ScriptedUser& u, const PuntoObra& punto) {
     Poner(u, IDC_LP_NUMERO, punto.nombre);
-    Poner(u, IDC_LP_CODIGO, punto.codigo);
+    Poner(u, ID_COMBO_CODIGOS, punto.codigo);
     HWND medir = u.Control(IDC_LP_MEDIR);
     u.WaitFor([&] { return IsWindowEnabled(medir) != FALSE; }, "Medir enabled");
     u.Tap(medir);
@@ -242,11 +245,11 @@ TEST_F(TrabajoTest, StationOnAKnownBaseThenTwoPointsWithCodes) {
     u.Settle();
     u.OnUi([&] { Prisma(kArqueta.suelo); });
     MedirPunto(u, kArqueta);
-    u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != kArqueta.nombre; }, "P100 stored", 15000);
+    u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != kArqueta.nombre; }, "100 stored", 15000);
     numeroTrasPrimero = u.Text(IDC_LP_NUMERO);
     u.OnUi([&] { Prisma(kFarola.suelo); });
     MedirPunto(u, kFarola);
-    u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != kFarola.nombre; }, "P101 stored", 15000);
+    u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != kFarola.nombre; }, "101 stored", 15000);
     u.SavePng("jobs/dos_puntos_medidos.png");
     Aceptar(u);
     u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
@@ -257,14 +260,14 @@ TEST_F(TrabajoTest, StationOnAKnownBaseThenTwoPointsWithCodes) {
 
   // The set-up appends its station record; the backsight reading is not stored.
   EXPECT_EQ(libroTrasEstacion, libroDemo_ + kRegistroEstacion);
-  EXPECT_EQ(numeroTrasPrimero, "P101") << "the next number follows the stored one";
+  EXPECT_EQ(numeroTrasPrimero, "101") << "the next number follows the stored one";
   EXPECT_EQ(ReadDeviceFile(kLibro),
             libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturaFarola);
   EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntoFarola);
   EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionEsperada);
   // The instrument's circle reads the azimuth to B2 while it points there.
   Prisma(kB2);
-  EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 76.573097, 0.0002);
+  EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 76.5730, 0.00001);
 }
 
 }  // namespace
