@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/AccesoFicheros.h"
+#include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
 #include "core/EstacionLecturas.h"
@@ -82,6 +83,11 @@ constexpr const char* kLecturaArqueta = "P 100 86.9310 100.1607 19.809 1.800 ARQ
 constexpr const char* kLecturaFarola = "P 101 131.6714 101.0467 33.447 1.800 FAROLA\n";
 constexpr const char* kPuntoArqueta = "100 500130.000 4400250.000 101.000 ARQUETA \n";
 constexpr const char* kPuntoFarola = "101 500140.000 4400230.000 100.500 FAROLA \n";
+// Measured on the second day from the station as the restart left it: (500100.000,
+// 4400260.000, 102.000): azimuth 358.806221, read 358.806123; V 96.566002; d 17.59471.
+const PuntoObra kMuro{"102", "MURO", {500100.000, 4400260.000, 102.000}};
+constexpr const char* kLecturaMuro = "P 102 358.8061 96.5660 17.595 1.800 MURO\n";
+constexpr const char* kPuntoMuro = "102 500100.000 4400260.000 102.000 MURO \n";
 constexpr const char* kUltimaEstacionEsperada = "B1\n0.0000\n1.600\n1.800\n";
 
 class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
@@ -225,6 +231,33 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
     Aceptar(u);
     u.AnswerBox(IDYES);
   }
+  // Measures one point after another on the point readings screen, each stored before the
+  // next one (the number field moves on).
+  void MedirPuntos(ScriptedUser& u, const std::vector<PuntoObra>& puntos) {
+    u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+    u.Settle();
+    for (const PuntoObra& punto : puntos) {
+      u.OnUi([&] { Prisma(punto.suelo); });
+      MedirPunto(u, punto);
+      u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != punto.nombre; },
+                std::string(punto.nombre) + " stored", 15000);
+    }
+  }
+  // The first day: station on B1, the two coded points, quit.
+  void PrimeraJornada() {
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND principal = AbrirUltimoProyecto(u);
+      EstacionarEnB1(u, principal);
+      Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
+      MedirPuntos(u, {kArqueta, kFarola});
+      Aceptar(u);
+      u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+      Salir(u);
+    });
+    EXPECT_EQ(Arrancar(), 0);
+    ASSERT_TRUE(user.Finish(120000));
+  }
 
   testsupport::InstrumentSimulator simulador_;
   std::string libroDemo_, puntosDemo_;
@@ -268,6 +301,80 @@ TEST_F(TrabajoTest, StationOnAKnownBaseThenTwoPointsWithCodes) {
   // The instrument's circle reads the azimuth to B2 while it points there.
   Prisma(kB2);
   EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 76.5730, 0.00001);
+}
+
+}  // namespace
+
+namespace {
+
+// Quit and start again: the last station, the settings and every stored point are there, and
+// the station works without a new set-up.
+TEST_F(TrabajoTest, QuitAndRestartKeepTheStationTheSettingsAndThePoints) {
+  PrimeraJornada();
+  if (HasFatalFailure()) return;
+  const std::string libroAlSalir = ReadDeviceFile(kLibro);
+  const std::string puntosAlSalir = ReadDeviceFile(kPuntos);
+  const std::string configuracionAlSalir = ReadDeviceFile(kConfig);
+  ASSERT_EQ(puntosAlSalir, puntosDemo_ + kPuntoArqueta + kPuntoFarola);
+  // Nothing of the first day stays in memory: the restart reads it all back.
+  g_NombreEstacion[0] = g_NombreEstacionLecturas[0] = '\0';
+  g_AlturaInstrumento = g_AlturaInstrumentoLecturas = 0.0;
+  g_CoordenadasEstacion = g_CoordenadasEstacionLecturas = RegPunto3D{0.0, 0.0, 0.0};
+  g_CorreccionOrientacion = g_CorreccionOrientacionLecturas = 99.0;
+
+  ScriptedUser user;
+  std::string ultimo, titulo, tituloTrasMedir, estacion;
+  RegPunto3D coordenadas{};
+  double altura = 0, correccion = -1;
+  std::string libreria;
+  int puerto = 0, baudios = 0;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PROYECTO, 15000);
+    ultimo = u.Text(IDC_RUTA_ULTIMO);
+    HWND principal = AbrirUltimoProyecto(u);
+    u.OnUi([&] {
+      titulo = Principal()->Titulo();
+      estacion = g_NombreEstacion;
+      coordenadas = g_CoordenadasEstacion;
+      altura = g_AlturaInstrumento;
+      correccion = g_CorreccionOrientacion;
+      libreria = g_Configuracion->libreriaEquipo;
+      puerto = g_Configuracion->puerto;
+      baudios = g_Configuracion->baudios;
+    });
+    u.SavePng("jobs/reinicio_principal.png");
+    // The station needs no new set-up: the point readings open on it at once.
+    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
+    MedirPuntos(u, {kMuro});
+    u.SavePng("jobs/reinicio_punto_medido.png");
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    u.OnUi([&] { tituloTrasMedir = Principal()->Titulo(); });
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(120000));
+
+  EXPECT_EQ(ultimo, kDemo);
+  char tituloEsperado[256];
+  std::snprintf(tituloEsperado, sizeof tituloEsperado, ObtenerMensaje(2, 10, 55), "demo", "B1");
+  // The start-up title names the project; after a command it names the station too.
+  EXPECT_EQ(titulo, "OrvZQ demo");
+  EXPECT_EQ(tituloTrasMedir, tituloEsperado);
+  EXPECT_EQ(estacion, "B1");
+  EXPECT_DOUBLE_EQ(coordenadas.X, kB1.x);
+  EXPECT_DOUBLE_EQ(coordenadas.Y, kB1.y);
+  EXPECT_DOUBLE_EQ(coordenadas.Z, kB1.z);
+  EXPECT_DOUBLE_EQ(altura, 1.6);
+  EXPECT_DOUBLE_EQ(correccion, 0.0);
+  EXPECT_EQ(libreria, "ZQ_Nikon.dll");
+  EXPECT_EQ(puerto, 7);
+  EXPECT_EQ(baudios, 9600);
+  // The settings file as the first day left it; no station record added on the second day.
+  EXPECT_EQ(ReadDeviceFile(kConfig), configuracionAlSalir);
+  EXPECT_EQ(ReadDeviceFile(kLibro), libroAlSalir + kLecturaMuro);
+  EXPECT_EQ(ReadDeviceFile(kPuntos), puntosAlSalir + kPuntoMuro);
+  EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionEsperada);
 }
 
 }  // namespace
