@@ -378,3 +378,65 @@ TEST_F(TrabajoTest, QuitAndRestartKeepTheStationTheSettingsAndThePoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// The instrument vanishes in the middle of the job (the simulator is stopped: its end of the
+// line hangs up): the measurement tells it, nothing is stored, the screen keeps the point's
+// number and closes as usual, and the program quits normally. Started again with the
+// instrument back, the same point is measured and stored as usual.
+TEST_F(TrabajoTest, TheInstrumentVanishingMidMeasurementStoresNothing) {
+  ScriptedUser user;
+  std::string aviso, libroTrasFallo, puntosTrasFallo, numeroTrasFallo, pregunta;
+  std::string libroAntes, puntosAntes;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    EstacionarEnB1(u, principal);
+    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
+    MedirPuntos(u, {kArqueta});
+    libroAntes = ReadDeviceFile(kLibro);
+    puntosAntes = ReadDeviceFile(kPuntos);
+    // The instrument is gone; the surveyor measures the next point.
+    u.OnUi([&] { Prisma(kFarola.suelo); });
+    simulador_.Stop();
+    MedirPunto(u, kFarola);
+    aviso = u.AnswerBox(IDOK, 30000);
+    u.Settle();
+    libroTrasFallo = ReadDeviceFile(kLibro);
+    puntosTrasFallo = ReadDeviceFile(kPuntos);
+    numeroTrasFallo = u.Text(IDC_LP_NUMERO);
+    u.SavePng("jobs/equipo_perdido.png");
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    Aceptar(u);
+    pregunta = u.AnswerBox(IDYES);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(120000));
+  EXPECT_EQ(aviso, ObtenerMensaje(2, 8, 71));
+  EXPECT_EQ(pregunta, ObtenerMensaje(2, 5, 1));
+  EXPECT_EQ(libroTrasFallo, libroAntes);
+  EXPECT_EQ(puntosTrasFallo, puntosAntes);
+  EXPECT_EQ(puntosAntes, puntosDemo_ + kPuntoArqueta);
+  EXPECT_EQ(numeroTrasFallo, kFarola.nombre) << "the number is kept for the next try";
+
+  // The next start with the instrument back as it was (its circle still oriented): the same
+  // point, stored once.
+  ASSERT_TRUE(simulador_.Start(std::make_unique<testsupport::NikonProtocol>(), 7));
+  ScriptedUser otra;
+  otra.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
+    MedirPuntos(u, {kFarola});
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(otra.Finish(120000));
+  EXPECT_EQ(ReadDeviceFile(kLibro),
+            libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturaFarola);
+  EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntoFarola);
+}
+
+}  // namespace
