@@ -141,8 +141,8 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
     platform::ui::SetModalEndObserver([base, cuenta](HWND ventana) {
       const int plantilla = platform::ui::WindowTemplateId(ventana);
       const std::string que = platform::ui::IsMessageBoxWindow(ventana) ? "cuadro"
-                              : plantilla != 0 ? std::to_string(plantilla)
-                                               : "ventana";
+                              : plantilla != 0                          ? std::to_string(plantilla)
+                                                                        : "ventana";
       platform::ui::SaveDisplayImage(
           (base + "_" + std::to_string(++*cuenta) + "_" + que + ".png").c_str());
     });
