@@ -1,0 +1,271 @@
+// A surveyor's jobs end to end: the program's own start-up (its config.ini, a copy of the demo
+// project), the Nikon driver library talking to the instrument simulator on a pseudo-terminal
+// mapped as the port COM7:, driven by the scripted user from the project screen to the quit
+// question. The files are checked at the end against values worked out from the geometry of
+// the simulated site, not from the program's own output.
+//
+// The site: the demo's bases B1 (500110.607, 4400245.962, 101.250) and B2 (500262.898,
+// 4400304.678, 104.870). The instrument stands on B1, 1.600 m high; the prism is 1.800 m high.
+// By hand (gons, azimuths from north):
+//   B1 -> B2:   azimuth 76.573097
+//   B1 -> point 100 (500130.000, 4400250.000, 101.000): Hz 86.931071, V 100.160690, d 19.80893
+//   B1 -> point 101 (500140.000, 4400230.000, 100.500): Hz 131.671523, V 101.046744, d 33.44748
+// with V = atan2(d, (Zp + 1.800) - (101.250 + 1.600)). The Nikon takes the circle setting as
+// the whole part of the angle in 0.0001 gon: set to 76.5730 on B2, it then reads every
+// direction 0.000097 gon less than its azimuth (86.930974 and 131.671425 above).
+//
+// This header holds the site, its values worked out by hand and the job fixture, for every
+// job test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/AccesoFicheros.h"
+#include "core/CalculosTopograficos.h"
+#include "core/CatalogoMensajes.h"
+#include "core/Configuracion.h"
+#include "core/EstacionLecturas.h"
+#include "core/Rutas.h"
+#include "instrument/ControladorEquipo.h"
+#include "platform/base/files.h"
+#include "platform/ui/automation.h"
+#include "resources/dialogos/InformeOrientacion.h"
+#include "resources/dialogos/LecturaPuntos.h"
+#include "resources/dialogos/MenuPrincipal.h"
+#include "resources/dialogos/Orientacion.h"
+#include "resources/dialogos/Proyecto.h"
+#include "shell/Aplicacion.h"
+#include "shell/DlgMenuPrincipal.h"
+#include "shell/FuentesPrograma.h"
+#include "tests/shell/ShellPrueba.h"
+#include "tests/shell/inicio/InicioPrueba.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/instrument_simulator.h"
+#include "tests/support/protocol_nikon.h"
+#include "tests/support/ui/ScriptedUser.h"
+#include "tools/ComboSufCodigos.h"
+
+namespace pruebas_trabajos {
+
+namespace fs = std::filesystem;
+using testsupport::ScriptedUser;
+using testsupport::WorldPoint;
+
+constexpr const char* kConfig = "\\Program Files\\OrvZQ\\config.ini";
+constexpr const char* kDemo = "\\obra\\demo.prj";
+constexpr const char* kLibro = "\\obra\\demo.lea";
+constexpr const char* kPuntos = "\\obra\\demo.pun";
+constexpr const char* kUltimaEstacion = "\\obra\\ultBase.txt";
+
+const WorldPoint kB1{500110.607, 4400245.962, 101.250};
+const WorldPoint kB2{500262.898, 4400304.678, 104.870};
+constexpr double kAlturaAparato = 1.600;
+constexpr double kAlturaJalon = 1.800;
+
+// A point of the site: its name, code and ground coordinates.
+struct PuntoObra {
+  const char* nombre;
+  const char* codigo;
+  WorldPoint suelo;
+};
+const PuntoObra kArqueta{"100", "ARQUETA", {500130.000, 4400250.000, 101.000}};
+const PuntoObra kFarola{"101", "FAROLA", {500140.000, 4400230.000, 100.500}};
+
+// The lines the jobs add to the demo's files, as worked out by hand above.
+constexpr const char* kRegistroEstacion = "\nS B1 1.600 0.0000\n";
+constexpr const char* kLecturaArqueta = "P 100 86.9310 100.1607 19.809 1.800 ARQUETA\n";
+constexpr const char* kLecturaFarola = "P 101 131.6714 101.0467 33.447 1.800 FAROLA\n";
+constexpr const char* kPuntoArqueta = "100 500130.000 4400250.000 101.000 ARQUETA \n";
+constexpr const char* kPuntoFarola = "101 500140.000 4400230.000 100.500 FAROLA \n";
+// Measured on the second day from the station as the restart left it: (500100.000,
+// 4400260.000, 102.000): azimuth 358.806221, read 358.806123; V 96.566002; d 17.59471.
+const PuntoObra kMuro{"102", "MURO", {500100.000, 4400260.000, 102.000}};
+constexpr const char* kLecturaMuro = "P 102 358.8061 96.5660 17.595 1.800 MURO\n";
+constexpr const char* kPuntoMuro = "102 500100.000 4400260.000 102.000 MURO \n";
+constexpr const char* kUltimaEstacionEsperada = "B1\n0.0000\n1.600\n1.800\n";
+
+class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
+ protected:
+  void SetUp() override {
+    PantallaProgramaTest::SetUp();
+    GuardarPantallasEnTrabajos();
+    pruebas_inicio::g_RutaElegida.clear();
+    g_RutaProyecto[0] = '\0';
+    ASSERT_TRUE(pruebas_inicio::CopiarDemo(fs::path(Root()) / "obra"));
+    libroDemo_ = ReadDeviceFile(kLibro);
+    puntosDemo_ = ReadDeviceFile(kPuntos);
+    ASSERT_FALSE(libroDemo_.empty());
+    ASSERT_FALSE(puntosDemo_.empty());
+    ASSERT_TRUE(ArrancarSimulador());
+    // The surveyor's settings: the Nikon on COM7 at 9600 8N1, the demo as last project, the
+    // fields typed without the on-screen keyboard, no prism constant.
+    RegConfiguracion c;
+    IniciarConfiguracionDefecto(&c);
+    std::snprintf(c.libreriaEquipo, sizeof c.libreriaEquipo, "%s", "ZQ_Nikon.dll");
+    std::snprintf(c.ultimoProyecto, sizeof c.ultimoProyecto, "%s", kDemo);
+    c.puerto = 7;
+    c.baudios = 9600;
+    c.bitsDatos = 8;
+    c.bitsParada = 0;
+    c.paridad = 0;
+    c.controlFlujo = 0;
+    c.tecladoAlFoco = 0;
+    c.conPrisma = 1;
+    c.constantePrisma = 0.0;
+    std::strcpy(g_RutaConfiguracion, kConfig);
+    DeleteFile(kConfig);
+    ASSERT_EQ(AnadirRegistroBinario(kConfig, TAM_REG_CONFIGURACION, &c), 1);
+  }
+  void TearDown() override {
+    g_ControladorEquipo.Descargar();
+    simulador_.Stop();
+    EliminarFuentesPrograma();
+    g_RutaProyecto[0] = g_CarpetaProyecto[0] = '\0';
+    PantallaProgramaTest::TearDown();
+  }
+
+  // Every screen the job opens is saved under screens/jobs as it looked when it ended.
+  static void GuardarPantallasEnTrabajos() {
+    const ::testing::TestInfo* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string carpeta = testsupport::TestOutputFolder() + "/jobs";
+    std::error_code error;
+    fs::create_directories(carpeta, error);
+    const std::string base = carpeta + "/" + prueba->test_suite_name() + "." + prueba->name();
+    auto cuenta = std::make_shared<int>(0);
+    platform::ui::SetModalEndObserver([base, cuenta](HWND ventana) {
+      const int plantilla = platform::ui::WindowTemplateId(ventana);
+      const std::string que = platform::ui::IsMessageBoxWindow(ventana) ? "cuadro"
+                              : plantilla != 0                          ? std::to_string(plantilla)
+                                                                        : "ventana";
+      platform::ui::SaveDisplayImage(
+          (base + "_" + std::to_string(++*cuenta) + "_" + que + ".png").c_str());
+    });
+  }
+
+  // The instrument on B1, its circle reading 37 gons to the north, the prism on B2.
+  bool ArrancarSimulador() {
+    if (!simulador_.Start(std::make_unique<testsupport::NikonProtocol>(), 7)) return false;
+    testsupport::VirtualInstrument& equipo = simulador_.Instrument();
+    equipo.SetStation(kB1, kAlturaAparato);
+    equipo.SetCircleOrientation(37.0);
+    Prisma(kB2);
+    return true;
+  }
+  // The prism held on that ground point, the telescope aimed at it.
+  void Prisma(const WorldPoint& suelo) {
+    simulador_.Instrument().SetPrism({suelo.x, suelo.y, suelo.z + kAlturaJalon});
+    simulador_.Instrument().AimAtPrism();
+  }
+
+  // The program's start-up as the framework runs it, then its exit status.
+  static int Arrancar() {
+    EXPECT_FALSE(g_Aplicacion.InitInstance());
+    return g_Aplicacion.ExitInstance();
+  }
+
+  // ---- The surveyor's steps ----
+
+  static CDlgMenuPrincipal* Principal() {
+    for (HWND ventana : platform::ui::TopLevelWindows()) {
+      if (platform::ui::WindowTemplateId(ventana) == IDD_MENU_PRINCIPAL)
+        return dynamic_cast<CDlgMenuPrincipal*>(CWnd::FromHandlePermanent(ventana));
+    }
+    return nullptr;
+  }
+  static void Aceptar(ScriptedUser& u) { u.TapAt(240 - 18, 10); }
+  static void Poner(ScriptedUser& u, int id, const std::string& texto) {
+    HWND control = u.Control(id);
+    u.OnUi([&] { SetWindowText(control, texto.c_str()); });
+  }
+  static void Escribir(ScriptedUser& u, int id, const std::string& texto) {
+    Poner(u, id, "");
+    u.Tap(u.Control(id));
+    u.Type(texto);
+  }
+  // The last project on the project screen: the main window.
+  static HWND AbrirUltimoProyecto(ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PROYECTO, 15000);
+    u.TapControl(IDC_ULTIMO_PROYECTO);
+    HWND principal = u.WaitForTemplate(IDD_MENU_PRINCIPAL, 15000);
+    u.Settle();
+    return principal;
+  }
+  // An entry of one of the main window's menus (MENU_PROYECTO ...).
+  static void Menu(ScriptedUser& u, int menu, const std::string& entrada) {
+    CDlgMenuPrincipal* principal = nullptr;
+    u.OnUi([&] { principal = Principal(); });
+    if (!principal) return u.Fail("no main window");
+    pruebas_shell::TocarBotonPrincipal(u, *principal, menu);
+    u.ChooseMenuEntry(entrada);
+  }
+  // Station B1, backsight B2 with the coordinate check: the report accepted.
+  static void EstacionarEnB1(ScriptedUser& u, HWND principal) {
+    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 41));
+    u.WaitForTemplate(IDD_ORIENTACION);
+    u.ChooseItem(IDC_ORI_ESTACION, "B1");
+    u.ChooseItem(IDC_ORI_REFERENCIA, "B2");
+    u.WaitFor([&] { return IsWindowEnabled(u.Control(IDC_ORI_ALTURA_JALON)) != FALSE; },
+              "the coordinate check offered");
+    Escribir(u, IDC_ORI_ALTURA_APARATO, "1.600");
+    Escribir(u, IDC_ORI_ALTURA_JALON, "1.800");
+    Aceptar(u);
+    u.WaitForTemplate(IDD_INFORME_ORIENTACION, 15000);
+    u.TapControl(IDC_INF_SI);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+  }
+  // Measures and stores the point where the prism stands now, with its name and code.
+  static void MedirPunto(ScriptedUser& u, const PuntoObra& punto) {
+    Poner(u, IDC_LP_NUMERO, punto.nombre);
+    Poner(u, ID_COMBO_CODIGOS, punto.codigo);
+    HWND medir = u.Control(IDC_LP_MEDIR);
+    u.WaitFor([&] { return IsWindowEnabled(medir) != FALSE; }, "Medir enabled");
+    u.Tap(medir);
+  }
+  static void Salir(ScriptedUser& u) {
+    Aceptar(u);
+    u.AnswerBox(IDYES);
+  }
+  // Measures one point after another on the point readings screen, each stored before the
+  // next one (the number field moves on).
+  void MedirPuntos(ScriptedUser& u, const std::vector<PuntoObra>& puntos) {
+    u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+    u.Settle();
+    for (const PuntoObra& punto : puntos) {
+      u.OnUi([&] { Prisma(punto.suelo); });
+      MedirPunto(u, punto);
+      u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != punto.nombre; },
+                std::string(punto.nombre) + " stored", 15000);
+    }
+  }
+  // The first day: station on B1, the two coded points, quit.
+  void PrimeraJornada() {
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND principal = AbrirUltimoProyecto(u);
+      EstacionarEnB1(u, principal);
+      Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
+      MedirPuntos(u, {kArqueta, kFarola});
+      Aceptar(u);
+      u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+      Salir(u);
+    });
+    EXPECT_EQ(Arrancar(), 0);
+    ASSERT_TRUE(user.Finish(120000));
+  }
+
+  testsupport::InstrumentSimulator simulador_;
+  std::string libroDemo_, puntosDemo_;
+};
+
+}  // namespace pruebas_trabajos
