@@ -139,6 +139,7 @@ set(ORVZQ_UNITY_EXCLUDED
   tests/setup/SolucionesTriples_test.cpp
   tests/shell/ComprobacionEstacion_test.cpp
   tests/shell/MenusPrincipales_test.cpp
+  tests/shell/inicio/RejillaInicio.cpp
   tests/stakeout/DlgPuntosNormales_test.cpp
   tests/stakeout/DlgReplanteoPuntos_test.cpp
   tests/stakeout/DlgSeleccionReplanteoPuntos_test.cpp

@@ -25,6 +25,7 @@
 #include "shell/DlgFuenteSimbolo.h"
 #include "shell/FuentesPrograma.h"
 #include "shell/MenusPrincipales.h"
+#include "shell/PantallasEstacionPrograma.h"
 #include "shell/PantallasMenu.h"
 #include "stakeout/DlgInterseccionLineas.h"
 #include "stakeout/DlgPuntosNormales.h"
@@ -127,6 +128,7 @@ void InstalarPantallasReplanteoCarretera() {
 void InstalarEntradasPrograma() {
   RegistrarPantallasEquipo();
   RegistrarPantallasEstacion();
+  InstalarPantallasEstacionPrograma();
   InstalarPantallasRecogida();
   InstalarEntradasReplanteo();
   FijarRegistradorEstacion(&RegistrarEstacionEnLecturas);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 
 #include "alignment/ventanas/DlgEdicionEjes.h"
 #include "cartography/VisorMapa.h"
+#include "collection/DlgCalculoReferencias.h"
 #include "collection/DlgEdicionLevantamiento.h"
 #include "collection/EntradasTomaDatos.h"
 #include "core/AccesoFicheros.h"
@@ -49,6 +52,7 @@
 #include "resources/dialogos/AnalizarPuntosEje.h"
 #include "resources/dialogos/BusquedaElemento.h"
 #include "resources/dialogos/CabezasPies.h"
+#include "resources/dialogos/CalculoReferencias.h"
 #include "resources/dialogos/Codigos.h"
 #include "resources/dialogos/ConexionRC.h"
 #include "resources/dialogos/ConfiguracionEquipo.h"
@@ -63,6 +67,8 @@
 #include "resources/dialogos/LecturasLevantamiento.h"
 #include "resources/dialogos/LeerPunto.h"
 #include "resources/dialogos/Manual.h"
+#include "resources/dialogos/OrientacionEnviada.h"
+#include "resources/celdex/Rejilla.h"
 #include "resources/dialogos/MenuPrincipal.h"
 #include "resources/dialogos/Proyecto.h"
 #include "resources/dialogos/PuntosNormales.h"
@@ -78,6 +84,7 @@
 #include "tests/support/build_paths.h"
 #include "tools/ComboSufCodigos.h"
 #include "tools/DlgBusquedaElemento.h"
+#include "tools/DlgCalculoPoligonal.h"
 #include "tools/DlgCodigos.h"
 #include "tools/DlgExploradorFicheros.h"
 #include "tools/EntradasHerramientas.h"
@@ -106,6 +113,7 @@
 #include "tools/PantallasCalculo.h"
 #include "tests/modules/PruebaEntradasDriver.h"
 #include "tests/shell/inicio/InicioPrueba.h"
+#include "tests/shell/inicio/RejillaInicio.h"
 #include "tests/shell/ShellPrueba.h"
 #include "tests/support/ui/ScriptedUser.h"
 
@@ -144,6 +152,11 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     FijarPantallaIntroducirValor(nullptr);
     FijarPantallaTomaDatos(nullptr);
     FijarPantallaAjustesEquipo(nullptr);
+    FijarPantallaTablaBases(nullptr);
+    FijarPantallaOrientacionRemota(nullptr);
+    FijarPantallasCalculoEstacion(nullptr, nullptr);
+    FijarComandoCalculoReferencia(nullptr);
+    FijarPantallaVistaLecturas(nullptr);
     FijarCreadorControlCodigos(nullptr);
     FijarSelectorRegistro(nullptr);
     FijarPantallaBusquedaElemento(nullptr);
@@ -984,6 +997,211 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
   ASSERT_EQ(RevisarProyecto(kDemo), 1);
   EXPECT_TRUE(platform::FileExists("\\obra\\plano.bin"));
   EXPECT_EQ(CacheDibujoCaducada("\\obra\\plano.dxf"), 0);
+}
+
+TEST_F(InicioTest, AfterTheStartTheStationSetUpOpensTheProgramsTablesToolsAndGraphicView) {
+  // The demo reopened with an instrument that reads; then, with the main window up, each
+  // entry of the station set-up that reaches a screen of the tools, the data tables or the
+  // map view is run as the set-up screens run it.
+  ASSERT_NE(Modulo("ZQ_PruebaMinima"), nullptr);
+  Configurar([](RegConfiguracion& c) {
+    Libreria(c, "ZQ_PruebaMinima.dll");
+    Ultimo(c, kDemo);
+  });
+  {
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_PROYECTO);
+      u.TapControl(IDC_ULTIMO_PROYECTO);
+      u.WaitForTemplate(IDD_MENU_PRINCIPAL);
+      u.Settle();
+      Aceptar(u);
+      u.AnswerBox(IDYES);
+    });
+    EXPECT_EQ(Arrancar(), 0);
+    ASSERT_TRUE(user.Finish());
+  }
+  ASSERT_STREQ(g_RutaProyecto, kDemo);
+
+  // The orientation's "..." is the bases table of the grid library: the row tapped last
+  // gives the name, whether the table was accepted or not.
+  {
+    char nombre[sizeof(RegBase::nombre)] = "";
+    bool tabla = false;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_REJILLA);
+      u.Settle();
+      HWND rejilla = GetDlgItem(ventana, IDC_REJILLA);
+      RECT celda{};
+      std::string texto;
+      u.OnUi([&] { tabla = CeldaRejilla(rejilla, 2, 0, &texto, &celda) && texto == "B2"; });
+      u.TapClient(rejilla, (celda.left + celda.right) / 2, (celda.top + celda.bottom) / 2);
+      u.Settle();
+      u.SavePng("inicio_tabla_bases_estacion.png");
+      Cancelar(u);
+    });
+    EXPECT_EQ(EjecutarTablaBases("\\obra\\demo.bse", nombre), 1);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_TRUE(tabla) << "the table shows the demo's bases";
+    EXPECT_STREQ(nombre, "B2");
+    EXPECT_EQ(ReadDeviceFile("\\obra\\demo.bse"),
+              ReadDeviceFile("\\Program Files\\OrvZQ\\demo\\demo.bse"))
+        << "a cancelled table writes nothing";
+  }
+
+  // Remote-control mode's "Orientación" is the sent orientation report: it shows the angle
+  // sent; only its OK confirms the orientation, its Cancel does not.
+  for (bool aceptar : {false, true}) {
+    SCOPED_TRACE(aceptar);
+    std::string enviado;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_ORIENTACION_ENVIADA);
+      u.Settle();
+      enviado = u.Text(IDC_OE_ENVIADO);
+      u.SavePng("inicio_orientacion_remota.png");
+      u.Tap(u.Control(aceptar ? IDOK : IDCANCEL));
+    });
+    EXPECT_EQ(EjecutarOrientacionRemota(123.4567), aceptar ? 1 : 2);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(enviado, "Ángulo enviado: 123.4567");
+  }
+
+  // "Calcular" is shown and opens the traverse point screens on the records it is given:
+  // the demo's set-up on B1 and its reading of B2, alone ("Cálculo Coordenadas") and with
+  // a back reading from B2 ("Comprobación Cálculo").
+  EXPECT_TRUE(HayPantallasCalculoEstacion());
+  {
+    CVectorBloques<RegBase> bases(16);
+    CVectorBloques<RegLectura> lecturas(64), estaciones(16);
+    ASSERT_EQ(LeerListaBases(&bases, "\\obra\\demo.bse"), 1);
+    ASSERT_EQ(LeerListaLecturas(&lecturas, "\\obra\\demo.lea"), 1);
+    ASSERT_GE(lecturas.ObtenerNumElementos(), 2);
+    // The set-ups on a base, as the station readings list them (with their base's index).
+    ListarEstacionesConBase(&lecturas, &estaciones);
+    ASSERT_EQ(estaciones.ObtenerNumElementos(), 1);
+    const RegLectura estacion = *estaciones.ObtenerElemento(0);
+    const RegLectura referencia = *lecturas.ObtenerElemento(1);
+    ASSERT_STREQ(estacion.nombre, "B1");
+    ASSERT_STREQ(referencia.nombre, "B2");
+    g_CorreccionOrientacion = 0.0;
+    std::string encabezado, x, y;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_CALCULO_COORDENADAS);
+      u.Settle();
+      encabezado = u.Text(IDC_CP_ENCABEZADO);
+      x = u.Text(IDC_CP_X);
+      y = u.Text(IDC_CP_Y);
+      u.SavePng("inicio_calculo_coordenadas.png");
+      TocarTitulo(u, false);
+    });
+    EXPECT_EQ(EjecutarCalculoCoordenadas(&lecturas, &bases, &referencia, &estacion), 2);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_NE(encabezado.find("B1"), std::string::npos) << encabezado;
+    EXPECT_NE(encabezado.find("B2"), std::string::npos) << encabezado;
+    // B2 radiated from B1 (500110.607, 4400245.962): 163.218 m along 76.5731 gons.
+    const double acimut = 76.5731 * M_PI / 200.0;
+    EXPECT_NEAR(std::atof(x.c_str()), 500110.607 + 163.218 * std::sin(acimut), 0.0015) << x;
+    EXPECT_NEAR(std::atof(y.c_str()), 4400245.962 + 163.218 * std::cos(acimut), 0.0015) << y;
+
+    // The back reading: a set-up on B2 that reads B1.
+    RegLectura posicionB2 = estacion, vuelta = referencia;
+    std::snprintf(posicionB2.nombre, sizeof posicionB2.nombre, "%s", "B2");
+    std::snprintf(vuelta.nombre, sizeof vuelta.nombre, "%s", "B1");
+    vuelta.hz = 276.5731;
+    lecturas.Anadir(posicionB2);
+    lecturas.Anadir(vuelta);
+    const RegLectura* atras = lecturas.ObtenerElemento(lecturas.ObtenerNumElementos() - 1);
+    bool comprobacion = false;
+    ScriptedUser segundo;
+    segundo.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_COMPROBACION_CALCULO);
+      u.OnUi([&] {
+        comprobacion =
+            dynamic_cast<CDlgComprobacionCalculo*>(CWnd::FromHandlePermanent(ventana)) != nullptr;
+      });
+      u.Settle();
+      TocarTitulo(u, false);
+    });
+    EXPECT_EQ(EjecutarComprobacionCalculo(&lecturas, &bases, &referencia, &estacion, atras), 2);
+    ASSERT_TRUE(segundo.Finish());
+    EXPECT_TRUE(comprobacion);
+  }
+
+  // The title-bar menu's reference calculation is the stake-out menus' command: the
+  // "Cálculo de Referencias" screen over the measuring screen.
+  {
+    ComandoCalculoReferencia comando = ObtenerComandoCalculoReferencia();
+    ASSERT_NE(comando, nullptr);
+    CDlgBase medicion(IDD_MENU_PRINCIPAL, nullptr);
+    bool referencias = false;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_CALCULO_REFERENCIAS, 10000);
+      u.OnUi([&] {
+        referencias =
+            dynamic_cast<CDlgCalculoReferencias*>(CWnd::FromHandlePermanent(ventana)) != nullptr;
+      });
+      u.Settle();
+      TocarTitulo(u, true);
+    });
+    comando(&medicion);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_TRUE(referencias);
+  }
+
+  // "Gráfico" is the full-screen graphic view with the project drawn and a bar whose
+  // measure button draws the base it stored in the bases layer.
+  ASSERT_NE(ObtenerPantallaVistaLecturas(), nullptr);
+  {
+    RegBase medida{};
+    std::snprintf(medida.nombre, sizeof medida.nombre, "%s", "B9");
+    medida.x = 500200.0;
+    medida.y = 4400300.0;
+    medida.z = 102.0;
+    int medidas = 0;
+    RegAccionesVistaLecturas acciones;
+    acciones.medirBase = [&]() -> const RegBase* {
+      ++medidas;
+      return &medida;
+    };
+    bool vista = false;
+    std::string encontrada;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA);
+      CDlgVistaGraficaCompleta* pantalla = nullptr;
+      u.OnUi([&] {
+        pantalla = dynamic_cast<CDlgVistaGraficaCompleta*>(CWnd::FromHandlePermanent(ventana));
+      });
+      if (!pantalla) return u.Fail("the view is not a full-screen graphic view");
+      vista = true;
+      u.WaitFor([&] { return !pantalla->Ocupada(); }, "the view's action");
+      u.Settle();
+      u.OnUi([&] { pantalla->Vista().PulsarBotonBarra(589); });
+      u.Settle();
+      u.OnUi([&] {
+        CVectorBloques<RegNombreCapa> capas(1);
+        RegNombreCapa capa{};
+        std::snprintf(capa.nombre, sizeof capa.nombre, "%s", ObtenerMensaje(0, 4, 135));
+        capas.Anadir(capa);
+        RegInfoEntidad info;
+        pantalla->Vista().BuscarEntidadCercana(info, medida.x, medida.y, capas);
+        encontrada = info.texto;
+        for (int i = 0; i < info.puntos.ObtenerNumElementos(); ++i)
+          encontrada += std::string(" ") + info.puntos.ObtenerElemento(i)->nombre;
+      });
+      u.SavePng("inicio_vista_lecturas.png");
+      TocarTitulo(u, true);
+    });
+    EXPECT_EQ(EjecutarVistaLecturas(1, acciones), 1);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(medidas, 1);
+    EXPECT_NE(encontrada.find("B9"), std::string::npos) << encontrada;
+  }
 }
 
 TEST(ProgramaAparte, WithoutACatalogueTheProgramEndsWithOneAndTheFatalText) {
