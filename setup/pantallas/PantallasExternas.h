@@ -1,5 +1,5 @@
 // The screens of other subsystems that the station set-up screens open, reached through
-// entries that those subsystems fill when their screens are built (the tests answer them).
+// entries that the program fills at start-up (the tests may answer them themselves).
 // An entry that is not filled behaves as its screen closed by the user without accepting;
 // The point-code control comes through the tools' entry (tools/ControlCodigos.h); without
 // it the template's plain code field takes the codes.
@@ -8,6 +8,10 @@
 // entries whose screens exist: the value entry, the data-collection settings and the
 // instrument settings. The offset point and the field-book editor are data-collection
 // screens: InstalarPantallasRecogida (collection/EditoresLecturas.h) fills their entries.
+// The bases table, the remote orientation report, the station calculation screens, the
+// reference calculation command and the readings' graphic view are screens of the tools,
+// the data tables and the map view, above this subsystem: the shell installs them
+// (InstalarPantallasEstacionPrograma, shell/PantallasEstacionPrograma.h).
 #pragma once
 
 #include <functional>
