@@ -117,6 +117,10 @@ void CDlgLeerPunto::EstablecerPuntoNumero(const RegPunto3D* punto, int numero, i
   busqueda_.Format("%d", numero);
 }
 
+void CDlgLeerPunto::FijarIndicacion(const char* texto) {
+  std::snprintf(indicacion_, sizeof indicacion_, "%s", texto ? texto : "");
+}
+
 void CDlgLeerPunto::SoltarTeclas() {
   if (!teclasTomadas_) return;
   GXCloseInput();
@@ -129,7 +133,7 @@ BOOL CDlgLeerPunto::OnInitDialog() {
   ActivarTeclado(1);
   AnadirBotonAceptar();
   AnadirBotonCancelar();
-  EstablecerTitulo(ObtenerMensaje(2, 2, 77));
+  EstablecerTitulo(indicacion_[0] ? indicacion_ : ObtenerMensaje(2, 2, 77));
   CDlgBase::OnInitDialog();
   GXOpenInput();
   teclasTomadas_ = true;
@@ -163,6 +167,7 @@ BOOL CDlgLeerPunto::OnInitDialog() {
     MostrarCoordenadas();
   }
   if (modo_ != 0) GetDlgItem(IDC_LPT_MEDIR)->ShowWindow(SW_HIDE);
+  if (medicionDesactivada_) GetDlgItem(IDC_LPT_MEDIR)->EnableWindow(FALSE);
   botonDibujo_.LoadBitmaps(BMP_DIBUJO_PUNTOS, BMP_DIBUJO_PUNTOS, BMP_DIBUJO_PUNTOS);
   const struct {
     int id, f, g, i;
@@ -449,7 +454,7 @@ BOOL CDlgLeerPunto::PreTranslateMessage(MSG* mensaje) {
       static_cast<int>(mensaje->wParam) == g_Configuracion->teclaCaptura) {
     // The capture key measures only where "Medir" is offered.
     CWnd* medir = GetDlgItem(IDC_LPT_MEDIR);
-    if (medir && medir->IsWindowVisible()) {
+    if (medir && medir->IsWindowVisible() && medir->IsWindowEnabled()) {
       GetDlgItem(IDC_LPT_BUSCAR)->SetFocus();
       OnMedir();
     }

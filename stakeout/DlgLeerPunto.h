@@ -47,6 +47,10 @@ class CDlgLeerPunto : public CDlgBase {
   void FijarValor1(int valor) { valor1_ = valor; }
   void FijarValor2(int valor) { valor2_ = valor; }
   void OcultarControlMedir() { mostrarControlMedir_ = 0; }
+  // Before DoModal: no measuring by the instrument ("Medir" disabled, the capture key does
+  // nothing), and the prompt that names the point asked for, shown as the title.
+  void DesactivarMedicion() { medicionDesactivada_ = 1; }
+  void FijarIndicacion(const char* texto);
 
   const RegPunto3D& Punto() const { return punto_; }
   const char* OrigenTexto() const { return origen_; }
@@ -96,4 +100,6 @@ class CDlgLeerPunto : public CDlgBase {
   bool teclasTomadas_ = false;
   int valor1_ = 0;
   int valor2_ = 0;
+  int medicionDesactivada_ = 0;
+  char indicacion_[256] = "";
 };

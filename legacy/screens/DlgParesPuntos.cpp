@@ -3,12 +3,12 @@
 
 #include <cstdio>
 
-#include "collection/EntradasTomaDatos.h"
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
 #include "core/ValidacionValores.h"
 #include "project/RegistrosPuntos.h"
 #include "resources/dialogos/ParesPuntos.h"
+#include "stakeout/DlgLeerPunto.h"
 #include "tools/NombresGuardados.h"
 
 namespace {
@@ -100,13 +100,15 @@ void CDlgParesPuntos::LeerTextos() {
 void CDlgParesPuntos::ElegirPuntoLocal() {
   // What was typed so far stays, unchecked.
   LeerTextos();
-  PantallaLeerPunto picker = ObtenerPantallaLeerPunto();
-  RegPunto punto{};
-  if (!picker || picker(&punto) != 1) return;
-  textoXLocal_ = Formato(punto.x);
-  textoYLocal_ = Formato(punto.y);
-  textoZLocal_ = Formato(punto.z);
-  if (punto.nombre[0]) textoNombreLocal_ = punto.nombre;
+  // The local point is one of the project's or typed: the instrument does not measure it.
+  CDlgLeerPunto picker(nullptr);
+  picker.DesactivarMedicion();
+  picker.FijarIndicacion(ObtenerMensaje(1, 8, 130));
+  if (picker.DoModal() != IDOK) return;
+  textoXLocal_ = Formato(picker.Punto().X);
+  textoYLocal_ = Formato(picker.Punto().Y);
+  textoZLocal_ = Formato(picker.Punto().Z);
+  if (picker.NombreResultado()[0]) textoNombreLocal_ = picker.NombreResultado();
   UpdateData(FALSE);
 }
 

@@ -6,11 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "collection/EntradasTomaDatos.h"
 #include "core/CatalogoMensajes.h"
 #include "legacy/screens/DlgCodigoReferencia.h"
 #include "legacy/screens/DlgParesPuntos.h"
+#include "project/Proyecto.h"
 #include "resources/dialogos/CodigoReferencia.h"
+#include "resources/dialogos/LeerPunto.h"
 #include "resources/dialogos/ParesPuntos.h"
 #include "tests/legacy/screens/PruebasPantallasAntiguas.h"
 
@@ -95,34 +96,35 @@ TEST_F(CodigoReferenciaTest, OpensWithTheDefaultsAndTheCatalogueTexts) {
 
 // ---- The point pair dialog ----------------------------------------------------------------
 
-RegPunto g_puntoElegido{};
-int g_respuestaSelector = 0;
-int g_vecesSelector = 0;
-int SelectorPrueba(RegPunto* punto) {
-  ++g_vecesSelector;
-  if (g_respuestaSelector == 1) *punto = g_puntoElegido;
-  return g_respuestaSelector;
-}
-
 class ParesPuntosTest : public PantallaTest {
  protected:
   void SetUp() override {
     PantallaTest::SetUp();
-    FijarPantallaLeerPunto(&SelectorPrueba);
-    g_vecesSelector = 0;
-    g_respuestaSelector = 1;
-    g_puntoElegido = RegPunto{};
-    std::strcpy(g_puntoElegido.nombre, "L7");
-    g_puntoElegido.x = 1000.1234;
-    g_puntoElegido.y = 2000.5;
-    g_puntoElegido.z = 99.9996;
-  }
-  void TearDown() override {
-    FijarPantallaLeerPunto(nullptr);
-    PantallaTest::TearDown();
+    // The project's points the picker offers: one named, kept with four decimals.
+    CrearProyectoActual({{COMPONENTE_PUNTOS, "local.pun"}});
+    WriteDeviceFile("\\obra\\local.pun", "L7 1000.1234 2000.5 99.9996 ESQ\r\n");
   }
   static void Par(CDlgParesPuntos& dialogo) {
     dialogo.FijarPar("G1", RegPunto3D{500.0, 600.0, 70.0}, "LOC", RegPunto3D{1, 2, 3}, 4, 5);
+  }
+  // "..." of the local point and the picker answered as the user does: the point sought by
+  // its name in the points file and accepted (with the search field emptied first when
+  // `sinNombre`, so that the picked point has no name), or the picker cancelled. The pair
+  // dialog is on top again at the end.
+  static void ElegirLocal(ScriptedUser& u, bool acepta, bool sinNombre = false) {
+    HWND pares = u.ActiveWindow();
+    PulsarSinEsperar(u, IDC_ELEGIR_LOCAL);
+    u.WaitForTemplate(IDD_LEER_PUNTO);
+    u.Settle();
+    if (acepta) {
+      Poner(u, IDC_LPT_BUSQUEDA, "L7");
+      Pulsar(u, IDC_LPT_BUSCAR);
+      if (sinNombre) Poner(u, IDC_LPT_BUSQUEDA, "");
+      Aceptar(u);
+    } else {
+      Cancelar(u);
+    }
+    EsperarVuelta(u, pares);
   }
 };
 
@@ -149,7 +151,7 @@ TEST_F(ParesPuntosTest, APickedPointCompletesThePairAndOkHandsItBack) {
     planimetria = u.Check(IDC_PLANIMETRIA) == BST_CHECKED && !Habilitado(u, IDC_PLANIMETRIA);
     HWND x = u.Control(IDC_X_GPS);
     u.OnUi([&] { soloLectura = (GetWindowLong(x, GWL_STYLE) & ES_READONLY) != 0; });
-    Pulsar(u, IDC_ELEGIR_LOCAL);
+    ElegirLocal(u, true);
     localTras = u.Text(IDC_X_LOCAL) + " " + u.Text(IDC_Y_LOCAL) + " " + u.Text(IDC_Z_LOCAL);
     nombreTras = u.Text(IDC_NOMBRE_LOCAL);
     Aceptar(u);
@@ -175,21 +177,19 @@ TEST_F(ParesPuntosTest, FieldsAreCheckedInOrderAndACancelledPickerChangesNothing
   // Each case starts from the pair with the local point picked (named or not, or the picker
   // cancelled), then types over one field.
   struct Caso {
-    int respuesta;
-    const char* nombrePicado;
+    bool acepta;
+    bool sinNombre;
     int campo;
     const char* texto;
     int foco;
   } casos[] = {
-      {1, "", IDC_NOMBRE_LOCAL, "", IDC_NOMBRE_LOCAL},           // unnamed point: name as typed
-      {1, "L7", IDC_NOMBRE_LOCAL, "a/b", IDC_NOMBRE_LOCAL},
-      {1, "L7", IDC_NOMBRE_GPS, "", IDC_NOMBRE_GPS},             // the GPS name before all
-      {0, "L7", IDC_NOMBRE_LOCAL, "LOCAL", IDC_X_LOCAL},         // nothing picked: X empty
+      {true, true, IDC_NOMBRE_LOCAL, "", IDC_NOMBRE_LOCAL},        // unnamed point: name as typed
+      {true, false, IDC_NOMBRE_LOCAL, "a/b", IDC_NOMBRE_LOCAL},
+      {true, false, IDC_NOMBRE_GPS, "", IDC_NOMBRE_GPS},           // the GPS name before all
+      {false, false, IDC_NOMBRE_LOCAL, "LOCAL", IDC_X_LOCAL},      // nothing picked: X empty
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.texto);
-    g_respuestaSelector = caso.respuesta;
-    std::strcpy(g_puntoElegido.nombre, caso.nombrePicado);
     CDlgParesPuntos dialogo;
     Par(dialogo);
     std::string caja;
@@ -198,7 +198,7 @@ TEST_F(ParesPuntosTest, FieldsAreCheckedInOrderAndACancelledPickerChangesNothing
     user.Start([&](ScriptedUser& u) {
       u.WaitForTemplate(IDD_PARES_PUNTOS);
       Poner(u, IDC_NOMBRE_LOCAL, "");
-      Pulsar(u, IDC_ELEGIR_LOCAL);
+      ElegirLocal(u, caso.acepta, caso.sinNombre);
       Poner(u, caso.campo, caso.texto);
       Aceptar(u);
       caja = u.AnswerBox(IDOK);
@@ -212,7 +212,45 @@ TEST_F(ParesPuntosTest, FieldsAreCheckedInOrderAndACancelledPickerChangesNothing
     EXPECT_EQ(foco, caso.foco);
     EXPECT_STREQ(dialogo.NombreLocal(), "LOC");  // as given: nothing handed back
   }
-  EXPECT_EQ(g_vecesSelector, 4);
+}
+
+TEST_F(ParesPuntosTest, ThePickerAsksForTheLocalPointAndTheInstrumentDoesNotMeasureIt) {
+  CDlgParesPuntos dialogo;
+  Par(dialogo);
+  std::string titulo, x, xTras;
+  bool medirVisible = false, medirHabilitado = true, sigueElPicker = false;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND pares = u.WaitForTemplate(IDD_PARES_PUNTOS);
+    PulsarSinEsperar(u, IDC_ELEGIR_LOCAL);
+    HWND picker = u.WaitForTemplate(IDD_LEER_PUNTO);
+    u.Settle();
+    u.OnUi([&] {
+      if (auto* dialogoPicker = dynamic_cast<CDlgBase*>(CWnd::FromHandlePermanent(picker)))
+        titulo = dialogoPicker->Titulo();
+    });
+    medirVisible = Visible(u, IDC_LPT_MEDIR);
+    medirHabilitado = Habilitado(u, IDC_LPT_MEDIR);
+    x = u.Text(IDC_LPT_X);
+    // The capture key, which measures where "Medir" is offered, does nothing here.
+    HWND busqueda = u.Control(IDC_LPT_BUSQUEDA);
+    const int tecla = g_Configuracion->teclaCaptura;
+    u.OnUi([&] { PostMessage(busqueda, WM_KEYDOWN, static_cast<WPARAM>(tecla), 0); });
+    u.Settle();
+    sigueElPicker = u.ActiveWindow() == picker;
+    if (!sigueElPicker) return u.Fail("the capture key opened a window over the picker");
+    xTras = u.Text(IDC_LPT_X);
+    Cancelar(u);
+    EsperarVuelta(u, pares);
+    Cancelar(u);
+  });
+  EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(titulo, ObtenerMensaje(1, 8, 130));
+  EXPECT_TRUE(medirVisible);
+  EXPECT_FALSE(medirHabilitado);
+  EXPECT_TRUE(sigueElPicker);
+  EXPECT_EQ(xTras, x);
 }
 
 TEST_F(ParesPuntosTest, WithoutAPairTheTitleIsTheOtherOneAndOkIsRefused) {
