@@ -1,9 +1,12 @@
 #include "shell/EntradasPrograma.h"
 
+#include <cstdio>
+
 #include "cartography/dxf/ImportadorDXF.h"
 #include "collection/EditoresLecturas.h"
 #include "collection/EntradasRecogida.h"
 #include "collection/EntradasTomaDatos.h"
+#include "core/Rutas.h"
 #include "instrument/AperturaEquipo.h"
 #include "legacy/screens/DlgPuntos.h"
 #include "legacy/screens/EntradasLegado.h"
@@ -11,6 +14,7 @@
 #include "planview/dibujo/VisorMapaCompleto.h"
 #include "planview/mapa/VistaMapa.h"
 #include "project/ComandosProyecto.h"
+#include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
@@ -115,6 +119,20 @@ int VistaTransversales(CWnd* padre, const char* /*ruta*/, int /*valor*/) {
   return static_cast<int>(vista.DoModal());
 }
 
+// The symbology of a measured point: the symbol and font of the code database's symbology
+// file (the project's database, else the language folder's), the layer being the code that
+// gave them. Without a database or a symbology file the point keeps no symbol.
+void AsignarSimbologiaPuntoProyecto(const CVectorBloques<RegCodigo>& /*codigos*/, RegPunto* punto,
+                                    char* capa, int tamano) {
+  if (tamano > 0) capa[0] = '\0';
+  char ruta[TAM_RUTA + 16] = "";
+  if (ObtenerComponenteProyecto(ruta, COMPONENTE_BASE_CODIGOS, g_RutaProyecto) != 1)
+    std::snprintf(ruta, sizeof ruta, "%slrm.bdc", g_CarpetaMslIdioma);
+  char codigo[TAM_TEXTO_CODIGO] = "";
+  AsignarSimbologiaPunto(punto, ruta, codigo);
+  if (tamano > 0) std::snprintf(capa, static_cast<size_t>(tamano), "%s", codigo);
+}
+
 }  // namespace
 
 void InstalarPantallasReplanteoCarretera() {
@@ -146,6 +164,7 @@ void InstalarEntradasPrograma() {
   FijarDialogoSimboloFuente(&ElegirSimboloConDialogo);
   FijarCargadorFuentes(&CargarFuentes);
   InstalarFicheroSimbologia();
+  FijarAsignadorSimbologiaPunto(&AsignarSimbologiaPuntoProyecto);
   InstalarControlCodigos();
   InstalarBusquedaElemento();
   FijarPantallaBusquedaElemento(&EjecutarBusquedaElemento);

@@ -7,7 +7,8 @@
 #include "core/Configuracion.h"
 #include "instrument/DlgBaseSimple.h"
 
-// The code database screen (the older utilities' screens) until it is built: run modally.
+// The code database editor of the older screens, run modally; the program installs it at
+// start-up. While none is installed the hub's button reports (2,9,269).
 using PantallaBaseDatosCodigos = void (*)();
 void FijarPantallaBaseDatosCodigos(PantallaBaseDatosCodigos pantalla);
 

@@ -1,5 +1,7 @@
 #include "legacy/screens/EntradasLegado.h"
 
+#include "instrument/ajustes/DlgConfiguracion.h"
+#include "legacy/screens/DlgBaseDatosCodigos.h"
 #include "legacy/screens/DlgConexionCAD.h"
 #include "legacy/screens/DlgDibujoLongitudinal.h"
 #include "legacy/screens/DlgDibujoRasante.h"
@@ -76,6 +78,12 @@ int CalculoEstaciones(const char* /*rutaBases*/, CVectorBloques<RegBase>* bases,
   return static_cast<int>(pantalla.DoModal());
 }
 
+// The older settings hub's code database button: the code database editor, without parent.
+void BaseDatosCodigos() {
+  CDlgBaseDatosCodigos pantalla(nullptr);
+  pantalla.DoModal();
+}
+
 }  // namespace
 
 void InstalarPantallasLegado() {
@@ -90,4 +98,5 @@ void InstalarPantallasLegado() {
   pantallas.dibujoLongitudinal = &DibujoLongitudinal;
   FijarPantallasGestores(pantallas);
   FijarPantallaCalculoEstaciones(&CalculoEstaciones);
+  FijarPantallaBaseDatosCodigos(&BaseDatosCodigos);
 }

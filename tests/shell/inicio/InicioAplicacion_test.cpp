@@ -29,6 +29,7 @@
 #include "instrument/AperturaEquipo.h"
 #include "instrument/ConfiguracionVentana.h"
 #include "instrument/ControladorEquipo.h"
+#include "instrument/ajustes/DlgConfiguracion.h"
 #include "instrument/InicioEquipo.h"
 #include "instrument/OperacionesEquipo.h"
 #include "legacy/screens/DlgPuntos.h"
@@ -41,6 +42,7 @@
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
 #include "platform/ui/automation.h"
+#include "platform/ui/display.h"
 #include "project/ComandosProyecto.h"
 #include "project/FicheroLecturas.h"
 #include "project/ListasLecturas.h"
@@ -51,11 +53,13 @@
 #include "resources/dialogos/AlturaJalon.h"
 #include "resources/dialogos/AlturaRemota.h"
 #include "resources/dialogos/AnalizarPuntosEje.h"
+#include "resources/dialogos/BaseDatosCodigos.h"
 #include "resources/dialogos/BusquedaElemento.h"
 #include "resources/dialogos/CabezasPies.h"
 #include "resources/dialogos/CalculoReferencias.h"
 #include "resources/dialogos/Codigos.h"
 #include "resources/dialogos/ConexionRC.h"
+#include "resources/dialogos/ConfiguracionAntigua.h"
 #include "resources/dialogos/ConfiguracionEquipo.h"
 #include "resources/dialogos/ControlTalud.h"
 #include "resources/dialogos/DefinicionSeccionSencilla.h"
@@ -170,6 +174,8 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     FijarPantallasGestores(RegPantallasGestores{});
     FijarPantallaCalculoEstaciones(nullptr);
     FijarDibujoProyectoVista(nullptr);
+    FijarAsignadorSimbologiaPunto(nullptr);
+    FijarPantallaBaseDatosCodigos(nullptr);
     FijarPantallaFactorDibujo(nullptr);
     g_AbrirVistaSeccionReplanteo = nullptr;
     FijarDibujoProyectoReplanteo(nullptr);
@@ -997,6 +1003,75 @@ TEST_F(InicioTest, AfterTheStartTheProgramsOwnScreensAndOperationsAnswerTheEntri
   ASSERT_EQ(RevisarProyecto(kDemo), 1);
   EXPECT_TRUE(platform::FileExists("\\obra\\plano.bin"));
   EXPECT_EQ(CacheDibujoCaducada("\\obra\\plano.dxf"), 0);
+
+  // A measured point gets the symbol and font of its code from the symbology file beside the
+  // project's code database (the last of its codes with an entry decides, each cut to seven
+  // characters), on the layer of that code; a point whose codes have none gets no symbol.
+  std::ifstream bdc(std::string(testsupport::FixturesDir()) + "/dibujo/obra/obra.bdc",
+                    std::ios::binary);
+  std::stringstream baseCodigos;
+  baseCodigos << bdc.rdbuf();
+  ASSERT_FALSE(baseCodigos.str().empty());
+  WriteDeviceFile("\\obra\\demo.bdc", baseCodigos.str());
+  WriteDeviceFile("\\obra\\demo.smb", "ARB, A, Simbolos\nBASE, B, FuenteLarga\n");
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\demo.bdc", COMPONENTE_BASE_CODIGOS), 1);
+  AsignadorSimbologiaPunto asignar = ObtenerAsignadorSimbologiaPunto();
+  ASSERT_NE(asignar, nullptr);
+  {
+    struct Caso {
+      const char* codigo;
+      const char* simbolo;
+      const char* fuente;
+      const char* capa;
+    } casos[] = {
+        {"BASE", "B", "FuenteL", "BASE"},
+        {"base,ARB", "A", "Simbolo", "ARB"},
+        {"MURO", "", "", ""},
+    };
+    const CVectorBloques<RegCodigo> codigos(16);
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(caso.codigo);
+      RegPunto punto{};
+      std::snprintf(punto.nombre, sizeof punto.nombre, "%s", "P1");
+      std::snprintf(punto.codigo, sizeof punto.codigo, "%s", caso.codigo);
+      std::snprintf(punto.atributo1, sizeof punto.atributo1, "%s", "x");
+      std::snprintf(punto.atributo2, sizeof punto.atributo2, "%s", "y");
+      char capa[257] = "antes";
+      asignar(codigos, &punto, capa, sizeof capa);
+      EXPECT_STREQ(punto.atributo1, caso.simbolo);
+      EXPECT_STREQ(punto.atributo2, caso.fuente);
+      EXPECT_STREQ(capa, caso.capa);
+    }
+  }
+
+  // The older settings hub's code database button opens the code database editor on the
+  // project's database; cancelled, the database is as it was.
+  {
+    bool editor = false;
+    std::string caja;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND hub = u.WaitForTemplate(IDD_CONFIGURACION);
+      u.Settle();
+      platform::ui::PostToUiThread([hub] {
+        SendMessage(hub, WM_COMMAND, MAKEWPARAM(IDC_CFG_BASE_CODIGOS, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(GetDlgItem(hub, IDC_CFG_BASE_CODIGOS)));
+      });
+      HWND ventana = u.WaitForTemplate(IDD_BASE_DATOS_CODIGOS);
+      if (!ventana) return;
+      editor = true;
+      u.Settle();
+      TocarTitulo(u, false);
+      u.WaitFor([&] { return u.ActiveWindow() == hub; }, "the hub again");
+      u.Settle();
+      u.OnUi([hub] { PostMessage(hub, WM_COMMAND, IDCANCEL, 0); });
+    });
+    CDlgConfiguracion hub;
+    hub.DoModal();
+    ASSERT_TRUE(user.Finish());
+    EXPECT_TRUE(editor);
+    EXPECT_EQ(ReadDeviceFile("\\obra\\demo.bdc"), baseCodigos.str());
+  }
 }
 
 TEST_F(InicioTest, AfterTheStartTheStationSetUpOpensTheProgramsTablesToolsAndGraphicView) {
