@@ -1,12 +1,9 @@
 #include "shell/EntradasPrograma.h"
 
-#include <cstdio>
-
 #include "cartography/dxf/ImportadorDXF.h"
 #include "collection/EditoresLecturas.h"
 #include "collection/EntradasRecogida.h"
 #include "collection/EntradasTomaDatos.h"
-#include "core/Rutas.h"
 #include "instrument/AperturaEquipo.h"
 #include "legacy/screens/DlgPuntos.h"
 #include "legacy/screens/EntradasLegado.h"
@@ -14,7 +11,6 @@
 #include "planview/dibujo/VisorMapaCompleto.h"
 #include "planview/mapa/VistaMapa.h"
 #include "project/ComandosProyecto.h"
-#include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
@@ -49,6 +45,12 @@
 #include "tools/EntradasHerramientas.h"
 #include "tools/tablas/EntradasTablas.h"
 #include "tools/tablas/SimbologiaCodigos.h"
+
+// The project's code database for the symbology of a measured point.
+#include <cstdio>
+
+#include "core/Rutas.h"
+#include "project/Proyecto.h"
 
 namespace {
 

@@ -183,10 +183,10 @@ TEST_F(ParesPuntosTest, FieldsAreCheckedInOrderAndACancelledPickerChangesNothing
     const char* texto;
     int foco;
   } casos[] = {
-      {true, true, IDC_NOMBRE_LOCAL, "", IDC_NOMBRE_LOCAL},        // unnamed point: name as typed
+      {true, true, IDC_NOMBRE_LOCAL, "", IDC_NOMBRE_LOCAL},  // unnamed point: name as typed
       {true, false, IDC_NOMBRE_LOCAL, "a/b", IDC_NOMBRE_LOCAL},
-      {true, false, IDC_NOMBRE_GPS, "", IDC_NOMBRE_GPS},           // the GPS name before all
-      {false, false, IDC_NOMBRE_LOCAL, "LOCAL", IDC_X_LOCAL},      // nothing picked: X empty
+      {true, false, IDC_NOMBRE_GPS, "", IDC_NOMBRE_GPS},       // the GPS name before all
+      {false, false, IDC_NOMBRE_LOCAL, "LOCAL", IDC_X_LOCAL},  // nothing picked: X empty
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.texto);
