@@ -106,7 +106,7 @@ void CDlgConfiguracion::OnGeodesia() {
 void CDlgConfiguracion::OnBaseDatosCodigos() {
   PantallaBaseDatosCodigos pantalla = g_PantallaBaseDatosCodigos.load();
   if (!pantalla) {
-    MostrarMensajeError(ObtenerMensaje(2, 9, 269));
+    MostrarMensajeError(ObtenerMensaje(2, 9, 260));
     return;
   }
   pantalla();

@@ -88,7 +88,7 @@ TEST_F(ConfiguracionAntiguaTest, TheHubOpensTheSettingsScreensAndTheInstrumentsO
   EXPECT_EQ(resultado, IDOK);
   EXPECT_EQ(titulo, Mensaje(1, 66));
   EXPECT_TRUE(opciones);
-  EXPECT_EQ(caja, Mensaje(9, 269));
+  EXPECT_EQ(caja, Mensaje(9, 260));
   EXPECT_EQ(g_BasesCodigos, 1);
   EXPECT_EQ(Leida().conPrisma, 0);
   EXPECT_EQ(Leida().punteroLaser, 1);

@@ -1,0 +1,132 @@
+// Stake-out jobs end to end (the site and the fixture: TrabajoPrueba.h).
+#include <gtest/gtest.h>
+
+#include "resources/dialogos/IntroducirValor.h"
+#include "resources/dialogos/ReplanteoPuntos.h"
+#include "resources/dialogos/SeleccionReplanteoPuntos.h"
+#include "tests/jobs/TrabajoPrueba.h"
+
+namespace {
+
+using namespace pruebas_trabajos;
+
+constexpr const char* kResultados = "\\obra\\demo.res";
+
+// The demo's point P3 (500156.569, 4400256.569, 101.600), staked out from B1 (azimuth and
+// plane distance from B1: 85.561031 gon, 47.17005 m). By hand, with the Nikon's units (Hz and
+// V in 0.00001 gon, slope distance in 0.1 mm, the plane distance D = SD sin V) and its circle
+// reading 0.000097 gon less than the azimuth:
+//   First pole (500155.482, 4400256.831, 101.350): 1 m short of P3 on the sight from B1,
+//   0.5 m left of it, 0.25 m low. SD 46.1735, Hz 84.87191, V 99.58637, D 46.17253.
+//   Off the sight by |47.17005 sin(85.561031 - 84.87191)| = 0.511 > 0.01; the turn
+//   84.87191 - 85.561031 + 400 = 399.31088 > 200: 0.68912 gon clockwise (to the right);
+//   47.17005 - 46.17253 = 0.998 further away; Z 101.250 + 1.600 + D/tan V - 1.800 = 101.350,
+//   0.250 below the design.
+//   Second pole (500156.573, 4400256.570, 101.603): 4 mm beyond P3 on the sight, 3 mm high.
+//   SD 47.1774, Hz 85.56083, V 99.25376, D 47.17416: off the sight by 0.00015 (on it);
+//   47.17416 - 47.17005 = 0.004 and -0.003 in height, both inside the 0.01 tolerance.
+//   The point computed: (500156.573, 4400256.570, 101.603); design minus it: -0.004,
+//   -0.001, -0.003.
+constexpr const char* kDatosP3 = "D47.170 H85.5610 Z101.600";
+const WorldPoint kPrimerJalon{500155.482, 4400256.831, 101.350};
+const WorldPoint kSegundoJalon{500156.573, 4400256.570, 101.603};
+constexpr const char* kGiroP3 = "Girar a la derecha 0.6891";
+constexpr const char* kGuiaLejos = "Alejarse 0.998  Der. 0.511";
+constexpr const char* kAlturaLejos = "Subir D:101.600 M:101.350 dZ:0.250";
+constexpr const char* kGuiaDentro = "Distancia OK 0.004";
+constexpr const char* kAlturaDentro = "Cota OK D:101.600 M:101.603 dZ:-0.003";
+constexpr const char* kResultadoP3 =
+    "\t500156.573\t4400256.570\t101.603\t-\tPunto P3\t500156.569\t4400256.569\t101.600"
+    "\t-0.004\t-0.001\t-0.003\t\n";
+constexpr const char* kAnotacionP3 = "P REPP3 85.5608 99.2538 47.174 1.800 REP\n";
+
+class ReplanteoTrabajoTest : public TrabajoTest {
+ protected:
+  static void PonerEn(ScriptedUser& u, HWND ventana, int id, const char* texto) {
+    HWND control = GetDlgItem(ventana, id);
+    u.OnUi([&] { SetWindowText(control, texto); });
+  }
+  static void Pulsar(ScriptedUser& u, HWND ventana, int id) {
+    u.OnUi([&] { PostMessage(ventana, WM_COMMAND, id, 0); });
+  }
+  // Measures where the pole stands now on a stake-out measuring screen.
+  void MedirReplanteo(ScriptedUser& u, const WorldPoint& jalon) {
+    u.OnUi([&] { Prisma(jalon); });
+    HWND medir = u.Control(IDC_RP_MEDIR);
+    u.WaitFor([&] { return IsWindowEnabled(medir) != FALSE; }, "Medir enabled");
+    u.Tap(medir);
+  }
+  // Answers a value prompt with a text.
+  static void Valor(ScriptedUser& u, const char* texto) {
+    HWND prompt = u.WaitForTemplate(IDD_INTRODUCIR_VALOR);
+    PonerEn(u, prompt, IDC_VALOR, texto);
+    Pulsar(u, prompt, IDOK);
+  }
+};
+
+// Point stake-out of the demo's P3 from the station B1: the design data, a first pole off the
+// line (the turn warning and the guidance), a second one inside the tolerances, stored with a
+// field-book note; the results file and the field book hold exactly that.
+TEST_F(ReplanteoTrabajoTest, PointStakeOutOfAStoredPoint) {
+  ScriptedUser user;
+  std::string datos, giro, guiaLejos, alturaLejos, guiaDentro, alturaDentro, pregunta;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    EstacionarEnB1(u, principal);
+    const std::string libroTrasEstacion = ReadDeviceFile(kLibro);
+
+    Menu(u, MENU_REPLANTEO, ObtenerMensaje(2, 0, 51));
+    HWND seleccion = u.WaitForTemplate(IDD_SELECCION_REPLANTEO_PUNTOS);
+    u.Settle();
+    PonerEn(u, seleccion, IDC_SRP_NOMBRE, "P3");
+    Pulsar(u, seleccion, IDOK);
+    HWND medicion = u.WaitForTemplate(IDD_REPLANTEO_PUNTOS, 15000);
+    HWND medir = GetDlgItem(medicion, IDC_RP_MEDIR);
+    u.WaitFor([&] { return IsWindowEnabled(medir) != FALSE && u.ActiveWindow() == medicion; },
+              "the design data shown", 15000);
+    datos = u.Text(IDC_RP_GUIA1);
+
+    MedirReplanteo(u, kPrimerJalon);
+    giro = u.AnswerBox(IDOK, 15000);
+    u.WaitFor([&] { return !u.Text(IDC_RP_GUIA2).empty(); }, "guidance", 15000);
+    guiaLejos = u.Text(IDC_RP_GUIA1);
+    alturaLejos = u.Text(IDC_RP_GUIA2);
+    u.SavePng("jobs/replanteo_punto_lejos.png");
+
+    MedirReplanteo(u, kSegundoJalon);
+    u.WaitFor([&] { return u.Text(IDC_RP_GUIA2) != alturaLejos; }, "new guidance", 15000);
+    guiaDentro = u.Text(IDC_RP_GUIA1);
+    alturaDentro = u.Text(IDC_RP_GUIA2);
+    u.SavePng("jobs/replanteo_punto_dentro.png");
+
+    u.TapControl(IDC_RP_GRABAR);
+    pregunta = u.AnswerBox(IDYES, 15000);
+    Valor(u, "P3");
+    u.WaitFor([&] { return u.ActiveWindow() == medicion; }, "the measuring screen again");
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == seleccion; }, "the selection screen again");
+    Pulsar(u, seleccion, IDCANCEL);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    EXPECT_EQ(libroTrasEstacion, libroDemo_ + kRegistroEstacion);
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(120000));
+
+  EXPECT_EQ(datos, kDatosP3);
+  EXPECT_EQ(giro, kGiroP3);
+  EXPECT_EQ(guiaLejos, kGuiaLejos);
+  EXPECT_EQ(alturaLejos, kAlturaLejos);
+  EXPECT_EQ(guiaDentro, kGuiaDentro);
+  EXPECT_EQ(alturaDentro, kAlturaDentro);
+  EXPECT_EQ(pregunta, ObtenerMensaje(2, 9, 138));
+  // One results line: the time and date, then the fields.
+  const std::string resultados = ReadDeviceFile(kResultados);
+  const size_t tab = resultados.find('\t');
+  ASSERT_NE(tab, std::string::npos) << resultados;
+  EXPECT_EQ(resultados.substr(tab), kResultadoP3);
+  EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kRegistroEstacion + kAnotacionP3);
+  EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_) << "a stake-out stores no point";
+}
+
+}  // namespace
