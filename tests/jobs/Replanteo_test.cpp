@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "resources/dialogos/IntroducirValor.h"
+#include "resources/dialogos/LeerPunto.h"
+#include "resources/dialogos/PuntosNormales.h"
 #include "resources/dialogos/ReplanteoPuntos.h"
 #include "resources/dialogos/SeleccionReplanteoPuntos.h"
 #include "tests/jobs/TrabajoPrueba.h"
@@ -127,6 +129,90 @@ TEST_F(ReplanteoTrabajoTest, PointStakeOutOfAStoredPoint) {
   EXPECT_EQ(resultados.substr(tab), kResultadoP3);
   EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kRegistroEstacion + kAnotacionP3);
   EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_) << "a stake-out stores no point";
+}
+
+// Line stake-out from the demo's P2 (500128.284, 4400228.284, 100.800) to P4 (500184.853,
+// 4400284.853, 102.350), the axis of the road's first straight, from the station B1. By hand:
+//   At start the design point is P2: from B1 25.000 m at 150.0018 gon, Z 100.800.
+//   The pole at (500150.000, 4400252.000, 101.200): SD 39.8533, Hz 90.31741, V 99.76039,
+//   D 39.85302; the point computed (500150.000, 4400252.000, 101.200).
+//   The sight B1 -> pole meets the line at (500152.362, 4400252.362), 42.24277 m from B1; its
+//   height on the line, interpolated between P2 and P4, 101.4597. The pole is 2.390 m short
+//   of it along the sight and 0.260 below it.
+//   Along P2 -> P4 the pole's foot lies at chainage 32.1253, the pole 1.4143 m left of the
+//   line (negative), the line's height there 0.2224 above the pole.
+//   Stored: design minus measured 2.362, 0.362, 0.260.
+constexpr const char* kDatosP2 = "D25.000 H150.0018 Z100.800";
+const WorldPoint kJalonLinea{500150.000, 4400252.000, 101.200};
+constexpr const char* kGuiaLinea = "Alejarse 2.390 Subir 0.260";
+constexpr const char* kNormalLinea = "Pk:32.13 NL:-1.414.dZ:0.222";
+constexpr const char* kResultadoLinea =
+    "\t500150.000\t4400252.000\t101.200\t-\tPuntos en Línea\t500152.362\t4400252.362"
+    "\t101.460\t2.362\t0.362\t0.260\t\n";
+constexpr const char* kAnotacionLinea = "P REPL1 90.3174 99.7604 39.853 1.800 REP\n";
+
+// Line stake-out between two stored points: both taken with the point picker, one reading
+// beside the line; the guidance, the normal to the line, the result stored with its
+// field-book note.
+TEST_F(ReplanteoTrabajoTest, LineStakeOutBetweenTwoPoints) {
+  ScriptedUser user;
+  std::string datos, guia, normal, copia, pregunta;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    EstacionarEnB1(u, principal);
+
+    Menu(u, MENU_REPLANTEO, ObtenerMensaje(2, 0, 53));
+    HWND preparacion = u.WaitForTemplate(IDD_PUNTOS_NORMALES);
+    u.Settle();
+    for (auto [boton, nombre, x] : {std::tuple{IDC_PN_ELEGIR_P1, "P2", "500128.284"},
+                                    {IDC_PN_ELEGIR_P2, "P4", "500184.853"}}) {
+      Pulsar(u, preparacion, boton);
+      HWND selector = u.WaitForTemplate(IDD_LEER_PUNTO);
+      u.Tap(GetDlgItem(selector, IDC_LPT_PUNTOS));
+      PonerEn(u, selector, IDC_LPT_BUSQUEDA, nombre);
+      u.Tap(GetDlgItem(selector, IDC_LPT_BUSCAR));
+      u.WaitFor([&] { return u.Text(IDC_LPT_X) == x; }, "the point found");
+      Aceptar(u);
+      u.WaitFor([&] { return u.ActiveWindow() == preparacion; }, "the set-up again");
+    }
+    Pulsar(u, preparacion, IDOK);
+    HWND medicion = u.WaitForTemplate(IDD_REPLANTEO_PUNTOS, 15000);
+    HWND medir = GetDlgItem(medicion, IDC_RP_MEDIR);
+    u.WaitFor([&] { return IsWindowEnabled(medir) != FALSE && u.ActiveWindow() == medicion; },
+              "the design data shown", 15000);
+    datos = u.Text(IDC_RP_GUIA1);
+
+    MedirReplanteo(u, kJalonLinea);
+    u.WaitFor([&] { return !u.Text(IDC_RP_GUIA2).empty(); }, "guidance", 15000);
+    guia = u.Text(IDC_RP_COPIA_GUIA);
+    normal = u.Text(IDC_RP_GUIA2);
+    copia = u.Text(IDC_RP_GUIA1);
+    u.SavePng("jobs/replanteo_linea.png");
+
+    u.TapControl(IDC_RP_GRABAR);
+    pregunta = u.AnswerBox(IDYES, 15000);
+    Valor(u, "L1");
+    u.WaitFor([&] { return u.ActiveWindow() == medicion; }, "the measuring screen again");
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == preparacion; }, "the set-up again");
+    Pulsar(u, preparacion, IDCANCEL);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(120000));
+
+  EXPECT_EQ(datos, kDatosP2);
+  EXPECT_EQ(guia, kGuiaLinea);
+  EXPECT_EQ(copia, kGuiaLinea) << "after a reading the line shows the result";
+  EXPECT_EQ(normal, kNormalLinea);
+  EXPECT_EQ(pregunta, ObtenerMensaje(2, 9, 108));
+  const std::string resultados = ReadDeviceFile(kResultados);
+  const size_t tab = resultados.find('\t');
+  ASSERT_NE(tab, std::string::npos) << resultados;
+  EXPECT_EQ(resultados.substr(tab), kResultadoLinea);
+  EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kRegistroEstacion + kAnotacionLinea);
+  EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_);
 }
 
 }  // namespace
