@@ -174,6 +174,8 @@ TEST_F(ReplanteoTrabajoTest, LineStakeOutBetweenTwoPoints) {
       u.WaitFor([&] { return u.Text(IDC_LPT_X) == x; }, "the point found");
       Aceptar(u);
       u.WaitFor([&] { return u.ActiveWindow() == preparacion; }, "the set-up again");
+      const int etiqueta = boton == IDC_PN_ELEGIR_P1 ? IDC_PN_NOMBRE_P1 : IDC_PN_NOMBRE_P2;
+      u.WaitFor([&] { return u.Text(etiqueta) == std::string("P_") + nombre; }, "the point taken");
     }
     Pulsar(u, preparacion, IDOK);
     HWND medicion = u.WaitForTemplate(IDD_REPLANTEO_PUNTOS, 15000);
