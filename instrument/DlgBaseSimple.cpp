@@ -5,9 +5,14 @@
 
 int g_TecladoAlFocoSimple = 1;
 
-CDlgBaseSimple::CDlgBaseSimple(UINT idPlantilla, CWnd* padre) : CDialog(idPlantilla, padre) {}
+// Every simple screen is accepted with a tap: its caption bar carries OK (on the handheld
+// the shell's "ok"), as the title bar of the full-screen screens does.
+CDlgBaseSimple::CDlgBaseSimple(UINT idPlantilla, CWnd* padre) : CDialog(idPlantilla, padre) {
+  SetCaptionOkButton(true);
+}
 
 CDlgBaseSimple::~CDlgBaseSimple() {
+  if (botonAceptar.m_hWnd) botonAceptar.DestroyWindow();
   if (botonFoco.m_hWnd) botonFoco.DestroyWindow();
 }
 
@@ -17,6 +22,16 @@ BOOL CDlgBaseSimple::OnInitDialog() {
   comboPendiente = nullptr;
   ModifyStyle(0, WS_POPUP);
   botonFoco.Create("", WS_CHILD | WS_VISIBLE, CRect(-1, -1, 0, 0), this, IDOK);
+  // A screen as tall as the display has no room for the caption: its OK stands in the
+  // top right corner of the screen itself (after the focus button, which keeps the focus).
+  if (HasCaptionOkButton() && !(GetWindowLong(m_hWnd, GWL_EXSTYLE) & WS_EX_CAPTIONOKBTN)) {
+    CRect cliente;
+    GetClientRect(&cliente);
+    botonAceptar.Create("OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                        CRect(cliente.right - ANCHO_BOTON_ACEPTAR, 0, cliente.right,
+                              ALTO_BOTON_ACEPTAR),
+                        this, IDOK);
+  }
   // To the first control of id 1: the focus button, or a template's own control of that id.
   if (CWnd* primero = GetDlgItem(IDOK)) {
     PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(primero->m_hWnd), TRUE);

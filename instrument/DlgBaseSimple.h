@@ -1,7 +1,8 @@
 // CDlgBaseSimple: the lighter base of the small screens (settings, value and
 // choice dialogs). It has none of the bars, menus or key navigation of CDlgBase;
-// it makes the screen a popup window, gives the first focus to a hidden button
-// and opens the on-screen keyboard when an edit or combo box takes the focus.
+// it makes the screen a popup window with a caption bar that carries a tappable OK,
+// gives the first focus to a hidden button and opens the on-screen keyboard when an
+// edit or combo box takes the focus.
 //
 // A screen on this base is written like one on CDlgBase (instrument/PANTALLA_MODELO.md),
 // with the same calling order: what comes before the base start (nothing here), then
@@ -16,6 +17,9 @@
 // The keyboard on focus for every simple screen; on at program start, set from the
 // configuration by the application's start-up.
 extern int g_TecladoAlFocoSimple;
+
+// The OK of a screen too tall for a caption bar, in its top right corner (pixels).
+constexpr int ANCHO_BOTON_ACEPTAR = 32, ALTO_BOTON_ACEPTAR = 20;
 
 class CDlgBaseSimple : public CDialog {
  public:
@@ -45,5 +49,6 @@ class CDlgBaseSimple : public CDialog {
   BYTE tecladoListo = 0;  // set when the start's posted command arrives
   HWND comboPendiente = nullptr;
   CButton botonFoco;  // id 1: the dialog item of id 1 takes the first focus
+  CButton botonAceptar;  // OK of a screen too tall for the caption's OK (id 1 too)
   bool tecladoAbierto = false;
 };

@@ -401,6 +401,25 @@ const platform::ui::DialogTemplate* TemplateOf(const CDialog* dialog, UINT templ
   return platform::ui::FindDialogTemplateFor(static_cast<int>(templateId), &typeid(*dialog));
 }
 
+// The template as the dialog is built from it: with the caption OK button when asked for
+// and the caption still lets the dialog fit the display (a full-height dialog has none:
+// CaptionOkShown says so, and the dialog shows its OK in its client area instead).
+bool CaptionFits(const platform::ui::DialogTemplate& t) {
+  const DWORD style = t.style | WS_CAPTION;
+  const QMargins margins = platform::ui::internal::NonClientMargins(style);
+  return platform::ui::DialogUnitsToPixelsY(t.cy) + margins.top() + margins.bottom() <=
+         platform::ui::DisplayHeight();
+}
+
+platform::ui::DialogTemplate AsBuilt(const platform::ui::DialogTemplate& t, bool captionOk) {
+  platform::ui::DialogTemplate built = t;
+  if (captionOk && ((t.style & WS_CAPTION) == WS_CAPTION || CaptionFits(t))) {
+    built.style |= WS_CAPTION;
+    built.exStyle |= WS_EX_CAPTIONOKBTN;
+  }
+  return built;
+}
+
 }  // namespace
 
 intptr_t CDialog::DoModal() {
@@ -409,7 +428,8 @@ intptr_t CDialog::DoModal() {
   return OnUi(nullptr, [this, t]() -> intptr_t {
     HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : ::GetActiveWindow();
     if (Window* o = Find(owner)) owner = platform::ui::internal::TopLevelOf(o)->handle;
-    HWND hwnd = platform::ui::internal::CreateDialogWindow(*t, owner, this);
+    HWND hwnd = platform::ui::internal::CreateDialogWindow(AsBuilt(*t, HasCaptionOkButton()),
+                                                           owner, this);
     if (!hwnd) return -1;
     HWND first = ::GetNextDlgTabItem(hwnd, nullptr, FALSE);
     const LRESULT focusFirst =
@@ -429,7 +449,8 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
   if (!t || !platform::ui::IsInitialized()) return FALSE;
   return OnUi(nullptr, [this, t]() -> BOOL {
     HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
-    HWND hwnd = platform::ui::internal::CreateDialogWindow(*t, owner, this);
+    HWND hwnd = platform::ui::internal::CreateDialogWindow(AsBuilt(*t, HasCaptionOkButton()),
+                                                           owner, this);
     if (!hwnd) return FALSE;
     const LRESULT focusFirst = ::SendMessage(hwnd, WM_INITDIALOG, 0, 0);
     if (!::IsWindow(hwnd)) return FALSE;

@@ -503,9 +503,16 @@ class CDialog : public CWnd {
   void PrevDlgCtrl() const { ::SendMessage(m_hWnd, WM_NEXTDLGCTL, 1, 0); }
   void GotoDlgCtrl(CWnd* control);
   void SetDefID(UINT id) { ::SendMessage(m_hWnd, DM_SETDEFID, id, 0); }
+  // Gives the dialog a caption bar with a tappable OK button (WS_CAPTION and
+  // WS_EX_CAPTIONOKBTN added to its template's styles); takes effect when the dialog is built.
+  void SetCaptionOkButton(bool on) { m_captionOkButton = on; }
+  bool HasCaptionOkButton() const { return m_captionOkButton; }
 
   UINT m_nIDTemplate = 0;
   CWnd* m_pParentWnd = nullptr;
+
+ private:
+  bool m_captionOkButton = false;
 
  protected:
   // Adds the template's initial combo and list items, puts the members into

@@ -123,9 +123,18 @@ class FrameWidget : public QWidget {
       QFont font = DialogFont(8, "");
       font.setBold(true);
       painter.setFont(font);
+      QRect titleArea = bar.adjusted(4, 0, -4, 0);
+      const QRect ok = OkButtonRect(window);
+      if (!ok.isEmpty()) {
+        titleArea.setRight(ok.left() - 4);
+        painter.fillRect(ok, okPressed_ ? QColor(255, 255, 255) : QColor(0, 0, 128));
+        painter.setPen(okPressed_ ? QColor(0, 0, 128) : QColor(255, 255, 255));
+        painter.drawRect(ok.adjusted(0, 0, -1, -1));
+        painter.drawText(ok, Qt::AlignCenter | Qt::TextSingleLine, "OK");
+      }
       painter.setPen(Qt::white);
-      painter.drawText(bar.adjusted(4, 0, -4, 0),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ToQ(window->text));
+      painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       ToQ(window->text));
     }
     if (border) {
       painter.setPen(Qt::black);
@@ -133,8 +142,36 @@ class FrameWidget : public QWidget {
     }
   }
 
+  // The caption's OK button (WS_EX_CAPTIONOKBTN): pressed on pen-down, and a pen-up inside
+  // it sends IDOK to the window, as a tap on a push button of id IDOK does.
+  void mousePressEvent(QMouseEvent* event) override {
+    Window* window = Find(hwnd_);
+    okPressed_ = event->button() == Qt::LeftButton && window &&
+                 OkButtonRect(window).contains(event->position().toPoint());
+    if (okPressed_) update();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (!okPressed_ || event->button() != Qt::LeftButton) return;
+    okPressed_ = false;
+    update();
+    Window* window = Find(hwnd_);
+    if (!window || !OkButtonRect(window).contains(event->position().toPoint())) return;
+    if (!(window->style & WS_DISABLED)) PostMessage(hwnd_, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  }
+
  private:
+  // Where the caption's OK button lies in the frame; empty without one.
+  QRect OkButtonRect(const Window* window) const {
+    if ((window->style & WS_CAPTION) != WS_CAPTION || !(window->exStyle & WS_EX_CAPTIONOKBTN)) {
+      return {};
+    }
+    const int border = (window->style & (WS_BORDER | WS_DLGFRAME)) ? 1 : 0;
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    constexpr int kOkWidth = 32;  // pixels: wide enough for a fingertip
+    return QRect(width() - border - kOkWidth, border, kOkWidth, caption);
+  }
   HWND hwnd_;
+  bool okPressed_ = false;
 };
 
 }  // namespace

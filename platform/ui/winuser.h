@@ -97,6 +97,8 @@ constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 constexpr DWORD WS_EX_WINDOWEDGE = 0x00000100;
 constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
+// An "OK" button at the right end of the caption bar: a tap on it sends WM_COMMAND IDOK.
+constexpr DWORD WS_EX_CAPTIONOKBTN = 0x80000000;
 
 constexpr DWORD DS_ABSALIGN = 0x0001;
 constexpr DWORD DS_SYSMODAL = 0x0002;

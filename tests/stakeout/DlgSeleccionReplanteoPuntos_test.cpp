@@ -136,6 +136,32 @@ TEST_F(DlgSeleccionReplanteoPuntosTest, NameAndCodeOpenTheMeasuringScreen) {
   EXPECT_EQ(g_PedirCodigoReplanteo, 1);
 }
 
+// Going on needs no key: a tap on the caption's OK opens the measuring screen for the
+// named point, and the selection stays open for the next choice.
+TEST_F(DlgSeleccionReplanteoPuntosTest, ATapOnTheCaptionOkOpensTheMeasuringScreen) {
+  ASSERT_NE(Driver(100.0, 10.0), nullptr);
+  Obra(kPuntos);
+  CDlgSeleccionReplanteoPuntos pantalla;
+  ScriptedUser user;
+  std::string nombre;
+  int modo = -1, indice = -1;
+  user.Start([&](ScriptedUser& u) {
+    sel_ = u.WaitForTemplate(IDD_SELECCION_REPLANTEO_PUNTOS);
+    Poner(u, IDC_SRP_NOMBRE, "P3");
+    RECT marco{};
+    u.OnUi([&] { GetWindowRect(sel_, &marco); });
+    u.TapAt(marco.right - 12, marco.top + 10);
+    Medicion(u, &modo, &indice, &nombre);
+    u.WaitFor([&] { return u.ActiveWindow() == sel_; }, "selection back");
+    Cancelar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(modo, SELECCION_INDIVIDUAL);
+  EXPECT_EQ(indice, 2);
+  EXPECT_EQ(nombre, "P3");
+}
+
 // Each check keeps the screen open with its message and opens nothing.
 TEST_F(DlgSeleccionReplanteoPuntosTest, ChecksThatKeepTheScreenOpen) {
   Obra(kPuntos);
