@@ -11,6 +11,9 @@ std::atomic<VisorMapa> g_visor{nullptr};
 void FijarVisorMapa(VisorMapa visor) {
   g_visor = visor;
 }
+VisorMapa ObtenerVisorMapa() {
+  return g_visor;
+}
 
 int MostrarVisorMapa(const RegPeticionVisorMapa& peticion) {
   const VisorMapa visor = g_visor;

@@ -32,5 +32,6 @@ using VisorMapa = void (*)(const RegPeticionVisorMapa& peticion);
 
 // The runner (null: none).
 void FijarVisorMapa(VisorMapa visor);
+VisorMapa ObtenerVisorMapa();
 // Runs the viewer and returns when it closes; 0 at once when no runner is installed.
 int MostrarVisorMapa(const RegPeticionVisorMapa& peticion);

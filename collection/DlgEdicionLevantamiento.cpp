@@ -31,6 +31,9 @@ bool EsLecturaAngular(int tipo) {
 }  // namespace
 
 void FijarBusquedaElementoLecturas(BusquedaElementoLecturas busqueda) { g_busqueda = busqueda; }
+BusquedaElementoLecturas ObtenerBusquedaElementoLecturas() {
+  return g_busqueda;
+}
 
 CDlgEdicionLevantamiento::CDlgEdicionLevantamiento(CWnd* padre)
     : CDlgBase(IDD_EDICION_LEVANTAMIENTO, padre) {

@@ -22,6 +22,7 @@ constexpr int FIN_EDICION_LEVANTAMIENTO = -1000;
 // none installed: 0 (nothing chosen).
 using BusquedaElementoLecturas = int (*)(const char* fichero, int* indice);
 void FijarBusquedaElementoLecturas(BusquedaElementoLecturas busqueda);
+BusquedaElementoLecturas ObtenerBusquedaElementoLecturas();
 
 class CDlgEdicionLevantamiento : public CDlgBase {
  public:

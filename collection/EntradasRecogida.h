@@ -9,6 +9,7 @@
 // -2000 abandoned). None installed: 2.
 using PantallaOrientacion = int (*)();
 void FijarPantallaOrientacion(PantallaOrientacion pantalla);
+PantallaOrientacion ObtenerPantallaOrientacion();
 int EjecutarOrientacion();
 
 // The shared point picker (CDlgLeerPunto) in that mode, starting from *punto: 1 with the
@@ -16,10 +17,12 @@ int EjecutarOrientacion();
 // point unchanged.
 using LectorPunto = int (*)(RegPunto3D* punto, int modo);
 void FijarLectorPunto(LectorPunto lector);
+LectorPunto ObtenerLectorPunto();
 int LeerPuntoCampo(RegPunto3D* punto, int modo);
 
 // Records the current station in the field book (RegistrarEstacionEnLecturas), given the
 // field book's path and whether the project names one. None installed: nothing.
 using RegistradorEstacion = void (*)(const char* libro, int hayLibro);
 void FijarRegistradorEstacion(RegistradorEstacion registrador);
+RegistradorEstacion ObtenerRegistradorEstacion();
 void RegistrarEstacionActual(const char* libro, int hayLibro);

@@ -255,6 +255,15 @@ void FijarOperacionesEquipo(const RegOperacionesEquipo& operaciones) {
   g_LeerAngulosEquipo.store(operaciones.leerAngulosEquipo);
 }
 
+RegOperacionesEquipo ObtenerOperacionesEquipo() {
+  RegOperacionesEquipo operaciones;
+  operaciones.soportaRC2 = g_SoportaRC2.load();
+  operaciones.enviarAlturaAparato = g_EnviarAlturaAparato.load();
+  operaciones.orientarEquipo = g_OrientarEquipo.load();
+  operaciones.leerAngulosEquipo = g_LeerAngulosEquipo.load();
+  return operaciones;
+}
+
 int HayEstacion() {
   return g_NombreEstacion[0] != '\0';
 }

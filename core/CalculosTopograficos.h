@@ -126,6 +126,7 @@ struct RegOperacionesEquipo {
   int (*leerAngulosEquipo)(double* hz, double* v) = nullptr;  // LeerAngulosEquipo
 };
 void FijarOperacionesEquipo(const RegOperacionesEquipo& operaciones);
+RegOperacionesEquipo ObtenerOperacionesEquipo();
 
 // 1 when a station is set (g_NombreEstacion not empty).
 int HayEstacion();

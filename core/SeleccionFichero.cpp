@@ -30,6 +30,9 @@ const char* ExtensionesFiltro(int filtro, const char* extensiones) {
 void FijarNavegadorFicheros(NavegadorFicheros navegador) {
   g_Navegador.store(navegador);
 }
+NavegadorFicheros ObtenerNavegadorFicheros() {
+  return g_Navegador.load();
+}
 
 int SeleccionarFichero(char* nombre, char* ruta, const char* /*descripcion*/,
                        const char* extensiones, int modo, const char* titulo, int filtro,

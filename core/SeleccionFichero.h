@@ -20,6 +20,7 @@ using NavegadorFicheros = int (*)(const RegPeticionFichero& peticion, char* ruta
 
 // Installs the browser; null removes it.
 void FijarNavegadorFicheros(NavegadorFicheros navegador);
+NavegadorFicheros ObtenerNavegadorFicheros();
 
 // Shows the browser and returns 1 when the user chose a file, with ruta = its full
 // path and nombre = its file name without extension (256 bytes each); 0 when the user

@@ -76,6 +76,9 @@ int AbrirPuertoRemoto() {
 void FijarPantallaConexionRC(PantallaConexionRC pantalla) {
   g_PantallaConexionRC.store(pantalla);
 }
+PantallaConexionRC ObtenerPantallaConexionRC() {
+  return g_PantallaConexionRC.load();
+}
 
 int AbrirEquipo(const char* rutaLibreria) {
   RegistrarOperacionesEquipo();

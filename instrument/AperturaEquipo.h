@@ -17,6 +17,7 @@ extern int g_PuertoRadioRC;
 // sets g_PuertoRadioRC. Without one the link counts as cancelled.
 using PantallaConexionRC = int (*)();
 void FijarPantallaConexionRC(PantallaConexionRC pantalla);
+PantallaConexionRC ObtenerPantallaConexionRC();
 
 // Opens the instrument from the driver library's path (the program folder followed by
 // the driver file name): loads it unless an entry is bound, opens the port unless it is

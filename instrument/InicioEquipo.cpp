@@ -38,9 +38,15 @@ bool LecturaContinuaDesdeInicio(const char* nombre) {
 void FijarPantallaEleccionEquipo(PantallaEleccionEquipo pantalla) {
   g_PantallaEleccionEquipo.store(pantalla);
 }
+PantallaEleccionEquipo ObtenerPantallaEleccionEquipo() {
+  return g_PantallaEleccionEquipo.load();
+}
 
 void FijarPantallaConfiguracionEquipo(PantallaConfiguracionEquipo pantalla) {
   g_PantallaConfiguracionEquipo.store(pantalla);
+}
+PantallaConfiguracionEquipo ObtenerPantallaConfiguracionEquipo() {
+  return g_PantallaConfiguracionEquipo.load();
 }
 
 int MostrarPantallaEleccionEquipo(int aviso) {

@@ -8,9 +8,11 @@
 // one nothing is ever confirmed.
 using PantallaEleccionEquipo = int (*)(int aviso);
 void FijarPantallaEleccionEquipo(PantallaEleccionEquipo pantalla);
+PantallaEleccionEquipo ObtenerPantallaEleccionEquipo();
 // The instrument settings screen "Configuración Equipo" until it is built: run modally.
 using PantallaConfiguracionEquipo = void (*)();
 void FijarPantallaConfiguracionEquipo(PantallaConfiguracionEquipo pantalla);
+PantallaConfiguracionEquipo ObtenerPantallaConfiguracionEquipo();
 // Runs the instrument choice screen with its notice flag: its result, 2 (cancelled) when
 // none is set.
 int MostrarPantallaEleccionEquipo(int aviso);

@@ -174,6 +174,9 @@ void MostrarErrorEquipo(int grupo, int indice) {
 void FijarPantallaLecturaManual(PantallaLecturaManual pantalla) {
   g_PantallaLecturaManual.store(pantalla);
 }
+PantallaLecturaManual ObtenerPantallaLecturaManual() {
+  return g_PantallaLecturaManual.load();
+}
 
 void RegistrarOperacionesEquipo() {
   RegOperacionesEquipo operaciones;

@@ -35,6 +35,7 @@ struct RegLecturaManual {
 // Without one nothing is ever accepted.
 using PantallaLecturaManual = int (*)(RegLecturaManual* textos);
 void FijarPantallaLecturaManual(PantallaLecturaManual pantalla);
+PantallaLecturaManual ObtenerPantallaLecturaManual();
 
 // Error box with catalogue text (2, grupo, indice), the driver's own code appended as
 // "%s (%d)" when it gives one.

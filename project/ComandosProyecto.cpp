@@ -237,6 +237,14 @@ void FijarOperacionesProyecto(const RegOperacionesProyecto& operaciones) {
   g_OlvidarEstadoVistaMapa.store(operaciones.olvidarEstadoVistaMapa);
 }
 
+RegOperacionesProyecto ObtenerOperacionesProyecto() {
+  RegOperacionesProyecto operaciones;
+  operaciones.detectarTipoAcuerdoRasante = g_DetectarTipoAcuerdoRasante.load();
+  operaciones.renumerarPuntosSecciones = g_RenumerarPuntosSecciones.load();
+  operaciones.olvidarEstadoVistaMapa = g_OlvidarEstadoVistaMapa.load();
+  return operaciones;
+}
+
 int AbrirProyecto(const char* fichProyecto) {
   return AbrirProyectoElegido(fichProyecto);
 }

@@ -20,6 +20,7 @@ struct RegOperacionesProyecto {
   void (*olvidarEstadoVistaMapa)() = nullptr;
 };
 void FijarOperacionesProyecto(const RegOperacionesProyecto& operaciones);
+RegOperacionesProyecto ObtenerOperacionesProyecto();
 
 // Makes the project current (a project of type TUNEL is refused) and restores the
 // station last set up in it from its "ultBase.txt" and bases file.

@@ -298,6 +298,9 @@ const char* ClaveComponenteProyecto(int componente) {
 void FijarImportadorDibujo(ImportadorDibujo importador) {
   g_ImportadorDibujo.store(importador);
 }
+ImportadorDibujo ObtenerImportadorDibujo() {
+  return g_ImportadorDibujo.load();
+}
 
 // ---------------------------------------------------------------------------
 // Paths

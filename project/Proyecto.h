@@ -208,3 +208,4 @@ const char* ClaveComponenteProyecto(int componente);
 // revision builds no cache.
 using ImportadorDibujo = int (*)(const char* ficheroDxf, char* mensaje);
 void FijarImportadorDibujo(ImportadorDibujo importador);
+ImportadorDibujo ObtenerImportadorDibujo();

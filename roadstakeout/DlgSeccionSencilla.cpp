@@ -30,6 +30,9 @@ constexpr double TALUD_MINIMO_SECCION = 0.001;
 void FijarReplanteoSeccionSencilla(PantallaReplanteoSeccionSencilla pantalla) {
   g_PantallaReplanteo = pantalla;
 }
+PantallaReplanteoSeccionSencilla ObtenerReplanteoSeccionSencilla() {
+  return g_PantallaReplanteo;
+}
 
 int EjecutarReplanteoSeccionSencilla(const RegDatosSeccionSencilla& datos) {
   return g_PantallaReplanteo ? g_PantallaReplanteo(datos) : 0;

@@ -13,6 +13,7 @@
 // part of the program installs it; none installed: 0 and nothing is shown.
 using PantallaReplanteoSeccionSencilla = int (*)(const RegDatosSeccionSencilla& datos);
 void FijarReplanteoSeccionSencilla(PantallaReplanteoSeccionSencilla pantalla);
+PantallaReplanteoSeccionSencilla ObtenerReplanteoSeccionSencilla();
 int EjecutarReplanteoSeccionSencilla(const RegDatosSeccionSencilla& datos);
 
 // The accepted values as the surveyor typed them (slopes as ratios x/y, the cut slope

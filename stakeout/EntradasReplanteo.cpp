@@ -39,11 +39,17 @@ void MenuTituloPropio(CDlgBase* pantalla) {
 }  // namespace
 
 void FijarDibujoProyectoReplanteo(DibujoProyectoReplanteo dibujo) { g_Dibujo = dibujo; }
+DibujoProyectoReplanteo ObtenerDibujoProyectoReplanteo() {
+  return g_Dibujo;
+}
 void DibujarProyectoReplanteo(CVistaMapa* vista, const int* elementos, int n) {
   if (DibujoProyectoReplanteo dibujo = g_Dibujo.load()) dibujo(vista, elementos, n);
 }
 
 void FijarMenuTituloReplanteo(MenuTituloReplanteo menu) { g_Menu = menu; }
+MenuTituloReplanteo ObtenerMenuTituloReplanteo() {
+  return g_Menu;
+}
 void MostrarMenuTituloReplanteo(CDlgBase* pantalla) {
   MenuTituloReplanteo menu = g_Menu.load();
   (menu ? menu : &MenuTituloPropio)(pantalla);
@@ -52,18 +58,27 @@ void MostrarMenuTituloReplanteo(CDlgBase* pantalla) {
 void FijarPantallaCoordenadasReplanteo(PantallaCoordenadasReplanteo pantalla) {
   g_Coordenadas = pantalla;
 }
+PantallaCoordenadasReplanteo ObtenerPantallaCoordenadasReplanteo() {
+  return g_Coordenadas;
+}
 int PedirCoordenadasReplanteo(RegPunto3D* punto) {
   PantallaCoordenadasReplanteo pantalla = g_Coordenadas.load();
   return pantalla ? pantalla(punto) : 0;
 }
 
 void FijarPantallaBaseReplanteo(PantallaBaseReplanteo pantalla) { g_Base = pantalla; }
+PantallaBaseReplanteo ObtenerPantallaBaseReplanteo() {
+  return g_Base;
+}
 int ElegirBaseReplanteo(RegPunto3D* punto) {
   PantallaBaseReplanteo pantalla = g_Base.load();
   return pantalla ? pantalla(punto) : 0;
 }
 
 void FijarSelectorPuntoReplanteo(SelectorPuntoReplanteo selector) { g_Selector = selector; }
+SelectorPuntoReplanteo ObtenerSelectorPuntoReplanteo() {
+  return g_Selector;
+}
 int ElegirPuntoReplanteo(RegPunto3D* punto, int numero, char* origen) {
   SelectorPuntoReplanteo selector = g_Selector.load();
   return selector ? selector(punto, numero, origen) : 0;

@@ -16,6 +16,7 @@ class CVistaMapa;
 // installed: nothing is drawn.
 using DibujoProyectoReplanteo = void (*)(CVistaMapa* vista, const int* elementos, int n);
 void FijarDibujoProyectoReplanteo(DibujoProyectoReplanteo dibujo);
+DibujoProyectoReplanteo ObtenerDibujoProyectoReplanteo();
 void DibujarProyectoReplanteo(CVistaMapa* vista, const int* elementos, int n);
 
 // The title-bar menu of the stake-out measuring screens. None installed: the menu of the
@@ -23,18 +24,21 @@ void DibujarProyectoReplanteo(CVistaMapa* vista, const int* elementos, int n);
 // and of the measured point).
 using MenuTituloReplanteo = void (*)(CDlgBase* pantalla);
 void FijarMenuTituloReplanteo(MenuTituloReplanteo menu);
+MenuTituloReplanteo ObtenerMenuTituloReplanteo();
 void MostrarMenuTituloReplanteo(CDlgBase* pantalla);
 
 // Typed coordinates (CDlgIntroducirCoordenadas): 1 with the point when the dialog ended
 // with OK. None installed: 0.
 using PantallaCoordenadasReplanteo = int (*)(RegPunto3D* punto);
 void FijarPantallaCoordenadasReplanteo(PantallaCoordenadasReplanteo pantalla);
+PantallaCoordenadasReplanteo ObtenerPantallaCoordenadasReplanteo();
 int PedirCoordenadasReplanteo(RegPunto3D* punto);
 
 // A base of the project's bases file (CDlgSeleccionBase, prepared and run): 1 with its
 // coordinates after OK. None installed: 0.
 using PantallaBaseReplanteo = int (*)(RegPunto3D* punto);
 void FijarPantallaBaseReplanteo(PantallaBaseReplanteo pantalla);
+PantallaBaseReplanteo ObtenerPantallaBaseReplanteo();
 int ElegirBaseReplanteo(RegPunto3D* punto);
 
 // The point picker (CDlgLeerPunto) in mode 0, starting from *punto; a `numero` above 0 is
@@ -45,4 +49,5 @@ int ElegirBaseReplanteo(RegPunto3D* punto);
 constexpr int TAM_ORIGEN_PUNTO = 256;
 using SelectorPuntoReplanteo = int (*)(RegPunto3D* punto, int numero, char* origen);
 void FijarSelectorPuntoReplanteo(SelectorPuntoReplanteo selector);
+SelectorPuntoReplanteo ObtenerSelectorPuntoReplanteo();
 int ElegirPuntoReplanteo(RegPunto3D* punto, int numero, char* origen);

@@ -14,6 +14,9 @@ constexpr int RECORTE_VERTICAL = 40;
 void FijarCreadorControlCodigos(CreadorControlCodigos creador) {
   g_Creador.store(creador);
 }
+CreadorControlCodigos ObtenerCreadorControlCodigos() {
+  return g_Creador.load();
+}
 
 std::unique_ptr<CControlCodigos> CrearControlCodigos(CWnd* padre, const CRect& rect, int tipo,
                                                      bool boton, bool combo, const char* codigo) {

@@ -38,6 +38,7 @@ using CreadorControlCodigos = std::unique_ptr<CControlCodigos> (*)(CWnd* padre, 
                                                                    int tipo, bool boton, bool combo,
                                                                    const char* codigo);
 void FijarCreadorControlCodigos(CreadorControlCodigos creador);
+CreadorControlCodigos ObtenerCreadorControlCodigos();
 // The control, or null when no creator is set.
 std::unique_ptr<CControlCodigos> CrearControlCodigos(CWnd* padre, const CRect& rect, int tipo,
                                                      bool boton, bool combo, const char* codigo);

@@ -23,6 +23,9 @@ std::atomic<CotaReferenciaSecciones> g_cotaSecciones{nullptr};
 void FijarSelectorPunto(SelectorPunto selector) {
   g_selectorPunto = selector;
 }
+SelectorPunto ObtenerSelectorPunto() {
+  return g_selectorPunto;
+}
 int ElegirPunto(RegPunto* punto) {
   SelectorPunto selector = g_selectorPunto;
   return selector ? selector(punto) : 0;
@@ -30,6 +33,9 @@ int ElegirPunto(RegPunto* punto) {
 
 void FijarDialogoAreaPuntos(DialogoAreaPuntos dialogo) {
   g_areaPuntos = dialogo;
+}
+DialogoAreaPuntos ObtenerDialogoAreaPuntos() {
+  return g_areaPuntos;
 }
 void ElegirAreaPuntos(CVectorBloques<RegPunto3D>* puntos) {
   DialogoAreaPuntos dialogo = g_areaPuntos;
@@ -39,6 +45,9 @@ void ElegirAreaPuntos(CVectorBloques<RegPunto3D>* puntos) {
 void FijarDialogoNombreBase(DialogoNombreBase dialogo) {
   g_nombreBase = dialogo;
 }
+DialogoNombreBase ObtenerDialogoNombreBase() {
+  return g_nombreBase;
+}
 int PedirNombreBase(const char* titulo, char* nombre) {
   DialogoNombreBase dialogo = g_nombreBase;
   return dialogo ? dialogo(titulo, nombre) : 0;
@@ -46,6 +55,9 @@ int PedirNombreBase(const char* titulo, char* nombre) {
 
 void FijarOrientacionHerramientas(PantallaOrientacionHerramientas pantalla) {
   g_orientacion = pantalla;
+}
+PantallaOrientacionHerramientas ObtenerOrientacionHerramientas() {
+  return g_orientacion;
 }
 int EjecutarOrientacionHerramientas() {
   PantallaOrientacionHerramientas pantalla = g_orientacion;
@@ -55,6 +67,9 @@ int EjecutarOrientacionHerramientas() {
 void FijarDialogoSeccionSencilla(DialogoSeccionSencilla dialogo) {
   g_seccionSencilla = dialogo;
 }
+DialogoSeccionSencilla ObtenerDialogoSeccionSencilla() {
+  return g_seccionSencilla;
+}
 int EjecutarSeccionSencilla(char* ruta) {
   DialogoSeccionSencilla dialogo = g_seccionSencilla;
   return dialogo ? dialogo(ruta) : 0;
@@ -62,6 +77,9 @@ int EjecutarSeccionSencilla(char* ruta) {
 
 void FijarCotaReferenciaSecciones(CotaReferenciaSecciones calculo) {
   g_cotaSecciones = calculo;
+}
+CotaReferenciaSecciones ObtenerCotaReferenciaSecciones() {
+  return g_cotaSecciones;
 }
 int CalcularCotaReferenciaSecciones(double pk, double desplazamiento,
                                     CConjuntoTransversales& transversales, double* cota) {

@@ -13,18 +13,21 @@ class CConjuntoTransversales;
 // chosen point (its name and X, Y, Z) in *punto. None installed: 0, the point unchanged.
 using SelectorPunto = int (*)(RegPunto* punto);
 void FijarSelectorPunto(SelectorPunto selector);
+SelectorPunto ObtenerSelectorPunto();
 int ElegirPunto(RegPunto* punto);
 
 // The area-of-points screen (CDlgAreaPuntos): the points it holds as chosen when it closes
 // (by OK or Cancel), in their order, appended to the list. None installed: nothing.
 using DialogoAreaPuntos = void (*)(CVectorBloques<RegPunto3D>* puntos);
 void FijarDialogoAreaPuntos(DialogoAreaPuntos dialogo);
+DialogoAreaPuntos ObtenerDialogoAreaPuntos();
 void ElegirAreaPuntos(CVectorBloques<RegPunto3D>* puntos);
 
 // The base-name dialog of the station set-up (CDlgNombreBase) with that title, preset with
 // the name (nombre: 33 bytes, in and out): 1 with the name confirmed. None installed: 0.
 using DialogoNombreBase = int (*)(const char* titulo, char* nombre);
 void FijarDialogoNombreBase(DialogoNombreBase dialogo);
+DialogoNombreBase ObtenerDialogoNombreBase();
 int PedirNombreBase(const char* titulo, char* nombre);
 
 // The orientation screen (CDlgOrientacion) of the station set-up, run by a measuring tool
@@ -32,12 +35,14 @@ int PedirNombreBase(const char* titulo, char* nombre);
 // installed: 2.
 using PantallaOrientacionHerramientas = int (*)();
 void FijarOrientacionHerramientas(PantallaOrientacionHerramientas pantalla);
+PantallaOrientacionHerramientas ObtenerOrientacionHerramientas();
 int EjecutarOrientacionHerramientas();
 
 // The simple-section screen of the road stake-out (CDlgNuevaSeccionSencilla): it writes a
 // cross-section file and gives its path (ruta: 260 bytes). 1 after OK. None installed: 0.
 using DialogoSeccionSencilla = int (*)(char* ruta);
 void FijarDialogoSeccionSencilla(DialogoSeccionSencilla dialogo);
+DialogoSeccionSencilla ObtenerDialogoSeccionSencilla();
 int EjecutarSeccionSencilla(char* ruta);
 
 // The road stake-out's reference height at a chainage and offset from the sections of a
@@ -46,6 +51,7 @@ int EjecutarSeccionSencilla(char* ruta);
 using CotaReferenciaSecciones = int (*)(double pk, double desplazamiento,
                                         CConjuntoTransversales& transversales, double* cota);
 void FijarCotaReferenciaSecciones(CotaReferenciaSecciones calculo);
+CotaReferenciaSecciones ObtenerCotaReferenciaSecciones();
 int CalcularCotaReferenciaSecciones(double pk, double desplazamiento,
                                     CConjuntoTransversales& transversales, double* cota);
 

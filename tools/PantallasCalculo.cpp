@@ -11,6 +11,9 @@ std::atomic<PantallaResultadoInterseccion> g_ResultadoInterseccion{nullptr};
 void FijarPantallaResultadoInterseccion(PantallaResultadoInterseccion pantalla) {
   g_ResultadoInterseccion.store(pantalla);
 }
+PantallaResultadoInterseccion ObtenerPantallaResultadoInterseccion() {
+  return g_ResultadoInterseccion.load();
+}
 
 int MostrarResultadoInterseccion(CWnd* padre, const RegResultadoInterseccionCirculos& resultado) {
   PantallaResultadoInterseccion pantalla = g_ResultadoInterseccion.load();

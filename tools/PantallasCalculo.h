@@ -27,4 +27,5 @@ struct RegResultadoInterseccionCirculos {
 using PantallaResultadoInterseccion = int (*)(CWnd* padre,
                                               const RegResultadoInterseccionCirculos& resultado);
 void FijarPantallaResultadoInterseccion(PantallaResultadoInterseccion pantalla);
+PantallaResultadoInterseccion ObtenerPantallaResultadoInterseccion();
 int MostrarResultadoInterseccion(CWnd* padre, const RegResultadoInterseccionCirculos& resultado);

@@ -12,6 +12,9 @@ std::atomic<SelectorRegistro> g_SelectorRegistro{nullptr};
 void FijarSelectorPuntoTabla(SelectorPuntoTabla selector) {
   g_SelectorPunto.store(selector);
 }
+SelectorPuntoTabla ObtenerSelectorPuntoTabla() {
+  return g_SelectorPunto.load();
+}
 
 int ElegirPuntoEnTabla(CWnd* padre, const char* ficheroPuntos, RegPunto* punto) {
   SelectorPuntoTabla selector = g_SelectorPunto.load();
@@ -20,6 +23,9 @@ int ElegirPuntoEnTabla(CWnd* padre, const char* ficheroPuntos, RegPunto* punto) 
 
 void FijarSelectorRegistro(SelectorRegistro selector) {
   g_SelectorRegistro.store(selector);
+}
+SelectorRegistro ObtenerSelectorRegistro() {
+  return g_SelectorRegistro.load();
 }
 
 int ElegirRegistro(CWnd* padre, const char* fichero, int tipo, int* registro) {

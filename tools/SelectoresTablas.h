@@ -12,10 +12,12 @@ class CWnd;
 // user chose; 0 when the table holds no point or no row was chosen.
 using SelectorPuntoTabla = int (*)(CWnd* padre, const char* ficheroPuntos, RegPunto* punto);
 void FijarSelectorPuntoTabla(SelectorPuntoTabla selector);
+SelectorPuntoTabla ObtenerSelectorPuntoTabla();
 int ElegirPuntoEnTabla(CWnd* padre, const char* ficheroPuntos, RegPunto* punto);
 
 // The record chooser of a record file (record kind TIPO_FICHERO_BASES, _RASANTE or
 // _PUNTOS): 1 with the number of the record the user chose; 0 when none was chosen.
 using SelectorRegistro = int (*)(CWnd* padre, const char* fichero, int tipo, int* registro);
 void FijarSelectorRegistro(SelectorRegistro selector);
+SelectorRegistro ObtenerSelectorRegistro();
 int ElegirRegistro(CWnd* padre, const char* fichero, int tipo, int* registro);

@@ -34,6 +34,9 @@ constexpr int CAMPOS_EDITABLES[] = {IDC_PK, IDC_X, IDC_Y, IDC_AZIMUT, IDC_PARAME
 void FijarPantallaBusquedaElemento(PantallaBusquedaElemento pantalla) {
   g_PantallaBusquedaElemento.store(pantalla);
 }
+PantallaBusquedaElemento ObtenerPantallaBusquedaElemento() {
+  return g_PantallaBusquedaElemento.load();
+}
 
 CDlgEdicionEjes::CDlgEdicionEjes(CWnd* padre) : CDlgBase(IDD_EDICION_EJES, padre) {}
 

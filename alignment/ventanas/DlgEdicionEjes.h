@@ -17,6 +17,7 @@
 // chosen (its index then in *elegido). With none set nothing is ever chosen.
 using PantallaBusquedaElemento = int (*)(const char* fichero, int tipoLista, int* elegido);
 void FijarPantallaBusquedaElemento(PantallaBusquedaElemento pantalla);
+PantallaBusquedaElemento ObtenerPantallaBusquedaElemento();
 // The end code of the search screen when an element was chosen.
 constexpr int BUSQUEDA_ELEMENTO_ELEGIDO = -1000;
 

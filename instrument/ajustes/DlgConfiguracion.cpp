@@ -38,6 +38,9 @@ constexpr RegValidacionEdicion HUSO_UTM{.tipo = VALIDAR_ENTERO_CORTO, .minEntero
 void FijarPantallaBaseDatosCodigos(PantallaBaseDatosCodigos pantalla) {
   g_PantallaBaseDatosCodigos.store(pantalla);
 }
+PantallaBaseDatosCodigos ObtenerPantallaBaseDatosCodigos() {
+  return g_PantallaBaseDatosCodigos.load();
+}
 
 // ---- The hub ---------------------------------------------------------------------------
 CDlgConfiguracion::CDlgConfiguracion(CWnd* padre) : CDlgBaseSimple(IDD_CONFIGURACION, padre) {}

@@ -11,6 +11,7 @@
 // start-up. While none is installed the hub's button reports (2,9,269).
 using PantallaBaseDatosCodigos = void (*)();
 void FijarPantallaBaseDatosCodigos(PantallaBaseDatosCodigos pantalla);
+PantallaBaseDatosCodigos ObtenerPantallaBaseDatosCodigos();
 
 // The result of the older screens when config.ini cannot be read at the opening.
 constexpr int RESULTADO_CONFIGURACION_ILEGIBLE = -2000;

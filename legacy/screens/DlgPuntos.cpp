@@ -48,6 +48,9 @@ const int VALORES_GUIA[] = {IDC_PTS_ADELANTE, IDC_PTS_LADO, IDC_PTS_SUBIR,
 }  // namespace
 
 void FijarSelectorPuntoAnterior(SelectorPuntoAnterior selector) { g_SelectorPunto = selector; }
+SelectorPuntoAnterior ObtenerSelectorPuntoAnterior() {
+  return g_SelectorPunto;
+}
 int ElegirPuntoAnterior(CWnd* padre, const RegPunto3D& inicial, RegPunto3D* punto, char* nombre) {
   return g_SelectorPunto ? g_SelectorPunto(padre, inicial, punto, nombre) : 0;
 }

@@ -25,6 +25,7 @@ constexpr int SELECCION_CAD = 3;      // a point handed over by the CAD program
 using SelectorPuntoAnterior = int (*)(CWnd* padre, const RegPunto3D& inicial, RegPunto3D* punto,
                                       char* nombre);
 void FijarSelectorPuntoAnterior(SelectorPuntoAnterior selector);
+SelectorPuntoAnterior ObtenerSelectorPuntoAnterior();
 // Runs the installed picker; 0 without one.
 int ElegirPuntoAnterior(CWnd* padre, const RegPunto3D& inicial, RegPunto3D* punto, char* nombre);
 

@@ -13,6 +13,9 @@ PantallaCalculoEstaciones g_PantallaCalculoEstaciones = nullptr;
 void FijarPantallaCalculoEstaciones(PantallaCalculoEstaciones pantalla) {
   g_PantallaCalculoEstaciones = pantalla;
 }
+PantallaCalculoEstaciones ObtenerPantallaCalculoEstaciones() {
+  return g_PantallaCalculoEstaciones;
+}
 
 int EjecutarCalculoEstaciones(const char* rutaBases, CVectorBloques<RegBase>* bases,
                               const char* rutaLecturas, CVectorBloques<RegLectura>* lecturas,

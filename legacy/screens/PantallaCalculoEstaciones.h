@@ -13,6 +13,7 @@ using PantallaCalculoEstaciones = int (*)(const char* rutaBases, CVectorBloques<
                                           CVectorBloques<RegLectura>* lecturas,
                                           CVectorBloques<RegLectura>* estacionesConBase);
 void FijarPantallaCalculoEstaciones(PantallaCalculoEstaciones pantalla);
+PantallaCalculoEstaciones ObtenerPantallaCalculoEstaciones();
 // Runs the screen; without one set, tells (2,9,270) and gives 0.
 int EjecutarCalculoEstaciones(const char* rutaBases, CVectorBloques<RegBase>* bases,
                               const char* rutaLecturas, CVectorBloques<RegLectura>* lecturas,

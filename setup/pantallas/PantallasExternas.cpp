@@ -24,6 +24,9 @@ constexpr int CANCELADA = 2;
 void FijarPantallaIntroducirValor(PantallaIntroducirValor pantalla) {
   g_IntroducirValor = pantalla;
 }
+PantallaIntroducirValor ObtenerPantallaIntroducirValor() {
+  return g_IntroducirValor;
+}
 int EjecutarIntroducirValor(const char* etiqueta, const char* titulo, char* valor) {
   PantallaIntroducirValor pantalla = g_IntroducirValor;
   return pantalla ? pantalla(etiqueta, titulo, valor) : CANCELADA;
@@ -48,6 +51,9 @@ int EjecutarEdicionLevantamiento(const char* fichero, int registro) {
 void FijarPantallaTablaBases(PantallaTablaBases pantalla) {
   g_TablaBases = pantalla;
 }
+PantallaTablaBases ObtenerPantallaTablaBases() {
+  return g_TablaBases;
+}
 int EjecutarTablaBases(const char* fichero, char* nombre) {
   PantallaTablaBases pantalla = g_TablaBases;
   return pantalla ? pantalla(fichero, nombre) : 0;
@@ -55,6 +61,9 @@ int EjecutarTablaBases(const char* fichero, char* nombre) {
 
 void FijarPantallaOrientacionRemota(PantallaOrientacionRemota pantalla) {
   g_OrientacionRemota = pantalla;
+}
+PantallaOrientacionRemota ObtenerPantallaOrientacionRemota() {
+  return g_OrientacionRemota;
 }
 int EjecutarOrientacionRemota(double angulo) {
   PantallaOrientacionRemota pantalla = g_OrientacionRemota;
@@ -71,6 +80,9 @@ int EjecutarTomaDatos() {
 
 void FijarPantallaAjustesEquipo(PantallaAjustesEquipo pantalla) {
   g_AjustesEquipo = pantalla;
+}
+PantallaAjustesEquipo ObtenerPantallaAjustesEquipo() {
+  return g_AjustesEquipo;
 }
 int EjecutarAjustesEquipo() {
   PantallaAjustesEquipo pantalla = g_AjustesEquipo;

@@ -31,6 +31,7 @@ constexpr int TAM_VALOR_INTRODUCIDO = 257;
 // TAM_VALOR_INTRODUCIDO bytes). 1 when accepted; the value then holds the entry.
 using PantallaIntroducirValor = int (*)(const char* etiqueta, const char* titulo, char* valor);
 void FijarPantallaIntroducirValor(PantallaIntroducirValor pantalla);
+PantallaIntroducirValor ObtenerPantallaIntroducirValor();
 int EjecutarIntroducirValor(const char* etiqueta, const char* titulo, char* valor);
 
 // The offset point (CDlgPuntoDesplazado) on a copy of the reading just stored: after OK the
@@ -58,12 +59,14 @@ PantallaEdicionLevantamiento ObtenerPantallaEdicionLevantamiento();
 // bytes). 1 when the table held a base and a row was chosen.
 using PantallaTablaBases = int (*)(const char* fichero, char* nombre);
 void FijarPantallaTablaBases(PantallaTablaBases pantalla);
+PantallaTablaBases ObtenerPantallaTablaBases();
 int EjecutarTablaBases(const char* fichero, char* nombre);
 
 // The "Orientación" screen of remote-control mode (CDlgOrientacionRemota) with the angle
 // sent (gons). Its result: 1 when the orientation stands.
 using PantallaOrientacionRemota = int (*)(double angulo);
 void FijarPantallaOrientacionRemota(PantallaOrientacionRemota pantalla);
+PantallaOrientacionRemota ObtenerPantallaOrientacionRemota();
 int EjecutarOrientacionRemota(double angulo);
 
 // The data-collection settings (CDlgTomaDatos): 1 when they were saved into config.ini.
@@ -75,6 +78,7 @@ PantallaTomaDatos ObtenerPantallaTomaDatos();
 // The instrument settings screen (CDlgConfiguracionEquipo) with its result: 1 when accepted.
 using PantallaAjustesEquipo = int (*)();
 void FijarPantallaAjustesEquipo(PantallaAjustesEquipo pantalla);
+PantallaAjustesEquipo ObtenerPantallaAjustesEquipo();
 int EjecutarAjustesEquipo();
 
 // The station calculation screens on the field book, the bases, the reference record and

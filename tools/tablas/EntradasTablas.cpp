@@ -17,12 +17,18 @@ CargadorFuentes g_cargadorFuentes = nullptr;
 void FijarDialogoIntroducirValor(DialogoIntroducirValor dialogo) {
   g_dialogoValor = dialogo;
 }
+DialogoIntroducirValor ObtenerDialogoIntroducirValor() {
+  return g_dialogoValor;
+}
 int IntroducirValor(const char* titulo, const char* etiqueta, char* valor) {
   return g_dialogoValor ? g_dialogoValor(titulo, etiqueta, valor) : 0;
 }
 
 void FijarDialogoSimboloFuente(DialogoSimboloFuente dialogo) {
   g_dialogoSimbolo = dialogo;
+}
+DialogoSimboloFuente ObtenerDialogoSimboloFuente() {
+  return g_dialogoSimbolo;
 }
 void ElegirSimboloFuente(char* fuente, char* simbolo) {
   if (g_dialogoSimbolo) g_dialogoSimbolo(fuente, simbolo);
@@ -31,12 +37,18 @@ void ElegirSimboloFuente(char* fuente, char* simbolo) {
 void FijarDialogoSeleccionarPuntos(DialogoSeleccionarPuntos dialogo) {
   g_dialogoPuntos = dialogo;
 }
+DialogoSeleccionarPuntos ObtenerDialogoSeleccionarPuntos() {
+  return g_dialogoPuntos;
+}
 int SeleccionarPuntos(CVectorBloques<RegPunto>* puntos, CVectorBloques<int>* elegidos) {
   return g_dialogoPuntos ? g_dialogoPuntos(puntos, elegidos) : 0;
 }
 
 void FijarEditorLecturaPunto(EditorLecturaPunto editor) {
   g_editorPunto = editor;
+}
+EditorLecturaPunto ObtenerEditorLecturaPunto() {
+  return g_editorPunto;
 }
 int EditarLecturaPunto(RegLectura* lectura) {
   return g_editorPunto ? g_editorPunto(lectura) : 0;
@@ -45,6 +57,9 @@ int EditarLecturaPunto(RegLectura* lectura) {
 void FijarEditorLecturaEstacion(EditorLecturaEstacion editor) {
   g_editorEstacion = editor;
 }
+EditorLecturaEstacion ObtenerEditorLecturaEstacion() {
+  return g_editorEstacion;
+}
 int EditarLecturaEstacion(RegLectura* lectura, RegLectura* segunda, int haySegunda) {
   return g_editorEstacion ? g_editorEstacion(lectura, segunda, haySegunda) : 0;
 }
@@ -52,6 +67,10 @@ int EditarLecturaEstacion(RegLectura* lectura, RegLectura* segunda, int haySegun
 void FijarFicheroSimbologia(LectorSimbologia lector, GrabadorSimbologia grabador) {
   g_lectorSimbologia = lector;
   g_grabadorSimbologia = grabador;
+}
+void ObtenerFicheroSimbologia(LectorSimbologia* lector, GrabadorSimbologia* grabador) {
+  *lector = g_lectorSimbologia;
+  *grabador = g_grabadorSimbologia;
 }
 int LeerSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* lista) {
   return g_lectorSimbologia ? g_lectorSimbologia(fichero, lista) : 0;
@@ -62,6 +81,9 @@ int GrabarSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* l
 
 void FijarCargadorFuentes(CargadorFuentes cargador) {
   g_cargadorFuentes = cargador;
+}
+CargadorFuentes ObtenerCargadorFuentes() {
+  return g_cargadorFuentes;
 }
 void CargarFuentesTablas() {
   if (g_cargadorFuentes) g_cargadorFuentes();

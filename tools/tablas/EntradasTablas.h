@@ -17,6 +17,7 @@ constexpr int TAM_TEXTO_SIMBOLO = 256;  // bytes of a symbol, its font name and 
 // None installed: 0, the value unchanged.
 using DialogoIntroducirValor = int (*)(const char* titulo, const char* etiqueta, char* valor);
 void FijarDialogoIntroducirValor(DialogoIntroducirValor dialogo);
+DialogoIntroducirValor ObtenerDialogoIntroducirValor();
 int IntroducirValor(const char* titulo, const char* etiqueta, char* valor);
 
 // ---- The symbol chooser (CDlgSimboloFuente) ---------------------------------------------
@@ -25,6 +26,7 @@ int IntroducirValor(const char* titulo, const char* etiqueta, char* valor);
 // symbol). None installed: both unchanged.
 using DialogoSimboloFuente = void (*)(char* fuente, char* simbolo);
 void FijarDialogoSimboloFuente(DialogoSimboloFuente dialogo);
+DialogoSimboloFuente ObtenerDialogoSimboloFuente();
 void ElegirSimboloFuente(char* fuente, char* simbolo);
 
 // ---- The point selection (CDlgSeleccionarPuntos) ----------------------------------------
@@ -34,6 +36,7 @@ void ElegirSimboloFuente(char* fuente, char* simbolo);
 using DialogoSeleccionarPuntos = int (*)(CVectorBloques<RegPunto>* puntos,
                                          CVectorBloques<int>* elegidos);
 void FijarDialogoSeleccionarPuntos(DialogoSeleccionarPuntos dialogo);
+DialogoSeleccionarPuntos ObtenerDialogoSeleccionarPuntos();
 int SeleccionarPuntos(CVectorBloques<RegPunto>* puntos, CVectorBloques<int>* elegidos);
 
 // ---- The reading editors (CDlgLecturaPunto, CDlgLecturaEstacion) ------------------------
@@ -41,11 +44,13 @@ int SeleccionarPuntos(CVectorBloques<RegPunto>* puntos, CVectorBloques<int>* ele
 // in *lectura. None installed: 0, the record unchanged.
 using EditorLecturaPunto = int (*)(RegLectura* lectura);
 void FijarEditorLecturaPunto(EditorLecturaPunto editor);
+EditorLecturaPunto ObtenerEditorLecturaPunto();
 int EditarLecturaPunto(RegLectura* lectura);
 // The station reading editor on a reading and, when haySegunda is 1, the reading of the
 // other face: 1 after OK, with both edited records written back. None installed: 0.
 using EditorLecturaEstacion = int (*)(RegLectura* lectura, RegLectura* segunda, int haySegunda);
 void FijarEditorLecturaEstacion(EditorLecturaEstacion editor);
+EditorLecturaEstacion ObtenerEditorLecturaEstacion();
 int EditarLecturaEstacion(RegLectura* lectura, RegLectura* segunda, int haySegunda);
 
 // ---- The code symbology file ------------------------------------------------------------
@@ -62,6 +67,8 @@ using LectorSimbologia = int (*)(const char* fichero, CVectorBloques<RegSimbolog
 // The writer replaces the file with the entries; 1 when written. None installed: 0.
 using GrabadorSimbologia = int (*)(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* lista);
 void FijarFicheroSimbologia(LectorSimbologia lector, GrabadorSimbologia grabador);
+// The installed reader and writer (null when none).
+void ObtenerFicheroSimbologia(LectorSimbologia* lector, GrabadorSimbologia* grabador);
 int LeerSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* lista);
 int GrabarSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* lista);
 
@@ -70,4 +77,5 @@ int GrabarSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* l
 // nothing.
 using CargadorFuentes = void (*)();
 void FijarCargadorFuentes(CargadorFuentes cargador);
+CargadorFuentes ObtenerCargadorFuentes();
 void CargarFuentesTablas();

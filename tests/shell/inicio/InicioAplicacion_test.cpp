@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -120,6 +123,22 @@
 #include "tests/support/ui/ScriptedUser.h"
 #include "tools/EntradasHerramientas.h"
 #include "tools/PantallasCalculo.h"
+#include "instrument/ajustes/DlgConfiguracion.h"
+#include "legacy/screens/DlgPuntos.h"
+#include "project/Proyecto.h"
+#include "collection/EntradasRecogida.h"
+#include "roadstakeout/DlgSeccionSencilla.h"
+#include "roadstakeout/DlgVistaSeccionReplanteo.h"
+#include "shell/DlgMenuPrincipal.h"
+#include "tools/ControlCodigos.h"
+#include "tools/PantallasCalculo.h"
+#include "cartography/VisorMapa.h"
+#include "core/CalculosTopograficos.h"
+#include "core/SeleccionFichero.h"
+#include "tests/modules/PruebaEntradasDriver.h"
+#include "tests/shell/inicio/InicioPrueba.h"
+#include "tests/shell/ShellPrueba.h"
+#include "tests/support/ui/ScriptedUser.h"
 
 namespace {
 
@@ -1277,6 +1296,288 @@ TEST_F(InicioTest, AfterTheStartTheStationSetUpOpensTheProgramsTablesToolsAndGra
     EXPECT_EQ(medidas, 1);
     EXPECT_NE(encontrada.find("B9"), std::string::npos) << encontrada;
   }
+}
+
+// ---- Every entry filled by the start-up ---------------------------------------------------
+// The settable entries are found in the program's headers: a free "void Fijar...(" at file
+// scope, and an "extern std::function<...> g_..." entry. Each one found must be named below,
+// with its probe, or as one that is no entry, or as one that stays empty on purpose; an
+// entry added later without its installation at start-up fails here by its name.
+
+// The program's headers (native paths) under the source folder, without the tests, the
+// build trees and the platform layer (the platform is no subsystem with entries).
+std::vector<fs::path> CabecerasPrograma() {
+  const fs::path fuente = fs::path(testsupport::FixturesDir()).parent_path().parent_path();
+  std::vector<fs::path> cabeceras;
+  for (const auto& carpeta : fs::directory_iterator(fuente)) {
+    const std::string nombre = carpeta.path().filename().string();
+    if (!carpeta.is_directory() || nombre[0] == '.' || nombre == "tests" || nombre == "platform" ||
+        nombre.rfind("build", 0) == 0 || fs::exists(carpeta.path() / "CMakeCache.txt"))
+      continue;
+    for (const auto& fichero : fs::recursive_directory_iterator(carpeta.path()))
+      if (fichero.is_regular_file() && fichero.path().extension() == ".h")
+        cabeceras.push_back(fichero.path());
+  }
+  return cabeceras;
+}
+
+// The setters and global entries the headers declare, each with the header that holds it.
+std::map<std::string, std::string> EntradasDeCabeceras() {
+  static const std::regex kFijar(R"((?:^|\n)void[ \t]+(Fijar\w*)[ \t]*\()");
+  static const std::regex kGlobal(R"((?:^|\n)extern[ \t]+std::function<[^;]*>\s*(g_\w+)\s*;)");
+  std::map<std::string, std::string> entradas;
+  for (const fs::path& cabecera : CabecerasPrograma()) {
+    std::ifstream entrada(cabecera, std::ios::binary);
+    std::stringstream texto;
+    texto << entrada.rdbuf();
+    const std::string contenido = texto.str();
+    for (const std::regex* patron : {&kFijar, &kGlobal})
+      for (std::sregex_iterator i(contenido.begin(), contenido.end(), *patron,
+                                  std::regex_constants::match_default),
+           fin;
+           i != fin; ++i)
+        entradas[(*i)[1].str()] = cabecera.filename().string();
+  }
+  return entradas;
+}
+
+// Every index of an indexed entry filled; the empty ones' indices into *vacios.
+template <typename Hay>
+bool TodosLlenos(int cuantos, Hay hay, std::string* vacios) {
+  for (int i = 0; i < cuantos; ++i)
+    if (!hay(i)) *vacios += " " + std::to_string(i);
+  return vacios->empty();
+}
+
+// What each entry's probe answers after the start-up: whether it is filled (*detalle: what
+// is missing, for the entries with parts).
+using SondaEntrada = std::function<bool(std::string* detalle)>;
+template <typename F>
+SondaEntrada Sonda(F obtener) {
+  return [obtener](std::string*) { return obtener() != nullptr; };
+}
+
+std::map<std::string, SondaEntrada> SondasEntradas() {
+  std::map<std::string, SondaEntrada> s;
+  // collection
+  s["FijarBusquedaElementoLecturas"] = Sonda(&ObtenerBusquedaElementoLecturas);
+  s["FijarPantallaOrientacion"] = Sonda(&ObtenerPantallaOrientacion);
+  s["FijarLectorPunto"] = Sonda(&ObtenerLectorPunto);
+  s["FijarRegistradorEstacion"] = Sonda(&ObtenerRegistradorEstacion);
+  s["FijarPantallaEdicionLecturas"] = Sonda(&ObtenerPantallaEdicionLecturas);
+  s["FijarPantallaAlturaJalon"] = Sonda(&ObtenerPantallaAlturaJalon);
+  s["FijarDibujoProyectoVista"] = Sonda(&ObtenerDibujoProyectoVista);
+  s["FijarAsignadorSimbologiaPunto"] = Sonda(&ObtenerAsignadorSimbologiaPunto);
+  s["FijarPantallaLeerPunto"] = Sonda(&ObtenerPantallaLeerPunto);
+  // alignment, project, cartography, planview
+  s["FijarPantallaBusquedaElemento"] = Sonda(&ObtenerPantallaBusquedaElemento);
+  s["FijarImportadorDibujo"] = Sonda(&ObtenerImportadorDibujo);
+  s["FijarOperacionesProyecto"] = [](std::string* detalle) {
+    const RegOperacionesProyecto o = ObtenerOperacionesProyecto();
+    if (!o.detectarTipoAcuerdoRasante) *detalle += " detectarTipoAcuerdoRasante";
+    if (!o.renumerarPuntosSecciones) *detalle += " renumerarPuntosSecciones";
+    if (!o.olvidarEstadoVistaMapa) *detalle += " olvidarEstadoVistaMapa";
+    return detalle->empty();
+  };
+  s["FijarVisorMapa"] = Sonda(&ObtenerVisorMapa);
+  s["FijarCargadorDXF"] = Sonda(&ObtenerCargadorDXF);
+  s["FijarCargadorShape"] = Sonda(&ObtenerCargadorShape);
+  s["FijarPantallaFactorDibujo"] = Sonda(&ObtenerPantallaFactorDibujo);
+  // shell
+  s["FijarPantallaMenu"] = [](std::string* detalle) {
+    return TodosLlenos(NUM_PANTALLAS_MENU, &HayPantallaMenu, detalle);
+  };
+  s["FijarLectorPuntoReplanteo"] = [](std::string* detalle) {
+    return TodosLlenos(NUM_PUNTOS_REPLANTEO, &HayLectorPuntoReplanteo, detalle);
+  };
+  s["FijarConstructorMenuPrincipal"] = [](std::string* detalle) {
+    return TodosLlenos(
+        NUM_MENUS_PRINCIPALES,
+        [](int menu) { return ObtenerConstructorMenuPrincipal(menu) != nullptr; }, detalle);
+  };
+  // roadstakeout
+  s["FijarReplanteoSeccionSencilla"] = Sonda(&ObtenerReplanteoSeccionSencilla);
+  s["g_AbrirVistaSeccionReplanteo"] = [](std::string*) {
+    return static_cast<bool>(g_AbrirVistaSeccionReplanteo);
+  };
+  // stakeout
+  s["FijarDibujoProyectoReplanteo"] = Sonda(&ObtenerDibujoProyectoReplanteo);
+  s["FijarMenuTituloReplanteo"] = Sonda(&ObtenerMenuTituloReplanteo);
+  s["FijarPantallaCoordenadasReplanteo"] = Sonda(&ObtenerPantallaCoordenadasReplanteo);
+  s["FijarPantallaBaseReplanteo"] = Sonda(&ObtenerPantallaBaseReplanteo);
+  s["FijarSelectorPuntoReplanteo"] = Sonda(&ObtenerSelectorPuntoReplanteo);
+  // instrument
+  s["FijarPantallaConexionRC"] = Sonda(&ObtenerPantallaConexionRC);
+  s["FijarPantallaBaseDatosCodigos"] = Sonda(&ObtenerPantallaBaseDatosCodigos);
+  s["FijarPantallaLecturaManual"] = Sonda(&ObtenerPantallaLecturaManual);
+  s["FijarPantallaEleccionEquipo"] = Sonda(&ObtenerPantallaEleccionEquipo);
+  s["FijarPantallaConfiguracionEquipo"] = Sonda(&ObtenerPantallaConfiguracionEquipo);
+  // tools
+  s["FijarSelectorPuntoTabla"] = Sonda(&ObtenerSelectorPuntoTabla);
+  s["FijarSelectorRegistro"] = Sonda(&ObtenerSelectorRegistro);
+  s["FijarPantallaResultadoInterseccion"] = Sonda(&ObtenerPantallaResultadoInterseccion);
+  s["FijarDialogoIntroducirValor"] = Sonda(&ObtenerDialogoIntroducirValor);
+  s["FijarDialogoSimboloFuente"] = Sonda(&ObtenerDialogoSimboloFuente);
+  s["FijarDialogoSeleccionarPuntos"] = Sonda(&ObtenerDialogoSeleccionarPuntos);
+  s["FijarEditorLecturaPunto"] = Sonda(&ObtenerEditorLecturaPunto);
+  s["FijarEditorLecturaEstacion"] = Sonda(&ObtenerEditorLecturaEstacion);
+  s["FijarFicheroSimbologia"] = [](std::string* detalle) {
+    LectorSimbologia lector = nullptr;
+    GrabadorSimbologia grabador = nullptr;
+    ObtenerFicheroSimbologia(&lector, &grabador);
+    if (!lector) *detalle += " lector";
+    if (!grabador) *detalle += " grabador";
+    return detalle->empty();
+  };
+  s["FijarCargadorFuentes"] = Sonda(&ObtenerCargadorFuentes);
+  s["FijarSelectorPunto"] = Sonda(&ObtenerSelectorPunto);
+  s["FijarDialogoAreaPuntos"] = Sonda(&ObtenerDialogoAreaPuntos);
+  s["FijarDialogoNombreBase"] = Sonda(&ObtenerDialogoNombreBase);
+  s["FijarOrientacionHerramientas"] = Sonda(&ObtenerOrientacionHerramientas);
+  s["FijarDialogoSeccionSencilla"] = Sonda(&ObtenerDialogoSeccionSencilla);
+  s["FijarCotaReferenciaSecciones"] = Sonda(&ObtenerCotaReferenciaSecciones);
+  s["FijarCreadorControlCodigos"] = Sonda(&ObtenerCreadorControlCodigos);
+  // setup
+  s["FijarPantallaIntroducirValor"] = Sonda(&ObtenerPantallaIntroducirValor);
+  s["FijarPantallaPuntoDesplazado"] = Sonda(&ObtenerPantallaPuntoDesplazado);
+  s["FijarPantallaEdicionLevantamiento"] = Sonda(&ObtenerPantallaEdicionLevantamiento);
+  s["FijarPantallaTablaBases"] = Sonda(&ObtenerPantallaTablaBases);
+  s["FijarPantallaOrientacionRemota"] = Sonda(&ObtenerPantallaOrientacionRemota);
+  s["FijarPantallaTomaDatos"] = Sonda(&ObtenerPantallaTomaDatos);
+  s["FijarPantallaAjustesEquipo"] = Sonda(&ObtenerPantallaAjustesEquipo);
+  s["FijarPantallasCalculoEstacion"] = [](std::string*) { return HayPantallasCalculoEstacion(); };
+  s["FijarComandoCalculoReferencia"] = Sonda(&ObtenerComandoCalculoReferencia);
+  s["FijarPantallaVistaLecturas"] = Sonda(&ObtenerPantallaVistaLecturas);
+  // legacy
+  s["FijarPantallasGestores"] = [](std::string* detalle) {
+    const RegPantallasGestores& g = PantallasGestores();
+    const std::pair<const char*, bool> partes[] = {
+        {"resultadosReplanteo", g.resultadosReplanteo != nullptr},
+        {"calculos", g.calculos != nullptr},
+        {"calculoPuntosEje", g.calculoPuntosEje != nullptr},
+        {"dibujoRasante", g.dibujoRasante != nullptr},
+        {"dibujoLongitudinal", g.dibujoLongitudinal != nullptr},
+        {"seleccionPuntos", g.seleccionPuntos != nullptr},
+        {"trasladarPuntos", g.trasladarPuntos != nullptr},
+        {"girarPuntos", g.girarPuntos != nullptr},
+        {"existeProgramaCAD", g.existeProgramaCAD != nullptr}};
+    for (const auto& [nombre, llena] : partes)
+      if (!llena) *detalle += std::string(" ") + nombre;
+    return detalle->empty();
+  };
+  s["FijarSelectorPuntoAnterior"] = Sonda(&ObtenerSelectorPuntoAnterior);
+  s["FijarPantallaCalculoEstaciones"] = Sonda(&ObtenerPantallaCalculoEstaciones);
+  // core
+  s["FijarNavegadorFicheros"] = Sonda(&ObtenerNavegadorFicheros);
+  s["FijarOperacionesEquipo"] = [](std::string* detalle) {
+    const RegOperacionesEquipo o = ObtenerOperacionesEquipo();
+    if (!o.soportaRC2) *detalle += " soportaRC2";
+    if (!o.enviarAlturaAparato) *detalle += " enviarAlturaAparato";
+    if (!o.orientarEquipo) *detalle += " orientarEquipo";
+    if (!o.leerAngulosEquipo) *detalle += " leerAngulosEquipo";
+    return detalle->empty();
+  };
+  return s;
+}
+
+// Setters of a value, not of an entry: what they set is data of the run.
+const std::map<std::string, const char*> kNoSonEntradas = {
+    {"FijarRutaTransversalActual", "the cross-section file in use, a path"},
+    {"FijarCancelacionWMS", "a flag of one WMS client"},
+    {"FijarCelda", "a cell of the open grid table"},
+    {"FijarAceptada", "the open grid table's result"},
+    {"FijarLongitudDesdeRegistroAnterior", "a computation on an alignment record"},
+    {"FijarColumnasEjePorDefecto", "the alignment table's columns"},
+    {"FijarPuntoDe", "a record's coordinates"},
+    {"FijarCarpetaProgramaDesdeModulo", "a folder"},
+    {"FijarCarpetasRecursos", "a folder"},
+    {"FijarCarpetaMensajes", "a folder"},
+    {"FijarCarpetaSonidos", "a folder"},
+    {"FijarCarpetaMsl", "a folder"},
+    {"FijarCarpetaDispositivos", "a folder"},
+    {"FijarCarpetaFormatos", "a folder"},
+    {"FijarCarpetaGeodesia", "a folder"},
+    {"FijarTextoControl", "a control's text"},
+    {"FijarTituloAplicacion", "the message boxes' caption"},
+    // The instrument drivers are libraries of their own: each sets these when it is loaded.
+    {"FijarAccionTrasApertura", "a driver's own step after opening the port"},
+    {"FijarVarianteGsi", "a GSI driver's own command variant"},
+};
+
+// Entries that stay empty in the program: empty means the real screen or operation itself,
+// and only tests put a stand-in there (their headers say so).
+const std::map<std::string, const char*> kVaciasAposta = {
+    {"FijarHilosLectura", "null: the screens' own readers"},
+    {"FijarPantallaEleccionTabla", "null: the grid library's tables"},
+    {"FijarEditorTablaTransversales", "null: the cross-section table"},
+    {"FijarReplanteoCabezasPies", "null: CDlgReplanteoCabezasPies"},
+    {"FijarEditorSeccionTransversal", "null: the cross-section table"},
+    {"FijarPantallaEleccionBase", "null: the bases table"},
+};
+
+// Installed by changes made beside this one; skipped until they are in (then this list goes).
+const std::set<std::string> kInstaladasEnOtroCambio = {
+    "FijarPantallaTablaBases",       "FijarPantallaOrientacionRemota",
+    "FijarPantallasCalculoEstacion", "FijarComandoCalculoReferencia",
+    "FijarPantallaVistaLecturas",    "FijarAsignadorSimbologiaPunto",
+    "FijarPantallaBaseDatosCodigos",
+};
+
+TEST_F(InicioTest, TheStartFillsEveryEntryTheHeadersDeclare) {
+  const std::map<std::string, std::string> entradas = EntradasDeCabeceras();
+  // The scan finds the entries where they are (a scan that finds nothing proves nothing).
+  ASSERT_EQ(entradas.count("FijarPantallaMenu"), 1u);
+  EXPECT_EQ(entradas.at("FijarPantallaMenu"), "PantallasMenu.h");
+  ASSERT_EQ(entradas.count("g_AbrirVistaSeccionReplanteo"), 1u);
+  ASSERT_EQ(entradas.count("FijarOperacionesEquipo"), 1u);
+
+  // Before the start nothing of the program is installed: the probes see the difference.
+  const std::map<std::string, SondaEntrada> sondas = SondasEntradas();
+  {
+    std::string detalle;
+    EXPECT_FALSE(sondas.at("FijarPantallaMenu")(&detalle));
+  }
+
+  // The start-up as the program runs it: a driver that opens, the last project, the main
+  // window, quit.
+  EstadoPruebaDriver* driver = Modulo("ZQ_PruebaMinima");
+  ASSERT_NE(driver, nullptr);
+  Configurar([](RegConfiguracion& c) {
+    Libreria(c, "ZQ_PruebaMinima.dll");
+    Ultimo(c, kDemo);
+  });
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PROYECTO);
+    u.TapControl(IDC_ULTIMO_PROYECTO);
+    u.WaitForTemplate(IDD_MENU_PRINCIPAL);
+    u.Settle();
+    Aceptar(u);
+    u.AnswerBox(IDYES);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish());
+
+  for (const auto& [nombre, cabecera] : entradas) {
+    SCOPED_TRACE(nombre + " (" + cabecera + ")");
+    if (kNoSonEntradas.count(nombre) || kVaciasAposta.count(nombre) ||
+        kInstaladasEnOtroCambio.count(nombre))
+      continue;
+    auto sonda = sondas.find(nombre);
+    if (sonda == sondas.end()) {
+      ADD_FAILURE() << nombre << " in " << cabecera << ": an entry without a probe here";
+      continue;
+    }
+    std::string vacias;
+    EXPECT_TRUE(sonda->second(&vacias)) << nombre << " is empty after the start" << vacias;
+  }
+  // The lists name only what the headers hold: a setter renamed or removed leaves none
+  // behind.
+  for (const auto* lista : {&kNoSonEntradas, &kVaciasAposta})
+    for (const auto& [nombre, razon] : *lista)
+      EXPECT_EQ(entradas.count(nombre), 1u) << nombre << " (" << razon << ") is in no header";
+  for (const auto& [nombre, sonda] : sondas)
+    EXPECT_EQ(entradas.count(nombre), 1u) << nombre << " is in no header";
 }
 
 TEST(ProgramaAparte, WithoutACatalogueTheProgramEndsWithOneAndTheFatalText) {
