@@ -14,6 +14,8 @@
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/RenumeracionTransversales.h"
+#include "roadstakeout/CotaReferencia.h"
+#include "roadstakeout/DlgResultadosReplanteo.h"
 #include "roadstakeout/DlgDefinicionSeccionSencilla.h"
 #include "roadstakeout/DlgFactorEscala.h"
 #include "roadstakeout/DlgVistaSeccionReplanteo.h"
@@ -41,10 +43,15 @@
 #include "stakeout/DlgSeleccionReplanteoPuntos.h"
 #include "stakeout/EntradasReplanteo.h"
 #include "stakeout/GraficoReplanteo.h"
+#include "tools/DlgEntradaCoordenadas.h"
 #include "tools/DlgExploradorFicheros.h"
+#include "tools/DlgSeleccionBase.h"
+#include "tools/SelectoresTablas.h"
 #include "tools/EntradasHerramientas.h"
 #include "tools/tablas/EntradasTablas.h"
 #include "tools/tablas/SimbologiaCodigos.h"
+#include "tools/tablas/TablaPuntos.h"
+#include "legacy/screens/PantallasGestores.h"
 
 // The project's code database for the symbology of a measured point.
 #include <cstdio>
@@ -86,6 +93,55 @@ int EjecutarPolaresRectangulares(CWnd* padre, const char*, int) {
   return static_cast<int>(pantalla.DoModal());
 }
 
+// The point stake-out's typed position: the coordinate entry, without parent; 1 with X, Y
+// and Z after OK.
+int PedirCoordenadasConDialogo(RegPunto3D* punto) {
+  CDlgEntradaCoordenadas pantalla(nullptr);
+  if (pantalla.DoModal() != IDOK) return 0;
+  *punto = RegPunto3D{pantalla.X(), pantalla.Y(), pantalla.Z()};
+  return 1;
+}
+
+// The point stake-out's base: the project's bases loaded first (the screen is not shown
+// when they cannot be read), then the choice; 1 with the base's coordinates after OK.
+int ElegirBaseConDialogo(RegPunto3D* punto) {
+  CDlgSeleccionBase pantalla(nullptr);
+  if (!pantalla.CargarBasesProyecto()) return 0;
+  if (pantalla.DoModal() != IDOK) return 0;
+  const RegBase& base = pantalla.BaseElegida();
+  if (base.nombre[0] == '\0') return 0;
+  *punto = RegPunto3D{base.x, base.y, base.z};
+  return 1;
+}
+
+// The points table of the file shown for choosing: the point of the row tapped last.
+int ElegirPuntoConTabla(CWnd* /*padre*/, const char* ficheroPuntos, RegPunto* punto) {
+  CTablaPuntos tabla(ficheroPuntos);
+  tabla.MostrarTabla(true);
+  const int fila = tabla.filaActual;
+  if (fila < 0 || fila >= tabla.registros.ObtenerNumElementos()) return 0;
+  *punto = *tabla.registros.ObtenerElemento(fila);
+  return 1;
+}
+
+// The reference height from the sections of a cross-section file at a chainage and offset.
+int CotaReferenciaDeSecciones(double pk, double desplazamiento,
+                              CConjuntoTransversales& transversales, double* cota) {
+  RegDatosCotaReferencia datos;
+  datos.transversales = &transversales;
+  datos.fuente = SECCIONES_TRANSVERSALES;
+  char corto[TAM_TEXTO_TRANSVERSAL] = "", largo[TAM_TEXTO_TRANSVERSAL] = "";
+  return CalcularCotaReferenciaDesplazamiento(cota, corto, largo, 0.0, pk, desplazamiento, datos)
+             ? 1
+             : 0;
+}
+
+// The results file manager's list of the staked points.
+int ResultadosReplanteo(CWnd* padre) {
+  CDlgResultadosReplanteo pantalla(padre);
+  return static_cast<int>(pantalla.DoModal());
+}
+
 void InstalarEntradasReplanteo() {
   InstalarPantallasReplanteo();
   // The one point picker serves the tools and the older stake-out too.
@@ -94,6 +150,8 @@ void InstalarEntradasReplanteo() {
   FijarPantallaMenu(PANTALLA_POLARES_RECTANGULARES, &EjecutarPolaresRectangulares);
   FijarDibujoProyectoVista(&DibujarProyectoEnVista);
   FijarDibujoProyectoReplanteo(&DibujarProyectoReplanteo);
+  FijarPantallaCoordenadasReplanteo(&PedirCoordenadasConDialogo);
+  FijarPantallaBaseReplanteo(&ElegirBaseConDialogo);
 }
 // The normal points set-up (valor 1: in line mode) and the line intersection (valor 1: the
 // tool, without parent), from the stake-out and tools menus.
@@ -155,6 +213,9 @@ void InstalarEntradasPrograma() {
   InstalarMenusPrincipales();
   InstalarPantallasPrograma();
   InstalarPantallasLegado();
+  RegPantallasGestores gestores = PantallasGestores();
+  gestores.resultadosReplanteo = &ResultadosReplanteo;
+  FijarPantallasGestores(gestores);
   InstalarExploradorFicheros();
   InstalarPantallasHerramientas();
   FijarPantallaMenu(PANTALLA_PUNTOS_NORMALES, &PuntosNormales);
@@ -172,6 +233,8 @@ void InstalarEntradasPrograma() {
   FijarPantallaBusquedaElemento(&EjecutarBusquedaElemento);
   FijarBusquedaElementoLecturas(&BuscarLectura);
   FijarDialogoSeccionSencilla(&EjecutarDefinicionSeccionSencilla);
+  FijarCotaReferenciaSecciones(&CotaReferenciaDeSecciones);
+  FijarSelectorPuntoTabla(&ElegirPuntoConTabla);
   InstalarPantallasReplanteoCarretera();
   RegOperacionesProyecto operaciones;
   operaciones.detectarTipoAcuerdoRasante = &DetectarTipoAcuerdoRasante;

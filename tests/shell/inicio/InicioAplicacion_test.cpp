@@ -1385,7 +1385,10 @@ std::map<std::string, SondaEntrada> SondasEntradas() {
   s["FijarPantallaFactorDibujo"] = Sonda(&ObtenerPantallaFactorDibujo);
   // shell
   s["FijarPantallaMenu"] = [](std::string* detalle) {
-    return TodosLlenos(NUM_PANTALLAS_MENU, &HayPantallaMenu, detalle);
+    // The transformations row has no screen to run (its header says so): it stays greyed.
+    return TodosLlenos(
+        NUM_PANTALLAS_MENU,
+        [](int p) { return p == PANTALLA_TRANSFORMACIONES || HayPantallaMenu(p); }, detalle);
   };
   s["FijarLectorPuntoReplanteo"] = [](std::string* detalle) {
     return TodosLlenos(NUM_PUNTOS_REPLANTEO, &HayLectorPuntoReplanteo, detalle);
