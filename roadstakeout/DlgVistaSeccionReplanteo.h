@@ -40,7 +40,8 @@ constexpr int SECCION_ANTERIOR = 0, SECCION_SIGUIENTE = 1, SECCION_EN_PK = 2;
 
 // The section editor: shows the vertices of one section for editing and leaves them as
 // the user left them; 1 when the user accepted, 0 when he cancelled (the caller then
-// keeps the section as it was). The default is the cross-section table.
+// keeps the section as it was). The default is the cross-section table, and the program
+// leaves it so; only tests put their own.
 using EditorSeccionTransversal = int (*)(CVectorBloques<RegPuntoTransversal>* seccion);
 void FijarEditorSeccionTransversal(EditorSeccionTransversal editor);
 

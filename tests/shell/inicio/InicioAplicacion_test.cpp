@@ -66,6 +66,7 @@
 #include "resources/dialogos/ConfiguracionEquipo.h"
 #include "resources/dialogos/ControlTalud.h"
 #include "resources/dialogos/DefinicionSeccionSencilla.h"
+#include "resources/dialogos/EntradaCoordenadas.h"
 #include "resources/dialogos/Dispositivos.h"
 #include "resources/dialogos/ExploradorFicheros.h"
 #include "resources/dialogos/FuenteSimbolo.h"
@@ -201,6 +202,10 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     FijarSelectorPunto(nullptr);
     FijarSelectorPuntoAnterior(nullptr);
     FijarSelectorPuntoReplanteo(nullptr);
+    FijarPantallaCoordenadasReplanteo(nullptr);
+    FijarPantallaBaseReplanteo(nullptr);
+    FijarSelectorPuntoTabla(nullptr);
+    FijarCotaReferenciaSecciones(nullptr);
     g_PuertoRadioRC = 0;
     EliminarFuentesPrograma();
     PantallaProgramaTest::TearDown();
@@ -1581,6 +1586,26 @@ TEST_F(InicioTest, TheStartFillsEveryEntryTheHeadersDeclare) {
       EXPECT_EQ(entradas.count(nombre), 1u) << nombre << " (" << razon << ") is in no header";
   for (const auto& [nombre, sonda] : sondas)
     EXPECT_EQ(entradas.count(nombre), 1u) << nombre << " is in no header";
+
+  // What the start-up now installs runs the program's screen: the point stake-out's typed
+  // position is the coordinate entry, whose OK gives the typed point.
+  RegPunto3D tecleado{};
+  ScriptedUser coordenadas;
+  coordenadas.Start([&](ScriptedUser& u) {
+    HWND dialogo = u.WaitForTemplate(IDD_ENTRADA_COORDENADAS);
+    u.Settle();
+    u.OnUi([&] {
+      SetDlgItemText(dialogo, IDC_X, "500100.25");
+      SetDlgItemText(dialogo, IDC_Y, "4400200.5");
+      SetDlgItemText(dialogo, IDC_Z, "-12");
+    });
+    TocarTitulo(u, true);
+  });
+  EXPECT_EQ(PedirCoordenadasReplanteo(&tecleado), 1);
+  ASSERT_TRUE(coordenadas.Finish());
+  EXPECT_DOUBLE_EQ(tecleado.X, 500100.25);
+  EXPECT_DOUBLE_EQ(tecleado.Y, 4400200.5);
+  EXPECT_DOUBLE_EQ(tecleado.Z, -12.0);
 }
 
 TEST(ProgramaAparte, WithoutACatalogueTheProgramEndsWithOneAndTheFatalText) {
