@@ -66,8 +66,8 @@
 #include "resources/dialogos/ConfiguracionEquipo.h"
 #include "resources/dialogos/ControlTalud.h"
 #include "resources/dialogos/DefinicionSeccionSencilla.h"
-#include "resources/dialogos/EntradaCoordenadas.h"
 #include "resources/dialogos/Dispositivos.h"
+#include "resources/dialogos/EntradaCoordenadas.h"
 #include "resources/dialogos/ExploradorFicheros.h"
 #include "resources/dialogos/FuenteSimbolo.h"
 #include "resources/dialogos/GirarPuntos.h"
@@ -100,6 +100,13 @@
 #include "tools/tablas/EntradasTablas.h"
 // The area screen's template names a button of its own the same; neither is used here.
 #undef IDC_AP_CALCULAR
+#include "cartography/VisorMapa.h"
+#include "collection/EntradasRecogida.h"
+#include "core/CalculosTopograficos.h"
+#include "core/SeleccionFichero.h"
+#include "instrument/ajustes/DlgConfiguracion.h"
+#include "legacy/screens/DlgPuntos.h"
+#include "project/Proyecto.h"
 #include "resources/dialogos/AreaPuntos.h"
 #include "resources/dialogos/CalculoEstaciones.h"
 #include "resources/dialogos/CalculoPuntos.h"
@@ -131,15 +138,16 @@
 #include "roadstakeout/DlgSeccionSencilla.h"
 #include "roadstakeout/DlgVistaSeccionReplanteo.h"
 #include "shell/DlgMenuPrincipal.h"
-#include "tools/ControlCodigos.h"
-#include "tools/PantallasCalculo.h"
-#include "cartography/VisorMapa.h"
-#include "core/CalculosTopograficos.h"
-#include "core/SeleccionFichero.h"
+#include "shell/PantallasMenu.h"
+#include "stakeout/EntradasReplanteo.h"
+#include "stakeout/GraficoReplanteo.h"
 #include "tests/modules/PruebaEntradasDriver.h"
-#include "tests/shell/inicio/InicioPrueba.h"
 #include "tests/shell/ShellPrueba.h"
+#include "tests/shell/inicio/InicioPrueba.h"
 #include "tests/support/ui/ScriptedUser.h"
+#include "tools/ControlCodigos.h"
+#include "tools/EntradasHerramientas.h"
+#include "tools/PantallasCalculo.h"
 
 namespace {
 
@@ -1337,8 +1345,8 @@ std::map<std::string, std::string> EntradasDeCabeceras() {
     texto << entrada.rdbuf();
     const std::string contenido = texto.str();
     for (const std::regex* patron : {&kFijar, &kGlobal})
-      for (std::sregex_iterator i(contenido.begin(), contenido.end(), *patron,
-                                  std::regex_constants::match_default),
+      for (std::sregex_iterator
+               i(contenido.begin(), contenido.end(), *patron, std::regex_constants::match_default),
            fin;
            i != fin; ++i)
         entradas[(*i)[1].str()] = cabecera.filename().string();
