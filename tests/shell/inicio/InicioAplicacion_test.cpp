@@ -1531,14 +1531,6 @@ const std::map<std::string, const char*> kVaciasAposta = {
     {"FijarPantallaEleccionBase", "null: the bases table"},
 };
 
-// Installed by changes made beside this one; skipped until they are in (then this list goes).
-const std::set<std::string> kInstaladasEnOtroCambio = {
-    "FijarPantallaTablaBases",       "FijarPantallaOrientacionRemota",
-    "FijarPantallasCalculoEstacion", "FijarComandoCalculoReferencia",
-    "FijarPantallaVistaLecturas",    "FijarAsignadorSimbologiaPunto",
-    "FijarPantallaBaseDatosCodigos",
-};
-
 TEST_F(InicioTest, TheStartFillsEveryEntryTheHeadersDeclare) {
   const std::map<std::string, std::string> entradas = EntradasDeCabeceras();
   // The scan finds the entries where they are (a scan that finds nothing proves nothing).
@@ -1576,9 +1568,7 @@ TEST_F(InicioTest, TheStartFillsEveryEntryTheHeadersDeclare) {
 
   for (const auto& [nombre, cabecera] : entradas) {
     SCOPED_TRACE(nombre + " (" + cabecera + ")");
-    if (kNoSonEntradas.count(nombre) || kVaciasAposta.count(nombre) ||
-        kInstaladasEnOtroCambio.count(nombre))
-      continue;
+    if (kNoSonEntradas.count(nombre) || kVaciasAposta.count(nombre)) continue;
     auto sonda = sondas.find(nombre);
     if (sonda == sondas.end()) {
       ADD_FAILURE() << nombre << " in " << cabecera << ": an entry without a probe here";
