@@ -78,8 +78,6 @@ void CalculoReferencia(CDlgBase* pantalla) {
 constexpr int BMP_VISTA_ALTURA = 195, BMP_VISTA_MEDIR = 589;
 // The items of the project drawing behind the view, in this order.
 constexpr int kElementosDibujo[] = {11, 8, 6, 3, 17, 18, 0, 1};
-// A picked coordinate that the pick did not set.
-constexpr double SIN_COORDENADA = -99999999.0;
 
 struct EstadoVistaLecturas {
   CDlgVistaGraficaCompleta* pantalla = nullptr;
@@ -91,19 +89,7 @@ struct EstadoVistaLecturas {
 void AlSeleccionarEnVista(CVistaMapa* vista, void* dato) {
   auto* estado = static_cast<EstadoVistaLecturas*>(dato);
   estado->pantalla->PausarLectura();
-  double x = SIN_COORDENADA, y = SIN_COORDENADA;
-  vista->ObtenerPuntoSeleccionado(x, y);
-  if (x != SIN_COORDENADA && y != SIN_COORDENADA) {
-    CVectorBloques<RegNombreCapa> capas(2);
-    for (int indice : {134, 135}) {
-      RegNombreCapa capa{};
-      std::snprintf(capa.nombre, sizeof capa.nombre, "%s", ObtenerMensaje(0, 4, indice));
-      capas.Anadir(capa);
-    }
-    RegInfoEntidad info;
-    vista->BuscarEntidadCercana(info, x, y, capas);
-    vista->FijarSeleccion(info);
-  }
+  vista->SeleccionarCercanaEnCapas({134, 135});
   estado->pantalla->ReanudarLectura();
 }
 

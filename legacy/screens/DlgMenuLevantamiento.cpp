@@ -238,16 +238,5 @@ void CDlgMenuLevantamiento::DibujarVista(CVistaMapa* vista, void* /*dato*/) {
 }
 
 void CDlgMenuLevantamiento::InformarSeleccion(CVistaMapa* vista, void* /*dato*/) {
-  double x = 0.0, y = 0.0;
-  vista->ObtenerPuntoSeleccionado(x, y);
-  if (x == COORDENADA_INFO_NULA || y == COORDENADA_INFO_NULA) return;  // nothing picked
-  CVectorBloques<RegNombreCapa> capas(8);
-  for (int indice : {134, 135}) {
-    RegNombreCapa capa{};
-    std::snprintf(capa.nombre, sizeof capa.nombre, "%s", ObtenerMensaje(0, 4, indice));
-    capas.Anadir(capa);
-  }
-  RegInfoEntidad info;
-  vista->BuscarEntidadCercana(info, x, y, capas);
-  vista->FijarSeleccion(info);
+  vista->SeleccionarCercanaEnCapas({134, 135});
 }

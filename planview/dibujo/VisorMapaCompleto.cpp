@@ -108,15 +108,6 @@ void EjecutarVisorMapa(const RegPeticionVisorMapa& peticion) {
 }
 
 void AlSeleccionarEnMapa(CVistaMapa* vista, void*) {
-  double x = COORDENADA_INFO_NULA, y = COORDENADA_INFO_NULA;
-  vista->ObtenerPuntoSeleccionado(x, y);
-  if (x == COORDENADA_INFO_NULA || y == COORDENADA_INFO_NULA) return;
   // The catalogue's "all layers" name: every visible layer.
-  CVectorBloques<RegNombreCapa> todas(128);
-  RegNombreCapa nombre{};
-  CopiarTextoAcotado(nombre.nombre, TAM_NOMBRE_CAPA_MAPA, ObtenerMensaje(0, 4, 148));
-  todas.Anadir(nombre);
-  RegInfoEntidad encontrada;
-  vista->BuscarEntidadCercana(encontrada, x, y, todas);
-  vista->FijarSeleccion(encontrada);
+  vista->SeleccionarCercanaEnCapas({148});
 }

@@ -43,6 +43,7 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "cartography/BarraEscalaMapa.h"
@@ -280,6 +281,10 @@ class CVistaMapa : public CWnd, public CVistaMapaBase {
   void BuscarEntidadCercana(RegInfoEntidad& info, double x, double y,
                             const CVectorBloques<RegNombreCapa>& nombres);
   void FijarSeleccion(const RegInfoEntidad& info);
+  // The pick of a view whose tap selects: the entity nearest to the selected point among
+  // the layers named by the catalogue's (0,4,n) texts becomes the selection; nothing when
+  // no point is selected.
+  void SeleccionarCercanaEnCapas(std::initializer_list<int> textosCapas);
   bool ObtenerSeleccion(RegInfoEntidad& info) const;
   // The selection as it stands, empty or not (the info panel's source).
   const RegInfoEntidad& Seleccion() const { return seleccion_; }

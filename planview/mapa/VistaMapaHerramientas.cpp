@@ -8,6 +8,7 @@
 #include "cartography/FormasMapa.h"
 #include "cartography/MensajesMapa.h"
 #include "core/CatalogoMensajes.h"
+#include "core/Textos.h"
 #include "core/ValidacionValores.h"
 #include "planview/mapa/VistaMapa.h"
 
@@ -78,6 +79,21 @@ void CVistaMapa::FijarAccionRectangulo(AccionVistaMapa accion, void* dato) {
 void CVistaMapa::ObtenerPuntoSeleccionado(double& x, double& y) const {
   x = seleccionadoMundo_.X;
   y = seleccionadoMundo_.Y;
+}
+
+void CVistaMapa::SeleccionarCercanaEnCapas(std::initializer_list<int> textosCapas) {
+  double x = COORDENADA_INFO_NULA, y = COORDENADA_INFO_NULA;
+  ObtenerPuntoSeleccionado(x, y);
+  if (x == COORDENADA_INFO_NULA || y == COORDENADA_INFO_NULA) return;  // nothing picked
+  CVectorBloques<RegNombreCapa> capas(static_cast<int>(textosCapas.size()));
+  for (int indice : textosCapas) {
+    RegNombreCapa capa{};
+    CopiarTextoAcotado(capa.nombre, TAM_NOMBRE_CAPA_MAPA, ObtenerMensaje(0, 4, indice));
+    capas.Anadir(capa);
+  }
+  RegInfoEntidad info;
+  BuscarEntidadCercana(info, x, y, capas);
+  FijarSeleccion(info);
 }
 
 void CVistaMapa::ObtenerSegmento(RegPunto3D& inicio, RegPunto3D& fin) const {
