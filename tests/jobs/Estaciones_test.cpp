@@ -1,0 +1,179 @@
+// A surveyor's station jobs end to end (the site and the fixture: TrabajoPrueba.h).
+#include <gtest/gtest.h>
+
+#include "core/CalculosTopograficos.h"
+#include "platform/ui/gridctrl.h"
+#include "resources/celdex/Rejilla.h"
+#include "resources/dialogos/InterseccionInversa.h"
+#include "resources/dialogos/NuevaBase.h"
+#include "resources/dialogos/SistemaProyeccion.h"
+#include "tests/jobs/TrabajoPrueba.h"
+
+namespace {
+
+using namespace pruebas_trabajos;
+
+// A new station E1 (500230.000, 4400180.000, 100.800), the instrument 1.600 m high, the
+// prism 1.800 m high. Before the resection the surveyor names the station and types the angle
+// 100.0000 with the telescope on the prism held on point 101 (500140.000, 4400230.000):
+// azimuth 332.282893, so the circle then reads every direction 167.717107 gons more than its
+// azimuth. The demo's three bases by hand (gons; V = atan2(d, (Zb + 1.800) - 102.400)):
+//   E1 -> B1 (500110.607, 4400245.962, 101.250): azimuth 332.132981, Hz 99.850087,
+//        V 99.696634, slope distance 136.404166
+//   E1 -> B2 (500262.898, 4400304.678, 104.870): azimuth 16.423753, Hz 184.140859,
+//        V 97.892615, slope distance 129.015949
+//   E1 -> B3 (500334.261, 4400388.346, 100.930): azimuth 29.538231, Hz 197.255338,
+//        V 99.909826, slope distance 232.977511
+// The Nikon sends angles in 0.00001 gon and the slope distance in 0.1 mm; the observations go
+// to the field book with four decimals and the horizontal distance worked out from what it sent
+// (136.4042 sin 99.69663 = 136.402651, 129.0159 sin 97.89261 = 128.945219, 232.9775 sin
+// 99.90983 = 232.977266). Readings that exact give back the station to well under a
+// millimetre, and the orientation correction 332.132981 - 99.85009 = 232.282891, shown and
+// taken back as 232.2829. On acceptance the telescope is still on B3: the circle is set to
+// 197.25534 + 232.2829 = 29.53824, which the Nikon takes as 29.5382; from then on it reads
+// every direction 0.000031 gon less than its azimuth: 332.132950 on B1.
+const WorldPoint kE1{500230.000, 4400180.000, 100.800};
+const WorldPoint kB3{500334.261, 4400388.346, 100.930};
+constexpr const char* kBases = "\\obra\\demo.bse";
+constexpr const char* kEstacionE1 = "\nS E1 1.600 0.0000\n";
+constexpr const char* kObservaciones =
+    "E B1 99.8501 99.6966 136.4027 1.800\n"
+    "E B2 184.1409 97.8926 128.9452 1.800\n"
+    "E B3 197.2553 99.9098 232.9773 1.800\n";
+// The station inserted among the bases by name, with the scale factor of plane coordinates
+// and no description; the file is written again whole, each line in the bases' own format.
+constexpr const char* kBaseE1 = "E1 500230.000 4400180.000 100.800 1.00000000 \n";
+// The last-station file as every set-up writes it, the target height of the base readings
+// last.
+constexpr const char* kUltimaEstacionE1 = "E1\n0.0000\n1.600\n1.800\n";
+
+// The text with its CR LF line ends as LF.
+std::string SinRetornos(std::string texto) {
+  for (std::size_t i; (i = texto.find("\r\n")) != std::string::npos;) texto.erase(i, 1);
+  return texto;
+}
+
+class EstacionesTest : public TrabajoTest {
+ protected:
+  void SetUp() override {
+    TrabajoTest::SetUp();
+    if (HasFatalFailure()) return;
+    basesDemo_ = ReadDeviceFile(kBases);
+    ASSERT_FALSE(basesDemo_.empty());
+    // The program as it starts: no station yet (the demo keeps no last-station file).
+    ReiniciarEstacion();
+    g_NombreEstacionLecturas[0] = '\0';
+    g_CorreccionOrientacionLecturas = g_AlturaInstrumentoLecturas = 0.0;
+    g_CoordenadasEstacionLecturas = RegPunto3D{0.0, 0.0, 0.0};
+    g_EstacionLecturasValida = 0;
+    g_EstacionOrientada = 0;
+    // The instrument stands on the new point, the prism on point 101.
+    simulador_.Instrument().SetStation(kE1, kAlturaAparato);
+    Prisma(kFarola.suelo);
+  }
+
+  // In the bases table shown to choose: the row of that base tapped, the table accepted.
+  static void ElegirEnTablaBases(ScriptedUser& u, const std::string& base) {
+    HWND tabla = u.WaitForTemplate(IDD_REJILLA, 15000);
+    HWND rejilla = GetDlgItem(tabla, IDC_REJILLA);
+    RECT celda{};
+    bool hallada = false;
+    u.OnUi([&] {
+      CGridCtrl* grid = GridFromHandle(rejilla);
+      for (int fila = 1; grid && fila < grid->GetRowCount() && !hallada; ++fila) {
+        if (std::string(grid->GetItemText(fila, 0)) != base) continue;
+        grid->EnsureVisible(fila, 0);
+        hallada = grid->GetCellRect(fila, 0, &celda) != FALSE;
+      }
+    });
+    if (!hallada) return u.Fail("no row of " + base + " in the bases table");
+    u.TapClient(rejilla, (celda.left + celda.right) / 2, (celda.top + celda.bottom) / 2);
+    RECT ventana{};
+    GetWindowRect(tabla, &ventana);
+    u.TapAt(ventana.right - 18, ventana.top + 10);
+  }
+
+  // "Lectura" on the resection: the base chosen in the table, the prism held on it, measured
+  // and accepted.
+  void MedirBase(ScriptedUser& u, HWND interseccion, const std::string& base,
+                 const WorldPoint& suelo) {
+    u.TapControl(IDC_II_LECTURA);
+    HWND nueva = u.WaitForTemplate(IDD_NUEVA_BASE);
+    u.TapControl(IDC_NB_ELEGIR_BASE);
+    ElegirEnTablaBases(u, base);
+    u.WaitFor([&] { return u.ActiveWindow() == nueva && u.Text(IDC_NB_BASE) == base; },
+              base + " chosen", 15000);
+    Poner(u, IDC_NB_JALON, "1.800");
+    u.OnUi([&] { Prisma(suelo); });
+    u.TapControl(IDC_NB_MEDIR);
+    u.WaitFor([&] { return !u.Text(IDC_NB_HZ).empty(); }, base + " measured", 15000);
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == interseccion; }, "the resection again", 15000);
+  }
+
+  std::string basesDemo_;
+};
+
+// A station on a new point by resection from the demo's three bases: the program asks for
+// the station first (none is set), the plane projection is kept, each base is chosen in the
+// bases table and measured, all three go into the calculation and the result is accepted.
+TEST_F(EstacionesTest, ResectionFromThreeBasesOnANewStation) {
+  ScriptedUser user;
+  std::string sinEstacion, x, y, z, orientacion, escala, libroTrasEstacion;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 44));
+    // No station yet: the set-up screen first, the new point named, no backsight but an
+    // angle typed for the direction to point 101.
+    sinEstacion = u.AnswerBox(IDOK, 15000);
+    u.WaitForTemplate(IDD_ORIENTACION);
+    Poner(u, IDC_ORI_ESTACION, "E1");
+    Escribir(u, IDC_ORI_ALTURA_APARATO, "1.600");
+    Escribir(u, IDC_ORI_ANGULO, "100.0000");
+    Aceptar(u);
+    u.WaitForTemplate(IDD_SISTEMA_PROYECCION, 15000);
+    libroTrasEstacion = ReadDeviceFile(kLibro);
+    Aceptar(u);  // plane coordinates, scale 1
+    HWND interseccion = u.WaitForTemplate(IDD_INTERSECCION_INVERSA, 15000);
+    u.Settle();
+    MedirBase(u, interseccion, "B1", kB1);
+    MedirBase(u, interseccion, "B2", kB2);
+    MedirBase(u, interseccion, "B3", kB3);
+    u.TapControl(IDC_II_PASAR_TODAS);
+    u.WaitFor([&] { return !u.Text(IDC_II_X).empty(); }, "the station computed", 15000);
+    x = u.Text(IDC_II_X);
+    y = u.Text(IDC_II_Y);
+    z = u.Text(IDC_II_Z);
+    orientacion = u.Text(IDC_II_ORIENTACION);
+    escala = u.Text(IDC_II_ESCALA);
+    u.SavePng("jobs/interseccion_tres_bases.png");
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(180000));
+
+  EXPECT_EQ(sinEstacion, ObtenerMensaje(2, 7, 7));
+  EXPECT_EQ(libroTrasEstacion, libroDemo_ + kEstacionE1);
+  EXPECT_EQ(x, "500230.000");
+  EXPECT_EQ(y, "4400180.000");
+  EXPECT_EQ(z, "100.800");
+  EXPECT_EQ(orientacion, "232.2829");
+  EXPECT_EQ(escala, "1.0000000");
+  // The observations appended by each base reading; the station record already there names
+  // E1 with the same height and a correction of 0, so no second one.
+  EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kEstacionE1 + kObservaciones);
+  EXPECT_EQ(ReadDeviceFile(kBases), SinRetornos(basesDemo_) + kBaseE1);
+  EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionE1);
+  EXPECT_STREQ(g_NombreEstacion, "E1");
+  EXPECT_NEAR(g_CoordenadasEstacion.X, kE1.x, 0.0005);
+  EXPECT_NEAR(g_CoordenadasEstacion.Y, kE1.y, 0.0005);
+  EXPECT_NEAR(g_CoordenadasEstacion.Z, kE1.z, 0.0005);
+  EXPECT_EQ(g_EstacionOrientada, 1);
+  // The instrument oriented: on B1 it reads the azimuth from E1.
+  Prisma(kB1);
+  EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 332.132950, 0.00002);
+}
+
+}  // namespace
