@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "core/CalculosTopograficos.h"
+#include "planview/mapa/DlgVistaTomaPerfil.h"
 #include "platform/ui/gridctrl.h"
+#include "project/Proyecto.h"
 #include "resources/celdex/Rejilla.h"
+#include "resources/dialogos/ExploradorFicheros.h"
 #include "resources/dialogos/InterseccionInversa.h"
 #include "resources/dialogos/NuevaBase.h"
+#include "resources/dialogos/SesionPerfil.h"
 #include "resources/dialogos/SistemaProyeccion.h"
+#include "resources/dialogos/VistaTomaPerfil.h"
 #include "tests/jobs/TrabajoPrueba.h"
 
 namespace {
@@ -174,6 +179,156 @@ TEST_F(EstacionesTest, ResectionFromThreeBasesOnANewStation) {
   // The instrument oriented: on B1 it reads the azimuth from E1.
   Prisma(kB1);
   EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 332.132950, 0.00002);
+}
+
+// ---- The profile survey ----
+
+// From B1, the prism walked along a path; the points by hand, each from the coordinates:
+//   1 (500130.000, 4400240.000, 101.100)
+//   2 (500150.000, 4400250.000, 101.300): 22.360680 from 1, azimuth atan2(20, 10) = 70.483276
+//   3 (500170.000, 4400252.000, 101.450): 20.099751 from 2, azimuth atan2(20, 2) = 93.654897
+// Seen from B1 they lie 20.3 m, 39.6 m and 59.7 m away; the Nikon's 0.000097 gon of circle
+// setting moves them by less than 0.1 mm, well within the millimetre of the files. The demo's
+// point names have no leading digits, so the survey numbers from 1.
+const PuntoObra kPerfil[] = {{"1", "", {500130.000, 4400240.000, 101.100}},
+                             {"2", "", {500150.000, 4400250.000, 101.300}},
+                             {"3", "", {500170.000, 4400252.000, 101.450}}};
+// The first point opens the line named after the file; the others follow it.
+constexpr const char* kPuntosPerfil =
+    "1 500130.000 4400240.000 101.100 EJE I,camino \n"
+    "2 500150.000 4400250.000 101.300 EJE \n"
+    "3 500170.000 4400252.000 101.450 EJE \n";
+// One straight a point: chainages 0, 22.361 and 22.360680 + 20.099751 = 42.460; the first
+// record with the first segment's azimuth, each later one with the azimuth of the segment
+// ending at it.
+constexpr const char* kEjePerfil =
+    "         0.000\t   500130.000\t  4400240.000\t   70.4833\t     0.000\t    0.000\n"
+    "        22.361\t   500150.000\t  4400250.000\t   70.4833\t     0.000\t    0.000\n"
+    "        42.460\t   500170.000\t  4400252.000\t   93.6549\t     0.000\t    0.000\n";
+constexpr const char* kRasantePerfil =
+    "0.000 101.100 0.000 0.000 0.000\n"
+    "22.361 101.300 0.000 0.000 0.000\n"
+    "42.460 101.450 0.000 0.000 0.000\n";
+// No user code was chosen: the profile's code texts are empty.
+constexpr const char* kLongitudinalPerfil = "0.000 101.100 \n22.361 101.300 \n42.460 101.450 \n";
+
+// The browser tree's item at the path of texts from the root ("\\", "obra"), through the
+// tree's own messages; null when it is not there (yet).
+HTREEITEM ElementoArbol(HWND arbol, const std::vector<std::string>& textos) {
+  HTREEITEM actual = nullptr;
+  for (const std::string& texto : textos) {
+    auto siguiente = [&](HTREEITEM h, WPARAM como) {
+      return reinterpret_cast<HTREEITEM>(
+          SendMessage(arbol, TVM_GETNEXTITEM, como, reinterpret_cast<LPARAM>(h)));
+    };
+    HTREEITEM h = actual ? siguiente(actual, TVGN_CHILD) : siguiente(nullptr, TVGN_ROOT);
+    for (; h; h = siguiente(h, TVGN_NEXT)) {
+      char buffer[256] = "";
+      TVITEM item{};
+      item.mask = TVIF_TEXT | TVIF_HANDLE;
+      item.hItem = h;
+      item.pszText = buffer;
+      item.cchTextMax = sizeof buffer;
+      if (SendMessage(arbol, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item)) && texto == buffer)
+        break;
+    }
+    if (!h) return nullptr;
+    actual = h;
+  }
+  return actual;
+}
+
+// In the file browser: the project's folder tapped in the tree (taps while the tree still
+// fills are not taken: tapped again), the new name typed, OK.
+class PerfilTest : public TrabajoTest {
+ protected:
+  static void GuardarComoEnObra(ScriptedUser& u, const std::string& nombre);
+};
+
+void PerfilTest::GuardarComoEnObra(ScriptedUser& u, const std::string& nombre) {
+  u.WaitForTemplate(IDD_EXPLORADOR_FICHEROS, 15000);
+  HWND arbol = u.Control(IDC_ARBOL);
+  RECT r{};
+  u.WaitFor(
+      [&] {
+        bool hallado = false;
+        u.OnUi([&] {
+          HTREEITEM h = ElementoArbol(arbol, {"\\", "obra"});
+          std::memcpy(&r, &h, sizeof h);
+          hallado = h && SendMessage(arbol, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
+        });
+        return hallado;
+      },
+      "the folder obra in the browser", 15000);
+  for (int intento = 0; intento < 20; ++intento) {
+    u.TapClient(arbol, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    if (u.Eventually([&] { return u.Text(IDC_CARPETA) == "\\obra\\"; }, 1000)) break;
+  }
+  Poner(u, IDC_NOMBRE_FICHERO, nombre);
+  Aceptar(u);
+}
+
+
+// The profile survey of a path from B1: a new alignment file named in the browser, three
+// points measured with the capture key in the survey's view; at the end the points file, the
+// alignment, its grade line and its longitudinal profile, and the project's current files.
+TEST_F(PerfilTest, ProfileSurveyOfAPathIntoANewAlignment) {
+  ScriptedUser user;
+  std::string fichero, estadoFinal;
+  std::vector<std::string> estados;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    EstacionarEnB1(u, principal);
+    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 30));
+    HWND preparacion = u.WaitForTemplate(IDD_SESION_PERFIL, 15000);
+    u.TapControl(IDC_SPF_ELEGIR_FICHERO);
+    GuardarComoEnObra(u, "camino");
+    u.WaitFor([&] { return u.ActiveWindow() == preparacion; }, "the set-up again", 15000);
+    fichero = u.Text(IDC_SPF_FICHERO);
+    Aceptar(u);  // the grade line, the profile and the current alignment all kept checked
+    HWND vista = u.WaitForTemplate(IDD_VISTA_TOMA_PERFIL, 15000);
+    u.WaitFor(
+        [&] {
+          auto* v = dynamic_cast<CDlgVistaTomaPerfil*>(CWnd::FromHandlePermanent(vista));
+          return v && v->AccionTerminada();
+        },
+        "the view ready", 15000);
+    for (const PuntoObra& punto : kPerfil) {
+      const std::string antes = u.Text(IDC_VTP_ESTADO);
+      u.OnUi([&] { Prisma(punto.suelo); });
+      u.PressKey(VK_APP1);
+      u.WaitFor([&] { return u.Text(IDC_VTP_ESTADO) != antes; },
+                std::string(punto.nombre) + " stored", 15000);
+      estados.push_back(u.Text(IDC_VTP_ESTADO));
+    }
+    u.SavePng("jobs/perfil_vista.png");
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(180000));
+
+  EXPECT_EQ(fichero, "camino.eje");
+  // The status line: the last point and the chainage run so far.
+  const std::string pk = std::string("\n") + ObtenerMensaje(0, 1, 80) + ":";
+  EXPECT_EQ(estados, (std::vector<std::string>{"500130.00,4400240.00,101.10" + pk + "0.00",
+                                               "500150.00,4400250.00,101.30" + pk + "22.36",
+                                               "500170.00,4400252.00,101.45" + pk + "42.46"}));
+  EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntosPerfil);
+  EXPECT_EQ(ReadDeviceFile("\\obra\\camino.eje"), kEjePerfil);
+  EXPECT_EQ(ReadDeviceFile("\\obra\\camino.ras"), kRasantePerfil);
+  EXPECT_EQ(ReadDeviceFile("\\obra\\camino.lon"), kLongitudinalPerfil);
+  // The survey's files are the project's current ones now.
+  char eje[TAM_RUTA] = "", rasante[TAM_RUTA] = "", longitudinal[TAM_RUTA] = "";
+  ObtenerComponenteProyecto(eje, COMPONENTE_EJE, kDemo);
+  ObtenerComponenteProyecto(rasante, COMPONENTE_RASANTE, kDemo);
+  ObtenerComponenteProyecto(longitudinal, COMPONENTE_LONGITUDINAL, kDemo);
+  EXPECT_STREQ(eje, "\\obra\\camino.eje");
+  EXPECT_STREQ(rasante, "\\obra\\camino.ras");
+  EXPECT_STREQ(longitudinal, "\\obra\\camino.lon");
+  // The survey keeps no readings in the field book.
+  EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kRegistroEstacion);
 }
 
 }  // namespace
