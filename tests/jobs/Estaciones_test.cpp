@@ -1,14 +1,17 @@
 // A surveyor's station jobs end to end (the site and the fixture: TrabajoPrueba.h).
 #include <gtest/gtest.h>
 
+#include "collection/DlgVistaPerfilTransversal.h"
 #include "core/CalculosTopograficos.h"
 #include "planview/mapa/DlgVistaTomaPerfil.h"
+#include "platform/ui/display.h"
 #include "platform/ui/gridctrl.h"
 #include "project/Proyecto.h"
 #include "resources/celdex/Rejilla.h"
 #include "resources/dialogos/ExploradorFicheros.h"
 #include "resources/dialogos/InterseccionInversa.h"
 #include "resources/dialogos/NuevaBase.h"
+#include "resources/dialogos/PerfilTransversal.h"
 #include "resources/dialogos/SesionPerfil.h"
 #include "resources/dialogos/SistemaProyeccion.h"
 #include "resources/dialogos/VistaTomaPerfil.h"
@@ -329,6 +332,129 @@ TEST_F(PerfilTest, ProfileSurveyOfAPathIntoANewAlignment) {
   EXPECT_STREQ(longitudinal, "\\obra\\camino.lon");
   // The survey keeps no readings in the field book.
   EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kRegistroEstacion);
+}
+
+// ---- The cross-section survey ----
+
+// Sections at chainages 20 and 40 of the demo's first straight, which leaves (500100.000,
+// 4400200.000) at azimuth 50 gons: the point at chainage s and offset o (right positive) is
+// (500100 + k (s + o), 4400200 + k (s - o)) with k = sin 50 gons = 0.70710678. The prism is
+// held 1.800 m high on four ground points, measured from B1 (instrument 1.600 m high), whose
+// circle reads every direction 0.000097 gon less than its azimuth. By hand, the reading the
+// Nikon sends (Hz and V to 0.00001 gon, slope distance to 0.1 mm), the horizontal distance
+// from it, and the point worked out from that reading (X, Y and Z to well under 0.1 mm of the
+// ground point):
+//   1: s 20, o -4.0, Z 100.300 (500111.313708, 4400216.970563): Hz 198.44836, V 101.64606,
+//      horizontal distance 29.000003
+//   2: s 20, o +5.0, Z 100.200 (500117.677670, 4400210.606602): Hz 187.43402, V 101.50054,
+//      36.055482
+//   3: s 40, o -3.0, Z 100.500 (500126.162951, 4400230.405592): Hz 150.00084, V 101.59124,
+//      21.999726
+//   4: s 40, o +2.2, Z 100.600 (500129.839906, 4400226.728636): Hz 150.00066, V 101.05314,
+//      27.199778
+struct PuntoSeccion {
+  double pk, desplazamiento, z;
+};
+const PuntoSeccion kSecciones[] = {
+    {20, -4.0, 100.300}, {20, 5.0, 100.200}, {40, -3.0, 100.500}, {40, 2.2, 100.600}};
+WorldPoint SueloSeccion(const PuntoSeccion& p) {
+  const double k = std::sin(50.0 * M_PI / 200.0);
+  return {500100.0 + k * (p.pk + p.desplazamiento), 4400200.0 + k * (p.pk - p.desplazamiento),
+          p.z};
+}
+// The first point of a section opens it with the file's name and the chainage; leaving the
+// section closes it on its last point.
+constexpr const char* kPuntosSecciones =
+    "1 500111.314 4400216.971 100.300 TRANSV I,terreno,PK 20 \n"
+    "2 500117.678 4400210.607 100.200 TRANSV F \n"
+    "3 500126.163 4400230.406 100.500 TRANSV I,terreno,PK 40 \n"
+    "4 500129.840 4400226.729 100.600 TRANSV F \n";
+// The field book's readings carry the code each point was stored with.
+constexpr const char* kLecturasSecciones =
+    "P 1 198.4484 101.6461 29.000 1.800 TRANSV I,terreno,PK 20\n"
+    "P 2 187.4340 101.5005 36.055 1.800 TRANSV\n"
+    "P 3 150.0008 101.5912 22.000 1.800 TRANSV I,terreno,PK 40\n"
+    "P 4 150.0007 101.0531 27.200 1.800 TRANSV\n";
+// Chainage, offset and height of each vertex, no user code.
+constexpr const char* kTransversales =
+    "  20.000   -4.000  100.300 \n"
+    "  20.000    5.000  100.200 \n"
+    "  40.000   -3.000  100.500 \n"
+    "  40.000    2.200  100.600 \n";
+
+// The cross-section survey from B1 on the demo's alignment: a new cross-section file named in
+// the browser, sections every 20 m from chainage 20 to 40, two points measured with the
+// bar's measure button in each, on to the next section with the bar's button; at the end the
+// cross-section file, the points file and the field book.
+TEST_F(PerfilTest, CrossSectionSurveyOfTwoSectionsIntoANewFile) {
+  ScriptedUser user;
+  std::string pregunta, fichero;
+  std::vector<std::string> estados;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    EstacionarEnB1(u, principal);
+    Menu(u, MENU_LEVANTAMIENTO, std::string(" ") + ObtenerMensaje(2, 0, 119));
+    // The demo has no cross-section file: a new one.
+    pregunta = u.AnswerBox(IDYES, 15000);
+    GuardarComoEnObra(u, "terreno");
+    HWND preparacion = u.WaitForTemplate(IDD_PERFIL_TRANSVERSAL, 15000);
+    u.Settle();
+    fichero = u.Text(IDC_PT_TRANSVERSAL);
+    Poner(u, IDC_PT_PK_INICIAL, "20");
+    Poner(u, IDC_PT_PK_FINAL, "40");
+    Poner(u, IDC_PT_INTERVALO, "20");
+    Poner(u, IDC_PT_ANCHO_IZQ, "10");
+    Poner(u, IDC_PT_ANCHO_DER, "10");
+    Poner(u, IDC_PT_TOLERANCIA, "0.5");
+    Aceptar(u);
+    HWND vista = u.WaitForTemplate(IDD_VISTA_TOMA_PERFIL, 15000);
+    u.WaitFor([&] { return u.ActiveWindow() == vista; }, "the survey drawn", 15000);
+    u.Settle();
+    auto pantalla = [&] {
+      return dynamic_cast<CDlgVistaPerfilTransversal*>(CWnd::FromHandlePermanent(vista));
+    };
+    int numero = 1;
+    for (const PuntoSeccion& punto : kSecciones) {
+      int seccion = -1;
+      u.OnUi([&] { seccion = pantalla()->IndiceSeccion(); });
+      if (punto.pk == 40 && seccion == 0) {
+        // On to the next section with the bar's button.
+        CDlgVistaPerfilTransversal* encuesta = pantalla();
+        platform::ui::PostToUiThread([encuesta] { encuesta->Mapa().PulsarBotonBarra(667); });
+        u.WaitFor([&] { return pantalla()->IndiceSeccion() == 1; }, "the next section", 15000);
+        u.Settle();
+      }
+      u.OnUi([&] { Prisma(SueloSeccion(punto)); });
+      // The bar's measure button.
+      CDlgVistaPerfilTransversal* encuesta = pantalla();
+      platform::ui::PostToUiThread([encuesta] { encuesta->Mapa().PulsarBotonBarra(589); });
+      ++numero;
+      u.WaitFor([&] { return pantalla()->SiguienteNumero() == numero; }, "the point stored",
+                15000);
+      u.Settle();
+      estados.push_back(u.Text(IDC_VTP_ESTADO));
+    }
+    u.SavePng("jobs/perfil_transversal_vista.png");
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == preparacion; }, "the set-up again", 15000);
+    u.TapControl(IDC_PT_CANCELAR);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(180000));
+
+  EXPECT_EQ(pregunta, ObtenerMensaje(1, 8, 101));
+  EXPECT_EQ(fichero, "terreno");
+  ASSERT_EQ(estados.size(), 4u);
+  EXPECT_EQ(estados[0].rfind("P.K. 20.000\n", 0), 0u) << estados[0];
+  EXPECT_EQ(estados[3].rfind("P.K. 40.000\n", 0), 0u) << estados[3];
+  EXPECT_EQ(ReadDeviceFile("\\obra\\terreno.tra"), kTransversales);
+  // The demo's points as they were; the closing codes written in place.
+  EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntosSecciones);
+  EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kRegistroEstacion + kLecturasSecciones);
+  // The new file is the project's first cross-section file.
+  EXPECT_NE(ReadDeviceFile(kDemo).find("\nTRA1=terreno.tra"), std::string::npos);
 }
 
 }  // namespace
