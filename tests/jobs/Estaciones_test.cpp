@@ -8,7 +8,6 @@
 #include "platform/ui/gridctrl.h"
 #include "project/Proyecto.h"
 #include "resources/celdex/Rejilla.h"
-#include "resources/dialogos/ExploradorFicheros.h"
 #include "resources/dialogos/InterseccionInversa.h"
 #include "resources/dialogos/NuevaBase.h"
 #include "resources/dialogos/PerfilTransversal.h"
@@ -215,62 +214,7 @@ constexpr const char* kRasantePerfil =
 // No user code was chosen: the profile's code texts are empty.
 constexpr const char* kLongitudinalPerfil = "0.000 101.100 \n22.361 101.300 \n42.460 101.450 \n";
 
-// The browser tree's item at the path of texts from the root ("\\", "obra"), through the
-// tree's own messages; null when it is not there (yet).
-HTREEITEM ElementoArbol(HWND arbol, const std::vector<std::string>& textos) {
-  HTREEITEM actual = nullptr;
-  for (const std::string& texto : textos) {
-    auto siguiente = [&](HTREEITEM h, WPARAM como) {
-      return reinterpret_cast<HTREEITEM>(
-          SendMessage(arbol, TVM_GETNEXTITEM, como, reinterpret_cast<LPARAM>(h)));
-    };
-    HTREEITEM h = actual ? siguiente(actual, TVGN_CHILD) : siguiente(nullptr, TVGN_ROOT);
-    for (; h; h = siguiente(h, TVGN_NEXT)) {
-      char buffer[256] = "";
-      TVITEM item{};
-      item.mask = TVIF_TEXT | TVIF_HANDLE;
-      item.hItem = h;
-      item.pszText = buffer;
-      item.cchTextMax = sizeof buffer;
-      if (SendMessage(arbol, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item)) && texto == buffer)
-        break;
-    }
-    if (!h) return nullptr;
-    actual = h;
-  }
-  return actual;
-}
-
-// In the file browser: the project's folder tapped in the tree (taps while the tree still
-// fills are not taken: tapped again), the new name typed, OK.
-class PerfilTest : public TrabajoTest {
- protected:
-  static void GuardarComoEnObra(ScriptedUser& u, const std::string& nombre);
-};
-
-void PerfilTest::GuardarComoEnObra(ScriptedUser& u, const std::string& nombre) {
-  u.WaitForTemplate(IDD_EXPLORADOR_FICHEROS, 15000);
-  HWND arbol = u.Control(IDC_ARBOL);
-  RECT r{};
-  u.WaitFor(
-      [&] {
-        bool hallado = false;
-        u.OnUi([&] {
-          HTREEITEM h = ElementoArbol(arbol, {"\\", "obra"});
-          std::memcpy(&r, &h, sizeof h);
-          hallado = h && SendMessage(arbol, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
-        });
-        return hallado;
-      },
-      "the folder obra in the browser", 15000);
-  for (int intento = 0; intento < 20; ++intento) {
-    u.TapClient(arbol, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    if (u.Eventually([&] { return u.Text(IDC_CARPETA) == "\\obra\\"; }, 1000)) break;
-  }
-  Poner(u, IDC_NOMBRE_FICHERO, nombre);
-  Aceptar(u);
-}
-
+class PerfilTest : public TrabajoTest {};
 
 // The profile survey of a path from B1: a new alignment file named in the browser, three
 // points measured with the capture key in the survey's view; at the end the points file, the
@@ -285,7 +229,7 @@ TEST_F(PerfilTest, ProfileSurveyOfAPathIntoANewAlignment) {
     Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 30));
     HWND preparacion = u.WaitForTemplate(IDD_SESION_PERFIL, 15000);
     u.TapControl(IDC_SPF_ELEGIR_FICHERO);
-    GuardarComoEnObra(u, "camino");
+    GuardarComoEnCarpeta(u, "camino");
     u.WaitFor([&] { return u.ActiveWindow() == preparacion; }, "the set-up again", 15000);
     fichero = u.Text(IDC_SPF_FICHERO);
     Aceptar(u);  // the grade line, the profile and the current alignment all kept checked
@@ -396,7 +340,7 @@ TEST_F(PerfilTest, CrossSectionSurveyOfTwoSectionsIntoANewFile) {
     Menu(u, MENU_LEVANTAMIENTO, std::string(" ") + ObtenerMensaje(2, 0, 119));
     // The demo has no cross-section file: a new one.
     pregunta = u.AnswerBox(IDYES, 15000);
-    GuardarComoEnObra(u, "terreno");
+    GuardarComoEnCarpeta(u, "terreno");
     HWND preparacion = u.WaitForTemplate(IDD_PERFIL_TRANSVERSAL, 15000);
     u.Settle();
     fichero = u.Text(IDC_PT_TRANSVERSAL);

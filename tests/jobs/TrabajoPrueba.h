@@ -269,3 +269,71 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
 };
 
 }  // namespace pruebas_trabajos
+
+// ---- The file browser, for the jobs that name or choose a file ----
+
+#include "resources/dialogos/ExploradorFicheros.h"
+
+namespace pruebas_trabajos {
+
+// The browser tree's item at the path of texts from the root ("\\", "obra"), through the
+// tree's own messages; null when it is not there (yet).
+inline HTREEITEM ElementoArbol(HWND arbol, const std::vector<std::string>& textos) {
+  HTREEITEM actual = nullptr;
+  auto siguiente = [&](HTREEITEM h, WPARAM como) {
+    return reinterpret_cast<HTREEITEM>(
+        SendMessage(arbol, TVM_GETNEXTITEM, como, reinterpret_cast<LPARAM>(h)));
+  };
+  for (const std::string& texto : textos) {
+    HTREEITEM h = actual ? siguiente(actual, TVGN_CHILD) : siguiente(nullptr, TVGN_ROOT);
+    for (; h; h = siguiente(h, TVGN_NEXT)) {
+      char buffer[256] = "";
+      TVITEM item{};
+      item.mask = TVIF_TEXT | TVIF_HANDLE;
+      item.hItem = h;
+      item.pszText = buffer;
+      item.cchTextMax = sizeof buffer;
+      if (SendMessage(arbol, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item)) && texto == buffer)
+        break;
+    }
+    if (!h) return nullptr;
+    actual = h;
+  }
+  return actual;
+}
+
+// In the file browser: the tree item at that path tapped once it is there, again until the
+// browser takes it (taps while the tree still fills are not taken) as `hecho` tells.
+inline void TocarEnArbol(ScriptedUser& u, const std::vector<std::string>& textos,
+                         const std::function<bool()>& hecho) {
+  u.WaitForTemplate(IDD_EXPLORADOR_FICHEROS, 15000);
+  HWND arbol = u.Control(IDC_ARBOL);
+  RECT r{};
+  u.WaitFor(
+      [&] {
+        bool hallado = false;
+        u.OnUi([&] {
+          HTREEITEM h = ElementoArbol(arbol, textos);
+          std::memcpy(&r, &h, sizeof h);
+          hallado = h && SendMessage(arbol, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
+        });
+        return hallado;
+      },
+      "the item " + textos.back() + " in the browser", 15000);
+  for (int intento = 0; intento < 20; ++intento) {
+    u.TapClient(arbol, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    if (u.Eventually(hecho, 1000)) return;
+  }
+  u.Fail("the browser did not take " + textos.back());
+}
+
+// In the file browser opened to save: the project's folder "\\obra\\" tapped, the new name
+// typed, OK.
+inline void GuardarComoEnCarpeta(ScriptedUser& u, const std::string& nombre) {
+  TocarEnArbol(u, {"\\", "obra"}, [&] { return u.Text(IDC_CARPETA) == "\\obra\\"; });
+  HWND campo = u.Control(IDC_NOMBRE_FICHERO);
+  u.OnUi([&] { SetWindowText(campo, nombre.c_str()); });
+  u.TapAt(240 - 18, 10);
+}
+
+}  // namespace pruebas_trabajos
