@@ -303,8 +303,7 @@ const PuntoSeccion kSecciones[] = {
     {20, -4.0, 100.300}, {20, 5.0, 100.200}, {40, -3.0, 100.500}, {40, 2.2, 100.600}};
 WorldPoint SueloSeccion(const PuntoSeccion& p) {
   const double k = std::sin(50.0 * M_PI / 200.0);
-  return {500100.0 + k * (p.pk + p.desplazamiento), 4400200.0 + k * (p.pk - p.desplazamiento),
-          p.z};
+  return {500100.0 + k * (p.pk + p.desplazamiento), 4400200.0 + k * (p.pk - p.desplazamiento), p.z};
 }
 // The first point of a section opens it with the file's name and the chainage; leaving the
 // section closes it on its last point.
@@ -373,8 +372,7 @@ TEST_F(PerfilTest, CrossSectionSurveyOfTwoSectionsIntoANewFile) {
       CDlgVistaPerfilTransversal* encuesta = pantalla();
       platform::ui::PostToUiThread([encuesta] { encuesta->Mapa().PulsarBotonBarra(589); });
       ++numero;
-      u.WaitFor([&] { return pantalla()->SiguienteNumero() == numero; }, "the point stored",
-                15000);
+      u.WaitFor([&] { return pantalla()->SiguienteNumero() == numero; }, "the point stored", 15000);
       u.Settle();
       estados.push_back(u.Text(IDC_VTP_ESTADO));
     }
