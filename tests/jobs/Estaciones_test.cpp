@@ -14,6 +14,7 @@
 #include "resources/dialogos/SesionPerfil.h"
 #include "resources/dialogos/SistemaProyeccion.h"
 #include "resources/dialogos/VistaTomaPerfil.h"
+#include "setup/pantallas/DlgSistemaProyeccion.h"
 #include "tests/jobs/TrabajoPrueba.h"
 
 namespace {
@@ -67,8 +68,10 @@ class EstacionesTest : public TrabajoTest {
     if (HasFatalFailure()) return;
     basesDemo_ = ReadDeviceFile(kBases);
     ASSERT_FALSE(basesDemo_.empty());
-    // The program as it starts: no station yet (the demo keeps no last-station file).
+    // The program as it starts: no station yet (the demo keeps no last-station file), plane
+    // coordinates with scale 1 offered for the resection.
     ReiniciarEstacion();
+    OlvidarSistemaProyeccion();
     g_NombreEstacionLecturas[0] = '\0';
     g_CorreccionOrientacionLecturas = g_AlturaInstrumentoLecturas = 0.0;
     g_CoordenadasEstacionLecturas = RegPunto3D{0.0, 0.0, 0.0};
@@ -330,6 +333,8 @@ constexpr const char* kTransversales =
 // bar's measure button in each, on to the next section with the bar's button; at the end the
 // cross-section file, the points file and the field book.
 TEST_F(PerfilTest, CrossSectionSurveyOfTwoSectionsIntoANewFile) {
+  // The program as it starts: no current cross-section file remembered from an earlier run.
+  g_FicheroTransversalActual[0] = '\0';
   ScriptedUser user;
   std::string pregunta, fichero;
   std::vector<std::string> estados;
