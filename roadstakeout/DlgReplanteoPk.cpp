@@ -149,6 +149,9 @@ int CDlgReplanteoPk::InicializarControles() {
   d.inicio = pkInicial_;
   if (!ConstruirListaPk(&Grafico.ListaPk, d)) MostrarAviso(ObtenerMensaje(2, 7, 98));
   MostrarDatosEstacion(GetDlgItem(IDC_RPK_ESTACION));
+  // The side buttons with the set-ups' words for the sides.
+  SetDlgItemText(IDC_RPK_LADO_IZQUIERDO, ObtenerMensaje(2, 2, 35));
+  SetDlgItemText(IDC_RPK_LADO_DERECHO, ObtenerMensaje(2, 2, 36));
   if (porCodigo_) {
     SetDlgItemText(IDC_RPK_ETIQUETA_PK, "P.K.");
     SetDlgItemText(IDC_RPK_CODIGO, "C");

@@ -160,6 +160,12 @@ BOOL CDlgVistaSeccionReplanteo::OnInitDialog() {
   AplicarFuente(IDC_VSR_INFORMACION);
   CDlgBase::OnInitDialog();
   if (ficheros_.ObtenerNumElementos() == 0 || trabajo_.ObtenerNumElementos() == 0) {
+    // Nothing to show: said, so that the menu's drawing is not a tap that does nothing.
+    if (ficheros_.ObtenerNumElementos() == 0) {
+      MostrarAviso(ObtenerMensaje(1, 7, 164));
+    } else {
+      MostrarMensajeError(ObtenerMensaje(2, 7, 81));
+    }
     CDlgBase::OnCancel();
     return TRUE;
   }

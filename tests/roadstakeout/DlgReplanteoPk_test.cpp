@@ -251,6 +251,53 @@ TEST_F(ReplanteoCarreteraTest, ATypedOffsetThatIsNoNumberIsRefused) {
   EXPECT_EQ(pantalla.PkActual(), 100.0);
 }
 
+// The side buttons of both screens say which side they choose, with the texts of the
+// set-ups' side buttons; on the offset screen a tap on the left one's label chooses the left
+// side.
+TEST_F(ReplanteoCarreteraTest, TheSideButtonsAreLabelledLeftAndRight) {
+  ASSERT_NE(Driver(100.0, 100.0), nullptr);
+  for (bool porCodigo : {true, false}) {
+    SCOPED_TRACE(porCodigo ? "chainage and code" : "chainage and offset");
+    std::unique_ptr<CDlgReplanteoPk> pantalla;
+    if (porCodigo) {
+      auto codigo = std::make_unique<CDlgReplanteoPkCodigo>();
+      codigo->EstablecerDatos(0, 100.0, 300.0, 10.0, "BDR", 1, 0.0, 0, 0);
+      pantalla = std::move(codigo);
+    } else {
+      auto desplazamiento = std::make_unique<CDlgReplanteoPkDesplazamiento>();
+      desplazamiento->EstablecerDatos(0, 100.0, 300.0, 10.0, 2.0, 0.0, 1, 0, 1);
+      pantalla = std::move(desplazamiento);
+    }
+    ScriptedUser user;
+    std::string izquierda, derecha;
+    int lado = porCodigo ? 0 : -1;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_REPLANTEO_PK);
+      u.WaitFor([&] { return pantalla->TextoObjetivo()[0] != '\0'; }, "design data");
+      izquierda = u.Text(IDC_RPK_LADO_IZQUIERDO);
+      derecha = u.Text(IDC_RPK_LADO_DERECHO);
+      u.SavePng(porCodigo ? "replanteo_pk_codigo_lados.png" : "replanteo_pk_desplazamiento_lados.png");
+      if (porCodigo) {
+        Aceptar(u);
+        return;
+      }
+      // On the label, right of the button's circle.
+      HWND boton = u.Control(IDC_RPK_LADO_IZQUIERDO);
+      RECT r{};
+      u.OnUi([&] { GetWindowRect(boton, &r); });
+      u.TapAt(r.right - 4, (r.top + r.bottom) / 2);
+      u.Eventually([&] { return pantalla->Lado() == 0; }, 5000);
+      lado = pantalla->Lado();
+      Aceptar(u);
+    });
+    pantalla->DoModal();
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(izquierda, ObtenerMensaje(2, 2, 35));
+    EXPECT_EQ(derecha, ObtenerMensaje(2, 2, 36));
+    EXPECT_EQ(lado, 0);
+  }
+}
+
 // The road screen closed while tracking readings keep arriving (a reading of Hz exactly 0
 // among them): the close waits for the reader's step, and the last reading handed over is
 // the measured point with its guidance. Run under ThreadSanitizer by scripts/test-tsan.

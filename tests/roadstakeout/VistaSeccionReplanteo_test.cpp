@@ -340,14 +340,32 @@ TEST_F(VistaSeccionTest, TheNextFileWrapsAndAnEmptyOneIsPassedOver) {
   EXPECT_EQ(pks, (std::vector<double>{120, 120, 120, 120}));
 }
 
-// Without any cross-section file, or with an empty current one, the view closes at once.
-TEST_F(VistaSeccionTest, NothingToShowClosesTheViewAtOnce) {
-  WriteDeviceFile(kTransversales, "");
-  CDlgVistaSeccionReplanteo vista;
-  ScriptedUser user;
-  user.Start([](ScriptedUser&) {});
-  EXPECT_EQ(vista.DoModal(), IDCANCEL);
-  ASSERT_TRUE(user.Finish());
+// Without any cross-section file, or with an empty current one, the view says so and
+// closes (the project menu's "Transversales" drawing opens this view as it is).
+TEST_F(VistaSeccionTest, NothingToShowIsToldAndClosesTheView) {
+  struct Caso {
+    const char* nombre;
+    bool conFichero;
+    std::string mensaje;
+  } casos[] = {
+      {"empty current file", true, ObtenerMensaje(2, 7, 81)},
+      {"no cross-section file", false, ObtenerMensaje(1, 7, 164)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    WriteDeviceFile(kTransversales, "");
+    if (!c.conFichero) {
+      ASSERT_EQ(QuitarComponenteProyecto(kTransversales, COMPONENTE_TRANSVERSALES), 1);
+      FijarRutaTransversalActual("");
+    }
+    CDlgVistaSeccionReplanteo vista;
+    ScriptedUser user;
+    std::string caja;
+    user.Start([&](ScriptedUser& u) { caja = u.AnswerBox(IDOK); });
+    EXPECT_EQ(vista.DoModal(), IDCANCEL);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(caja, c.mensaje);
+  }
 }
 
 // The editor: accepted unchanged or cancelled after changes, the file keeps its bytes (a
