@@ -35,6 +35,7 @@
 #include "project/CapasCodigo.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/LecturaPuntos.h"
+#include "tools/ComboSufCodigos.h"
 #include "tools/DlgCodigos.h"
 #include "tools/DlgEdicionPuntos.h"
 #include "tools/DlgIntroducirValor.h"
@@ -64,6 +65,8 @@ constexpr int kControlesFuente[] = {IDC_LP_LECTURA, IDC_LP_ETIQUETA_DISTANCIA, I
 
 // How long "Punto NO almacenado" stays in the status field (ms).
 constexpr DWORD TIEMPO_AVISO_NO_ALMACENADO_MS = 1000;
+// Posted when the code field has been left (wParam: the measurements started by then).
+constexpr UINT WM_COMPROBAR_CODIGO_LECTURA = WM_APP + 0x47;
 
 void Texto(CWnd* w, int id, const char* formato, double valor) {
   char texto[64];
@@ -281,6 +284,7 @@ int CDlgLecturaPuntos::MedirPunto() {
   // message box of a measurement is up must not start a second one inside it.
   if (midiendo_) return 0;
   midiendo_ = true;
+  ++medidas_;
   const int almacenado = MedirPuntoProtegido();
   midiendo_ = false;
   return almacenado;
@@ -402,6 +406,32 @@ int CDlgLecturaPuntos::LeerCodigo(char* codigo, char* primero) {
     return 0;
   }
   return 1;
+}
+
+int CDlgLecturaPuntos::IdCampoCodigo() const {
+  return controlCodigo_ ? ID_COMBO_CODIGOS : IDC_LP_CODIGO;
+}
+
+void CDlgLecturaPuntos::ComprobarCodigoAlSalir(unsigned medida) {
+  // A measurement since the field was left checks the code itself; a box, a sub-screen or
+  // the on-screen keyboard running over the screen (disabled meanwhile) is no leaving.
+  if (midiendo_ || medida != medidas_ || !IsWindowEnabled()) return;
+  CWnd* campo = GetDlgItem(IdCampoCodigo());
+  if (!campo) return;
+  const HWND foco = ::GetFocus();
+  if (foco == campo->m_hWnd || ::IsChild(campo->m_hWnd, foco)) return;
+  char codigo[257] = "";
+  if (controlCodigo_) {
+    std::snprintf(codigo, sizeof codigo, "%s",
+                  static_cast<const char*>(controlCodigo_->NormalizarTexto()));
+  } else {
+    GetDlgItemText(IDC_LP_CODIGO, codigo, sizeof codigo);
+  }
+  if (!codigo[0] || !ValidarCodigoIntroducido(codigo)) return;
+  char primero[257] = "";
+  PrimerCodigo(codigo, primero, sizeof primero);
+  int f, g, i;
+  if (CodigoReservado(primero, &f, &g, &i)) MostrarAviso(ObtenerMensaje(f, g, i));
 }
 
 int CDlgLecturaPuntos::MedirPuntoProtegido() {
@@ -610,7 +640,23 @@ BOOL CDlgLecturaPuntos::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
   }
   if (id == IDC_LP_MODO && codigo == CBN_SELCHANGE) CambiarModo();
-  return CDlgBase::OnCommand(wParam, lParam);
+  const BOOL resultado = CDlgBase::OnCommand(wParam, lParam);
+  // The code is checked once the focus has left its field: after the focus change (a
+  // posted message), and after the on-screen keyboard that the field opened has written it.
+  if (id == IdCampoCodigo() &&
+      (codigo == CBN_KILLFOCUS || codigo == CBN_SETFOCUS || codigo == CBN_DBLCLK ||
+       codigo == NOTIF_TECLADO_DIFERIDO || codigo == NOTIF_TECLADO_EDICION)) {
+    PostMessage(WM_COMPROBAR_CODIGO_LECTURA, medidas_, 0);
+  }
+  return resultado;
+}
+
+LRESULT CDlgLecturaPuntos::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMPROBAR_CODIGO_LECTURA) {
+    ComprobarCodigoAlSalir(static_cast<unsigned>(wParam));
+    return 0;
+  }
+  return CDlgBase::WindowProc(message, wParam, lParam);
 }
 
 BOOL CDlgLecturaPuntos::PreTranslateMessage(MSG* mensaje) {

@@ -70,6 +70,7 @@ class CDlgLecturaPuntos : public CDlgBase {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL PreTranslateMessage(MSG* mensaje) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnTimer(UINT_PTR id) override;
   void OnOK() override;
   void OnCancel() override;
@@ -84,6 +85,10 @@ class CDlgLecturaPuntos : public CDlgBase {
   int LeerCodigo(char* codigo, char* primero);
   void AlmacenarPunto(long numero, double d, double hz, double v, const char* codigo,
                       const char* primero, int* conCoordenadas, RegPunto3D* xyz);
+  // The code field left: its code checked as a measurement would check it (the warning
+  // now rather than after a shot), unless a measurement started since, which checks it.
+  int IdCampoCodigo() const;
+  void ComprobarCodigoAlSalir(unsigned medida);
   int ObtenerModoLectura();
   void MostrarAlerta(int fichero, int grupo, int indice);
 
@@ -126,6 +131,7 @@ class CDlgLecturaPuntos : public CDlgBase {
   double alturaDesplazado_ = 0.0;
   bool temporizadorActivo_ = false;
   bool midiendo_ = false;
+  unsigned medidas_ = 0;  // measurements started, for the code check on leaving its field
   bool teclasTomadas_ = false;
   std::unique_ptr<CControlCodigos> controlCodigo_;
   CDlgVistaGraficaCompleta* vista_ = nullptr;

@@ -182,6 +182,67 @@ TEST_F(DlgLecturaPuntosTest, RefusedMeasurementsStoreNothing) {
   EXPECT_EQ(ReadDeviceFile(kPuntos), kPuntosIniciales);
 }
 
+// The code is checked when its field is left, before any measurement: a reserved code or a
+// code that cannot go into a line gets its warning there (the template's own code field and
+// the point-code control alike); an accepted code gets none. Nothing is measured or stored.
+TEST_F(DlgLecturaPuntosTest, ACodeIsCheckedWhenItsFieldIsLeft) {
+  struct Caso {
+    const char* nombre;
+    bool controlCodigos;
+    std::string codigo;
+    std::string mensaje;  // empty: no box
+  } casos[] = {
+      {"alignment code", false, "eje", ObtenerMensaje(0, 10, 36)},
+      {"cross-section code", false, ObtenerMensaje(0, 10, 33), ObtenerMensaje(0, 10, 37)},
+      {"profile code, code control", true, ObtenerMensaje(0, 10, 51), ObtenerMensaje(0, 10, 54)},
+      {"a code with a tab", false, "A\tB", ObtenerMensaje(0, 5, 107)},
+      {"accepted code", false, "MURO", ""},
+      {"accepted code, code control", true, "MURO", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.controlCodigos) {
+      InstalarControlCodigos();
+      WriteDeviceFile("\\obra\\obra.bdc", "MURO\t  1\tL\tMURO\t  1\t\t0.000\n");
+      ASSERT_EQ(AsignarComponenteProyecto("\\obra\\obra.bdc", COMPONENTE_BASE_CODIGOS), 1);
+    }
+    CDlgLecturaPuntos pantalla;
+    pantalla.FijarFicheroLecturas(kLibro);
+    ScriptedUser user;
+    std::string caja;
+    bool sinCaja = false;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+      u.Settle();
+      const int id = c.controlCodigos ? ID_COMBO_CODIGOS : IDC_LP_CODIGO;
+      HWND campo = u.Control(id);
+      u.Tap(campo);
+      u.WaitFor([&] { return GetFocus() == campo || IsChild(campo, GetFocus()); }, "code focused");
+      Poner(u, id, c.codigo.c_str());
+      u.TapControl(IDC_LP_NUMERO);
+      if (c.mensaje.empty()) {
+        u.Settle();
+        sinCaja = u.ActiveWindow() == ventana;
+      } else {
+        caja = u.AnswerBox(IDOK);
+        u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the screen active again");
+        u.SavePng("lectura_puntos_codigo_al_salir.png");
+      }
+      Cancelar(u);
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+    ASSERT_TRUE(user.Finish());
+    FijarCreadorControlCodigos(nullptr);
+    if (c.mensaje.empty()) {
+      EXPECT_TRUE(sinCaja);
+    } else {
+      EXPECT_NE(caja.find(c.mensaje), std::string::npos) << caja;
+    }
+    EXPECT_EQ(ReadDeviceFile(kLibro), kLibroInicial);
+    EXPECT_EQ(ReadDeviceFile(kPuntos), kPuntosIniciales);
+  }
+}
+
 // "Punto repetido": a new number typed is checked again; one that is no number stores
 // nothing, a free one is used.
 TEST_F(DlgLecturaPuntosTest, ARepeatedNumberIsCheckedAgainWhenChanged) {
