@@ -1,11 +1,11 @@
 #include "collection/DlgLecturaPuntos.h"
 
+#include <strings.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <strings.h>
 
 #include "collection/CodigosLectura.h"
 #include "collection/DlgPuntoDesplazado.h"
@@ -17,10 +17,10 @@
 #include "core/Configuracion.h"
 #include "core/CuadrosMensaje.h"
 #include "core/FicheroConfEq.h"
-#include "core/Sonidos.h"
 #include "core/Rutas.h"
-#include "core/Unidades.h"
+#include "core/Sonidos.h"
 #include "core/UltimaEstacion.h"
+#include "core/Unidades.h"
 #include "core/ValidacionValores.h"
 #include "instrument/ControladorEquipo.h"
 #include "instrument/OperacionesEquipo.h"

@@ -276,7 +276,8 @@ TEST_F(ReplanteoCarreteraTest, TheSideButtonsAreLabelledLeftAndRight) {
       u.WaitFor([&] { return pantalla->TextoObjetivo()[0] != '\0'; }, "design data");
       izquierda = u.Text(IDC_RPK_LADO_IZQUIERDO);
       derecha = u.Text(IDC_RPK_LADO_DERECHO);
-      u.SavePng(porCodigo ? "replanteo_pk_codigo_lados.png" : "replanteo_pk_desplazamiento_lados.png");
+      u.SavePng(porCodigo ? "replanteo_pk_codigo_lados.png"
+                          : "replanteo_pk_desplazamiento_lados.png");
       if (porCodigo) {
         Aceptar(u);
         return;
