@@ -141,7 +141,11 @@ int RunModalLoop(HWND dialog) {
   if (window->ended) g_modal.back().result = window->result;
   if (!window->ended) {
     // The focus leaves the owner quietly before it is disabled; it comes back at the end.
-    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    // A control of the dialog itself that took the focus while it initialised keeps it.
+    Window* focusedTop = TopLevelOf(Find(CurrentFocus()));
+    if (QWidget* focused = QApplication::focusWidget(); focused && focusedTop != window) {
+      focused->clearFocus();
+    }
     if (disableOwner) EnableWindow(owner, FALSE);
     ShowWindow(dialog, SW_SHOW);
     window = Find(dialog);

@@ -296,3 +296,42 @@ TEST_F(TecladoDlgBaseTest, TheConfigurationSwitchesTheKeyboardAndAScreenMayTurnI
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TecladoDlgBaseTest, KeysOfTheMachinesKeyboardGoIntoTheFieldAndIntoTheKeyboardsLine) {
+  for (const int opcion : {0, 1}) {
+    ConTecladoAlFoco(opcion);
+    PantallaTeclado pantalla;
+    pantalla.preparar = [](PantallaTeclado& p) { p.SetDlgItemText(kEdicion, "3.5"); };
+    ScriptedUser user;
+    std::string enLinea, enCampo;
+    user.Start([&](ScriptedUser& u) {
+      EsperarPantalla(u, pantalla);
+      u.Tap(u.Control(kEdicion));
+      if (opcion == 1) {
+        CDlgTecladoPantalla* teclado = EsperarTeclado(u);
+        // The line's first word is selected: the keys replace it.
+        u.TypeOnKeyboard("-12.5");
+        enLinea = pruebas_teclado::TextoLinea(u, teclado);
+        PulsarTecla(u, teclado, LeyendaAceptar());
+        u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
+      } else {
+        u.PressKey(VK_END);
+        u.TypeOnKeyboard("7a");
+      }
+      enCampo = u.Text(kEdicion);
+      u.OnUi([&] { pantalla.EndDialog(IDOK); });
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    if (opcion == 1) {
+      EXPECT_EQ(enLinea, "-12.5");
+      EXPECT_EQ(enCampo, "-12.5");
+    } else {
+      EXPECT_EQ(enCampo, "3.57a");
+    }
+  }
+}
+
+}  // namespace

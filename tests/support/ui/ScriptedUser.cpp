@@ -438,6 +438,34 @@ void ScriptedUser::Type(const std::string& text) {
   Settle();
 }
 
+void ScriptedUser::TypeOnKeyboard(const std::string& text) {
+  if (Aborted()) return;
+  Post([text] {
+    QWindow* window = Display()->windowHandle();
+    for (QChar c : QString::fromUtf8(text.c_str())) {
+      // The key as the toolkit names it: a letter's or digit's own key, else none.
+      const QChar upper = c.toUpper();
+      Qt::Key key = Qt::Key_unknown;
+      if ((upper >= 'A' && upper <= 'Z') || (c >= '0' && c <= '9')) {
+        key = static_cast<Qt::Key>(upper.unicode());
+      } else if (c == '.') {
+        key = Qt::Key_Period;
+      } else if (c == '-') {
+        key = Qt::Key_Minus;
+      } else if (c == ' ') {
+        key = Qt::Key_Space;
+      }
+      const Qt::KeyboardModifiers shift =
+          c.isUpper() ? Qt::KeyboardModifiers(Qt::ShiftModifier) : Qt::NoModifier;
+      QKeyEvent press(QEvent::KeyPress, key, shift, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, key, shift, QString(c));
+      QCoreApplication::sendEvent(window, &press);
+      QCoreApplication::sendEvent(window, &release);
+    }
+  });
+  Settle();
+}
+
 void ScriptedUser::PressKey(UINT virtualKey, bool shift) {
   if (Aborted()) return;
   const Qt::Key key = KeyFor(virtualKey);

@@ -67,6 +67,9 @@ class ScriptedUser {
   void PenMove(int x, int y);
   void PenUp(int x, int y);
   void Type(const std::string& text);  // into the focused control
+  // Types on the machine's keyboard: each character's key press and release go to the
+  // display's window, which hands them to whatever holds the focus there.
+  void TypeOnKeyboard(const std::string& text);
   void PressKey(UINT virtualKey, bool shift = false);
   // Chooses an item of a drop-down list of the active window as the surveyor's tap on the
   // list does: the selection, then its notification to the window; waits until handled.
