@@ -247,8 +247,12 @@ BOOL CDlgBase::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (!control && codigo == 0) {
     // A menu or accelerator command.
     EjecutarEntradaMenu(id);
-  } else if (control && id != 0 && g_TecladoAlFoco && !tecladoAbierto) {
-    // (Focus events while the keyboard runs come from its own opening and closing.)
+  } else if (control && id != 0 && g_TecladoAlFoco && !tecladoAbierto &&
+             !((codigo == EN_SETFOCUS || codigo == CBN_SETFOCUS) &&
+               platform::ui::FocusIsReturning())) {
+    // (Focus events while the keyboard runs come from its own opening and closing; and a
+    // focus that merely comes back, after a message box or a screen above this one closed,
+    // is no call for the keyboard: only a tap or the screen giving a field the focus is.)
     switch (codigo) {
       case CBN_SETFOCUS:
         comboPendiente = control;

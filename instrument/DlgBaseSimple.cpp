@@ -2,6 +2,7 @@
 #include "instrument/DlgBaseSimple.h"
 
 #include "instrument/DlgBase.h"
+#include "platform/ui/display.h"
 
 int g_TecladoAlFocoSimple = 1;
 
@@ -46,8 +47,11 @@ BOOL CDlgBaseSimple::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const int codigo = HIWORD(wParam);
   const HWND control = reinterpret_cast<HWND>(lParam);
-  // (Focus events while the keyboard runs come from its own opening and closing.)
-  if (tecladoEnFoco && g_TecladoAlFocoSimple && tecladoListo && !tecladoAbierto) {
+  // (Focus events while the keyboard runs come from its own opening and closing; a focus
+  // that merely comes back after a message box or a screen above closed opens none.)
+  const bool focoDeVuelta =
+      (codigo == EN_SETFOCUS || codigo == CBN_SETFOCUS) && platform::ui::FocusIsReturning();
+  if (tecladoEnFoco && g_TecladoAlFocoSimple && tecladoListo && !tecladoAbierto && !focoDeVuelta) {
     switch (codigo) {
       case EN_SETFOCUS:
         if (focosIgnorados == 0) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gridlib/framework/TecladoCeldex.h"
+#include "platform/ui/display.h"
 #include "platform/ui/shell.h"
 
 namespace {
@@ -287,7 +288,11 @@ BOOL CDlgBase::OnCommand(WPARAM wParam, LPARAM lParam) {
   const HWND control = reinterpret_cast<HWND>(lParam);
   if (!control && id < 0x10000 && codigo == 0) {
     EjecutarEntradaMenu(id);
-  } else if (control && id != 0 && !tecladoAbierto) {
+  } else if (control && id != 0 && !tecladoAbierto &&
+             !((codigo == EN_SETFOCUS || codigo == CBN_SETFOCUS) &&
+               platform::ui::FocusIsReturning())) {
+    // A focus that merely comes back (a message box or a screen above closed) opens no
+    // keyboard.
     switch (codigo) {
       case EN_SETFOCUS:
         if (CWnd* edicion = GetDlgItem(id); edicion && !(edicion->GetStyle() & ES_READONLY))

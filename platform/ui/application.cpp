@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -82,12 +83,24 @@ class DisplayWindow : public QWidget {
 };
 
 // Keys of the desktop keyboard become the handheld's keys here.
+// The last focus the toolkit gave, and why.
+QWidget* g_focusInWidget = nullptr;
+Qt::FocusReason g_focusInReason = Qt::OtherFocusReason;
+// Nesting of FocusReturnScope.
+int g_focusReturning = 0;
+
 class InputFilter : public QObject {
  public:
   bool eventFilter(QObject* target, QEvent* event) override {
     // Every event passes here first, a call queued by a worker too: its hand-off is taken
     // before this thread reads anything of it.
     platform::HandOffAcquired(event);
+    if (event->type() == QEvent::FocusIn) {
+      // Why the toolkit gave the focus, read when the focus change is reported.
+      g_focusInWidget = qobject_cast<QWidget*>(target);
+      g_focusInReason = static_cast<QFocusEvent*>(event)->reason();
+      return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     // Only the first delivery: a key ignored by a widget travels on to its parents.
     if (target != QApplication::focusWidget()) return false;
@@ -216,6 +229,14 @@ void OnFocusChanged(QWidget*, QWidget* now) {
   if (hwnd == s.focus) return;
   const HWND previous = s.focus;
   s.focus = hwnd;
+  if (Window* top = TopLevelOf(window)) top->lastFocus = hwnd;
+  // The toolkit gives the focus back by itself when the display is activated again or a
+  // list or menu closes.
+  const bool comesBack =
+      g_focusInWidget == now && (g_focusInReason == Qt::ActiveWindowFocusReason ||
+                                 g_focusInReason == Qt::PopupFocusReason);
+  std::optional<FocusReturnScope> returning;
+  if (comesBack) returning.emplace();
   if (Find(previous)) Dispatch(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
   if (Find(hwnd) && s.focus == hwnd)
     Dispatch(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
@@ -367,9 +388,20 @@ void SetTrackedFocus(HWND hwnd) {
   S().focus = hwnd;
 }
 
+FocusReturnScope::FocusReturnScope() {
+  ++g_focusReturning;
+}
+FocusReturnScope::~FocusReturnScope() {
+  --g_focusReturning;
+}
+
 }  // namespace internal
 
 using namespace internal;
+
+bool FocusIsReturning() {
+  return g_focusReturning > 0;
+}
 
 bool Initialize() {
   State& s = S();

@@ -134,7 +134,14 @@ int RunModalLoop(HWND dialog) {
   if (!window) return -1;
   const HWND owner = window->child ? nullptr : window->parent;
   const bool disableOwner = owner && IsWindowEnabled(owner);
-  const HWND previousFocus = CurrentFocus();
+  HWND previousFocus = CurrentFocus();
+  if (Window* focused = TopLevelOf(Find(previousFocus)); focused && focused == window) {
+    // A control of the dialog took the focus while it initialised: the focus to give back
+    // at the end is the one the window beneath it held last.
+    Window* beneath = owner ? TopLevelOf(Find(owner))
+                            : (ModalStack().empty() ? nullptr : Find(ModalStack().back()));
+    previousFocus = beneath ? beneath->lastFocus : nullptr;
+  }
   window->modal = true;
   NoteModalStart(dialog);
   // A dialog ended while it initialised (EndDialog in WM_INITDIALOG) keeps that result.
@@ -166,10 +173,18 @@ int RunModalLoop(HWND dialog) {
   if (disableOwner && Find(owner)) EnableWindow(owner, TRUE);
   NoteModalEnd(dialog);
   if (Find(dialog)) {
+    // The dialog's focus goes quietly: hidden with it, the toolkit would move it on to the
+    // next control of the display, one of the window beneath chosen by position alone.
+    if (TopLevelOf(Find(CurrentFocus())) == Find(dialog)) {
+      if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    }
     ShowWindow(dialog, SW_HIDE);
     DestroyWindow(dialog);
   }
-  if (Find(previousFocus)) SetFocus(previousFocus);
+  if (Find(previousFocus)) {
+    const FocusReturnScope returning;
+    SetFocus(previousFocus);
+  }
   return result;
 }
 

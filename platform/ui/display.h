@@ -40,6 +40,13 @@ int RunMessageLoop();
 // The exit code of the last PostQuitMessage (0 before any): the program's exit status.
 int QuitExitCode();
 
+// True while the focus change being reported only gives a window back the focus it held:
+// a modal window that ended returning the focus to the one beneath, the display activated
+// again, a list or menu that closed. A screen that acts when a control takes the focus (the
+// on-screen keyboard) tells so a focus given by a tap or by the program from one that merely
+// comes back.
+bool FocusIsReturning();
+
 // Shows a message box in the display and waits for the answer (any thread).
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 // Makes platform MessageBox show its boxes in the display (Initialize does it).

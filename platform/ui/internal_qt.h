@@ -76,6 +76,7 @@ struct Window {
   HICON icons[2] = {nullptr, nullptr};  // WM_SETICON: small, big
   HFONT ownedFont = nullptr;    // a dialog's template font, deleted with the window
   HWND pendingFocus = nullptr;  // focus asked for before this top-level window was shown
+  HWND lastFocus = nullptr;     // of a top-level window: its control that held the focus last
   // Plain windows and dialogs keep their client area as a picture; WM_PAINT
   // draws the invalid part of it, and the picture is what the display shows. A static
   // control has one once its device contexts drew into it (DrawableStaticSurface).
@@ -249,5 +250,13 @@ bool HardwareKeysOpen();
 // The window that holds the focus (the one WM_SETFOCUS last went to); null when none.
 HWND CurrentFocus();
 void SetTrackedFocus(HWND hwnd);
+// While one lives, focus changes are reported as the focus coming back (FocusIsReturning).
+class FocusReturnScope {
+ public:
+  FocusReturnScope();
+  ~FocusReturnScope();
+  FocusReturnScope(const FocusReturnScope&) = delete;
+  FocusReturnScope& operator=(const FocusReturnScope&) = delete;
+};
 
 }  // namespace platform::ui::internal

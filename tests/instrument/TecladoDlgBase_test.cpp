@@ -26,6 +26,9 @@ using testsupport::ScriptedUser;
 constexpr int kPlantilla = 902;
 constexpr int kEdicion = 1511, kSoloLectura = 1512, kLista = 1513, kComboVacio = 1514;
 constexpr int kListaSimple = 1515;
+// What the tests ask the screen to do from its own queue: a message box, a screen above it.
+constexpr UINT WM_MOSTRAR_CUADRO = WM_APP + 0x350;
+constexpr UINT WM_ABRIR_SUBPANTALLA = WM_APP + 0x351;
 
 // A screen that notes the focus events it gets and the commands it is handling.
 class PantallaTeclado : public CDlgBase {
@@ -38,11 +41,27 @@ class PantallaTeclado : public CDlgBase {
   std::vector<int> enCurso;
   // (control id, code) of every command from a control.
   std::vector<std::pair<int, int>> comandos;
+  // The screen opened above this one, while it runs.
+  PantallaTeclado* subpantalla = nullptr;
 
  protected:
   BOOL OnInitDialog() override {
     if (preparar) preparar(*this);
     return CDlgBase::OnInitDialog();
+  }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_MOSTRAR_CUADRO) {
+      ::MessageBox(m_hWnd, "Aviso", "Prueba", MB_OK);
+      return 0;
+    }
+    if (message == WM_ABRIR_SUBPANTALLA) {
+      PantallaTeclado sub;
+      subpantalla = &sub;
+      sub.DoModal();
+      subpantalla = nullptr;
+      return 0;
+    }
+    return CDlgBase::WindowProc(message, wParam, lParam);
   }
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
     const int codigo = HIWORD(wParam);
@@ -332,6 +351,69 @@ TEST_F(TecladoDlgBaseTest, KeysOfTheMachinesKeyboardGoIntoTheFieldAndIntoTheKeyb
       EXPECT_EQ(enCampo, "3.57a");
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The keyboard opens when the user or the screen gives a field the focus, never because the
+// focus merely comes back to the screen after a message box or a screen above it closes.
+TEST_F(TecladoDlgBaseTest, TheKeyboardDoesNotOpenAgainWhenTheFocusComesBackAfterABoxOrAScreen) {
+  PantallaTeclado pantalla;
+  ScriptedUser user;
+  int aperturas = 0;
+  bool trasCuadro = true, trasSubpantalla = true, trasTeclado = true;
+  user.Start([&](ScriptedUser& u) {
+    EsperarPantalla(u, pantalla);
+    const HWND hwnd = pantalla.m_hWnd;
+    // A tap on the field: the keyboard once.
+    u.Tap(u.Control(kEdicion));
+    CDlgTecladoPantalla* teclado = EsperarTeclado(u);
+    ++aperturas;
+    PulsarTecla(u, teclado, "4");
+    PulsarTecla(u, teclado, LeyendaAceptar());
+    u.WaitFor([&] { return !HayTeclado() && u.ActiveWindow() == hwnd; }, "the keyboard to close");
+    // A keyboard that opens by itself is cancelled, so the script goes on.
+    auto seAbre = [&] {
+      if (!u.Eventually([] { return HayTeclado(); }, 400)) return false;
+      PulsarTecla(u, EsperarTeclado(u), LeyendaCancelar());
+      u.WaitFor([&] { return !HayTeclado(); }, "the keyboard to close");
+      return true;
+    };
+    trasTeclado = seAbre();
+    // A message box over the screen.
+    PostMessage(hwnd, WM_MOSTRAR_CUADRO, 0, 0);
+    u.AnswerBox(IDOK);
+    u.WaitFor([&] { return u.ActiveWindow() == hwnd; }, "the box to close");
+    trasCuadro = seAbre();
+    // A screen above it, whose field the user edits.
+    PostMessage(hwnd, WM_ABRIR_SUBPANTALLA, 0, 0);
+    PantallaTeclado* arriba = nullptr;
+    u.WaitFor(
+        [&] {
+          arriba = pantalla.subpantalla;
+          return arriba && arriba->m_hWnd && u.ActiveWindow() == arriba->m_hWnd &&
+                 !arriba->Inicializando();
+        },
+        "the screen above");
+    u.Tap(u.Control(kEdicion));
+    teclado = EsperarTeclado(u);
+    ++aperturas;
+    PulsarTecla(u, teclado, LeyendaCancelar());
+    u.WaitFor([&] { return !HayTeclado() && u.ActiveWindow() == arriba->m_hWnd; },
+              "the keyboard to close");
+    u.OnUi([&] { arriba->EndDialog(IDCANCEL); });
+    u.WaitFor([&] { return u.ActiveWindow() == hwnd; }, "the screen above to close");
+    trasSubpantalla = seAbre();
+    u.OnUi([&] { pantalla.EndDialog(IDOK); });
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(trasTeclado);
+  EXPECT_FALSE(trasCuadro);
+  EXPECT_FALSE(trasSubpantalla);
+  EXPECT_EQ(aperturas, 2);
 }
 
 }  // namespace
