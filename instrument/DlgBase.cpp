@@ -4,6 +4,7 @@
 #include "instrument/DlgBase.h"
 
 #include <cstring>
+#include <unordered_set>
 
 #include "core/CalculosTopograficos.h"
 #include "core/Configuracion.h"
@@ -39,8 +40,44 @@ bool AdmiteTeclado(HWND control) {
   return std::strcmp(clase, "Edit") == 0 || std::strcmp(clase, "ComboBox") == 0;
 }
 
+namespace {
+
+// Window handles are never given twice in a run, so a closed screen's entries are only
+// dropped now and then.
+std::unordered_set<HWND>& CamposNumericos() {
+  static std::unordered_set<HWND> campos;
+  return campos;
+}
+
+bool TipoNumerico(int tipo) {
+  return tipo == VALIDAR_ENTERO_CORTO || tipo == VALIDAR_REAL || tipo == VALIDAR_ENTERO;
+}
+
+}  // namespace
+
+void MarcarCampoNumerico(HWND control) {
+  if (!control) return;
+  auto& campos = CamposNumericos();
+  if (campos.size() >= 256) std::erase_if(campos, [](HWND h) { return !::IsWindow(h); });
+  campos.insert(control);
+}
+
+bool EsCampoNumerico(HWND control) {
+  if (!control) return false;
+  if (CamposNumericos().count(control)) return true;
+  char clase[32];
+  return ::GetClassName(control, clase, sizeof clase) && std::strcmp(clase, "Edit") == 0 &&
+         (::GetWindowLong(control, GWL_STYLE) & ES_NUMBER);
+}
+
 void ComprobarCampo(CDataExchange* dx, int idControl, RegValidacionEdicion validacion) {
-  if (!dx->m_bSaveAndValidate || dx->Failed()) return;
+  if (!dx->m_bSaveAndValidate) {
+    if (TipoNumerico(validacion.tipo) && dx->m_pDlgWnd) {
+      MarcarCampoNumerico(::GetDlgItem(dx->m_pDlgWnd->m_hWnd, idControl));
+    }
+    return;
+  }
+  if (dx->Failed()) return;
   HWND control = dx->PrepareCtrl(idControl);
   if (!control) return;
   CString texto;
@@ -56,6 +93,7 @@ int EditarTextoConTeclado(HWND control) {
   CString texto;
   CWnd::FromHandle(control)->GetWindowText(texto);
   teclado.FijarTexto(texto);
+  teclado.FijarNumerico(EsCampoNumerico(control));
   if (teclado.Ejecutar() != IDOK) return 0;
   if (::IsWindow(control)) ::SetWindowText(control, teclado.Texto());
   return 1;

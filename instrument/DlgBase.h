@@ -153,7 +153,14 @@ void FijarHilosLectura(HiloLecturaDlgBase normal, HiloLecturaDlgBase remoto);
 // The check of a field in DoDataExchange, before its DDX_Text: while reading back, the
 // control's text against the kind and limits of `validacion` (ValidarValorEdicion, which
 // shows the reason); a text that fails stops the exchange with the focus on the field.
+// When the screen fills its fields (the exchange at its start), a field of a numeric kind
+// is marked numeric, so that the on-screen keyboard opens on its numeric keys.
 void ComprobarCampo(CDataExchange* dx, int idControl, RegValidacionEdicion validacion);
+
+// A field that holds a number (marked by ComprobarCampo, or an edit with ES_NUMBER): the
+// on-screen keyboard shows it the digits, the sign and the point.
+void MarcarCampoNumerico(HWND control);
+bool EsCampoNumerico(HWND control);
 
 // The controls the on-screen keyboard edits: edit and combo boxes.
 bool AdmiteTeclado(HWND control);

@@ -27,6 +27,9 @@ constexpr int ALTO_ZONA_LINEA = 20;
 // it cannot press a key.
 constexpr DWORD ESPERA_TECLADO_LISTO_MS = 300;
 
+// The key set drawn on the off-screen picture: 0 none yet, 1 the letters, 2 the numeric keys.
+int g_JuegoDibujado = 0;
+
 // Each opening's guard; an older guard still sleeping must not free a newer opening early.
 std::atomic<unsigned> g_AperturaTeclado{0};
 
@@ -137,6 +140,23 @@ const CeldaTeclado kTeclasVertical[] = {
     C("1"), C("2"), C("3"), C("4"), S(")", "?"), S("<", "¡"), S(">", "!"), S("*", "_"),
     C("5"), C("6"), C("7"), C("8"), S("+", "~"), S("/"), S("\\"), S("@", "["),
     C("9"), C("0"), C("."), C("-"), S("|", "]"), S("$", "#"), S("%", "^"), S("=", "ç"),
+};
+
+// The numeric keys of a field that holds a number: 4 columns by 5 rows on 240 x 320 ...
+const CeldaTeclado kTeclasNumericasVertical[] = {
+    CeldaCancelar(), CeldaIzquierda(), CeldaDerecha(), CeldaAceptar(),
+    C("7"), C("8"), C("9"), CeldaRetroceso(),
+    C("4"), C("5"), C("6"), H,
+    C("1"), C("2"), C("3"), H,
+    C("-"), C("0"), C("."), H,
+};
+
+// ... and 5 columns by 4 rows on 320 x 240.
+const CeldaTeclado kTeclasNumericasApaisado[] = {
+    CeldaCancelar(), CeldaIzquierda(), CeldaDerecha(), CeldaRetroceso(), CeldaAceptar(),
+    C("7"), C("8"), C("9"), H, H,
+    C("4"), C("5"), C("6"), C("-"), H,
+    C("1"), C("2"), C("3"), C("0"), C("."),
 };
 // clang-format on
 
@@ -301,6 +321,7 @@ void ReiniciarEstadoTeclado() {
   delete g_BitmapTeclado;
   g_DCTeclado = nullptr;
   g_BitmapTeclado = nullptr;
+  g_JuegoDibujado = 0;
 }
 
 CDlgTecladoPantalla::CDlgTecladoPantalla(const EsquemaTeclado& esquema0)
@@ -373,7 +394,8 @@ int CDlgTecladoPantalla::AnadirHueco() {
 
 namespace {
 
-void AnadirCeldas(CDlgTecladoPantalla* teclado, const CeldaTeclado* celdas, int n) {
+void AnadirCeldas(CDlgTecladoPantalla* teclado, const CeldaTeclado* celdas, int n,
+                  int lado = ANCHO_TECLA) {
   const EsquemaTeclado& esquema = teclado->Esquema();
   for (int i = 0; i < n; ++i) {
     const CeldaTeclado& celda = celdas[i];
@@ -393,7 +415,7 @@ void AnadirCeldas(CDlgTecladoPantalla* teclado, const CeldaTeclado* celdas, int 
       CopiarLeyenda(mayusculas, leyenda);
     }
     const EstiloTecla estilo = EstiloDe(celda.clase, esquema);
-    teclado->AnadirTeclaColor(estilo.colores.fondo, esquema.pulsada.fondo, ANCHO_TECLA, ALTO_TECLA,
+    teclado->AnadirTeclaColor(estilo.colores.fondo, esquema.pulsada.fondo, lado, lado,
                               estilo.accion, teclado, 0, leyenda, mayusculas, estilo.colores.texto,
                               esquema.pulsada.texto);
   }
@@ -409,8 +431,23 @@ void CDlgTecladoPantalla::AnadirTeclasVertical() {
   AnadirCeldas(this, kTeclasVertical, static_cast<int>(std::size(kTeclasVertical)));
 }
 
+void CDlgTecladoPantalla::AnadirTeclasNumericas(bool apaisado) {
+  if (apaisado) {
+    AnadirCeldas(this, kTeclasNumericasApaisado,
+                 static_cast<int>(std::size(kTeclasNumericasApaisado)),
+                 LADO_TECLA_NUMERICA_APAISADO);
+  } else {
+    AnadirCeldas(this, kTeclasNumericasVertical,
+                 static_cast<int>(std::size(kTeclasNumericasVertical)),
+                 LADO_TECLA_NUMERICA_VERTICAL);
+  }
+}
+
 intptr_t CDlgTecladoPantalla::Ejecutar() {
-  if (GetSystemMetrics(SM_CXSCREEN) > GetSystemMetrics(SM_CYSCREEN)) {
+  const bool apaisado = GetSystemMetrics(SM_CXSCREEN) > GetSystemMetrics(SM_CYSCREEN);
+  if (numerico) {
+    AnadirTeclasNumericas(apaisado);
+  } else if (apaisado) {
     AnadirTeclasApaisado();
   } else {
     AnadirTeclasVertical();
@@ -455,7 +492,12 @@ void CDlgTecladoPantalla::ColocarTeclas(bool redibujar) {
     g_DCTeclado->SelectObject(g_BitmapTeclado);
     g_DCTeclado->FillSolidRect(0, 0, anchoCliente, altoCliente, colorFondo);
     primeraVez = true;
+  } else if (g_JuegoDibujado != (numerico ? 2 : 1)) {
+    // The picture holds the other key set: drawn anew.
+    g_DCTeclado->FillSolidRect(0, 0, anchoCliente, altoCliente, colorFondo);
+    primeraVez = true;
   }
+  g_JuegoDibujado = numerico ? 2 : 1;
   const int ancho = anchoCliente;
   const int alto = altoCliente - ALTO_ZONA_LINEA;
   int anchoMaximo = 0;

@@ -21,6 +21,10 @@ constexpr int MAX_TECLAS = 100;
 constexpr int PRIMER_ID_TECLA = -11000;
 constexpr int ANCHO_TECLA = 27;  // pixels of every key of the keyboard
 constexpr int ALTO_TECLA = 27;
+// The numeric keys are larger, for a finger: four columns of five rows on a 240 x 320
+// display, five columns of four rows on a 320 x 240 one.
+constexpr int LADO_TECLA_NUMERICA_VERTICAL = 54;
+constexpr int LADO_TECLA_NUMERICA_APAISADO = 44;
 constexpr int MAX_LARGO_TEXTO_TECLADO = 255;  // characters the keyboard hands back
 constexpr int MAX_LETRAS_LEYENDA = 3;         // characters of a key's caption
 // A caption of up to three characters in UTF-8 (four bytes each at most).
@@ -136,6 +140,9 @@ class CDlgTecladoPantalla : public CDialog {
 
   // The text: the field's text on entry, the edited text after OK.
   void FijarTexto(const char* nuevo) { texto = nuevo; }
+  // A field that holds a number gets the numeric keys: digits, sign, point (before Ejecutar).
+  void FijarNumerico(bool valor) { numerico = valor; }
+  bool Numerico() const { return numerico; }
   const CString& Texto() const { return texto; }
 
   // ---- What tests read of the state ----
@@ -174,6 +181,7 @@ class CDlgTecladoPantalla : public CDialog {
   int altoCliente = 0;
   int ultimaTecla = -1;  // index of the key pressed last
   COLORREF colorFondo = COLOR_FONDO_TECLADO;
+  bool numerico = false;
   CEdit lineaEdicion;
 
   // The guard of the opening: pen input is taken 300 ms after it. Joined by the
@@ -187,6 +195,7 @@ class CDlgTecladoPantalla : public CDialog {
 
   void AnadirTeclasApaisado();
   void AnadirTeclasVertical();
+  void AnadirTeclasNumericas(bool apaisado);
   int AnadirTecla(RegTecla* tecla);
   void DibujarTecla(int indice, bool pulsada);
   void MostrarImagen();

@@ -43,8 +43,13 @@ class PantallaTeclado : public CDlgBase {
   std::vector<std::pair<int, int>> comandos;
   // The screen opened above this one, while it runs.
   PantallaTeclado* subpantalla = nullptr;
+  // The screen's data exchange, when it has one.
+  std::function<void(CDataExchange*)> intercambio;
 
  protected:
+  void DoDataExchange(CDataExchange* dx) override {
+    if (intercambio) intercambio(dx);
+  }
   BOOL OnInitDialog() override {
     if (preparar) preparar(*this);
     return CDlgBase::OnInitDialog();
@@ -414,6 +419,70 @@ TEST_F(TecladoDlgBaseTest, TheKeyboardDoesNotOpenAgainWhenTheFocusComesBackAfter
   EXPECT_FALSE(trasCuadro);
   EXPECT_FALSE(trasSubpantalla);
   EXPECT_EQ(aperturas, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The captions of a keyboard's keys that type something.
+std::vector<std::string> LeyendasQueEscriben(CDlgTecladoPantalla* teclado) {
+  std::vector<std::string> leyendas;
+  for (int i = 0; teclado && i < teclado->NumTeclas(); ++i) {
+    const RegTecla* tecla = teclado->Tecla(i);
+    if (tecla->accion == &CDlgTecladoPantalla::EscribirTecla) leyendas.push_back(tecla->leyenda);
+  }
+  return leyendas;
+}
+
+// A field checked as a number opens the keyboard on its numeric keys (digits, sign, point),
+// large ones; a text field keeps the letters.
+TEST_F(TecladoDlgBaseTest, ANumericFieldOpensTheNumericKeysAndATextFieldTheLetters) {
+  PantallaTeclado pantalla;
+  pantalla.intercambio = [](CDataExchange* dx) {
+    ComprobarCampo(dx, kEdicion, {.tipo = VALIDAR_REAL});
+    ComprobarCampo(dx, kComboVacio, {.tipo = VALIDAR_NOMBRE_FICHERO});
+  };
+  ScriptedUser user;
+  std::vector<std::string> numericas, letras;
+  int ladoNumerica = 0, ladoLetra = 0;
+  std::string enCampo, imagen;
+  user.Start([&](ScriptedUser& u) {
+    EsperarPantalla(u, pantalla);
+    u.Tap(u.Control(kEdicion));
+    CDlgTecladoPantalla* teclado = EsperarTeclado(u);
+    u.OnUi([&] {
+      numericas = LeyendasQueEscriben(teclado);
+      ladoNumerica = teclado->Tecla(0)->ancho;
+    });
+    imagen = u.SavePng("teclado_numerico.png");
+    for (const char* tecla : {"-", "1", "2", ".", "5"}) PulsarTecla(u, teclado, tecla);
+    PulsarTecla(u, teclado, LeyendaAceptar());
+    u.WaitFor([&] { return !HayTeclado() && u.ActiveWindow() == pantalla.m_hWnd; },
+              "the keyboard to close");
+    enCampo = u.Text(kEdicion);
+    PostMessage(pantalla.m_hWnd, WM_NEXTDLGCTL,
+                reinterpret_cast<WPARAM>(GetDlgItem(pantalla.m_hWnd, kComboVacio)), TRUE);
+    teclado = EsperarTeclado(u);
+    u.OnUi([&] {
+      letras = LeyendasQueEscriben(teclado);
+      ladoLetra = teclado->Tecla(0)->ancho;
+    });
+    PulsarTecla(u, teclado, LeyendaCancelar());
+    u.WaitFor([&] { return !HayTeclado() && u.ActiveWindow() == pantalla.m_hWnd; },
+              "the keyboard to close");
+    u.OnUi([&] { pantalla.EndDialog(IDCANCEL); });
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  std::vector<std::string> esperadas = {"7", "8", "9", "4", "5", "6", "1", "2", "3", "-", "0", "."};
+  EXPECT_EQ(numericas, esperadas);
+  EXPECT_EQ(ladoNumerica, LADO_TECLA_NUMERICA_VERTICAL);
+  EXPECT_EQ(enCampo, "-12.5");
+  // The text field: the 56 character keys of the letter layout, the usual key size.
+  EXPECT_EQ(letras.size(), 56u);
+  EXPECT_EQ(ladoLetra, ANCHO_TECLA);
+  EXPECT_FALSE(imagen.empty());
 }
 
 }  // namespace
