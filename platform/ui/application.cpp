@@ -1,10 +1,8 @@
 // The toolkit application, the display window, the user-interface thread's
 // queue, keyboard input and focus, and the record of worker threads.
-#include <clocale>
-
 #include <QApplication>
-#include <QCursor>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -12,6 +10,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <atomic>
+#include <clocale>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
@@ -233,8 +232,8 @@ void OnFocusChanged(QWidget*, QWidget* now) {
   // The toolkit gives the focus back by itself when the display is activated again or a
   // list or menu closes.
   const bool comesBack =
-      g_focusInWidget == now && (g_focusInReason == Qt::ActiveWindowFocusReason ||
-                                 g_focusInReason == Qt::PopupFocusReason);
+      g_focusInWidget == now &&
+      (g_focusInReason == Qt::ActiveWindowFocusReason || g_focusInReason == Qt::PopupFocusReason);
   std::optional<FocusReturnScope> returning;
   if (comesBack) returning.emplace();
   if (Find(previous)) Dispatch(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);

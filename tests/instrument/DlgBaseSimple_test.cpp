@@ -25,6 +25,8 @@ using testsupport::ScriptedUser;
 constexpr int kPlantilla = 903, kPlantillaConBoton1 = 904;
 constexpr int kEdicion = 1611, kSoloLectura = 1612, kLista = 1613, kComboVacio = 1614;
 constexpr int kListaSimple = 1615;
+// Asks the screen for a message box from its own queue.
+constexpr UINT WM_MOSTRAR_CUADRO = WM_APP + 0x350;
 
 class PantallaSimple : public CDlgBaseSimple {
  public:
@@ -37,6 +39,13 @@ class PantallaSimple : public CDlgBaseSimple {
   std::vector<std::pair<int, int>> comandos;
 
  protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_MOSTRAR_CUADRO) {
+      ::MessageBox(m_hWnd, "Aviso", "Prueba", MB_OK);
+      return 0;
+    }
+    return CDlgBaseSimple::WindowProc(message, wParam, lParam);
+  }
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
     const int codigo = HIWORD(wParam);
     if (codigo == EN_SETFOCUS || codigo == CBN_SETFOCUS) {
@@ -266,6 +275,44 @@ TEST_F(DlgBaseSimpleTest, ATemplatesOwnControlOfId1TakesTheFirstFocus) {
   ASSERT_NE(oculto, nullptr);
   EXPECT_EQ(foco, deLaPlantilla);
   EXPECT_NE(foco, oculto);
+}
+
+}  // namespace
+
+namespace {
+
+// After a message box the focus goes back where it was and no keyboard opens, neither on
+// the field edited last nor on another one.
+TEST_F(DlgBaseSimpleTest, AMessageBoxOpensNoKeyboardWhenItCloses) {
+  PantallaSimple pantalla;
+  ScriptedUser user;
+  bool trasCuadro = true, focoEnBoton = false;
+  std::string texto;
+  user.Start([&](ScriptedUser& u) {
+    EsperarListo(u, pantalla);
+    const HWND hwnd = pantalla.m_hWnd;
+    u.Tap(u.Control(kEdicion));
+    CDlgTecladoPantalla* teclado = EsperarTeclado(u);
+    PulsarTecla(u, teclado, "8");
+    PulsarTecla(u, teclado, LeyendaAceptar());
+    u.WaitFor([&] { return !HayTeclado() && u.ActiveWindow() == hwnd; }, "the keyboard to close");
+    PostMessage(hwnd, WM_MOSTRAR_CUADRO, 0, 0);
+    u.AnswerBox(IDOK);
+    u.WaitFor([&] { return u.ActiveWindow() == hwnd; }, "the box to close");
+    trasCuadro = u.Eventually([] { return HayTeclado(); }, 400);
+    if (trasCuadro) {
+      PulsarTecla(u, EsperarTeclado(u), LeyendaCancelar());
+      u.WaitFor([&] { return !HayTeclado() && u.ActiveWindow() == hwnd; }, "the keyboard");
+    }
+    u.OnUi([&] { focoEnBoton = GetFocus() == pantalla.BotonFoco(); });
+    texto = u.Text(kEdicion);
+    Terminar(u, pantalla);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(trasCuadro);
+  EXPECT_TRUE(focoEnBoton);
+  EXPECT_EQ(texto, "8");
 }
 
 }  // namespace
