@@ -199,6 +199,9 @@ TEST_F(ParesPuntosTest, FieldsAreCheckedInOrderAndACancelledPickerChangesNothing
       u.WaitForTemplate(IDD_PARES_PUNTOS);
       Poner(u, IDC_NOMBRE_LOCAL, "");
       ElegirLocal(u, caso.acepta, caso.sinNombre);
+      // The picker turns the keyboard on focus on for the screens under it as well: this
+      // test types into the fields, so the refused field takes the focus without it.
+      u.OnUi([] { g_TecladoAlFoco = 0; });
       Poner(u, caso.campo, caso.texto);
       Aceptar(u);
       caja = u.AnswerBox(IDOK);
