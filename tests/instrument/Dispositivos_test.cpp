@@ -213,7 +213,9 @@ TEST_F(DispositivosTest, ParametrosOpensTheSerialLineSettingsOverTheChoice) {
   std::string tituloLinea;
   const int resultado = Ejecutar([&](ScriptedUser& u, HWND ventana) {
     u.TapControl(IDC_DISP_PARAMETROS);
-    u.WaitForTemplate(IDD_COMUNICACIONES);
+    HWND linea = u.WaitForTemplate(IDD_COMUNICACIONES);
+    // Shown before its modal loop has started: the line screen is the active one only then.
+    u.WaitFor([&] { return u.ActiveWindow() == linea; }, "the line settings on top");
     Elegir(u, IDC_COMS_BAUDIOS, 4);  // 19200
     AceptarBarra(u);
     u.WaitFor([&] { return platform::ui::InnermostModalWindow() == ventana; }, "the choice again");
