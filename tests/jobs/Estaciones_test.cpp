@@ -405,3 +405,59 @@ TEST_F(PerfilTest, CrossSectionSurveyOfTwoSectionsIntoANewFile) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace pruebas_trabajos;
+
+// A re-orientation of the station on B1. Set up on B1 with the backsight B2, the circle is set
+// to 76.5730 on B2 and point 100 is measured. Then the instrument is knocked: its circle now
+// reads 250 gons to the north, so B2 reads 76.573097 + 250 = 326.573097 and every later
+// reading would be 250 gons off. The surveyor orients again on B2 with the same heights: the
+// circle is set once more to 76.5730 (the whole part in 0.0001 gon of 76.573097), so point 101
+// reads 131.671523 - 0.000097 = 131.671426 -> 131.6714 as on the first set-up. The station is
+// the field book's last one with the same name, the same instrument height and the same
+// correction 0.0000, so no second S record is appended: the book holds one station record and
+// both readings, each as worked out in TrabajoPrueba.h.
+TEST_F(TrabajoTest, ReOrientationOnB2AfterTheCircleMoved) {
+  ScriptedUser user;
+  double lecturaB2Movida = 0.0;
+  std::string libroTrasReorientar;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    EstacionarEnB1(u, principal);
+    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
+    MedirPuntos(u, {kArqueta});
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+
+    // The tripod knocked: the circle no longer reads the azimuths.
+    u.OnUi([&] {
+      simulador_.Instrument().SetCircleOrientation(250.0);
+      Prisma(kB2);
+      lecturaB2Movida = simulador_.Instrument().Pointing().hz;
+    });
+    EstacionarEnB1(u, principal);
+    libroTrasReorientar = ReadDeviceFile(kLibro);
+    u.SavePng("jobs/reorientacion_b1_principal.png");
+
+    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
+    MedirPuntos(u, {kFarola});
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(120000));
+
+  EXPECT_NEAR(lecturaB2Movida, 326.573097, 0.00001) << "the circle had moved";
+  EXPECT_EQ(libroTrasReorientar, libroDemo_ + kRegistroEstacion + kLecturaArqueta);
+  EXPECT_EQ(ReadDeviceFile(kLibro),
+            libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturaFarola);
+  EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntoFarola);
+  EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionEsperada);
+  Prisma(kB2);
+  EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 76.5730, 0.00001);
+}
+
+}  // namespace
