@@ -96,6 +96,7 @@ set(ORVZQ_UNITY_EXCLUDED
   tests/instrument/BotonImagen_test.cpp
   tests/instrument/CierreDlgBase_test.cpp
   tests/instrument/LecturaEnVivo_test.cpp
+  tests/jobs/Carretera_test.cpp
   tests/legacy/computations/ConsultasEje_test.cpp
   tests/legacy/computations/EdicionElementos_test.cpp
   tests/legacy/computations/EjeElementos_test.cpp

@@ -5,7 +5,10 @@
 #include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/PkDesplazamiento.h"
 #include "resources/dialogos/ReplanteoPk.h"
+#include "planview/mapa/BarraComandosMapa.h"
+#include "resources/dialogos/VistaSeccionReplanteo.h"
 #include "roadstakeout/DlgReplanteoPk.h"
+#include "roadstakeout/DlgVistaSeccionReplanteo.h"
 #include "tests/jobs/TrabajoPrueba.h"
 #include "tests/shell/TecladoPrueba.h"
 
@@ -93,6 +96,8 @@ class CarreteraTrabajoTest : public TrabajoTest {
 TEST_F(CarreteraTrabajoTest, RoadStakeOutByChainageAndOffsetOnASimpleSection) {
   ScriptedUser user;
   std::string creado, transversal, objetivo, pkMedido, giro, cota, guia, pregunta;
+  std::string seleccion, pkElegido, desplazamientoElegido;
+  double pkVista = 0.0;
   int siguientePk = 0;
   user.Start([&](ScriptedUser& u) {
     HWND principal = AbrirUltimoProyecto(u);
@@ -132,8 +137,34 @@ TEST_F(CarreteraTrabajoTest, RoadStakeOutByChainageAndOffsetOnASimpleSection) {
     pruebas_teclado::CancelarTecladoDelRechazo(u, preparacion);
     u.Settle();
     transversal = u.Text(IDC_PKD_TRANSVERSAL);
+    // The right edge picked on the cross-section view at chainage 60.
     PonerTexto(u, preparacion, IDC_PKD_INICIAL, "60.000");
-    PonerTexto(u, preparacion, IDC_PKD_DESPLAZAMIENTO, "3.500");
+    u.TapControl(IDC_PKD_SECCION);
+    HWND ventanaVista = u.WaitForTemplate(IDD_VISTA_SECCION_REPLANTEO, 15000);
+    auto* vista =
+        dynamic_cast<CDlgVistaSeccionReplanteo*>(CWnd::FromHandlePermanent(ventanaVista));
+    if (!vista) return u.Fail("no cross-section view");
+    u.WaitFor([&] { return !vista->Ocupado(); }, "the view prepared", 15000);
+    u.OnUi([&] { pkVista = vista->PkActual(); });
+    POINT toque{};
+    u.OnUi([&] {
+      CVistaMapa& v = vista->Vista();
+      v.PulsarBotonBarra(BMP_SELECCIONAR_PUNTO);
+      RegPunto3D pixel{};
+      v.MundoAPantalla(pixel, RegPunto3D{3.5, 101.130, 0.0});
+      toque = POINT{static_cast<LONG>(pixel.X + 0.5),
+                    static_cast<LONG>(pixel.Y + 0.5) + v.ObtenerAltoBarra()};
+      ClientToScreen(v.GetSafeHwnd(), &toque);
+    });
+    u.TapAt(toque.x, toque.y);
+    u.Settle();
+    u.OnUi([&] { seleccion = vista->Vista().Seleccion().texto; });
+    u.SavePng("jobs/carretera_vista_seccion.png");
+    Aceptar(u);
+    pruebas_teclado::CancelarTecladoDelRechazo(u, preparacion);
+    u.Settle();
+    pkElegido = u.Text(IDC_PKD_INICIAL);
+    desplazamientoElegido = u.Text(IDC_PKD_DESPLAZAMIENTO);
     PonerTexto(u, preparacion, IDC_PKD_VALOR_INTERVALO, "20.000");
     Aceptar(u);
     HWND medicion = u.WaitForTemplate(IDD_REPLANTEO_PK, 15000);
@@ -179,6 +210,13 @@ TEST_F(CarreteraTrabajoTest, RoadStakeOutByChainageAndOffsetOnASimpleSection) {
   EXPECT_NE(ReadDeviceFile(kDemo).find("sencilla.tra"), std::string::npos)
       << "the new file is one of the project's cross-section files";
   EXPECT_EQ(transversal, "sencilla") << "and the current one";
+  EXPECT_DOUBLE_EQ(pkVista, 60.0) << "the view opens on the chainage typed";
+  char textoSeleccion[256];
+  std::snprintf(textoSeleccion, sizeof textoSeleccion, ObtenerMensaje(0, 9, 123), 3.5, 101.130,
+                "40");
+  EXPECT_EQ(seleccion, textoSeleccion);
+  EXPECT_EQ(pkElegido, "60.000");
+  EXPECT_EQ(desplazamientoElegido, "3.500");
   EXPECT_EQ(objetivo, kObjetivo);
   EXPECT_EQ(pkMedido, kPkMedido);
   EXPECT_EQ(giro, kGiroCarretera);
