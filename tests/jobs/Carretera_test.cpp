@@ -1,11 +1,11 @@
 // Road stake-out job end to end (the site and the fixture: TrabajoPrueba.h).
 #include <gtest/gtest.h>
 
+#include "planview/mapa/BarraComandosMapa.h"
 #include "resources/dialogos/DefinicionSeccionSencilla.h"
 #include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/PkDesplazamiento.h"
 #include "resources/dialogos/ReplanteoPk.h"
-#include "planview/mapa/BarraComandosMapa.h"
 #include "resources/dialogos/VistaSeccionReplanteo.h"
 #include "roadstakeout/DlgReplanteoPk.h"
 #include "roadstakeout/DlgVistaSeccionReplanteo.h"
@@ -141,8 +141,7 @@ TEST_F(CarreteraTrabajoTest, RoadStakeOutByChainageAndOffsetOnASimpleSection) {
     PonerTexto(u, preparacion, IDC_PKD_INICIAL, "60.000");
     u.TapControl(IDC_PKD_SECCION);
     HWND ventanaVista = u.WaitForTemplate(IDD_VISTA_SECCION_REPLANTEO, 15000);
-    auto* vista =
-        dynamic_cast<CDlgVistaSeccionReplanteo*>(CWnd::FromHandlePermanent(ventanaVista));
+    auto* vista = dynamic_cast<CDlgVistaSeccionReplanteo*>(CWnd::FromHandlePermanent(ventanaVista));
     if (!vista) return u.Fail("no cross-section view");
     u.WaitFor([&] { return !vista->Ocupado(); }, "the view prepared", 15000);
     u.OnUi([&] { pkVista = vista->PkActual(); });
