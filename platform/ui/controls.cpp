@@ -161,6 +161,9 @@ class CheckButton : public QCheckBox {
     const DWORD type = ButtonType(window);
     if (type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE) QCheckBox::nextCheckState();
   }
+  // A button takes a tap anywhere in its window, as the system's own buttons do, also beside
+  // the square of a box without text.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
  private:
   HWND hwnd_;
@@ -188,6 +191,7 @@ class RadioButton : public QRadioButton {
     }
     setChecked(true);
   }
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
  private:
   HWND hwnd_;

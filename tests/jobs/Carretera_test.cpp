@@ -109,9 +109,9 @@ TEST_F(CarreteraTrabajoTest, RoadStakeOutByChainageAndOffsetOnASimpleSection) {
     u.ChooseMenuEntry(std::string(" ") + ObtenerMensaje(1, 1, 33));
     HWND generador = u.WaitForTemplate(IDD_DEFINICION_SECCION_SENCILLA, 15000);
     u.Settle();
-    // The "Aut." heights: the box tapped on its square.
+    // The "Aut." heights: the box (no text of its own) tapped in its middle.
     HWND automatica = u.Control(IDC_SECCION_COTA_AUTO);
-    u.TapClient(automatica, 5, 6);
+    u.Tap(automatica);
     u.WaitFor([&] { return SendMessage(automatica, BM_GETCHECK, 0, 0) == BST_CHECKED; },
               "Aut. checked");
     PonerTexto(u, generador, IDC_SECCION_PERALTE_IZQUIERDO, "-2.000");
