@@ -1,6 +1,7 @@
 // Road stake-out job end to end (the site and the fixture: TrabajoPrueba.h).
 #include <gtest/gtest.h>
 
+#include "instrument/DlgBaseSimple.h"
 #include "planview/mapa/BarraComandosMapa.h"
 #include "resources/dialogos/DefinicionSeccionSencilla.h"
 #include "resources/dialogos/IntroducirValor.h"
@@ -10,7 +11,6 @@
 #include "roadstakeout/DlgReplanteoPk.h"
 #include "roadstakeout/DlgVistaSeccionReplanteo.h"
 #include "tests/jobs/TrabajoPrueba.h"
-#include "tests/shell/TecladoPrueba.h"
 
 namespace {
 
@@ -131,10 +131,12 @@ TEST_F(CarreteraTrabajoTest, RoadStakeOutByChainageAndOffsetOnASimpleSection) {
     Aceptar(u);
     u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
 
-    // Stake-out > chainage and offset: the set-up opens its keyboard on the first field.
+    // Stake-out > chainage and offset. The set-up accepted above turned the simple screens'
+    // keyboard on focus on, whatever config.ini says; the job types its fields directly.
+    u.OnUi([] { g_TecladoAlFocoSimple = 0; });
     Menu(u, MENU_REPLANTEO, ObtenerMensaje(2, 0, 55));
     HWND preparacion = u.WaitForTemplate(IDD_PK_DESPLAZAMIENTO, 15000);
-    pruebas_teclado::CancelarTecladoDelRechazo(u, preparacion);
+    u.WaitFor([&] { return u.ActiveWindow() == preparacion; }, "the set-up", 15000);
     u.Settle();
     transversal = u.Text(IDC_PKD_TRANSVERSAL);
     // The right edge picked on the cross-section view at chainage 60.
@@ -160,7 +162,7 @@ TEST_F(CarreteraTrabajoTest, RoadStakeOutByChainageAndOffsetOnASimpleSection) {
     u.OnUi([&] { seleccion = vista->Vista().Seleccion().texto; });
     u.SavePng("jobs/carretera_vista_seccion.png");
     Aceptar(u);
-    pruebas_teclado::CancelarTecladoDelRechazo(u, preparacion);
+    u.WaitFor([&] { return u.ActiveWindow() == preparacion; }, "the set-up again");
     u.Settle();
     pkElegido = u.Text(IDC_PKD_INICIAL);
     desplazamientoElegido = u.Text(IDC_PKD_DESPLAZAMIENTO);
@@ -195,8 +197,7 @@ TEST_F(CarreteraTrabajoTest, RoadStakeOutByChainageAndOffsetOnASimpleSection) {
     u.WaitFor([&] { return u.Text(IDC_RPK_PK) == "80.000"; }, "the next chainage");
     siguientePk = 80;
     Aceptar(u);
-    // Back on the set-up, its first field takes the focus and the keyboard again.
-    pruebas_teclado::CancelarTecladoDelRechazo(u, preparacion);
+    u.WaitFor([&] { return u.ActiveWindow() == preparacion; }, "the set-up again");
     u.TapControl(IDC_PKD_CANCELAR);
     u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
     Salir(u);
