@@ -74,10 +74,6 @@ constexpr const char* kAnotacionCarretera = "P REPPK60 110.9271 100.0912 34.906 
 
 class CarreteraTrabajoTest : public TrabajoTest {
  protected:
-  static void PonerTexto(ScriptedUser& u, HWND ventana, int id, const char* texto) {
-    HWND control = GetDlgItem(ventana, id);
-    u.OnUi([&] { SetWindowText(control, texto); });
-  }
   // A control's text also while the plan hides it.
   static std::string TextoDe(ScriptedUser& u, HWND ventana, int id) {
     std::string texto;
@@ -114,13 +110,13 @@ TEST_F(CarreteraTrabajoTest, RoadStakeOutByChainageAndOffsetOnASimpleSection) {
     u.Tap(automatica);
     u.WaitFor([&] { return SendMessage(automatica, BM_GETCHECK, 0, 0) == BST_CHECKED; },
               "Aut. checked");
-    PonerTexto(u, generador, IDC_SECCION_PERALTE_IZQUIERDO, "-2.000");
-    PonerTexto(u, generador, IDC_SECCION_PERALTE_DERECHO, "-2.000");
-    PonerTexto(u, generador, IDC_SECCION_ANCHO_IZQUIERDO, "3.500");
-    PonerTexto(u, generador, IDC_SECCION_ANCHO_DERECHO, "3.500");
-    PonerTexto(u, generador, IDC_SECCION_PK_INICIAL, "40.000");
-    PonerTexto(u, generador, IDC_SECCION_PK_FINAL, "100.000");
-    PonerTexto(u, generador, IDC_SECCION_INTERVALO, "20.000");
+    PonerEn(u, generador, IDC_SECCION_PERALTE_IZQUIERDO, "-2.000");
+    PonerEn(u, generador, IDC_SECCION_PERALTE_DERECHO, "-2.000");
+    PonerEn(u, generador, IDC_SECCION_ANCHO_IZQUIERDO, "3.500");
+    PonerEn(u, generador, IDC_SECCION_ANCHO_DERECHO, "3.500");
+    PonerEn(u, generador, IDC_SECCION_PK_INICIAL, "40.000");
+    PonerEn(u, generador, IDC_SECCION_PK_FINAL, "100.000");
+    PonerEn(u, generador, IDC_SECCION_INTERVALO, "20.000");
     Aceptar(u);
     GuardarComoEnCarpeta(u, "sencilla");
     creado = u.AnswerBox(IDOK, 15000);
@@ -140,7 +136,7 @@ TEST_F(CarreteraTrabajoTest, RoadStakeOutByChainageAndOffsetOnASimpleSection) {
     u.Settle();
     transversal = u.Text(IDC_PKD_TRANSVERSAL);
     // The right edge picked on the cross-section view at chainage 60.
-    PonerTexto(u, preparacion, IDC_PKD_INICIAL, "60.000");
+    PonerEn(u, preparacion, IDC_PKD_INICIAL, "60.000");
     u.TapControl(IDC_PKD_SECCION);
     HWND ventanaVista = u.WaitForTemplate(IDD_VISTA_SECCION_REPLANTEO, 15000);
     auto* vista = dynamic_cast<CDlgVistaSeccionReplanteo*>(CWnd::FromHandlePermanent(ventanaVista));
@@ -166,7 +162,7 @@ TEST_F(CarreteraTrabajoTest, RoadStakeOutByChainageAndOffsetOnASimpleSection) {
     u.Settle();
     pkElegido = u.Text(IDC_PKD_INICIAL);
     desplazamientoElegido = u.Text(IDC_PKD_DESPLAZAMIENTO);
-    PonerTexto(u, preparacion, IDC_PKD_VALOR_INTERVALO, "20.000");
+    PonerEn(u, preparacion, IDC_PKD_VALOR_INTERVALO, "20.000");
     Aceptar(u);
     HWND medicion = u.WaitForTemplate(IDD_REPLANTEO_PK, 15000);
     auto* pantalla =
@@ -191,7 +187,7 @@ TEST_F(CarreteraTrabajoTest, RoadStakeOutByChainageAndOffsetOnASimpleSection) {
     u.TapControl(IDC_RPK_GRABAR);
     pregunta = u.AnswerBox(IDYES, 15000);
     HWND valor = u.WaitForTemplate(IDD_INTRODUCIR_VALOR);
-    PonerTexto(u, valor, IDC_VALOR, "PK60");
+    PonerEn(u, valor, IDC_VALOR, "PK60");
     u.OnUi([&] { PostMessage(valor, WM_COMMAND, IDOK, 0); });
     u.WaitFor([&] { return u.ActiveWindow() == medicion; }, "the measuring screen again");
     u.WaitFor([&] { return u.Text(IDC_RPK_PK) == "80.000"; }, "the next chainage");

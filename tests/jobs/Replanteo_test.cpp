@@ -44,10 +44,6 @@ constexpr const char* kAnotacionP3 = "P REPP3 85.5608 99.2538 47.174 1.800 REP\n
 
 class ReplanteoTrabajoTest : public TrabajoTest {
  protected:
-  static void PonerEn(ScriptedUser& u, HWND ventana, int id, const char* texto) {
-    HWND control = GetDlgItem(ventana, id);
-    u.OnUi([&] { SetWindowText(control, texto); });
-  }
   static void Pulsar(ScriptedUser& u, HWND ventana, int id) {
     u.OnUi([&] { PostMessage(ventana, WM_COMMAND, id, 0); });
   }

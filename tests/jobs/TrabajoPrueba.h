@@ -188,6 +188,11 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
     HWND control = u.Control(id);
     u.OnUi([&] { SetWindowText(control, texto.c_str()); });
   }
+  // The same into a control of a given screen, whichever is on top.
+  static void PonerEn(ScriptedUser& u, HWND ventana, int id, const char* texto) {
+    HWND control = GetDlgItem(ventana, id);
+    u.OnUi([&] { SetWindowText(control, texto); });
+  }
   static void Escribir(ScriptedUser& u, int id, const std::string& texto) {
     Poner(u, id, "");
     u.Tap(u.Control(id));
