@@ -52,6 +52,7 @@
 #include "tests/shell/inicio/InicioPrueba.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/instrument_simulator.h"
+#include "tests/support/protocol_geocom.h"
 #include "tests/support/protocol_nikon.h"
 #include "tests/support/ui/ScriptedUser.h"
 #include "tools/ComboSufCodigos.h"
@@ -95,8 +96,15 @@ constexpr const char* kLecturaMuro = "P 102 358.8061 96.5660 17.595 1.800 MURO\n
 constexpr const char* kPuntoMuro = "102 500100.000 4400260.000 102.000 MURO \n";
 constexpr const char* kUltimaEstacionEsperada = "B1\n0.0000\n1.600\n1.800\n";
 
+// The instrument a job works with: the Nikon, or a Leica TPS1200 (GeoCOM) driven by remote
+// control from the pole (its driver library built with the remote-control marker).
+enum class Instrumento { kNikon, kGeoComRemoto };
+
 class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
  protected:
+  TrabajoTest() = default;
+  explicit TrabajoTest(Instrumento instrumento) : instrumento_(instrumento) {}
+
   void SetUp() override {
     PantallaProgramaTest::SetUp();
     GuardarPantallasEnTrabajos();
@@ -108,11 +116,11 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
     ASSERT_FALSE(libroDemo_.empty());
     ASSERT_FALSE(puntosDemo_.empty());
     ASSERT_TRUE(ArrancarSimulador());
-    // The surveyor's settings: the Nikon on COM7 at 9600 8N1, the demo as last project, the
-    // fields typed without the on-screen keyboard, no prism constant.
+    // The surveyor's settings: the instrument on COM7 at 9600 8N1, the demo as last project,
+    // the fields typed without the on-screen keyboard, no prism constant.
     RegConfiguracion c;
     IniciarConfiguracionDefecto(&c);
-    std::snprintf(c.libreriaEquipo, sizeof c.libreriaEquipo, "%s", "ZQ_Nikon.dll");
+    std::snprintf(c.libreriaEquipo, sizeof c.libreriaEquipo, "%s", LibreriaEquipo());
     std::snprintf(c.ultimoProyecto, sizeof c.ultimoProyecto, "%s", kDemo);
     c.puerto = 7;
     c.baudios = 9600;
@@ -155,12 +163,21 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
 
   // The instrument on B1, its circle reading 37 gons to the north, the prism on B2.
   bool ArrancarSimulador() {
-    if (!simulador_.Start(std::make_unique<testsupport::NikonProtocol>(), 7)) return false;
+    std::unique_ptr<testsupport::ProtocolFamily> protocolo;
+    if (instrumento_ == Instrumento::kGeoComRemoto) {
+      protocolo = std::make_unique<testsupport::GeoComProtocol>();
+    } else {
+      protocolo = std::make_unique<testsupport::NikonProtocol>();
+    }
+    if (!simulador_.Start(std::move(protocolo), 7)) return false;
     testsupport::VirtualInstrument& equipo = simulador_.Instrument();
     equipo.SetStation(kB1, kAlturaAparato);
     equipo.SetCircleOrientation(37.0);
     Prisma(kB2);
     return true;
+  }
+  const char* LibreriaEquipo() const {
+    return instrumento_ == Instrumento::kGeoComRemoto ? "ZQ_LeicaTPS1200RC2.dll" : "ZQ_Nikon.dll";
   }
   // The prism held on that ground point, the telescope aimed at it.
   void Prisma(const WorldPoint& suelo) {
@@ -269,6 +286,7 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
     ASSERT_TRUE(user.Finish(120000));
   }
 
+  const Instrumento instrumento_ = Instrumento::kNikon;
   testsupport::InstrumentSimulator simulador_;
   std::string libroDemo_, puntosDemo_;
 };
