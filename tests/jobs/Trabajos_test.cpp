@@ -1,6 +1,12 @@
 // A surveyor's jobs end to end (the site and the fixture: TrabajoPrueba.h).
 #include <gtest/gtest.h>
 
+#include "cartography/CapasMapa.h"
+#include "cartography/LineasMapa.h"
+#include "cartography/PuntosMapa.h"
+#include "planview/mapa/DlgVistaGraficaCompleta.h"
+#include "planview/mapa/VistaMapa.h"
+#include "resources/dialogos/VistaGraficaCompleta.h"
 #include "tests/jobs/TrabajoPrueba.h"
 
 namespace {
@@ -185,6 +191,174 @@ TEST_F(TrabajoTest, TheInstrumentVanishingMidMeasurementStoresNothing) {
   EXPECT_EQ(ReadDeviceFile(kLibro),
             libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturaFarola);
   EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntoFarola);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace pruebas_trabajos;
+
+// The kerb measured after the manhole, a line of three points, by hand as in TrabajoPrueba.h
+// (from B1; the circle reads every azimuth 0.000097 gon less; the Nikon sends Hz and V to
+// 0.00001 gon and the slope distance to 0.1 mm; the field book keeps the horizontal distance
+// worked out from what it sent, slope x sin V):
+//   101 (500120.000, 4400240.000, 100.900): azimuth 136.004933, Hz 136.00484, V 100.85828,
+//       slope 11.1264, horizontal 11.125389
+//   102 (500130.000, 4400235.000, 100.850): azimuth 132.752827, Hz 132.75273, V 100.57154,
+//       slope 22.2777, horizontal 22.276802
+//   103 (500140.000, 4400232.000, 100.800): azimuth 128.231372, Hz 128.23127, V 100.48909,
+//       slope 32.5415, horizontal 32.540540
+// Each point worked out back from its reading lies within 0.1 mm of its ground point.
+const PuntoObra kBordillo[] = {{"101", "BORDILLO I", {500120.000, 4400240.000, 100.900}},
+                               {"102", "BORDILLO", {500130.000, 4400235.000, 100.850}},
+                               {"103", "BORDILLO", {500140.000, 4400232.000, 100.800}}};
+constexpr const char* kLecturasBordillo =
+    "P 101 136.0048 100.8583 11.125 1.800 BORDILLO I\n"
+    "P 102 132.7527 100.5715 22.277 1.800 BORDILLO\n"
+    "P 103 128.2313 100.4891 32.541 1.800 BORDILLO\n";
+constexpr const char* kPuntosBordillo =
+    "101 500120.000 4400240.000 100.900 BORDILLO I \n"
+    "102 500130.000 4400235.000 100.850 BORDILLO \n"
+    "103 500140.000 4400232.000 100.800 BORDILLO \n";
+// The project's code database is the program's own (ARQUETA a point code of colour 5,
+// BORDILLO a line code of colour 1); its symbology gives the manhole "Q" and the kerb "K",
+// both in Arial.
+constexpr const char* kBaseCodigos = "\\obra\\demo.bdc";
+constexpr const char* kSimbologia = "ARQUETA, Q, Arial\nBORDILLO, K, Arial\n";
+
+// What the plan view shows of the points and lines measured from it: every layer and every
+// entity a measurement added, one text each, the coordinates to the millimetre.
+std::vector<std::string> EntidadesNuevas(CVistaMapa& vista, const std::vector<int>& antes) {
+  std::vector<std::string> textos;
+  CListaCapasMapa& capas = vista.ObtenerCapas();
+  auto xyz = [](const RegPunto3D& p) {
+    char texto[96];
+    std::snprintf(texto, sizeof texto, "%.3f %.3f %.3f", p.X, p.Y, p.Z);
+    return std::string(texto);
+  };
+  for (int i = 0; i < capas.NumeroCapas(); ++i) {
+    RegCapaMapa* capa = capas.ObtenerCapa(i);
+    const int desde = i < static_cast<int>(antes.size()) ? antes[i] : 0;
+    if (i >= static_cast<int>(antes.size()))
+      textos.push_back(std::string("new layer ") + capa->ObtenerNombre() +
+                       (capa->EsVisible() ? "" : " (hidden)"));
+    for (int j = desde; j < capa->NumeroEntidades(); ++j) {
+      CEntidadMapa* entidad = capa->ObtenerEntidad(j);
+      std::string texto = std::string(capa->ObtenerNombre()) + ": ";
+      if (auto* punto = dynamic_cast<CPuntoTopograficoMapa*>(entidad)) {
+        texto += std::string(punto->ObtenerNombre()) + " " + xyz(punto->ObtenerPunto()) + " [" +
+                 punto->ObtenerCodigo() + "] " + punto->ObtenerTextoSimbolo() + "/" +
+                 punto->ObtenerFuenteSimbolo() + " in " + punto->ObtenerCapaSimbolo();
+      } else if (auto* segmento = dynamic_cast<CSegmentoMapa*>(entidad)) {
+        RegPunto3D inicio{}, fin{};
+        segmento->ObtenerExtremos(inicio, fin);
+        const COLORREF color = segmento->ObtenerColor();
+        char rgb[32];
+        std::snprintf(rgb, sizeof rgb, " rgb %d,%d,%d", GetRValue(color), GetGValue(color),
+                      GetBValue(color));
+        texto += "segment " + xyz(inicio) + " - " + xyz(fin) + rgb;
+      } else {
+        texto += "other";
+      }
+      textos.push_back(texto);
+    }
+  }
+  return textos;
+}
+std::vector<int> EntidadesPorCapa(CVistaMapa& vista) {
+  std::vector<int> cuentas;
+  CListaCapasMapa& capas = vista.ObtenerCapas();
+  for (int i = 0; i < capas.NumeroCapas(); ++i)
+    cuentas.push_back(capas.ObtenerCapa(i)->NumeroEntidades());
+  return cuentas;
+}
+
+// Station on B1; on the point readings the manhole is measured from the plan view, then the
+// kerb, a line code, three points measured from the plan view one after another. Each point
+// appears on the plan with the symbol of its code, the kerb's line grows with each of its
+// points, and the points file and the field book hold every point.
+TEST_F(TrabajoTest, PointsWithALineCodeMeasuredFromThePlanShowTheirSymbolsAndTheirLine) {
+  // The project came with its code database and the symbology beside it.
+  std::string proyecto = ReadDeviceFile(kDemo);
+  const std::size_t bdc = proyecto.find("\nBDC=\r\n");
+  ASSERT_NE(bdc, std::string::npos);
+  proyecto.insert(bdc + 5, "demo.bdc");
+  WriteDeviceFile(kDemo, proyecto);
+  std::ifstream programa(fs::path(testsupport::BinDir()) / "lrm.bdc", std::ios::binary);
+  std::stringstream codigos;
+  codigos << programa.rdbuf();
+  ASSERT_FALSE(codigos.str().empty());
+  WriteDeviceFile(kBaseCodigos, codigos.str());
+  WriteDeviceFile("\\obra\\demo.smb", kSimbologia);
+
+  ScriptedUser user;
+  std::vector<std::string> arqueta, bordillo;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    EstacionarEnB1(u, principal);
+    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
+    HWND lectura = u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+    u.Settle();
+    // The plan view on the code typed, each point measured with the bar's measure button.
+    auto medirEnPlano = [&](const std::vector<PuntoObra>& puntos, const std::string& png) {
+      Poner(u, IDC_LP_NUMERO, puntos.front().nombre);
+      Poner(u, ID_COMBO_CODIGOS, puntos.front().codigo);
+      u.TapControl(IDC_LP_GRAFICO);
+      HWND ventana = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA, 15000);
+      auto* vista = dynamic_cast<CDlgVistaGraficaCompleta*>(CWnd::FromHandlePermanent(ventana));
+      if (!vista) return std::vector<std::string>{};
+      u.WaitFor([&] { return !vista->Ocupada(); }, "the plan drawn", 15000);
+      u.Settle();
+      std::vector<int> antes;
+      u.OnUi([&] { antes = EntidadesPorCapa(vista->Vista()); });
+      for (const PuntoObra& punto : puntos) {
+        u.OnUi([&] { Prisma(punto.suelo); });
+        const std::string linea = std::string("\n") + punto.nombre + " ";
+        platform::ui::PostToUiThread([vista] { vista->Vista().PulsarBotonBarra(589); });
+        u.WaitFor([&] { return ReadDeviceFile(kPuntos).find(linea) != std::string::npos; },
+                  std::string(punto.nombre) + " stored", 15000);
+        u.Settle();
+      }
+      std::vector<std::string> nuevas;
+      u.OnUi([&] { nuevas = EntidadesNuevas(vista->Vista(), antes); });
+      u.SavePng(png);
+      Aceptar(u);
+      u.WaitFor([&] { return u.ActiveWindow() == lectura; }, "the point readings again", 15000);
+      return nuevas;
+    };
+    arqueta = medirEnPlano({kArqueta}, "jobs/plano_arqueta.png");
+    bordillo = medirEnPlano({std::begin(kBordillo), std::end(kBordillo)}, "jobs/plano_bordillo.png");
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(180000));
+
+  const std::string puntos = ObtenerMensaje(0, 4, 134);
+  // The manhole with its symbol, which shows on the layer of its code, made for it.
+  EXPECT_EQ(arqueta, (std::vector<std::string>{
+                         puntos + ": 100 500130.000 4400250.000 101.000 [ARQUETA] Q/Arial in ARQUETA",
+                         "new layer ARQUETA",
+                     }));
+  // The kerb: its first point carries the start keyword, which is no code of the symbology
+  // (the code text is compared whole); the others show the kerb's symbol on the code's layer,
+  // which also takes the line's segments in the code's colour (index 1, red).
+  EXPECT_EQ(bordillo,
+            (std::vector<std::string>{
+                puntos + ": 101 500120.000 4400240.000 100.900 [BORDILLO I] / in ",
+                puntos + ": 102 500130.000 4400235.000 100.850 [BORDILLO] K/Arial in BORDILLO",
+                puntos + ": 103 500140.000 4400232.000 100.800 [BORDILLO] K/Arial in BORDILLO",
+                "new layer BORDILLO",
+                "BORDILLO: segment 500120.000 4400240.000 100.900 - 500130.000 4400235.000 "
+                "100.850 rgb 255,0,0",
+                "BORDILLO: segment 500130.000 4400235.000 100.850 - 500140.000 4400232.000 "
+                "100.800 rgb 255,0,0",
+            }));
+  EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntosBordillo);
+  EXPECT_EQ(ReadDeviceFile(kLibro),
+            libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturasBordillo);
 }
 
 }  // namespace
