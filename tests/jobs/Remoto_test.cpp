@@ -66,13 +66,13 @@ class RemotoTest : public TrabajoTest {
 // Station on B1 with the backsight B2 with a remote-control instrument: the link chosen at
 // start-up, the orientation sent and confirmed on the report of the angle sent. Then the tripod
 // is knocked and the surveyor orients again: the first report is cancelled (the angle is not
-// confirmed, the set-up stays open to try again), the second accepted. The field book keeps
-// one station record, the last-station file the set-up, and the instrument's circle reads the
-// azimuths again.
+// confirmed, nothing is stored, the set-up stays open to try again), the second accepted, and
+// point 101 is measured. The field book keeps one station record and the point, the
+// last-station file the set-up, and the instrument's circle reads the azimuths again.
 TEST_F(RemotoTest, StationOnAKnownBaseThenReOrientationByRemoteControl) {
   ScriptedUser user;
   Informe primero, segundo;
-  std::string libroTrasEstacion, ultimaTrasEstacion, anulado;
+  std::string libroTrasEstacion, ultimaTrasEstacion, anulado, libroTrasAnular, ultimaTrasAnular;
   double circuloTrasEstacion = 0.0, lecturaB2Movida = 0.0;
   bool orientacionAbierta = false;
   user.Start([&](ScriptedUser& u) {
@@ -100,6 +100,8 @@ TEST_F(RemotoTest, StationOnAKnownBaseThenReOrientationByRemoteControl) {
     anulado = u.AnswerBox(IDOK, 30000);
     u.WaitFor([&] { return u.ActiveWindow() == orientacion; }, "the set-up again", 30000);
     orientacionAbierta = true;
+    libroTrasAnular = ReadDeviceFile(kLibro);
+    ultimaTrasAnular = ReadDeviceFile(kUltimaEstacion);
     Aceptar(u);
     u.WaitForTemplate(IDD_INFORME_ORIENTACION, 30000);
     u.TapControl(IDC_INF_SI);
@@ -107,6 +109,13 @@ TEST_F(RemotoTest, StationOnAKnownBaseThenReOrientationByRemoteControl) {
     u.TapControl(IDOK);
     u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 30000);
     u.SavePng("jobs/remoto_reorientacion_principal.png");
+
+    // A point measured from the station oriented again.
+    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
+    MedirPuntos(u, {kFarola});
+    u.SavePng("jobs/remoto_punto_medido.png");
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 30000);
     Salir(u);
   });
   EXPECT_EQ(Arrancar(), 0);
@@ -122,11 +131,18 @@ TEST_F(RemotoTest, StationOnAKnownBaseThenReOrientationByRemoteControl) {
   EXPECT_NEAR(lecturaB2Movida, 326.573097, 0.000001) << "the circle had moved";
   EXPECT_EQ(anulado, "Ángulo no enviado. Orientar de nuevo");
   EXPECT_TRUE(orientacionAbierta);
+  // Nothing stored by the set-up the surveyor did not confirm.
+  EXPECT_EQ(libroTrasAnular, libroDemo_ + kRegistroEstacion);
+  EXPECT_EQ(ultimaTrasAnular, kUltimaEstacionEsperada);
   EXPECT_EQ(segundo.enviado, kEnviado);
   EXPECT_EQ(segundo.actual, kActual);
   EXPECT_EQ(segundo.diferencia, kDiferencia);
-  // The same station, height and correction: no second station record.
-  EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kRegistroEstacion);
+  // The same station, height and correction: no second station record. Point 101 as read
+  // on the circle oriented again: Hz 131.671523, V 101.046744, horizontal distance 33.44748
+  // (GeoCOM brings them to 1e-9), as in TrabajoPrueba.h.
+  EXPECT_EQ(ReadDeviceFile(kLibro),
+            libroDemo_ + kRegistroEstacion + "P 101 131.6715 101.0467 33.447 1.800 FAROLA\n");
+  EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoFarola);
   EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionEsperada);
   EXPECT_STREQ(g_NombreEstacion, "B1");
   EXPECT_DOUBLE_EQ(g_CorreccionOrientacion, 0.0);
