@@ -40,8 +40,7 @@ class RemotoTest : public TrabajoTest {
   static Informe LeerInforme(ScriptedUser& u) {
     u.WaitForTemplate(IDD_ORIENTACION_ENVIADA, 30000);
     HWND aceptar = u.Control(IDC_OE_ACEPTAR);
-    u.WaitFor([&] { return IsWindowEnabled(aceptar) != FALSE; }, "a reading in the report",
-              30000);
+    u.WaitFor([&] { return IsWindowEnabled(aceptar) != FALSE; }, "a reading in the report", 30000);
     return {u.Text(IDC_OE_ENVIADO), u.Text(IDC_OE_ACTUAL), u.Text(IDC_OE_DIFERENCIA)};
   }
 

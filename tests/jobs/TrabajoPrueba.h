@@ -1,8 +1,9 @@
 // A surveyor's jobs end to end: the program's own start-up (its config.ini, a copy of the demo
 // project), the Nikon driver library talking to the instrument simulator on a pseudo-terminal
 // mapped as the port COM7:, driven by the scripted user from the project screen to the quit
-// question. The files are checked at the end against values worked out from the geometry of
-// the simulated site, not from the program's own output.
+// question. A job may choose a remote-control GeoCOM instrument instead (Instrumento). The files
+// are checked at the end against values worked out from the geometry of the simulated site, not
+// from the program's own output.
 //
 // The site: the demo's bases B1 (500110.607, 4400245.962, 101.250) and B2 (500262.898,
 // 4400304.678, 104.870). The instrument stands on B1, 1.600 m high; the prism is 1.800 m high.
@@ -176,6 +177,7 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
     Prisma(kB2);
     return true;
   }
+  // The driver library the settings name.
   const char* LibreriaEquipo() const {
     return instrumento_ == Instrumento::kGeoComRemoto ? "ZQ_LeicaTPS1200RC2.dll" : "ZQ_Nikon.dll";
   }

@@ -312,12 +312,21 @@ TEST_F(TrabajoTest, PointsWithALineCodeMeasuredFromThePlanShowTheirSymbolsAndThe
       u.Settle();
       std::vector<int> antes;
       u.OnUi([&] { antes = EntidadesPorCapa(vista->Vista()); });
+      const std::string capaPuntos = ObtenerMensaje(0, 4, 134);
       for (const PuntoObra& punto : puntos) {
         u.OnUi([&] { Prisma(punto.suelo); });
-        const std::string linea = std::string("\n") + punto.nombre + " ";
+        const std::string entidad = capaPuntos + ": " + punto.nombre + " ";
         platform::ui::PostToUiThread([vista] { vista->Vista().PulsarBotonBarra(589); });
-        u.WaitFor([&] { return ReadDeviceFile(kPuntos).find(linea) != std::string::npos; },
-                  std::string(punto.nombre) + " stored", 15000);
+        u.WaitFor(
+            [&] {
+              bool anadido = false;
+              u.OnUi([&] {
+                for (const std::string& e : EntidadesNuevas(vista->Vista(), antes))
+                  anadido = anadido || e.rfind(entidad, 0) == 0;
+              });
+              return anadido;
+            },
+            std::string(punto.nombre) + " on the plan", 15000);
         u.Settle();
       }
       std::vector<std::string> nuevas;
@@ -328,7 +337,8 @@ TEST_F(TrabajoTest, PointsWithALineCodeMeasuredFromThePlanShowTheirSymbolsAndThe
       return nuevas;
     };
     arqueta = medirEnPlano({kArqueta}, "jobs/plano_arqueta.png");
-    bordillo = medirEnPlano({std::begin(kBordillo), std::end(kBordillo)}, "jobs/plano_bordillo.png");
+    bordillo =
+        medirEnPlano({std::begin(kBordillo), std::end(kBordillo)}, "jobs/plano_bordillo.png");
     Aceptar(u);
     u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
     Salir(u);
@@ -338,10 +348,11 @@ TEST_F(TrabajoTest, PointsWithALineCodeMeasuredFromThePlanShowTheirSymbolsAndThe
 
   const std::string puntos = ObtenerMensaje(0, 4, 134);
   // The manhole with its symbol, which shows on the layer of its code, made for it.
-  EXPECT_EQ(arqueta, (std::vector<std::string>{
-                         puntos + ": 100 500130.000 4400250.000 101.000 [ARQUETA] Q/Arial in ARQUETA",
-                         "new layer ARQUETA",
-                     }));
+  EXPECT_EQ(arqueta,
+            (std::vector<std::string>{
+                puntos + ": 100 500130.000 4400250.000 101.000 [ARQUETA] Q/Arial in ARQUETA",
+                "new layer ARQUETA",
+            }));
   // The kerb: its first point carries the start keyword, which is no code of the symbology
   // (the code text is compared whole); the others show the kerb's symbol on the code's layer,
   // which also takes the line's segments in the code's colour (index 1, red).
