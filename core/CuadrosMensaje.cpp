@@ -44,6 +44,10 @@ int MostrarPregunta(const char* texto) {
   return Mostrar(texto, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
 }
 
+int MostrarPreguntaNoPorDefecto(const char* texto) {
+  return Mostrar(texto, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES ? 1 : 0;
+}
+
 void MostrarMensajeError(const char* texto) { Mostrar(texto, MB_OK | MB_ICONHAND); }
 
 void MostrarAviso(const char* texto) { Mostrar(texto, MB_OK | MB_ICONEXCLAMATION); }

@@ -8,6 +8,9 @@ const char* ObtenerTituloAplicacion();
 
 // Yes and No with the question icon: 1 when the user answers Yes, else 0.
 int MostrarPregunta(const char* texto);
+// The same with No as the default answer (Enter answers No): for a question whose Yes
+// overwrites something stored.
+int MostrarPreguntaNoPorDefecto(const char* texto);
 // OK with the stop icon.
 void MostrarMensajeError(const char* texto);
 // OK with the exclamation icon.

@@ -143,9 +143,11 @@ int ShowBoxOnUi(HWND owner, const std::string& text, const std::string& caption,
   const int rowWidth = count * kButtonWidth + (count - 1) * kButtonGap;
   int bx = (width - 2 - rowWidth) / 2;
   const int by = kMargin + contentHeight + kMargin;
+  // The default button takes Enter and the focus: the first unless the type names another.
+  const int defaultIndex = std::min(static_cast<int>((type & MB_DEFMASK) >> 8), count - 1);
   for (int i = 0; i < count; ++i) {
-    const DWORD buttonStyle =
-        WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    const DWORD buttonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP |
+                              (i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     HWND button = CreateWindowRecord(Kind::Button, 0, buttons[i].text, buttonStyle, bx, by,
                                      kButtonWidth, kButtonHeight, box, buttons[i].id);
     RefreshControl(Find(button));
@@ -153,7 +155,7 @@ int ShowBoxOnUi(HWND owner, const std::string& text, const std::string& caption,
   }
   for (HWND child : Find(box)->children)
     Dispatch(child, WM_SETFONT, reinterpret_cast<WPARAM>(window->font), FALSE);
-  window->defaultId = buttons.front().id;
+  window->defaultId = buttons[defaultIndex].id;
   const bool hasCancel = std::any_of(buttons.begin(), buttons.end(),
                                      [](const BoxButton& b) { return b.id == IDCANCEL; });
   const int onlyButton = count == 1 ? buttons.front().id : 0;
@@ -172,7 +174,7 @@ int ShowBoxOnUi(HWND owner, const std::string& text, const std::string& caption,
     }
     return true;
   };
-  SetFocus(GetDlgItem(box, buttons.front().id));
+  SetFocus(GetDlgItem(box, buttons[defaultIndex].id));
   const int result = RunModalLoop(box);
   if (iconBitmap) DeleteObject(iconBitmap);
   return result;
