@@ -29,10 +29,17 @@
 #include "setup/pantallas/PantallasExternas.h"
 
 const char* const PREGUNTA_REEMPLAZAR_BASE =
-    "¡ATENCIÓN!\nLa base existe en el fichero. Se reemplazarán sus coordenadas\n¿Desea continuar?";
+    "¡ATENCIÓN!\nLa base %s existe en el fichero. Se reemplazarán sus coordenadas\n¿Desea "
+    "continuar?";
 const char* const PREGUNTA_USAR_LECTURAS =
     "El posicionamiento ya existe. ¿Desea utilizar las lecturas realizadas?";
 const char* const AVISO_ANGULO_NO_ENVIADO = "Ángulo no enviado. Orientar de nuevo";
+
+std::string PreguntaReemplazarBase(const char* base) {
+  char texto[256];
+  std::snprintf(texto, sizeof texto, PREGUNTA_REEMPLAZAR_BASE, base ? base : "");
+  return texto;
+}
 
 namespace {
 
@@ -452,13 +459,22 @@ void CDlgInterseccionInversa::OnOK() {
     ReanudarLectura();
     return;
   }
+  // The name may still be the last station's: a base this resection observed is not the
+  // station, whatever the surveyor answers.
+  if (EsBaseObservada(estacion_)) {
+    MostrarMensajeError(ObtenerMensaje(2, 6, 54));
+    ReanudarLectura();
+    return;
+  }
   int indice = INDICE_NO_ENCONTRADO;
   const int existe = BuscarIndiceBase(estacion_, ficheroBases_, &indice);
   double correccion = 0.0;
   // Nothing is written until the instrument is oriented: a failure leaves every file and
-  // the current station as they were.
-  if ((existe && !MostrarPregunta(PREGUNTA_REEMPLAZAR_BASE)) || !OrientarEquipo(&correccion) ||
-      !GuardarEstacionEnBases(existe, indice) || !AnotarEstacion(correccion)) {
+  // the current station as they were. Replacing a control point's coordinates takes a Yes
+  // given on purpose: Enter answers No.
+  if ((existe && !MostrarPreguntaNoPorDefecto(PreguntaReemplazarBase(estacion_).c_str())) ||
+      !OrientarEquipo(&correccion) || !GuardarEstacionEnBases(existe, indice) ||
+      !AnotarEstacion(correccion)) {
     ReanudarLectura();
     return;
   }
@@ -479,16 +495,25 @@ int CDlgInterseccionInversa::OrientarEquipo(double* correccion) {
   }
   const double azimut = NormalizarAngulo(hz + resultado_.orientacion);
   const bool remoto = EquipoSoportaRC2() != 0;
+  // The port opened for the circle is closed on every way out, before any box.
   if (remoto) AbrirPuertoEquipo();
-  if (!OrientarAparatoYComprobar(correccion, alturaInstrumento_, azimut)) return 0;
-  if (remoto) {
-    CerrarPuertoEquipo();
-    if (EjecutarOrientacionRemota(azimut) != 1) {
-      MostrarMensajeError(AVISO_ANGULO_NO_ENVIADO);
-      return 0;
-    }
+  const int orientado = OrientarAparatoYComprobar(correccion, alturaInstrumento_, azimut);
+  if (remoto) CerrarPuertoEquipo();
+  if (!orientado) return 0;
+  if (remoto && EjecutarOrientacionRemota(azimut) != 1) {
+    MostrarMensajeError(AVISO_ANGULO_NO_ENVIADO);
+    return 0;
   }
   return 1;
+}
+
+bool CDlgInterseccionInversa::EsBaseObservada(const char* nombre) const {
+  int indice = -1;
+  for (int i = 0; i < NumDisponibles(); ++i) {
+    if (CompararSinMayusculas(basesDisponibles_.ConsultarElementoExistente(i)->nombre, nombre) == 0)
+      return true;
+  }
+  return calculo_.conjunto.BuscarBase(nombre, &indice) != 0;
 }
 
 int CDlgInterseccionInversa::GuardarEstacionEnBases(int reemplazar, int indice) {
@@ -509,7 +534,50 @@ int CDlgInterseccionInversa::GuardarEstacionEnBases(int reemplazar, int indice) 
   return guardada;
 }
 
+int CDlgInterseccionInversa::CorregirEstacionDeObservaciones() {
+  CVectorBloques<RegLectura> libro(TAM_BLOQUE_CALCULO);
+  if (!LeerListaLecturas(&libro, ficheroLecturas_)) return 1;
+  const int registros = libro.ObtenerNumElementos();
+  int ultima = registros - 1;
+  while (ultima >= 0 && libro.ObtenerElemento(ultima)->tipo != TIPO_LECTURA_ESTACION) --ultima;
+  if (ultima < 0) return 1;
+  const RegLectura* estacion = libro.ObtenerElemento(ultima);
+  if (CompararSinMayusculas(estacion->nombre, estacion_) != 0 ||
+      std::fabs(estacion->hz - alturaInstrumento_) >=
+          TOLERANCIA_ALTURA_ESTACION - HOLGURA_REDONDEO ||
+      std::fabs(estacion->v - resultado_.orientacion) <=
+          TOLERANCIA_ORIENTACION_ESTACION + HOLGURA_REDONDEO) {
+    return 1;
+  }
+  // Only a set-up that holds readings of this calculation was read on that circle.
+  bool conObservaciones = false;
+  for (int i = ultima + 1; i < registros && !conObservaciones; ++i) {
+    const RegLectura* l = libro.ObtenerElemento(i);
+    int indice = -1;
+    if (l->tipo != TIPO_LECTURA_REFERENCIA || !calculo_.conjunto.BuscarBase(l->nombre, &indice))
+      continue;
+    const RegLectura* usada = calculo_.conjunto.ObtenerLectura(indice);
+    conObservaciones = std::fabs(DiferenciaAngularReducida(usada->hz - l->hz)) <=
+                       TOLERANCIA_ORIENTACION_ESTACION + HOLGURA_REDONDEO;
+  }
+  if (!conObservaciones) return 1;
+  const double orientacion = resultado_.orientacion;
+  if (GrabarCambiosLecturas(ficheroLecturas_, registros, [&](int k, RegLectura* l) {
+        if (k != ultima) return CambioLectura::Conservar;
+        l->v = orientacion;
+        return CambioLectura::Reemplazar;
+      })) {
+    return 1;
+  }
+  MostrarMensajeError(ObtenerMensaje(2, 6, 53));
+  return 0;
+}
+
 int CDlgInterseccionInversa::AnotarEstacion(double correccion) {
+  // The readings to the bases were taken on the circle as it was before it was set: their
+  // set-up record takes the correction that relates that circle to azimuths, and the
+  // circle set now (correction about 0) starts a set-up of its own below.
+  if (!CorregirEstacionDeObservaciones()) return 0;
   RegLectura ultima;
   if (LeerUltimaEstacion(ficheroLecturas_, &ultima) == 1 &&
       CompararSinMayusculas(ultima.nombre, estacion_) == 0 &&

@@ -17,6 +17,8 @@
 // closes, whichever way).
 #pragma once
 
+#include <string>
+
 #include "core/VectorBloques.h"
 #include "instrument/DlgBase.h"
 #include "project/RegistroLectura.h"
@@ -24,9 +26,10 @@
 #include "setup/InterseccionInversa.h"
 #include "setup/pantallas/DlgSistemaProyeccion.h"
 
-// The question before a base of the station's name is replaced, and the message of a
-// remote orientation that was not confirmed.
+// The question before a base of the station's name is replaced (a format naming the base),
+// and the message of a remote orientation that was not confirmed.
 extern const char* const PREGUNTA_REEMPLAZAR_BASE;
+std::string PreguntaReemplazarBase(const char* base);
 extern const char* const PREGUNTA_USAR_LECTURAS;
 extern const char* const AVISO_ANGULO_NO_ENVIADO;
 
@@ -98,6 +101,12 @@ class CDlgInterseccionInversa : public CDlgBase {
   int GuardarEstacionEnBases(int reemplazar, int indice);
   // The set-up record appended unless the field book's last one is the same set-up.
   int AnotarEstacion(double correccion);
+  // The field book's last set-up record, when it is this station's with this instrument
+  // height and readings of the calculation follow it, rewritten with the orientation the
+  // resection found for their circle. 1, or 0 after the error box (the file as it was).
+  int CorregirEstacionDeObservaciones();
+  // A base among the observations of the screen (either list), by name without case.
+  bool EsBaseObservada(const char* nombre) const;
   void FijarEstacionActual(double correccion);
   void RestaurarLecturaContinua();
 

@@ -44,6 +44,8 @@ const WorldPoint kE1{500230.000, 4400180.000, 100.800};
 const WorldPoint kB3{500334.261, 4400388.346, 100.930};
 constexpr const char* kBases = "\\obra\\demo.bse";
 constexpr const char* kEstacionE1 = "\nS E1 1.600 0.0000\n";
+constexpr const char* kEstacionE1Resuelta = "\nS E1 1.600 232.2829\n";
+constexpr const char* kEstacionE1Orientada = "\nS E1 1.600 0.0000\n";
 constexpr const char* kObservaciones =
     "E B1 99.8501 99.6966 136.4027 1.800\n"
     "E B2 184.1409 97.8926 128.9452 1.800\n"
@@ -171,9 +173,13 @@ TEST_F(EstacionesTest, ResectionFromThreeBasesOnANewStation) {
   EXPECT_EQ(z, "100.800");
   EXPECT_EQ(orientacion, "232.2829");
   EXPECT_EQ(escala, "1.0000000");
-  // The observations appended by each base reading; the station record already there names
-  // E1 with the same height and a correction of 0, so no second one.
-  EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kEstacionE1 + kObservaciones);
+  // The observations appended by each base reading were read on the circle the set-up left
+  // (100.0000 on point 101): their station record takes the correction the resection found
+  // for it, 232.2829 (B1: 99.8501 + 232.2829 = 332.1330, its azimuth). The circle set on
+  // acceptance reads azimuths (0.000031 gon short, under the 0.001 the check shows), so the
+  // records after it start a set-up of their own with a correction of 0.
+  EXPECT_EQ(ReadDeviceFile(kLibro),
+            libroDemo_ + kEstacionE1Resuelta + kObservaciones + kEstacionE1Orientada);
   EXPECT_EQ(ReadDeviceFile(kBases), SinRetornos(basesDemo_) + kBaseE1);
   EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionE1);
   EXPECT_STREQ(g_NombreEstacion, "E1");

@@ -355,6 +355,19 @@ class AceptacionTest : public InterseccionInversaTest {
     EXPECT_TRUE(user.Finish());
     return resultado;
   }
+  // The text of the message box up, left unanswered.
+  static std::string TextoCaja(ScriptedUser& u) {
+    HWND caja = u.WaitForMessageBox();
+    std::string texto;
+    u.OnUi([&] {
+      for (HWND c = caja ? GetWindow(caja, GW_CHILD) : nullptr; c; c = GetWindow(c, GW_HWNDNEXT)) {
+        char t[512] = "";
+        if (GetDlgCtrlID(c) == IDC_STATIC && texto.empty() && GetWindowText(c, t, sizeof t) > 0)
+          texto = t;
+      }
+    });
+    return texto;
+  }
   EstadoPruebaDriver* estado_ = nullptr;
   const referencia::Caso* caso_ = nullptr;
 };
@@ -373,7 +386,12 @@ TEST_F(AceptacionTest, AcceptOrientsTheInstrumentThenStoresTheStationOnceWithIts
   char linea[256];
   std::snprintf(linea, sizeof linea, "NUEVA %0.3lf %0.3lf %0.3lf %0.8lf \n", r.x, r.y, r.z, 1.0);
   EXPECT_EQ(ReadDeviceFile(kBases), basesAntes + linea);
-  EXPECT_EQ(ReadDeviceFile(kLecturas), libroAntes + "\nS NUEVA 1.520 0.0000\n");
+  // The readings to the bases follow the earlier set-up record, on the circle as it was:
+  // that record takes the correction the resection found for that circle (87.654337 by the
+  // reference), and the circle set now starts a set-up of its own.
+  std::string libroOrientado = libroAntes;
+  libroOrientado.replace(libroOrientado.find(" 12.3456\n"), 9, " 87.6543\n");
+  EXPECT_EQ(ReadDeviceFile(kLecturas), libroOrientado + "\nS NUEVA 1.520 0.0000\n");
   EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), "NUEVA\n0.0000\n1.520\n1.500\n");
   EXPECT_STREQ(g_NombreEstacion, "NUEVA");
   EXPECT_DOUBLE_EQ(g_CoordenadasEstacion.X, r.x);
@@ -399,7 +417,7 @@ TEST_F(AceptacionTest, AcceptOrientsTheInstrumentThenStoresTheStationOnceWithIts
                        pregunta = Responder(u, IDYES);
                      }),
             IDOK);
-  EXPECT_EQ(pregunta, PREGUNTA_REEMPLAZAR_BASE);
+  EXPECT_EQ(pregunta, PreguntaReemplazarBase("NUEVA"));
   EXPECT_EQ(ReadDeviceFile(kBases), basesAntes + linea);
   EXPECT_EQ(ReadDeviceFile(kLecturas), libroTras);
 }
@@ -472,8 +490,10 @@ TEST_F(AceptacionTest, ALastStationThatCannotBeWrittenIsToldAndTheScreenStays) {
                      }),
             IDOK);
   EXPECT_EQ(error, Msg(2, 8, 96));
-  EXPECT_EQ(pregunta, PREGUNTA_REEMPLAZAR_BASE);
-  EXPECT_EQ(ReadDeviceFile(kLecturas), libroAntes + "\nS NUEVA 1.520 0.0000\n");
+  EXPECT_EQ(pregunta, PreguntaReemplazarBase("NUEVA"));
+  std::string libroOrientado = libroAntes;
+  libroOrientado.replace(libroOrientado.find(" 12.3456\n"), 9, " 87.6543\n");
+  EXPECT_EQ(ReadDeviceFile(kLecturas), libroOrientado + "\nS NUEVA 1.520 0.0000\n");
   EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), "NUEVA\n0.0000\n1.520\n1.500\n");
 }
 
@@ -489,7 +509,7 @@ TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere
   const std::vector<Caso> casos = {
       {"no result", "", IDNO, false, {Msg(2, 6, 49)}, false},
       {"existing base kept", "NUEVA 1.000 2.000 3.000 1.00000000 \n", IDYES, false,
-       {PREGUNTA_REEMPLAZAR_BASE}, false},
+       {PreguntaReemplazarBase("NUEVA")}, false},
       {"angles not read", "", IDYES, true, {Msg(2, 6, 51)}, false},
       {"bases file refused", "ZZ no es una base\n", IDYES, false, {Msg(2, 6, 50)}, true},
   };
@@ -508,7 +528,7 @@ TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere
           HWND ventana = u.WaitForTemplate(IDD_INTERSECCION_INVERSA);
           if (c.fallanAngulos) estado_->angulares[0].resultado = 0;
           Aceptar(u);
-          cajas.push_back(Responder(u, c.cajas[0] == PREGUNTA_REEMPLAZAR_BASE ? IDNO : IDOK));
+          cajas.push_back(Responder(u, c.cajas[0] == PreguntaReemplazarBase("NUEVA") ? IDNO : IDOK));
           abierta = Abierta(u, ventana);
           Cancelar(u);
         },
@@ -523,6 +543,60 @@ TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere
     EXPECT_EQ(g_EstacionNueva, 0);
     EXPECT_EQ(g_EstacionOrientada, 0);
     EXPECT_EQ(g_Configuracion.Copia().lecturaContinua, 1);
+  }
+}
+
+// The station's name after a resection may still be the last station's, a control point:
+// a base this resection observed cannot be the station (refused before the instrument is
+// touched); any other base of that name is replaced only on a Yes to a question that names
+// it, and Enter on that question answers No.
+TEST_F(AceptacionTest, TheStationCannotBeAnObservedBaseAndAnExistingBaseIsKeptByDefault) {
+  const struct {
+    const char* nombre;
+    const char* estacion;    // the station's name on the screen (its set-up in the field book)
+    std::string basesExtra;  // lines added to the bases file
+    std::string caja;        // the box shown on acceptance
+  } casos[] = {
+      {"an observed base", "b2", "", Msg(2, 6, 54)},
+      {"a control point not observed", "PC7", "PC7 1.000 2.000 3.000 1.00000000 \n",
+       PreguntaReemplazarBase("PC7")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EscribirCaso(*caso_, c.basesExtra);
+    std::string libro = ReadDeviceFile(kLecturas);
+    libro.replace(libro.find(kEstacion), std::strlen(kEstacion), c.estacion);
+    WriteDeviceFile(kLecturas, libro);
+    const std::string bases = ReadDeviceFile(kBases);
+    estado_->llamadas[kEntradaOrientaAparato] = 0;
+    CDlgInterseccionInversa pantalla;
+    std::string caja;
+    bool abierta = false;
+    Preparar(pantalla, *caso_);
+    pantalla.FijarEstacion(c.estacion, caso_->alturaInstrumento);
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_INTERSECCION_INVERSA);
+      Abrir(u);
+      u.TapControl(IDC_II_PASAR_TODAS);
+      u.Settle();
+      LecturasEquipo(50.0, NormalizarAngulo(50.0 + pantalla.Resultado().orientacion));
+      Aceptar(u);
+      caja = TextoCaja(u);
+      u.PressKey(VK_RETURN);  // the box's default answer
+      u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the resection again");
+      abierta = Abierta(u, ventana);
+      Cancelar(u);
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(caja, c.caja);
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(estado_->llamadas[kEntradaOrientaAparato], 0);
+    EXPECT_EQ(ReadDeviceFile(kBases), bases);
+    EXPECT_EQ(ReadDeviceFile(kLecturas), libro);
+    EXPECT_FALSE(std::filesystem::exists(platform::NativePath(kUltimaEstacion)));
+    EXPECT_EQ(g_EstacionNueva, 0);
   }
 }
 
