@@ -121,7 +121,7 @@ int IntersectarDirecciones(const RegPunto3D& p1, double az1, int lado, const Reg
 // read back.
 struct RegOperacionesEquipo {
   int (*soportaRC2)() = nullptr;                              // EquipoSoportaRC2
-  int (*enviarAlturaAparato)(double altura) = nullptr;        // EnviarAlturaAparato
+  int (*enviarAlturaAparato)(double altura) = nullptr;        // EnviarAlturaAparatoSiAdmite
   int (*orientarEquipo)(double hz) = nullptr;                 // OrientarEquipo
   int (*leerAngulosEquipo)(double* hz, double* v) = nullptr;  // LeerAngulosEquipo
 };

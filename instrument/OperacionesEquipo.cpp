@@ -181,7 +181,7 @@ PantallaLecturaManual ObtenerPantallaLecturaManual() {
 void RegistrarOperacionesEquipo() {
   RegOperacionesEquipo operaciones;
   operaciones.soportaRC2 = &EquipoSoportaRC2;
-  operaciones.enviarAlturaAparato = &EnviarAlturaAparato;
+  operaciones.enviarAlturaAparato = &EnviarAlturaAparatoSiAdmite;
   operaciones.orientarEquipo = &OrientarEquipo;
   operaciones.leerAngulosEquipo = &LeerAngulosEquipo;
   FijarOperacionesEquipo(operaciones);
@@ -398,6 +398,11 @@ int EnviarAlturaAparato(double altura) {
     MostrarMensajeError(ObtenerMensaje(2, 8, 80));
     return 0;
   }
+  return g_ControladorEquipo.EnviaAlturaAparato(altura);
+}
+
+int EnviarAlturaAparatoSiAdmite(double altura) {
+  if (g_ModoManual || !g_ControladorEquipo.TieneEnviaAlturaAparato()) return 1;
   return g_ControladorEquipo.EnviaAlturaAparato(altura);
 }
 

@@ -92,6 +92,10 @@ int EnviarCoordenadasBase(const RegPunto3D& estacion);
 // The instrument height (metres) to the instrument: the driver's result; 0 with a message
 // when the driver cannot take it.
 int EnviarAlturaAparato(double altura);
+// The same as a step of a set-up, where the height is passed on only when the instrument
+// can take it: an instrument that cannot (a driver without the entry, readings typed in)
+// is skipped without a box, with 1; otherwise the driver's result.
+int EnviarAlturaAparatoSiAdmite(double altura);
 // Laser pointer on (1) or off (0).
 int EquipoPunteroLaser(int activar);
 // Reading type: 0 with prism, 1 without prism, 2 without prism at long range.

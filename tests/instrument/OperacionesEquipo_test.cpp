@@ -547,6 +547,24 @@ TEST_F(OperacionesEquipo, TheInstrumentHeightReachesTheDriverOrIsReportedUnsuppo
   EXPECT_STREQ(estado_->registro, "");
 }
 
+// The set-up passes the instrument height on only as a courtesy: an instrument that cannot
+// take it (a driver without the entry, as the GeoCOM one, or readings typed in) is oriented
+// with no box to clear; a height the user sends on purpose is still refused with its box.
+TEST_F(OperacionesEquipo, TheSetUpSkipsQuietlyAnInstrumentHeightTheInstrumentCannotTake) {
+  g_ControladorEquipo.Descargar();
+  FreeLibrary(modulo_);
+  estado_ = AbrirPrueba("ZQ_PruebaMinima");
+  ASSERT_TRUE(estado_);
+  estado_->fija = LecturaPrueba{1, 123.4567, 100, 0};
+  double diferencia = -1;
+  EXPECT_EQ(OrientarAparatoYComprobar(&diferencia, 1.5, 123.4567), 1);
+  EXPECT_EQ(Textos(), Cuadros{});
+  EXPECT_EQ(Registro(), "LecturaAngular;");
+  EXPECT_EQ(diferencia, 0.0);
+  EXPECT_EQ(EnviarAlturaAparato(1.6), 0);
+  EXPECT_EQ(Textos(), Cuadros{Mensaje(8, 80)});
+}
+
 TEST_F(OperacionesEquipo, StationCoordinatesLaserAndReadingType) {
   RegPunto3D estacion{1000.5, 2000.25, 55.125};
   EXPECT_EQ(EnviarCoordenadasBase(estacion), 1);

@@ -309,14 +309,14 @@ TEST_F(OrientacionAntigua, InManualModeTheTypedReadingIsCompared) {
     dm = u.Text(IDC_OCA_DM);
     zm = u.Text(IDC_OCA_ZM);
     u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDC_OCA_OK, 0); });
-    cajas.push_back(u.AnswerBox(IDOK));  // the height the typed instrument cannot take
     cajas.push_back(u.AnswerBox(IDOK));  // the angle to set by hand
   });
   EXPECT_EQ(pantalla.DoModal(), RESULTADO_ACEPTADO);
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(dm, Msg(2, 9, 54) + " 50.000");
   EXPECT_EQ(zm, Msg(2, 9, 55) + " 100.050");
-  EXPECT_EQ(cajas, (std::vector<std::string>{Msg(2, 8, 80), Msg(2, 9, 35) + "0.0000"}));
+  // Typed readings take no instrument height: that step is skipped without a box.
+  EXPECT_EQ(cajas, (std::vector<std::string>{Msg(2, 9, 35) + "0.0000"}));
   EXPECT_DOUBLE_EQ(g_CorreccionOrientacion, 0.0);
   EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), "B1\n0.0000\n1.550\n1.500\n");
 }
