@@ -15,6 +15,7 @@
 #include "resources/dialogos/SistemaProyeccion.h"
 #include "resources/dialogos/VistaTomaPerfil.h"
 #include "setup/pantallas/DlgSistemaProyeccion.h"
+#include "tests/jobs/TrabajoGeoComPrueba.h"
 #include "tests/jobs/TrabajoPrueba.h"
 
 namespace {
@@ -190,6 +191,93 @@ TEST_F(EstacionesTest, ResectionFromThreeBasesOnANewStation) {
   // The instrument oriented: on B1 it reads the azimuth from E1.
   Prisma(kB1);
   EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 332.132950, 0.00002);
+}
+
+// The same resection with a robotic instrument that speaks GeoCOM. Its angles and distances
+// come exact and it sets the circle to the value sent, so the readings are those by hand
+// above, each to the field book's four decimals, the horizontal distance from the slope
+// distance sent (136.404166 sin 99.696634 = 136.402617, 129.015949 sin 97.892615 =
+// 128.945268, 232.977511 sin 99.909826 = 232.977278). The orientation found is
+// 332.132981 - 99.850087 = 232.282894, shown as 232.2829; on acceptance the circle is set on
+// B3 to 197.255338 + 232.282894 = 29.538232 and reads it back: no difference, so a
+// correction of 0, and on B1 the instrument reads its azimuth 332.132981. GeoCOM takes no
+// instrument height: the acceptance skips that step without a box, and the instrument's link
+// stays open for the next reading.
+class EstacionesGeoComTest : public EstacionesTest {
+ protected:
+  void SetUp() override {
+    EstacionesTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(CambiarAGeoCom(simulador_));
+  }
+};
+
+constexpr const char* kObservacionesGeoCom =
+    "E B1 99.8501 99.6966 136.4026 1.800\n"
+    "E B2 184.1409 97.8926 128.9453 1.800\n"
+    "E B3 197.2553 99.9098 232.9773 1.800\n";
+
+TEST_F(EstacionesGeoComTest, ResectionFromThreeBasesWithARoboticInstrument) {
+  ScriptedUser user;
+  std::string x, y, z, orientacion;
+  bool sinCajas = false;
+  int puertoAbierto = -1;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 44));
+    u.AnswerBox(IDOK, 15000);  // no station yet
+    u.WaitForTemplate(IDD_ORIENTACION);
+    Poner(u, IDC_ORI_ESTACION, "E1");
+    Escribir(u, IDC_ORI_ALTURA_APARATO, "1.600");
+    Escribir(u, IDC_ORI_ANGULO, "100.0000");
+    Aceptar(u);
+    u.WaitForTemplate(IDD_SISTEMA_PROYECCION, 15000);
+    Aceptar(u);  // plane coordinates, scale 1
+    HWND interseccion = u.WaitForTemplate(IDD_INTERSECCION_INVERSA, 15000);
+    u.Settle();
+    MedirBase(u, interseccion, "B1", kB1);
+    MedirBase(u, interseccion, "B2", kB2);
+    MedirBase(u, interseccion, "B3", kB3);
+    u.TapControl(IDC_II_PASAR_TODAS);
+    u.WaitFor([&] { return !u.Text(IDC_II_X).empty(); }, "the station computed", 15000);
+    x = u.Text(IDC_II_X);
+    y = u.Text(IDC_II_Y);
+    z = u.Text(IDC_II_Z);
+    orientacion = u.Text(IDC_II_ORIENTACION);
+    u.SavePng("jobs/interseccion_geocom.png");
+    Aceptar(u);
+    // Straight back to the main window: a box on the way (the instrument height) would
+    // stand in front of it.
+    u.WaitFor(
+        [&] {
+          HWND activa = u.ActiveWindow();
+          return activa == principal || platform::ui::IsMessageBoxWindow(activa);
+        },
+        "the main window or a box", 15000);
+    sinCajas = u.ActiveWindow() == principal;
+    if (!sinCajas) u.AnswerBox(IDOK);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    u.OnUi([&] { puertoAbierto = g_ControladorEquipo.PuertoAbierto(); });
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(180000));
+
+  EXPECT_EQ(x, "500230.000");
+  EXPECT_EQ(y, "4400180.000");
+  EXPECT_EQ(z, "100.800");
+  EXPECT_EQ(orientacion, "232.2829");
+  EXPECT_TRUE(sinCajas);
+  EXPECT_EQ(puertoAbierto, 1);
+  EXPECT_EQ(ReadDeviceFile(kLibro),
+            libroDemo_ + kEstacionE1Resuelta + kObservacionesGeoCom + kEstacionE1Orientada);
+  EXPECT_EQ(ReadDeviceFile(kBases), SinRetornos(basesDemo_) + kBaseE1);
+  EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionE1);
+  EXPECT_STREQ(g_NombreEstacion, "E1");
+  EXPECT_EQ(g_EstacionOrientada, 1);
+  EXPECT_NEAR(g_CorreccionOrientacion, 0.0, 1e-9);
+  Prisma(kB1);
+  EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 332.132981, 0.00002);
 }
 
 // ---- The profile survey ----
