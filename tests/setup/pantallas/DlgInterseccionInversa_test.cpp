@@ -604,6 +604,48 @@ TEST_F(AceptacionTest, TheStationCannotBeAnObservedBaseAndAnExistingBaseIsKeptBy
 // orientation screen must confirm it; unconfirmed, nothing is stored.
 class AceptacionRemotaTest : public InterseccionInversaTest {};
 
+// The remote-control unit on a port opened only for its exchanges (3): the port opened to
+// set the circle is closed before the remote orientation screen runs and stays closed,
+// whether that screen confirms the circle or not.
+int g_PuertoEnRemota = -1;
+int OrientacionRemotaConPuerto(double angulo) {
+  g_PuertoEnRemota = g_ControladorEquipo.PuertoAbierto();
+  return OrientacionRemotaGuionizada(angulo);
+}
+
+TEST_F(AceptacionRemotaTest, ThePortOpenedToSetTheCircleIsClosedWhateverTheOutcome) {
+  EstadoPruebaDriver* estado = AbrirPrueba("ZQ_PruebaRC");
+  ASSERT_NE(estado, nullptr);
+  Configurar([](RegConfiguracion& c) { c.puerto = 3; });
+  FijarPantallaOrientacionRemota(&OrientacionRemotaConPuerto);
+  const referencia::Caso& caso = referencia::BuscarCaso("tres_metodo2");
+  for (int confirmada : {0, 1}) {
+    SCOPED_TRACE(confirmada);
+    EscribirCaso(caso);
+    estado->fija = LecturaPrueba{1, 50.0, 100.0, 0.0};
+    estado->llamadas[kEntradaAbreCom] = 0;
+    g_ResultadoRemota = confirmada ? 1 : 2;
+    g_PuertoEnRemota = -1;
+    CDlgInterseccionInversa pantalla;
+    Preparar(pantalla, caso);
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      Abrir(u);
+      u.TapControl(IDC_II_PASAR_TODAS);
+      u.Settle();
+      Aceptar(u);
+      if (confirmada) return;
+      Responder(u, IDOK);
+      Cancelar(u);
+    });
+    EXPECT_EQ(pantalla.DoModal(), confirmada ? IDOK : IDCANCEL);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_GE(estado->llamadas[kEntradaAbreCom], 1);
+    EXPECT_EQ(g_PuertoEnRemota, 0);
+    EXPECT_EQ(g_ControladorEquipo.PuertoAbierto(), 0);
+  }
+}
+
 TEST_F(AceptacionRemotaTest, TheRemoteOrientationScreenMustConfirmTheCircle) {
   EstadoPruebaDriver* estado = AbrirPrueba("ZQ_PruebaRC");
   ASSERT_NE(estado, nullptr);
