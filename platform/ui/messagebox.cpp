@@ -146,8 +146,8 @@ int ShowBoxOnUi(HWND owner, const std::string& text, const std::string& caption,
   // The default button takes Enter and the focus: the first unless the type names another.
   const int defaultIndex = std::min(static_cast<int>((type & MB_DEFMASK) >> 8), count - 1);
   for (int i = 0; i < count; ++i) {
-    const DWORD buttonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP |
-                              (i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    const DWORD buttonStyle =
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     HWND button = CreateWindowRecord(Kind::Button, 0, buttons[i].text, buttonStyle, bx, by,
                                      kButtonWidth, kButtonHeight, box, buttons[i].id);
     RefreshControl(Find(button));

@@ -506,10 +506,15 @@ TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere
     std::vector<std::string> cajas;  // the boxes and their answers, in order
     bool orientado;                  // the instrument received the circle
   };
+  const std::string pregunta = PreguntaReemplazarBase("NUEVA");
   const std::vector<Caso> casos = {
       {"no result", "", IDNO, false, {Msg(2, 6, 49)}, false},
-      {"existing base kept", "NUEVA 1.000 2.000 3.000 1.00000000 \n", IDYES, false,
-       {PreguntaReemplazarBase("NUEVA")}, false},
+      {"existing base kept",
+       "NUEVA 1.000 2.000 3.000 1.00000000 \n",
+       IDYES,
+       false,
+       {pregunta},
+       false},
       {"angles not read", "", IDYES, true, {Msg(2, 6, 51)}, false},
       {"bases file refused", "ZZ no es una base\n", IDYES, false, {Msg(2, 6, 50)}, true},
   };
@@ -528,7 +533,7 @@ TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere
           HWND ventana = u.WaitForTemplate(IDD_INTERSECCION_INVERSA);
           if (c.fallanAngulos) estado_->angulares[0].resultado = 0;
           Aceptar(u);
-          cajas.push_back(Responder(u, c.cajas[0] == PreguntaReemplazarBase("NUEVA") ? IDNO : IDOK));
+          cajas.push_back(Responder(u, c.cajas[0] == pregunta ? IDNO : IDOK));
           abierta = Abierta(u, ventana);
           Cancelar(u);
         },
