@@ -11,7 +11,11 @@
 // base measured again, another method) clears the result, so that a result shown always
 // belongs to the calculation set shown, and acceptance always stores the computed values
 // (not the rounded texts). Acceptance orients the instrument before it writes anything, and
-// replaces a base of the same name in one rewrite of the bases file.
+// replaces a base of the same name in one rewrite of the bases file, only on a Yes given on
+// purpose (No is the default); a base this resection observed is refused as the station.
+// The readings to the bases were taken on the circle as it stood before acceptance: the
+// set-up record they follow takes the orientation found for that circle, and the circle set
+// on acceptance starts a set-up record of its own.
 //
 // The live reading is switched off while the screen runs (the setting is put back when it
 // closes, whichever way).
