@@ -93,6 +93,7 @@ const struct EntradaDriver g_EntradasDriver[NUM_ENTRADAS_DRIVER] = {
     {"DetieneTrackingRC", kNinguna},
     {"LocalizarPrismaTracking", kLibreriaSokkiaSRX},
     {"fechaCompilacionDll", kLibreriaSokkiaSRX | kLibreriaSokkia3110},
+    {"RecibirTamano", kLibreriaTopconGTS9000},
 };
 
 const char* const g_NombresLibreriasDriver[NUM_LIBRERIAS_DRIVER] = {

@@ -88,9 +88,11 @@ enum IndiceEntradaDriver {
   kEntradaActivaTrackingRC,
   kEntradaDetieneTrackingRC,
   kEntradaLocalizarPrismaTracking,
-  /* The program looks up the entries above; the one below is exported by two libraries
-   * but never looked up. */
+  /* The program looks up the entries above through its table; fechaCompilacionDll is
+   * exported by two libraries but never looked up, and RecibirTamano is looked up by the
+   * binding apart from the table, with Recibir as its fall-back. */
   kEntradafechaCompilacionDll,
+  kEntradaRecibirTamano,
   NUM_ENTRADAS_DRIVER
 };
 
@@ -178,6 +180,10 @@ ORVZQ_ENTRADA_DRIVER int32_t Bateria(int32_t* nivel);
 ORVZQ_ENTRADA_DRIVER int32_t Enviar(const char* orden);
 /* One reply line, zero-terminated, into a buffer of at least 80 bytes. */
 ORVZQ_ENTRADA_DRIVER int32_t Recibir(char* buffer);
+/* Recibir into a buffer of `tamano` bytes: at most tamano - 1 characters of the line and
+ * the NUL, a longer line cut to fit. 0 (buffer untouched) when tamano is below 1. Every
+ * library that exports Recibir exports this too. */
+ORVZQ_ENTRADA_DRIVER int32_t RecibirTamano(char* buffer, int32_t tamano);
 /* 1 for a motorised instrument. */
 ORVZQ_ENTRADA_DRIVER int32_t EsRobotizada(void);
 ORVZQ_ENTRADA_DRIVER int32_t EsConfigurable(void);
@@ -257,6 +263,7 @@ typedef int32_t (*FuncionPosicionar)(double, double, int32_t, int32_t);
 typedef int32_t (*FuncionPunteroEntero)(int32_t*);
 typedef int32_t (*FuncionTexto)(const char*);
 typedef int32_t (*FuncionBufferTexto)(char*);
+typedef int32_t (*FuncionBufferTamano)(char*, int32_t);
 typedef int32_t (*FuncionDosPunterosReales)(double*, double*);
 typedef int32_t (*FuncionTresPunterosReales)(double*, double*, double*);
 typedef int32_t (*FuncionNivelElectronico)(double*, double*, double*, double*, int32_t);

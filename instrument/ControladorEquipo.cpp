@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/Configuracion.h"
@@ -23,6 +24,9 @@ static_assert(0 ORVZQ_NOMBRES_ENTRADAS_EQUIPO(ORVZQ_CONTAR) == NUM_ENTRADAS_BUSC
 
 // The port that the configuration never lets the binding close through the driver.
 constexpr int PUERTO_SIN_CIERRE = 3;
+
+// The buffer a driver's Recibir, which takes no size, has always been given.
+constexpr int TAM_RECEPCION_SIN_TAMANO = 2048;
 
 // 1 when `carpeta` (ending with a backslash) is the program folder, without regard to case.
 bool EsCarpetaPrograma(const char* carpeta) {
@@ -86,6 +90,7 @@ int CControladorEquipo::Cargar(const char* ruta) {
   modulo = cargado;
   for (int i = 0; i < NUM_ENTRADAS_BUSCADAS; ++i)
     entradas[i] = GetProcAddress(modulo, g_EntradasDriver[i].nombre);
+  recibirTamano = GetProcAddress(modulo, g_EntradasDriver[kEntradaRecibirTamano].nombre);
   return 1;
 }
 
@@ -102,6 +107,7 @@ int CControladorEquipo::Liberar(bool cerrarPuerto) {
   if (!FreeLibrary(modulo)) return 0;
   modulo = nullptr;
   for (FARPROC& entrada : entradas) entrada = nullptr;
+  recibirTamano = nullptr;
   return 1;
 }
 
@@ -152,6 +158,25 @@ int CControladorEquipo::EstadoCompensador(int activar) {
 int CControladorEquipo::LeerEstadoCompensador() {
   auto funcion = reinterpret_cast<FuncionEntero>(entradas[kEntradaEstadoCompensador]);
   return funcion ? funcion(g_Configuracion->controlCompensador ? 1 : 0) : 0;
+}
+
+int CControladorEquipo::RecibirLinea(char* buffer, int tamano) {
+  if (!buffer || tamano < 1) return 0;
+  if (auto conTamano = reinterpret_cast<FuncionBufferTamano>(recibirTamano)) {
+    if (!conTamano(buffer, tamano)) return 0;
+    buffer[tamano - 1] = '\0';  // a driver that forgot its NUL still ends inside
+    return 1;
+  }
+  auto sinTamano = reinterpret_cast<FuncionBufferTexto>(entradas[kEntradaRecibir]);
+  if (!sinTamano) return 0;
+  // Recibir knows no size: it gets the 2048 bytes the terminal has always passed.
+  char propio[TAM_RECEPCION_SIN_TAMANO + 1] = {};
+  if (!sinTamano(propio)) return 0;
+  propio[TAM_RECEPCION_SIN_TAMANO] = '\0';
+  const size_t largo = std::min(std::strlen(propio), static_cast<size_t>(tamano) - 1);
+  std::memcpy(buffer, propio, largo);
+  buffer[largo] = '\0';
+  return 1;
 }
 
 // ---- The Equipo family ----
@@ -257,8 +282,8 @@ int EquipoBateria(int* nivel) {
 int EquipoEnviar(const char* texto) {
   return g_ControladorEquipo.Enviar(texto) ? 1 : 0;
 }
-int EquipoRecibir(char* buffer) {
-  return g_ControladorEquipo.Recibir(buffer) ? 1 : 0;
+int EquipoRecibir(char* buffer, int tamano) {
+  return g_ControladorEquipo.RecibirLinea(buffer, tamano) ? 1 : 0;
 }
 int EquipoAzimutReplanteo(double hz) {
   return g_ControladorEquipo.AzimutReplanteo(hz) ? 1 : 0;

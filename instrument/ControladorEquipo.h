@@ -145,6 +145,12 @@ class CControladorEquipo {
   // driver reading its argument never switches the compensator against the settings.
   int EstadoCompensador(int activar);
   int LeerEstadoCompensador();
+  // One received line into the caller's `tamano` bytes, cut to fit: through RecibirTamano
+  // when the driver exports it, else through Recibir into a buffer of the binding's own,
+  // as large as the terminal has always given it, copied bounded. 0 when tamano is below
+  // 1, the driver failed or exports neither.
+  int RecibirLinea(char* buffer, int tamano);
+  int TieneRecibirTamano() const { return recibirTamano != nullptr; }
 
   // One call per entry, named after it: the entry's result, 0 when it is missing.
 #define ORVZQ_LLAMADA_DIRECTA(nombre, tipo, parametros, argumentos)    \
@@ -169,6 +175,7 @@ class CControladorEquipo {
 
   HMODULE modulo;
   FARPROC entradas[NUM_ENTRADAS_BUSCADAS];
+  FARPROC recibirTamano = nullptr;  // RecibirTamano, looked up apart from the table
   std::atomic<int> puertoAbierto;
   int numeroPuertoAbierto = 0;  // n of the "COMn:" the driver opened last
 };
@@ -218,7 +225,7 @@ int ConsultarModoPrisma();
 int EquipoActivaTracking();
 int EquipoBateria(int* nivel);
 int EquipoEnviar(const char* texto);
-int EquipoRecibir(char* buffer);
+int EquipoRecibir(char* buffer, int tamano);  // buffer of tamano bytes, the line cut to fit
 int EquipoAzimutReplanteo(double hz);
 int EquipoNivelElectronico(double* inclinacion1, double* inclinacion2, double* valor3,
                            double* valor4, int modo);

@@ -2,6 +2,7 @@
 // block check (drivers/topcon); every command is acknowledged with an ACK line, and a
 // data line is answered with ACK, or NAK when it came empty. Angles in gons with an
 // implied decimal point; distances in mm, 0.1 mm in precise mode.
+#include <algorithm>
 #include <atomic>
 #include <cinttypes>
 #include <cstdio>
@@ -209,12 +210,20 @@ int32_t Enviar(const char* orden) {
   return orden && g_Puerto.load() && EnviarTramaTopcon(orden) ? 1 : 0;
 }
 
-int32_t Recibir(char* buffer) {
-  if (!buffer || !g_Puerto.load()) return 0;
+int32_t RecibirTamano(char* buffer, int32_t tamano) {
+  if (!buffer || tamano < 1 || !g_Puerto.load()) return 0;
   LineaTopcon linea;  // at most 80 characters and the NUL
   if (!LeerLineaTopcon(linea)) return 0;
-  std::memcpy(buffer, linea, std::strlen(linea) + 1);
+  const size_t cabe = static_cast<size_t>(tamano) - 1;
+  const size_t largo = std::min(std::strlen(linea), cabe);
+  std::memcpy(buffer, linea, largo);
+  buffer[largo] = '\0';
   return 1;
+}
+
+// The caller's buffer holds at least a whole reply line.
+int32_t Recibir(char* buffer) {
+  return RecibirTamano(buffer, static_cast<int32_t>(sizeof(LineaTopcon)));
 }
 
 }  // extern "C"

@@ -101,8 +101,7 @@ void CDlgTerminal::IniciarRecepcion(int umbral, int tamano) {
 UINT CDlgTerminal::HiloRecepcion(void* parametro) {
   auto* recepcion = static_cast<Recepcion*>(parametro);
   // Whatever the call's result: a failed receive is an empty line.
-  EquipoRecibir(recepcion->buffer);
-  recepcion->buffer[recepcion->tamano] = '\0';
+  EquipoRecibir(recepcion->buffer, recepcion->tamano + 1);
   if (!::PostMessage(recepcion->ventana, WM_RECEPCION_TERMINAL, 0,
                      reinterpret_cast<LPARAM>(recepcion))) {
     delete recepcion;  // the screen has ended

@@ -40,7 +40,8 @@ std::map<std::string, Nombres> ExportacionesPorLibreria() {
                                "SoportaBusquedaAutomatica", "Posicionar", "EsRobotizada"})},
       {"ZQ_TopconGTS9000",
        conEstacion({"ConexionBluetooth", "AltaPrecision", "DirectReflect", "SoportaBusquedaPrisma",
-                    "BusquedaPrisma", "Posicionar", "EsRobotizada", "Enviar", "Recibir"})},
+                    "BusquedaPrisma", "Posicionar", "EsRobotizada", "Enviar", "Recibir",
+                    "RecibirTamano"})},
       {"ZQ_GTS302R", con({"DirectReflect"})},
       {"ZQ_SokkiaSRX",
        conEstacion({"ConexionBluetooth", "AltaPrecision", "Posicionar", "EsRobotizada",
@@ -73,7 +74,9 @@ TEST(InterfazDriver, TheLookupTableHoldsSixtyFourDistinctNamesInOrder) {
   for (const EntradaDriver& entrada : g_EntradasDriver) nombres.insert(entrada.nombre);
   EXPECT_EQ(nombres.size(), static_cast<size_t>(NUM_ENTRADAS_DRIVER));
   EXPECT_EQ(NUM_ENTRADAS_BUSCADAS, 64);
-  EXPECT_EQ(NUM_ENTRADAS_DRIVER, NUM_ENTRADAS_BUSCADAS + 1);
+  // Two more than the looked-up ones: fechaCompilacionDll, never looked up, and the
+  // receive with its buffer's size, looked up apart.
+  EXPECT_EQ(NUM_ENTRADAS_DRIVER, NUM_ENTRADAS_BUSCADAS + 2);
   struct Caso {
     int indice;
     const char* nombre;
@@ -85,6 +88,7 @@ TEST(InterfazDriver, TheLookupTableHoldsSixtyFourDistinctNamesInOrder) {
       {kEntradaConfiguraPPM, "ConfiguraPPM"},
       {kEntradaLocalizarPrismaTracking, "LocalizarPrismaTracking"},
       {kEntradafechaCompilacionDll, "fechaCompilacionDll"},
+      {kEntradaRecibirTamano, "RecibirTamano"},
   };
   for (const Caso& c : casos) EXPECT_STREQ(g_EntradasDriver[c.indice].nombre, c.nombre);
   EXPECT_EQ(kEntradaLocalizarPrismaTracking, NUM_ENTRADAS_BUSCADAS - 1);

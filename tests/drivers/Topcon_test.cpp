@@ -335,6 +335,32 @@ TEST_F(TopconGTS9000, RawCommandsAreBoundedAndRepliesFitEightyCharacters) {
   EXPECT_EQ(buffer[0], '#');
 }
 
+TEST_F(TopconGTS9000, TheSizedReceiveCutsALineToTheCallersBuffer) {
+  auto recibirTamano = Entry<FuncionBufferTamano>("RecibirTamano");
+  ASSERT_TRUE(recibirTamano);
+  char buffer[32];
+  struct Caso {
+    std::string linea;
+    int32_t tamano;
+    std::string esperado;
+  } casos[] = {
+      {"GTS+1234567890\r\n", 8, "GTS+123"},  // seven characters and the NUL
+      {"ok\r\n", 8, "ok\r\n"},              // a line that fits stays whole
+      {std::string(79, 'z') + "\n", 16, std::string(15, 'z')},
+      {"x\n", 1, ""},  // room for the NUL only
+  };
+  for (const Caso& c : casos) {
+    std::memset(buffer, '#', sizeof buffer);
+    simulator_.Send(c.linea);
+    ASSERT_EQ(recibirTamano(buffer, c.tamano), 1) << c.linea;
+    EXPECT_EQ(std::string(buffer), c.esperado) << c.linea;
+    EXPECT_EQ(buffer[c.tamano], '#') << c.linea;  // nothing written past the buffer
+  }
+  std::memset(buffer, '#', sizeof buffer);
+  EXPECT_EQ(recibirTamano(buffer, 0), 0);
+  EXPECT_EQ(buffer[0], '#');
+}
+
 TEST_F(TopconGTS9000, AHostileLineFailsTheReadingWithoutHanging) {
   struct Caso {
     const char* nombre;

@@ -2,6 +2,7 @@
 // the port-open flag, against the test driver modules.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "tests/instrument/EquipoPrueba.h"
@@ -95,6 +96,45 @@ TEST_F(ControladorEquipo, EveryExportedEntryIsBoundAndCalledWithTheCallersArgume
   Configurar([](RegConfiguracion& c) { c.controlCompensador = 1; });
   g_ControladorEquipo.LeerEstadoCompensador();
   EXPECT_STREQ(estado->registro, "EstadoCompensador(1);EstadoCompensador(0);EstadoCompensador(1);");
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// A received line never goes past the caller's buffer: the sized entry gets the size,
+// and a driver with only the old Recibir writes into the binding's own buffer, whose
+// text is cut to the caller's.
+TEST_F(ControladorEquipo, AReceivedLineIsCutToTheCallersBuffer) {
+  struct Caso {
+    const char* modulo;
+    int tamano;
+    const char* esperado;
+  } casos[] = {
+      {"ZQ_PruebaNormal", 5, "resp"},  // Recibir only: "respuesta" cut to 4 and the NUL
+      {"ZQ_PruebaNormal", 64, "respuesta"},
+      {"ZQ_PruebaConf", 10, "respuesta"},  // RecibirTamano, with the caller's size
+      {"ZQ_PruebaConf", 64, "respuesta con tamano"},
+  };
+  for (const Caso& c : casos) {
+    EstadoPruebaDriver* estado = EstadoModulo(c.modulo);
+    ASSERT_TRUE(estado) << c.modulo;
+    ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta(c.modulo).c_str()), 1) << c.modulo;
+    char buffer[80];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(EquipoRecibir(buffer, c.tamano), 1) << c.modulo << " " << c.tamano;
+    EXPECT_STREQ(buffer, c.esperado) << c.modulo << " " << c.tamano;
+    EXPECT_EQ(buffer[c.tamano], '#') << c.modulo << " " << c.tamano;
+    const bool conTamano = g_ControladorEquipo.TieneRecibirTamano();
+    EXPECT_EQ(conTamano, std::string(c.modulo) == "ZQ_PruebaConf");
+    EXPECT_EQ(estado->llamadas[conTamano ? kEntradaRecibirTamano : kEntradaRecibir], 1);
+    if (conTamano) {
+      EXPECT_EQ(estado->enteros[0], c.tamano);
+    }
+    estado->resultado[conTamano ? kEntradaRecibirTamano : kEntradaRecibir] = 0;
+    buffer[0] = '#';
+    EXPECT_EQ(EquipoRecibir(buffer, c.tamano), 0) << c.modulo;  // the driver's failure
+    EXPECT_EQ(EquipoRecibir(buffer, 0), 0);
+    g_ControladorEquipo.Descargar();
+  }
+  EXPECT_EQ(g_ControladorEquipo.TieneRecibirTamano(), 0);
   EXPECT_TRUE(TakeBoxes().empty());
 }
 

@@ -155,6 +155,11 @@ int32_t Recibir(char* buffer) {
   std::strcpy(buffer, "respuesta");
   return Llamada(kEntradaRecibir);
 }
+// The size the caller gave goes to enteros[0]; the text says which entry answered.
+int32_t RecibirTamano(char* buffer, int32_t tamano) {
+  std::snprintf(buffer, static_cast<size_t>(tamano), "respuesta con tamano");
+  return LlamadaEntero(kEntradaRecibirTamano, tamano);
+}
 int32_t EsRobotizada(void) {
   return Llamada(kEntradaEsRobotizada);
 }
