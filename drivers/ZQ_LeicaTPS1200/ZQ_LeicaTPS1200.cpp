@@ -24,7 +24,12 @@ constexpr int kTipoConPrisma = 0;           // target type: with a reflector
 
 // Angles and distance both valid, with a warning about their corrections.
 constexpr int kAvisosMedida[] = {kGrcTmcNoFullCorrection, kGrcTmcAccuracyGuarantee};
-constexpr AvisosGeoCom kAvisosAngulos = {kAvisosMedida, 2};
+constexpr AvisosGeoCom kAvisosMedidaCompleta = {kAvisosMedida, 2};
+// An angle reading also takes the codes that promise the angles only.
+constexpr int kAvisosSoloAngulos[] = {kGrcTmcNoFullCorrection, kGrcTmcAccuracyGuarantee,
+                                      kGrcTmcAngleOk, kGrcTmcAngleNotFullCorr,
+                                      kGrcTmcAngleNoAccGuaranty};
+constexpr AvisosGeoCom kAvisosAngulos = {kAvisosSoloAngulos, 5};
 
 // Set: a turn ends with fine pointing on the prism when the target type is a prism.
 std::atomic<int> g_BusquedaAutomatica{0};
@@ -43,12 +48,16 @@ int Orden(const char* llamada) {
   return IntercambioGeoCom(llamada, kSinAvisos, 0, &respuesta);
 }
 
-// Hz and V of the first two values, radians to gons.
+// Hz and V of the first two values, radians to gons. The instrument may send a circle
+// reading past a whole turn (6.5 rad, 413.8 gons): it is brought into [0, 400). A negative
+// one is no reading.
 int AngulosDeRespuesta(const RespuestaGeoCom& respuesta, double* hz, double* v) {
   double radHz = 0, radV = 0;
-  if (!ValorRealGeoCom(respuesta, 0, &radHz) || !ValorRealGeoCom(respuesta, 1, &radV)) return 0;
-  *hz = RadianAGon(radHz);
-  *v = RadianAGon(radV);
+  if (!ValorRealGeoCom(respuesta, 0, &radHz) || !ValorRealGeoCom(respuesta, 1, &radV) ||
+      radHz < 0 || radV < 0)
+    return 0;
+  *hz = AnguloEnCirculo(RadianAGon(radHz));
+  *v = AnguloEnCirculo(RadianAGon(radV));
   return 1;
 }
 
@@ -63,7 +72,7 @@ int TraerMedida(RespuestaGeoCom* respuesta) {
       if (sondeo < kSondeosMedida) Sleep(kEsperaMedida);
       continue;
     }
-    return AceptarRespuestaGeoCom(*respuesta, kAvisosAngulos, 3);
+    return AceptarRespuestaGeoCom(*respuesta, kAvisosMedidaCompleta, 3);
   }
   return 0;
 }
@@ -94,7 +103,7 @@ int32_t LecturaCompleta(double* hz, double* v, double* distancia) {
   double horizontal = 0, cenital = 0, inclinada = 0;
   if (!VaciarPuerto() || !TraerMedida(&respuesta) ||
       !AngulosDeRespuesta(respuesta, &horizontal, &cenital) ||
-      !ValorRealGeoCom(respuesta, 2, &inclinada))
+      !ValorRealGeoCom(respuesta, 2, &inclinada) || inclinada < 0)
     return 0;
   *hz = horizontal;
   *v = cenital;

@@ -13,12 +13,16 @@ constexpr int kCapacidadRespuestaGeoCom = 80;
 constexpr int kMaxValoresGeoCom = 12;
 
 // Return codes this driver tells apart (GeoCOM Reference Manual, return-code table).
-// Any other code fails the request; among them the angle-only codes of a measurement
-// (1285, 1288, 1289, 1291: angles valid, no distance) and 8710, no prism found.
+// Any other code fails the request; among them 1291 (no distance) and 8710, no prism
+// found. The angle-only codes bring valid angles but no distance: an angle reading takes
+// them, a full reading does not.
 constexpr int kGrcOk = 0;
-constexpr int kGrcTmcNoFullCorrection = 1283;   // warning: angles and distance valid
-constexpr int kGrcTmcAccuracyGuarantee = 1284;  // information: angles and distance valid
-constexpr int kGrcTmcBusy = 1293;               // the measurement is not ready: ask again
+constexpr int kGrcTmcNoFullCorrection = 1283;    // warning: angles and distance valid
+constexpr int kGrcTmcAccuracyGuarantee = 1284;   // information: angles and distance valid
+constexpr int kGrcTmcAngleOk = 1285;             // warning: only the angles valid
+constexpr int kGrcTmcAngleNotFullCorr = 1288;    // warning: angles valid, not fully corrected
+constexpr int kGrcTmcAngleNoAccGuaranty = 1289;  // information: angles valid, accuracy not sure
+constexpr int kGrcTmcBusy = 1293;                // the measurement is not ready: ask again
 
 // A reply line split into its parts; the value texts point into `texto`.
 struct RespuestaGeoCom {

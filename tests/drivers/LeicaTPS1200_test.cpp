@@ -77,10 +77,54 @@ TEST_F(LeicaTPS1200, AnglesTravelInRadians) {
   EXPECT_EQ(lecturaAngular_(&hz, &v), 1);
 }
 
+// The codes that promise valid angles without a distance are warnings for an angle
+// reading, and a circle reading past a whole turn is brought into it. The references are
+// the radians times 200/pi, less a circle.
+TEST_F(LeicaTPS1200, AngleOnlyWarningsReadAndACircleReadingPastATurnIsReduced) {
+  struct Caso {
+    const char* respuesta;
+    double hz, v;
+  } casos[] = {
+      {"%R1P,0,0:1285,6.500000000,1.5707963\r\n", 13.802852038927881, 99.99999829418391},
+      {"%R1P,0,0:1288,6.300000000,0.250000000\r\n", 1.07045659157626, 15.915494309189533},
+      {"%R1P,0,0:1289,0.250000000,1.5707963\r\n", 15.915494309189533, 99.99999829418391},
+  };
+  for (const Caso& c : casos) {
+    protocolo_->Script("2107:0", c.respuesta);
+    double hz = -1, v = -1;
+    ASSERT_EQ(lecturaAngular_(&hz, &v), 1) << c.respuesta;
+    EXPECT_NEAR(hz, c.hz, kUnidadAngulo) << c.respuesta;
+    EXPECT_NEAR(v, c.v, kUnidadAngulo) << c.respuesta;
+  }
+  protocolo_->Unscript("2107:0");
+  // The simulated instrument's own reply with an angle-only code.
+  simulator_.Instrument().OrientCircle(250.125);
+  protocolo_->ForceCode(2107, 1288);
+  double hz = 0, v = 0;
+  ASSERT_EQ(lecturaAngular_(&hz, &v), 1);
+  EXPECT_NEAR(hz, 250.125, kUnidadAngulo);
+  // A full reading needs its distance: an angle-only code still fails it, and a circle
+  // past a turn comes back inside it with the distance.
+  protocolo_->Script("2108:3000,0", "%R1P,0,0:1285,6.500000000,1.5707963,0\r\n");
+  double distancia = 7;
+  EXPECT_EQ(lecturaCompleta_(&hz, &v, &distancia), 0);
+  EXPECT_EQ(distancia, 7);
+  protocolo_->Script("2108:3000,0", "%R1P,0,0:0,6.500000000,1.5707963,25.5\r\n");
+  ASSERT_EQ(lecturaCompleta_(&hz, &v, &distancia), 1);
+  EXPECT_NEAR(hz, 13.802852038927881, kUnidadAngulo);
+  EXPECT_NEAR(distancia, 25.5, kMilimetro);
+  // A negative slope distance is no reading.
+  protocolo_->Script("2108:3000,0", "%R1P,0,0:0,0.25,1.5707963,-25.5\r\n");
+  distancia = 7;
+  EXPECT_EQ(lecturaCompleta_(&hz, &v, &distancia), 0);
+  EXPECT_EQ(distancia, 7);
+}
+
 TEST_F(LeicaTPS1200, AnAngleReplyThatIsNoReadingLeavesNoValue) {
   const char* respuestas[] = {
       "%R1P,0,0:1290,1.5,1.5\r\n",     // angle error, values not valid
-      "%R1P,0,0:1285,1.5,1.5\r\n",     // a distance code: not listed for angles
+      "%R1P,0,0:1291,1.5,1.5\r\n",     // no distance for a wrong ppm: not listed for angles
+      "%R1P,0,0:0,-0.25,1.5\r\n",      // a negative circle reading
       "%R1P,3077,0:0,1.5,1.5\r\n",     // the request did not get through
       "%R1P,0,0:0,1.5\r\n",            // too few values
       "%R1P,0,0:0,1.5,abc\r\n",        // a value that is no number
