@@ -1,6 +1,8 @@
 // ZQ_GTS302R: Topcon GTS-300 series. Fixed frames with their block check, ETX and CR LF
-// (drivers/topcon); each command's reply line is read after 200 ms and not looked at,
-// the data line must hold its fields. Angles DDDMMSS in degrees, slope distance in mm.
+// (drivers/topcon); each command's reply line is read after 200 ms: a refusal (NAK) or
+// no reply ends the entry at once, and the whole entry gets one reply time-out. The data
+// line must hold its fields. Angles DDDMMSS in degrees or in gons, as the line's unit
+// letter says; slope distance in mm.
 #include <cmath>
 
 #include "drivers/InterfazDriver.h"
@@ -24,20 +26,45 @@ int PuertoListo() {
   return g_Puerto.load() && VaciarPuerto() ? 1 : 0;
 }
 
-// Sends a frame, waits and reads its reply line, which is not looked at.
-int OrdenConRespuesta(const char* texto) {
+// The time an entry has for all its replies: one reply time-out from its start.
+class PlazoEntrada {
+ public:
+  PlazoEntrada()
+      : inicio_(GetTickCount()),
+        limiteMs_(static_cast<DWORD>(ObtenerConfiguracionEnlace().tiempoRespuesta) * 1000) {}
+  // Whole seconds left, rounded up; 0 once the time is over.
+  int SegundosRestantes() const {
+    const DWORD pasado = GetTickCount() - inicio_;
+    if (pasado >= limiteMs_) return 0;
+    return static_cast<int>((limiteMs_ - pasado + 999) / 1000);
+  }
+  // One line within the time left; 0 when none came in it.
+  int LeerLinea(LineaTopcon linea) const {
+    const int segundos = SegundosRestantes();
+    return segundos > 0 && LeerRespuesta(linea, kCapacidadLineaTopcon, '\n', segundos);
+  }
+
+ private:
+  DWORD inicio_;
+  DWORD limiteMs_;
+};
+
+// Sends a frame, waits and reads its reply line: 0 when none came or it is a refusal,
+// after which no data line would follow.
+int OrdenConRespuesta(const char* texto, const PlazoEntrada& plazo) {
   if (!EnviarTramaTopcon(texto, kTras)) return 0;
   Sleep(kEsperaRespuesta);
   LineaTopcon linea;
-  LeerLineaTopcon(linea);
-  return 1;
+  return plazo.LeerLinea(linea) && !EsNakTopcon(linea);
 }
 
 // The mode command, the data request and its data line.
 int LeerDatos(const char* modo, LineaTopcon linea) {
-  if (!PuertoListo() || !OrdenConRespuesta(modo) || !OrdenConRespuesta("C")) return 0;
+  const PlazoEntrada plazo;
+  if (!PuertoListo() || !OrdenConRespuesta(modo, plazo) || !OrdenConRespuesta("C", plazo))
+    return 0;
   Sleep(kEsperaRespuesta);
-  return LeerLineaTopcon(linea);
+  return plazo.LeerLinea(linea);
 }
 
 }  // namespace

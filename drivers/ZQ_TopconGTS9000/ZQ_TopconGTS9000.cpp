@@ -46,9 +46,11 @@ int OrdenConfirmada(const char* texto) {
   return EnviarTramaTopcon(texto) && LeerAckTopcon();
 }
 
-// Back to the angle output mode, as after every reading and turn.
+// Back to the angle output mode, as after every reading and turn. Its acknowledgement is
+// read here: left in the line, it would come after the next exchange's purge and be
+// taken for one of that exchange's replies.
 void ModoAngulos() {
-  EnviarTramaTopcon("Z10");
+  OrdenConfirmada("Z10");
 }
 
 // A data line: an empty one (or none) is refused with NAK, any other acknowledged.

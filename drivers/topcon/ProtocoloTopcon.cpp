@@ -21,6 +21,9 @@ constexpr size_t kInicioDistancia = 3;
 constexpr size_t kLargoDistancia = 8;
 constexpr long long kMaximoDDDMMSS = 9999999;  // seven digits
 constexpr size_t kCifrasMaximas = 18;          // fits a 64-bit integer
+// The unit letters of a GTS-300 line's angles.
+constexpr char kUnidadGradosGts300 = 'd';
+constexpr char kUnidadGonGts300 = 'g';
 
 // The integer at the start of a field: one or more digits, then the field's end or one
 // of the unit letters (after which the rest, the line's check, is no part of it).
@@ -33,15 +36,30 @@ int EnteroCampo(std::string_view campo, std::string_view unidades, long long* va
   return 1;
 }
 
-// The zenith angle up to '+', then the horizontal angle up to `finHz` (followed or not by
-// the unit letter `unidadHz`), both DDDMMSS; 1 with both in gons.
-int DosAngulosDDDMMSS(LectorCampos* campos, std::string_view finHz, std::string_view unidadHz,
-                      double* v, double* hz) {
-  std::string_view cenital, horizontal;
-  long long valorV = 0, valorHz = 0;
-  return campos->Siguiente("+", &cenital) && EnteroCampo(cenital, "", &valorV) &&
-         campos->Siguiente(finHz, &horizontal) && EnteroCampo(horizontal, unidadHz, &valorHz) &&
-         AnguloDDDMMSS(valorV, v) && AnguloDDDMMSS(valorHz, hz);
+// One GTS-300 angle field in the unit of its line's letter.
+int AnguloGts300(std::string_view campo, char unidad, double* gons) {
+  if (unidad == kUnidadGonGts300) return CampoAnguloTopcon(campo, gons);
+  long long valor = 0;
+  return EnteroCampo(campo, "", &valor) && AnguloDDDMMSS(valor, gons);
+}
+
+// The zenith angle up to '+', then the horizontal angle's digits and the unit letter of
+// both (see LeerAngulosGts302R); 1 with both in gons.
+int DosAngulosGts300(std::string_view texto, double* v, double* hz) {
+  const size_t mas = texto.find('+');
+  if (mas == std::string_view::npos) return 0;
+  std::string_view cenital = texto.substr(0, mas);
+  std::string_view resto = texto.substr(mas + 1);
+  size_t cifras = 0;
+  while (cifras < resto.size() && resto[cifras] >= '0' && resto[cifras] <= '9') ++cifras;
+  const char unidad = cifras < resto.size() ? resto[cifras] : kUnidadGradosGts300;
+  if (unidad != kUnidadGradosGts300 && unidad != kUnidadGonGts300) return 0;
+  double gonsV = 0, gonsHz = 0;
+  if (!AnguloGts300(cenital, unidad, &gonsV) || !AnguloGts300(resto.substr(0, cifras), unidad, &gonsHz))
+    return 0;
+  *v = gonsV;
+  *hz = gonsHz;
+  return 1;
 }
 
 }  // namespace
@@ -80,6 +98,15 @@ int EsAckTopcon(const char* linea) {
   return linea && std::strncmp(linea,
                                "\x06"
                                "006\x03",
+                               5) == 0
+             ? 1
+             : 0;
+}
+
+int EsNakTopcon(const char* linea) {
+  return linea && std::strncmp(linea,
+                               "\x15"
+                               "021\x03",
                                5) == 0
              ? 1
              : 0;
@@ -133,29 +160,23 @@ int AnguloDDDMMSS(long long valor, double* gons) {
 }
 
 int LeerAngulosGts302R(const char* linea, double* v, double* hz) {
-  if (!linea || !v || !hz || linea[0] == '\0') return 0;
-  std::string texto(SinFinalLinea(linea, kFinalesLinea));
-  texto[0] = '0';  // the line's type character
-  LectorCampos campos(texto);
-  double gonsV = 0, gonsHz = 0;
-  if (!DosAngulosDDDMMSS(&campos, "+", "d", &gonsV, &gonsHz)) return 0;
-  *v = gonsV;
-  *hz = gonsHz;
-  return 1;
+  if (!linea || !v || !hz) return 0;
+  std::string_view texto = SinFinalLinea(linea, kFinalesLinea);
+  if (texto.empty()) return 0;
+  return DosAngulosGts300(texto.substr(1), v, hz);  // after the type character
 }
 
 int LeerMedidaGts302R(const char* linea, double* inclinada, double* v, double* hz) {
   if (!linea || !inclinada || !v || !hz) return 0;
-  std::string texto(SinFinalLinea(linea, kFinalesLinea));
-  if (texto.size() < 2) return 0;
-  texto[0] = texto[1] = '0';  // the type character and the distance's sign
-  size_t m = texto.find('m');
-  if (m == std::string::npos) return 0;
-  double distancia = 0;
-  if (!CampoNumerico(std::string_view(texto).substr(0, m), &distancia)) return 0;
-  LectorCampos campos(std::string_view(texto).substr(m + 1));
-  double gonsV = 0, gonsHz = 0;
-  if (!DosAngulosDDDMMSS(&campos, "d", "", &gonsV, &gonsHz)) return 0;
+  std::string_view texto = SinFinalLinea(linea, kFinalesLinea);
+  if (texto.size() < 2 || texto[1] != '+') return 0;  // the distance's sign
+  texto.remove_prefix(2);
+  const size_t m = texto.find('m');
+  if (m == std::string_view::npos) return 0;
+  double distancia = 0, gonsV = 0, gonsHz = 0;
+  if (!CampoNumerico(texto.substr(0, m), &distancia) || distancia < 0 ||
+      !DosAngulosGts300(texto.substr(m + 1), &gonsV, &gonsHz))
+    return 0;
   *inclinada = distancia;
   *v = gonsV;
   *hz = gonsHz;

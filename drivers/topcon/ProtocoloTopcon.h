@@ -32,6 +32,8 @@ int LeerLineaTopcon(LineaTopcon linea);
 int LeerAckTopcon();
 // 1 when the line is the acknowledgement 0x06 "006" ETX.
 int EsAckTopcon(const char* linea);
+// 1 when the line is the refusal 0x15 "021" ETX.
+int EsNakTopcon(const char* linea);
 // 1 when the line holds nothing but its line end (CR, LF, ETX) or nothing at all.
 int LineaVaciaTopcon(const char* linea);
 
@@ -52,11 +54,13 @@ int LeerDistanciaGts9000(const char* linea, double* unidades);
 // 3600, gons = degrees x 10 / 9. 0 when minutes or seconds are 60 or more, or the value
 // is negative.
 int AnguloDDDMMSS(long long valor, double* gons);
-// The angle line of the GTS-300: its first character stands for '0'; the integer up to
-// the first '+' is the zenith angle, the integer up to the next '+' (or a unit 'd') the
-// horizontal one, both DDDMMSS. 1 with both in gons.
+// The two angles of a GTS-300 line: the zenith angle's digits up to '+', the horizontal
+// angle's digits, then the unit letter of both, after which the line's check is not
+// read: 'd' (or nothing) degrees as DDDMMSS, 'g' gons as the GTS-9000's angle field.
+// Any other unit (mils) is no reading. 1 with both in gons.
+// The angle line of the GTS-300: a type character, then the two angles.
 int LeerAngulosGts302R(const char* linea, double* v, double* hz);
-// The measurement line of the GTS-300: its first two characters stand for '0'; the
-// number up to 'm' is the slope distance in mm, the integer up to '+' the zenith angle,
-// the integer up to 'd' the horizontal angle (DDDMMSS). 1 with all three (mm, gons).
+// The measurement line of the GTS-300: a type character, the distance's sign ('+'; a
+// negative distance is no reading), the number up to 'm', the slope distance in mm, then
+// the two angles. 1 with all three (mm, gons).
 int LeerMedidaGts302R(const char* linea, double* inclinada, double* v, double* hz);

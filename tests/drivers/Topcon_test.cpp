@@ -4,6 +4,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -335,6 +336,26 @@ TEST_F(TopconGTS9000, RawCommandsAreBoundedAndRepliesFitEightyCharacters) {
   EXPECT_EQ(buffer[0], '#');
 }
 
+// Every reading ends with the angle mode, whose acknowledgement comes a moment later:
+// the next reading must not take it for one of its own replies, however fast the
+// instrument answers.
+TEST_F(TopconGTS9000, BackToBackReadingsEachReadTheirOwnReplies) {
+  testsupport::InstrumentReading prisma = simulator_.Instrument().PrismReading();
+  for (int retardo : {0, 5, 30}) {
+    simulator_.SetReplyDelay(retardo);
+    int angulares = 0, completas = 0;
+    for (int i = 0; i < 20; ++i) {
+      double hz = 0, v = 0, distancia = 0;
+      if (lecturaAngular_(&hz, &v) == 1 && std::fabs(hz - prisma.hz) < kDiezMilesima) ++angulares;
+      if (lecturaCompleta_(&hz, &v, &distancia) == 1 &&
+          std::fabs(distancia - prisma.horizontalDistance) < kMilimetro)
+        ++completas;
+    }
+    EXPECT_EQ(angulares, 20) << retardo << " ms";
+    EXPECT_EQ(completas, 20) << retardo << " ms";
+  }
+}
+
 TEST_F(TopconGTS9000, TheSizedReceiveCutsALineToTheCallersBuffer) {
   auto recibirTamano = Entry<FuncionBufferTamano>("RecibirTamano");
   ASSERT_TRUE(recibirTamano);
@@ -495,6 +516,78 @@ TEST_F(TopconGTS302R, AReadingWithoutAllItsFieldsFails) {
     EXPECT_LT(MillisecondsSince(inicio), 2000);
     simulator_.ClearFaults();
   }
+}
+
+// Data lines shaped as a GTS-300 sends them, from the line layout: type character, the
+// distance's sign, eight digits of slope distance in mm and 'm', then the zenith and the
+// horizontal angle, the unit letter ('d' degrees as DDDMMSS, 'g' gons as the GTS-9000's
+// field of seven digits with the point after the third) and the line's check and ETX.
+// The references are computed by hand: gons = seconds of arc / 3240, or the digits / 10^4.
+TEST_F(TopconGTS302R, ReadsTheRecordsOfAnInstrumentSetToGonsOrDegrees) {
+  struct Caso {
+    const char* angulos;
+    const char* medida;
+    double v, hz, inclinada;
+  } casos[] = {
+      {"<1000000+2005555g073\x03\r\n", "?+00025432m1000000+2005555g106\x03\r\n", 100.0,
+       200.5555, 25.432},
+      {"<0987654+0012345g083\x03\r\n", "?+00123456m0987654+0012345g059\x03\r\n", 98.7654,
+       1.2345, 123.456},
+      {"<3999999+3999999g065\x03\r\n", "?+00000150m3999999+3999999g118\x03\r\n", 399.9999,
+       399.9999, 0.150},
+      {"<0900000+1803000d088\x03\r\n", "?+00025432m0900000+1803000d117\x03\r\n", 100.0,
+       649800.0 / 3240, 25.432},
+  };
+  for (const Caso& c : casos) {
+    protocolo_->Script("C", TopconProtocol::AckLine() + c.angulos);
+    double hz = -1, v = -1, distancia = -1;
+    ASSERT_EQ(lecturaAngular_(&hz, &v), 1) << c.angulos;
+    EXPECT_NEAR(v, c.v, 1e-9) << c.angulos;
+    EXPECT_NEAR(hz, c.hz, 1e-9) << c.angulos;
+    protocolo_->Script("C", TopconProtocol::AckLine() + c.medida);
+    ASSERT_EQ(lecturaCompleta_(&hz, &v, &distancia), 1) << c.medida;
+    EXPECT_NEAR(v, c.v, 1e-9) << c.medida;
+    EXPECT_NEAR(hz, c.hz, 1e-9) << c.medida;
+    EXPECT_NEAR(distancia, std::sin(c.v * M_PI / 200) * c.inclinada, 1e-9) << c.medida;
+  }
+  // Mils, an unknown unit letter and a negative distance are no reading.
+  for (const char* linea : {"<1000000+2005555m073\x03\r\n", "?+00025432m1000000+2005555m1\r\n",
+                            "?-00025432m1000000+2005555g1\r\n", "<1000000+2005555x0\r\n"}) {
+    protocolo_->Script("C", TopconProtocol::AckLine() + linea);
+    double hz = -1, v = -1, distancia = -1;
+    EXPECT_EQ(linea[0] == '<' ? lecturaAngular_(&hz, &v) : lecturaCompleta_(&hz, &v, &distancia),
+              0)
+        << linea;
+    EXPECT_EQ(hz, -1) << linea;
+  }
+}
+
+// A refused command is answered at once, and a line that falls silent costs one reply
+// time-out for the whole entry, not one for each of its three replies.
+TEST_F(TopconGTS302R, ARefusalEndsTheEntryAtOnceAndASilentLineCostsOneTimeOut) {
+  const std::string nak = protocolo_->NegativeReply();
+  for (const char* orden : {"Z10", "C"}) {
+    protocolo_->Script(orden, nak);
+    double hz = -1, v = -1;
+    Clock::time_point inicio = Clock::now();
+    EXPECT_EQ(lecturaAngular_(&hz, &v), 0) << orden;
+    EXPECT_LT(MillisecondsSince(inicio), 2000) << orden;
+    EXPECT_EQ(hz, -1);
+    protocolo_->Unscript(orden);
+  }
+  // The instrument acknowledges the mode and then says nothing more.
+  protocolo_->Script("C", "");
+  double hz = -1, v = -1;
+  Clock::time_point inicio = Clock::now();
+  EXPECT_EQ(lecturaAngular_(&hz, &v), 0);
+  EXPECT_LT(MillisecondsSince(inicio), 22000);
+  protocolo_->Unscript("C");
+  simulator_.InjectFault(Fault::kSilence, -1);
+  inicio = Clock::now();
+  double distancia = -1;
+  EXPECT_EQ(lecturaCompleta_(&hz, &v, &distancia), 0);
+  EXPECT_LT(MillisecondsSince(inicio), 22000);
+  EXPECT_EQ(distancia, -1);
 }
 
 TEST_F(TopconGTS302R, TargetModeFramesEndWithCrLf) {
