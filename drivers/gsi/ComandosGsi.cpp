@@ -41,14 +41,28 @@ int EscribirPalabraGsi(const char* identificador, char signo, const char* campo)
   return EnviarComandoGsi(orden) && AcuseGsi();
 }
 
-// The distance of the reply to "GET/M/WI32": word 32 in a metric unit.
+// The distance of the reply to "GET/M/WI32": word 32 in a metric unit. A distance in
+// another unit is refused with the box that names it.
 int LeerDistanciaHorizontal(double* distancia) {
   RespuestaGsi respuesta;
   BloqueGsi bloque;
-  return EnviarComandoGsi("GET/M/WI32") && LeerRespuestaGsi(respuesta) &&
-         DividirBloqueGsi(respuesta, &bloque) &&
-         bloque.palabras[0].numero == kPalabraDistanciaHorizontal &&
-         LongitudPalabraGsi(bloque.palabras[0], distancia);
+  if (!EnviarComandoGsi("GET/M/WI32") || !LeerRespuestaGsi(respuesta)) return 0;
+  if (DividirBloqueGsi(respuesta, &bloque) &&
+      bloque.palabras[0].numero == kPalabraDistanciaHorizontal &&
+      LongitudPalabraGsi(bloque.palabras[0], distancia))
+    return 1;
+  AvisarUnidadAjenaGsi(respuesta);
+  return 0;
+}
+
+// The reply to "GET/M/WI21/WI22" into `respuesta` and its angles; the port must be open
+// and purged. 1 with both angles, 0 with both untouched.
+int PedirAngulosGsi(RespuestaGsi respuesta, double* hz, double* v) {
+  respuesta[0] = '\0';
+  if (!hz || !v || !PuertoUtil() || !EnviarComandoGsi("GET/M/WI21/WI22")) return 0;
+  if (!LeerRespuestaGsi(respuesta)) return 0;
+  Sleep(Variante().pausa);
+  return LeerAngulosGsi(respuesta, hz, v);
 }
 
 }  // namespace
@@ -107,11 +121,8 @@ int ConfirmarModoMedicionGsi() {
 }
 
 int LecturaAngularGsi(double* hz, double* v) {
-  if (!hz || !v || !PuertoUtil() || !EnviarComandoGsi("GET/M/WI21/WI22")) return 0;
   RespuestaGsi respuesta;
-  if (!LeerRespuestaGsi(respuesta)) return 0;
-  Sleep(Variante().pausa);
-  return LeerAngulosGsi(respuesta, hz, v);
+  return PedirAngulosGsi(respuesta, hz, v);
 }
 
 int LecturaCompletaGsi(double* hz, double* v, double* distancia, int (*prepararModo)()) {
@@ -119,8 +130,9 @@ int LecturaCompletaGsi(double* hz, double* v, double* distancia, int (*prepararM
   double horizontal = 0, cenital = 0, medida = 0;
   if (!LeerDistanciaHorizontal(&medida)) return 0;
   Sleep(Variante().pausa);
-  if (!LecturaAngularGsi(&horizontal, &cenital)) {
-    MostrarCuadroSimple(kTextoLecturaAngular);
+  RespuestaGsi respuesta;
+  if (!PedirAngulosGsi(respuesta, &horizontal, &cenital)) {
+    if (!AvisarUnidadAjenaGsi(respuesta)) MostrarCuadroSimple(kTextoLecturaAngular);
     return 0;
   }
   MessageBeep(MB_ICONEXCLAMATION);

@@ -57,7 +57,8 @@ int LecturaAngularGsi(double* hz, double* v);
 // The full reading after the library's measuring-mode step `prepararModo` (1 to go on):
 // "GET/M/WI32" (the horizontal distance, word 32), the library's pause, then the angles.
 // Beeps and returns 1 with all three; shows "lectura angular" when the angles could not
-// be read after the distance; 0 with the three untouched on any failure.
+// be read after the distance, and a box naming the unit when a distance or an angle came
+// in a unit other than metres or gons; 0 with the three untouched on any failure.
 int LecturaCompletaGsi(double* hz, double* v, double* distancia, int (*prepararModo)());
 // Sets the horizontal circle: "PUT/21...2+<field> " with the angle brought into
 // [0, 400) in 0.00001 gon. 1 when the instrument acknowledged.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/CuadrosMensaje.h"
 #include "drivers/seriallink/ValoresInstrumento.h"
 
 namespace {
@@ -63,6 +64,27 @@ double UnidadLongitud(char unidades) {
   }
 }
 
+// The user's name of a units digit the drivers do not read; null for the others.
+const char* NombreUnidad(char unidades) {
+  switch (unidades) {
+    case kUnidadPieMilesima:
+    case kUnidadPieDiezmilesima:
+      return "pies";
+    case kUnidadGradoDecimal:
+      return "grados decimales";
+    case kUnidadGradoSexagesimal:
+      return "grados sexagesimales";
+    case kUnidadMil:
+      return "milésimas (6400)";
+    default:
+      return nullptr;
+  }
+}
+
+// The readings are gons and metres: an instrument set to another unit is told so.
+constexpr char kTextoUnidadAjena[] =
+    "El equipo envía las lecturas en %s. Configure el equipo en gon y metros.";
+
 }  // namespace
 
 int DividirBloqueGsi(const char* texto, BloqueGsi* bloque) {
@@ -90,7 +112,8 @@ int DividirBloqueGsi(const char* texto, BloqueGsi* bloque) {
 }
 
 int AnguloPalabraGsi(const PalabraGsi& palabra, int numero, double* gons) {
-  if (!gons || palabra.numero != numero || palabra.unidades != kUnidadGon || !palabra.numerica)
+  if (!gons || palabra.numero != numero || palabra.unidades != kUnidadGon || !palabra.numerica ||
+      palabra.valor < 0)
     return 0;
   *gons = static_cast<double>(palabra.valor) * kGonUnidad;
   return 1;
@@ -98,8 +121,33 @@ int AnguloPalabraGsi(const PalabraGsi& palabra, int numero, double* gons) {
 
 int LongitudPalabraGsi(const PalabraGsi& palabra, double* metros) {
   const double unidad = UnidadLongitud(palabra.unidades);
-  if (!metros || unidad == 0 || !palabra.numerica) return 0;
+  if (!metros || unidad == 0 || !palabra.numerica || palabra.valor < 0) return 0;
   *metros = static_cast<double>(palabra.valor) * unidad;
+  return 1;
+}
+
+const char* UnidadAjenaGsi(const char* respuesta) {
+  BloqueGsi bloque;
+  if (!DividirBloqueGsi(respuesta, &bloque)) return nullptr;
+  for (int i = 0; i < bloque.cuantas; ++i) {
+    const PalabraGsi& p = bloque.palabras[i];
+    const bool angulo = p.numero == kPalabraHz || p.numero == kPalabraV;
+    const bool distancia =
+        p.numero == kPalabraDistanciaInclinada || p.numero == kPalabraDistanciaHorizontal;
+    if (!angulo && !distancia) continue;
+    if (angulo && p.unidades == kUnidadGon) continue;
+    if (distancia && UnidadLongitud(p.unidades) != 0) continue;
+    if (const char* nombre = NombreUnidad(p.unidades)) return nombre;
+  }
+  return nullptr;
+}
+
+int AvisarUnidadAjenaGsi(const char* respuesta) {
+  const char* unidad = UnidadAjenaGsi(respuesta);
+  if (!unidad) return 0;
+  char texto[160];
+  std::snprintf(texto, sizeof texto, kTextoUnidadAjena, unidad);
+  MostrarCuadroSimple(texto);
   return 1;
 }
 

@@ -22,6 +22,12 @@ constexpr char kUnidadMetroMm = '0';           // metres, last digit 1 mm
 constexpr char kUnidadGon = '2';               // 400 gon, last digit 0.00001 gon
 constexpr char kUnidadMetroDecimaMm = '6';     // metres, last digit 0.1 mm
 constexpr char kUnidadMetroCentesimaMm = '8';  // metres, last digit 0.01 mm
+// The units the drivers refuse.
+constexpr char kUnidadPieMilesima = '1';      // feet, last digit 1/1000 ft
+constexpr char kUnidadGradoDecimal = '3';     // 360 degrees, decimal
+constexpr char kUnidadGradoSexagesimal = '4';  // 360 degrees, minutes and seconds
+constexpr char kUnidadMil = '5';              // 6400 mil
+constexpr char kUnidadPieDiezmilesima = '7';  // feet, last digit 1/10000 ft
 
 constexpr int kMaxPalabrasGsi = 16;
 
@@ -45,12 +51,21 @@ struct BloqueGsi {
 // empty block or one of more than kMaxPalabrasGsi words.
 int DividirBloqueGsi(const char* texto, BloqueGsi* bloque);
 
-// The angle of a word: word number `numero`, units 400 gon and a numeric value; 1 with
-// the angle in gons, 0 (and *gons untouched) otherwise.
+// The angle of a word: word number `numero`, units 400 gon and a numeric value that is
+// not negative; 1 with the angle in gons, 0 (and *gons untouched) otherwise.
 int AnguloPalabraGsi(const PalabraGsi& palabra, int numero, double* gons);
-// The length of a word in metres: a numeric value with a metric units digit (1 mm,
-// 0.1 mm or 0.01 mm); 1 with the length, 0 otherwise. The caller checks the word number.
+// The length of a word in metres: a numeric value that is not negative with a metric
+// units digit (1 mm, 0.1 mm or 0.01 mm); 1 with the length, 0 otherwise. The caller
+// checks the word number.
 int LongitudPalabraGsi(const PalabraGsi& palabra, double* metros);
+
+// The unit of the first angle or distance word of a reply (words 21, 22, 31, 32) whose
+// units the drivers do not read, named for the user ("grados sexagesimales", "pies");
+// null when every such word is in gons or metres, or the reply is no block.
+const char* UnidadAjenaGsi(const char* respuesta);
+// Shows the box that tells the user which unit the instrument sent and that it must be
+// set to gons and metres, when UnidadAjenaGsi finds one in the reply; 1 when shown.
+int AvisarUnidadAjenaGsi(const char* respuesta);
 
 // The two angles at the start of a block, words 21 and 22 (the reply to an angle
 // request of both GSI families); 1 with both, 0 with both untouched.

@@ -346,9 +346,9 @@ TEST_F(LeicaTC800Cr, AnglesThatFailAfterTheDistanceShowTheirBox) {
   EXPECT_EQ(lecturaCompleta_(&hz, &v, &distancia), 0);
   EXPECT_EQ(TextosCuadros(), std::vector<std::string>{"lectura angular"});
   EXPECT_EQ(distancia, 3);
-  // The distance itself must be word 32 in metres.
+  // The distance itself must be word 32 in metres (a distance in feet has its own box).
   protocolo_->Unscript("GET/M/WI21/WI22");
-  for (const char* respuesta : {"31...0+00012345 \r\n", "32...1+00012345 \r\n", "@W139\r\n"}) {
+  for (const char* respuesta : {"31...0+00012345 \r\n", "32...0-00012345 \r\n", "@W139\r\n"}) {
     protocolo_->Script("GET/M/WI32", respuesta);
     EXPECT_EQ(lecturaCompleta_(&hz, &v, &distancia), 0) << respuesta;
     EXPECT_EQ(distancia, 3);
@@ -358,6 +358,45 @@ TEST_F(LeicaTC800Cr, AnglesThatFailAfterTheDistanceShowTheirBox) {
   protocolo_->Unscript("GET/M/WI32");
   simulator_.Instrument().TurnTo(10, 100);
   EXPECT_EQ(lecturaCompleta_(&hz, &v, &distancia), 0);
+}
+
+// An instrument set to degrees or feet: the full reading says which unit came and that
+// gons and metres are needed; the angle reading, repeated by the live display, stays
+// silent.
+TEST_F(LeicaTC800Cr, AReadingInAnotherUnitNamesItInItsBox) {
+  const std::string ayuda = ". Configure el equipo en gon y metros.";
+  struct Caso {
+    const char* distancia;  // the reply to "GET/M/WI32", null for the measured one
+    const char* angulos;    // the reply to "GET/M/WI21/WI22", null for the measured one
+    std::string texto;
+  } casos[] = {
+      {nullptr, "21.324+35934040 22.324+10124530 \r\n",
+       "El equipo envía las lecturas en grados sexagesimales" + ayuda},
+      {nullptr, "*21.323+0000000035956778 22.323+0000000009034722 \r\n",
+       "El equipo envía las lecturas en grados decimales" + ayuda},
+      {nullptr, "21.325+06399000 22.325+01600000 \r\n",
+       "El equipo envía las lecturas en milésimas (6400)" + ayuda},
+      {"32...1+00040502 \r\n", nullptr, "El equipo envía las lecturas en pies" + ayuda},
+      {"*32...7+0000000000405020 \r\n", nullptr, "El equipo envía las lecturas en pies" + ayuda},
+  };
+  for (const Caso& c : casos) {
+    if (c.distancia) protocolo_->Script("GET/M/WI32", c.distancia);
+    if (c.angulos) protocolo_->Script("GET/M/WI21/WI22", c.angulos);
+    double hz = 1, v = 2, distancia = 3;
+    EXPECT_EQ(lecturaCompleta_(&hz, &v, &distancia), 0) << c.texto;
+    EXPECT_EQ(distancia, 3) << c.texto;
+    EXPECT_EQ(TextosCuadros(), std::vector<std::string>{c.texto});
+    if (c.angulos) {
+      EXPECT_EQ(lecturaAngular_(&hz, &v), 0) << c.texto;
+      EXPECT_TRUE(TakeBoxes().empty()) << c.texto;
+    }
+    protocolo_->Unscript("GET/M/WI32");
+    protocolo_->Unscript("GET/M/WI21/WI22");
+  }
+  // Set back to gons and metres, it reads.
+  double hz = 1, v = 2, distancia = 3;
+  EXPECT_EQ(lecturaCompleta_(&hz, &v, &distancia), 1);
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 TEST_F(LeicaTC800Cr, ASilentInstrumentFailsAfterItsFiveSeconds) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/support/driver_fixture.h"
 #include "tests/support/protocol_gsi.h"
@@ -144,6 +145,38 @@ TEST_P(UnaLetra, AFullReadingWithoutItsWordsInPlaceIsNone) {
   EXPECT_EQ(lecturaCompleta_(&hz, &v, &distancia), 0);
   EXPECT_LT(MillisecondsSince(inicio), 2000);
   EXPECT_EQ(distancia, 3.0);
+}
+
+// A full reading in feet or in degrees names the unit in its box; a negative distance or
+// circle reading is refused without one, the units being right.
+TEST_P(UnaLetra, AFullReadingInAnotherUnitNamesItAndANegativeOneIsNone) {
+  const std::string palabraPunto = GetParam().palabraPunto ? "110001+00000007 " : "";
+  struct Caso {
+    std::string respuesta;
+    const char* unidad;  // null: no box
+  } casos[] = {
+      {Lectura("31...1+00040502 "), "pies"},
+      {Lectura("32...7+00405020 "), "pies"},
+      {palabraPunto + "21.324+09000000 22.324+08100000 31...0+00012345 \r\n",
+       "grados sexagesimales"},
+      {palabraPunto + "21.325+01600000 22.325+01440000 31...0+00012345 \r\n",
+       "milésimas (6400)"},
+      {Lectura("31...0-00012345 "), nullptr},
+      {palabraPunto + "21.322-10000000 22.322+09000000 31...0+00012345 \r\n", nullptr},
+  };
+  for (const Caso& c : casos) {
+    protocolo_->Script("u", c.respuesta);
+    double hz = 0, v = 0, distancia = 0;
+    EXPECT_EQ(lecturaCompleta_(&hz, &v, &distancia), 0) << c.respuesta;
+    EXPECT_EQ(distancia, 3.0) << c.respuesta;
+    std::vector<std::string> esperados;
+    if (c.unidad)
+      esperados.push_back(std::string("El equipo envía las lecturas en ") + c.unidad +
+                          ". Configure el equipo en gon y metros.");
+    std::vector<std::string> textos;
+    for (const auto& cuadro : TakeBoxes()) textos.push_back(cuadro.text);
+    EXPECT_EQ(textos, esperados) << c.respuesta;
+  }
 }
 
 TEST_P(UnaLetra, RawCommandsAreBoundedAndReportWhatWasSent) {

@@ -123,6 +123,39 @@ TEST(PalabrasGsi, AnglesNeedWords21And22InGonsAtTheStart) {
   }
 }
 
+// An instrument set to degrees, mils or feet is told which unit it sent; its readings
+// are refused, as are a negative circle reading or distance.
+TEST(PalabrasGsi, RepliesInAnotherUnitNameItAndNegativeValuesAreNoReading) {
+  auto filas = LeerFixture("unidades_gsi.txt");
+  ASSERT_GE(filas.size(), 10u);
+  for (const auto& fila : filas) {
+    ASSERT_EQ(fila.size(), 2u) << fila[0];
+    const char* unidad = UnidadAjenaGsi(fila[0].c_str());
+    EXPECT_EQ(std::string(unidad ? unidad : "-"), fila[1]) << fila[0];
+    if (fila[1] == "-") continue;
+    double hz = -7, v = -7, distancia = -7;
+    EXPECT_EQ(LeerLecturaLetraGsi(fila[0].c_str(), 0, &hz, &v, &distancia), 0) << fila[0];
+    EXPECT_EQ(LeerLecturaLetraGsi(fila[0].c_str(), 1, &hz, &v, &distancia), 0) << fila[0];
+    if (fila[1] != "pies") {
+      EXPECT_EQ(LeerAngulosGsi(fila[0].c_str(), &hz, &v), 0) << fila[0];
+    }
+    EXPECT_EQ(hz, -7) << fila[0];
+    EXPECT_EQ(distancia, -7) << fila[0];
+  }
+  const char* negativas[] = {
+      "21.322-12345678 22.322+09876543 \r",
+      "21.322+10000000 22.322+09000000 31...0-00012345 \r",
+      "21.322+10000000 22.322+09000000 32...0-00012345 \r",
+  };
+  double hz = -7, v = -7, distancia = -7;
+  EXPECT_EQ(LeerAngulosGsi(negativas[0], &hz, &v), 0);
+  for (const char* respuesta : negativas) {
+    EXPECT_EQ(LeerLecturaLetraGsi(respuesta, 0, &hz, &v, &distancia), 0) << respuesta;
+    EXPECT_EQ(UnidadAjenaGsi(respuesta), nullptr) << respuesta;  // the unit is right
+  }
+  EXPECT_EQ(distancia, -7);
+}
+
 TEST(PalabrasGsi, OneLetterFullReadingsByLayoutAndDistanceWord) {
   // Zenith 90 gons: a slope distance becomes its horizontal part.
   const double seno90 = std::sin(90 * kGonARadian);

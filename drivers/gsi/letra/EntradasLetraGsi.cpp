@@ -59,7 +59,11 @@ int32_t LecturaCompleta(double* hz, double* v, double* distancia) {
   char respuesta[TamBufferRespuesta(kCapacidadLectura)];
   if (!EscribirOrden("u", kFin) || !LeerRespuesta(respuesta, kCapacidadLectura, kFinRespuesta))
     return Cancelar();
-  return LeerLecturaLetraGsi(respuesta, PALABRAS_PREVIAS, hz, v, distancia);
+  if (LeerLecturaLetraGsi(respuesta, PALABRAS_PREVIAS, hz, v, distancia)) return 1;
+  // An instrument set to another unit than gons and metres is told so; the angle reading,
+  // which the live display repeats, stays silent.
+  AvisarUnidadAjenaGsi(respuesta);
+  return 0;
 }
 
 // A raw command of at most 256 bytes with CR LF; 0 when nothing was sent.
