@@ -6,10 +6,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/driver_fixture.h"
 #include "tests/support/protocol_topcon.h"
 
@@ -518,48 +521,54 @@ TEST_F(TopconGTS302R, AReadingWithoutAllItsFieldsFails) {
   }
 }
 
-// Data lines shaped as a GTS-300 sends them, from the line layout: type character, the
-// distance's sign, eight digits of slope distance in mm and 'm', then the zenith and the
-// horizontal angle, the unit letter ('d' degrees as DDDMMSS, 'g' gons as the GTS-9000's
-// field of seven digits with the point after the third) and the line's check and ETX.
-// The references are computed by hand: gons = seconds of arc / 3240, or the digits / 10^4.
+// Data lines shaped as a GTS-300 sends them (tests/fixtures/drivers/registros_topcon.txt):
+// angles in gons or in degrees as the line's unit letter says; mils and a negative
+// distance are no reading. The references are worked by hand (gons = seconds of arc /
+// 3240, or the digits / 10^4).
 TEST_F(TopconGTS302R, ReadsTheRecordsOfAnInstrumentSetToGonsOrDegrees) {
-  struct Caso {
-    const char* angulos;
-    const char* medida;
-    double v, hz, inclinada;
-  } casos[] = {
-      {"<1000000+2005555g073\x03\r\n", "?+00025432m1000000+2005555g106\x03\r\n", 100.0,
-       200.5555, 25.432},
-      {"<0987654+0012345g083\x03\r\n", "?+00123456m0987654+0012345g059\x03\r\n", 98.7654,
-       1.2345, 123.456},
-      {"<3999999+3999999g065\x03\r\n", "?+00000150m3999999+3999999g118\x03\r\n", 399.9999,
-       399.9999, 0.150},
-      {"<0900000+1803000d088\x03\r\n", "?+00025432m0900000+1803000d117\x03\r\n", 100.0,
-       649800.0 / 3240, 25.432},
+  std::ifstream fichero(std::string(testsupport::FixturesDir()) + "/drivers/registros_topcon.txt");
+  ASSERT_TRUE(fichero.is_open());
+  auto sinEscapes = [](std::string texto) {
+    const std::pair<const char*, const char*> escapes[] = {
+        {"\\x03", "\x03"}, {"\\r", "\r"}, {"\\n", "\n"}};
+    for (const auto& [escape, byte] : escapes)
+      for (size_t at; (at = texto.find(escape)) != std::string::npos;)
+        texto.replace(at, std::strlen(escape), byte);
+    return texto;
   };
-  for (const Caso& c : casos) {
-    protocolo_->Script("C", TopconProtocol::AckLine() + c.angulos);
+  int filas = 0;
+  for (std::string fila; std::getline(fichero, fila);) {
+    if (fila.empty() || fila[0] == '#') continue;
+    std::vector<std::string> campos;
+    std::stringstream partes(fila);
+    for (std::string campo; std::getline(partes, campo, '|');) campos.push_back(campo);
+    ASSERT_EQ(campos.size(), 5u) << fila;
+    ++filas;
+    const std::string angulos = sinEscapes(campos[0]), medida = sinEscapes(campos[1]);
+    protocolo_->Script("C", TopconProtocol::AckLine() + angulos);
     double hz = -1, v = -1, distancia = -1;
-    ASSERT_EQ(lecturaAngular_(&hz, &v), 1) << c.angulos;
-    EXPECT_NEAR(v, c.v, 1e-9) << c.angulos;
-    EXPECT_NEAR(hz, c.hz, 1e-9) << c.angulos;
-    protocolo_->Script("C", TopconProtocol::AckLine() + c.medida);
-    ASSERT_EQ(lecturaCompleta_(&hz, &v, &distancia), 1) << c.medida;
-    EXPECT_NEAR(v, c.v, 1e-9) << c.medida;
-    EXPECT_NEAR(hz, c.hz, 1e-9) << c.medida;
-    EXPECT_NEAR(distancia, std::sin(c.v * M_PI / 200) * c.inclinada, 1e-9) << c.medida;
+    if (campos[2] == "-") {
+      EXPECT_EQ(lecturaAngular_(&hz, &v), 0) << fila;
+      EXPECT_EQ(hz, -1) << fila;
+    } else {
+      ASSERT_EQ(lecturaAngular_(&hz, &v), 1) << fila;
+      EXPECT_NEAR(v, std::stod(campos[2]), 1e-9) << fila;
+      EXPECT_NEAR(hz, std::stod(campos[3]), 1e-9) << fila;
+    }
+    protocolo_->Script("C", TopconProtocol::AckLine() + medida);
+    hz = v = distancia = -1;
+    if (campos[4] == "-") {
+      EXPECT_EQ(lecturaCompleta_(&hz, &v, &distancia), 0) << fila;
+      EXPECT_EQ(distancia, -1) << fila;
+      continue;
+    }
+    ASSERT_EQ(lecturaCompleta_(&hz, &v, &distancia), 1) << fila;
+    const double cenital = std::stod(campos[2]);
+    EXPECT_NEAR(v, cenital, 1e-9) << fila;
+    EXPECT_NEAR(hz, std::stod(campos[3]), 1e-9) << fila;
+    EXPECT_NEAR(distancia, std::sin(cenital * M_PI / 200) * std::stod(campos[4]), 1e-9) << fila;
   }
-  // Mils, an unknown unit letter and a negative distance are no reading.
-  for (const char* linea : {"<1000000+2005555m073\x03\r\n", "?+00025432m1000000+2005555m1\r\n",
-                            "?-00025432m1000000+2005555g1\r\n", "<1000000+2005555x0\r\n"}) {
-    protocolo_->Script("C", TopconProtocol::AckLine() + linea);
-    double hz = -1, v = -1, distancia = -1;
-    EXPECT_EQ(linea[0] == '<' ? lecturaAngular_(&hz, &v) : lecturaCompleta_(&hz, &v, &distancia),
-              0)
-        << linea;
-    EXPECT_EQ(hz, -1) << linea;
-  }
+  EXPECT_GE(filas, 6);
 }
 
 // A refused command is answered at once, and a line that falls silent costs one reply
