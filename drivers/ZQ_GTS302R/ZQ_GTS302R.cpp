@@ -61,8 +61,7 @@ int OrdenConRespuesta(const char* texto, const PlazoEntrada& plazo) {
 // The mode command, the data request and its data line.
 int LeerDatos(const char* modo, LineaTopcon linea) {
   const PlazoEntrada plazo;
-  if (!PuertoListo() || !OrdenConRespuesta(modo, plazo) || !OrdenConRespuesta("C", plazo))
-    return 0;
+  if (!PuertoListo() || !OrdenConRespuesta(modo, plazo) || !OrdenConRespuesta("C", plazo)) return 0;
   Sleep(kEsperaRespuesta);
   return plazo.LeerLinea(linea);
 }

@@ -23,11 +23,11 @@ constexpr char kUnidadGon = '2';               // 400 gon, last digit 0.00001 go
 constexpr char kUnidadMetroDecimaMm = '6';     // metres, last digit 0.1 mm
 constexpr char kUnidadMetroCentesimaMm = '8';  // metres, last digit 0.01 mm
 // The units the drivers refuse.
-constexpr char kUnidadPieMilesima = '1';      // feet, last digit 1/1000 ft
-constexpr char kUnidadGradoDecimal = '3';     // 360 degrees, decimal
+constexpr char kUnidadPieMilesima = '1';       // feet, last digit 1/1000 ft
+constexpr char kUnidadGradoDecimal = '3';      // 360 degrees, decimal
 constexpr char kUnidadGradoSexagesimal = '4';  // 360 degrees, minutes and seconds
-constexpr char kUnidadMil = '5';              // 6400 mil
-constexpr char kUnidadPieDiezmilesima = '7';  // feet, last digit 1/10000 ft
+constexpr char kUnidadMil = '5';               // 6400 mil
+constexpr char kUnidadPieDiezmilesima = '7';   // feet, last digit 1/10000 ft
 
 constexpr int kMaxPalabrasGsi = 16;
 

@@ -55,7 +55,8 @@ int DosAngulosGts300(std::string_view texto, double* v, double* hz) {
   const char unidad = cifras < resto.size() ? resto[cifras] : kUnidadGradosGts300;
   if (unidad != kUnidadGradosGts300 && unidad != kUnidadGonGts300) return 0;
   double gonsV = 0, gonsHz = 0;
-  if (!AnguloGts300(cenital, unidad, &gonsV) || !AnguloGts300(resto.substr(0, cifras), unidad, &gonsHz))
+  if (!AnguloGts300(cenital, unidad, &gonsV) ||
+      !AnguloGts300(resto.substr(0, cifras), unidad, &gonsHz))
     return 0;
   *v = gonsV;
   *hz = gonsHz;

@@ -159,8 +159,7 @@ TEST_P(UnaLetra, AFullReadingInAnotherUnitNamesItAndANegativeOneIsNone) {
       {Lectura("32...7+00405020 "), "pies"},
       {palabraPunto + "21.324+09000000 22.324+08100000 31...0+00012345 \r\n",
        "grados sexagesimales"},
-      {palabraPunto + "21.325+01600000 22.325+01440000 31...0+00012345 \r\n",
-       "milésimas (6400)"},
+      {palabraPunto + "21.325+01600000 22.325+01440000 31...0+00012345 \r\n", "milésimas (6400)"},
       {Lectura("31...0-00012345 "), nullptr},
       {palabraPunto + "21.322-10000000 22.322+09000000 31...0+00012345 \r\n", nullptr},
   };

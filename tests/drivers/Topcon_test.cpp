@@ -369,7 +369,7 @@ TEST_F(TopconGTS9000, TheSizedReceiveCutsALineToTheCallersBuffer) {
     std::string esperado;
   } casos[] = {
       {"GTS+1234567890\r\n", 8, "GTS+123"},  // seven characters and the NUL
-      {"ok\r\n", 8, "ok\r\n"},              // a line that fits stays whole
+      {"ok\r\n", 8, "ok\r\n"},               // a line that fits stays whole
       {std::string(79, 'z') + "\n", 16, std::string(15, 'z')},
       {"x\n", 1, ""},  // room for the NUL only
   };
