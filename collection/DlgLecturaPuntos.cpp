@@ -112,12 +112,13 @@ BOOL CDlgLecturaPuntos::OnInitDialog() {
   IniciarLectura(IDC_LP_LECTURA);
   CDlgBase::OnInitDialog();
   SetWindowText(ObtenerMensaje(2, 1, 92));
-  SetDlgItemText(IDC_LP_ETIQUETA_NUMERO, ObtenerMensaje(0, 6, 48));
-  SetDlgItemText(IDC_LP_ETIQUETA_ALTURA, ObtenerMensaje(3, 3, 13));
+  // The number label keeps the template's short "Nº": the catalogue's word is wider than
+  // the label.
+  SetDlgItemText(IDC_LP_ETIQUETA_ALTURA, ObtenerMensaje(2, 9, 147));
   SetDlgItemText(IDC_LP_ETIQUETA_CODIGO, ObtenerMensaje(3, 9, 79));
   SetDlgItemText(IDC_LP_GRUPO_LECTURA, ObtenerMensaje(3, 9, 80));
   SetDlgItemText(IDC_LP_GRUPO_COORDENADAS, ObtenerMensaje(3, 9, 81));
-  SetDlgItemText(IDC_LP_GRUPO_BOTONES, ObtenerMensaje(2, 9, 147));
+  SetDlgItemText(IDC_LP_GRUPO_BOTONES, ObtenerMensaje(2, 9, 21));
   if (!fuenteValores_.GetSafeHandle()) {
     fuenteValores_.CreateFont(ALTO_FUENTE_VALORES, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
   }

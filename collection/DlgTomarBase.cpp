@@ -51,9 +51,9 @@ BOOL CDlgTomarBase::OnInitDialog() {
   IniciarLectura(IDC_LECTURA_BASE);
   CDlgBase::OnInitDialog();
   SetDlgItemText(IDC_TITULO_NOMBRE_BASE, ObtenerMensaje(3, 2, 3));
-  SetDlgItemText(IDC_TITULO_ESCALA_BASE, ObtenerMensaje(3, 2, 4));
-  SetDlgItemText(IDC_TITULO_CODIGO_BASE, ObtenerMensaje(3, 2, 5));
-  SetDlgItemText(IDC_TITULO_JALON_BASE, ObtenerMensaje(3, 2, 6));
+  SetDlgItemText(IDC_TITULO_JALON_BASE, ObtenerMensaje(3, 2, 4));
+  SetDlgItemText(IDC_TITULO_ESCALA_BASE, ObtenerMensaje(3, 2, 5));
+  SetDlgItemText(IDC_TITULO_CODIGO_BASE, ObtenerMensaje(3, 2, 6));
   SetDlgItemText(IDC_MEDIR_BASE, ObtenerMensaje(3, 2, 7));
   SetDlgItemText(IDC_GRABAR_BASE, ObtenerMensaje(3, 2, 8));
   teclasTomadas_ = GXOpenInput() != 0;

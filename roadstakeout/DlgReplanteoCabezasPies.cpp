@@ -373,7 +373,7 @@ int CDlgReplanteoCabezasPies::AntesDeGrabar() {
   // A result needs both points: a reading off the alignment, on the axis or on a side
   // without a design point has nothing to be compared with.
   if (!PuntoReplanteoDefinido(Grafico.PuntoMedido) || !PuntoReplanteoDefinido(Grafico.PuntoDiseno)) {
-    MostrarAviso(ObtenerMensaje(2, 8, 46));
+    MostrarAviso(ObtenerMensaje(2, 8, 29));
     return 0;
   }
   return 1;

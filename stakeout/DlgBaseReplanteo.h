@@ -118,7 +118,7 @@ enum MedirRemoto {
 };
 
 struct RegOpcionesReplanteo {
-  RegMensaje titulo{2, 2, 27};
+  RegMensaje titulo{2, 2, 30};
   // The template's controls.
   int idMedir = 1144;
   int idGrabar = 1143;

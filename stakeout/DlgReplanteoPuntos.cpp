@@ -37,7 +37,7 @@ const char* const TEXTO_SELECCION_GRAFICA = "Seleccione vértice/punto a replant
 
 RegOpcionesReplanteo OpcionesPuntos(int* contador) {
   RegOpcionesReplanteo o;
-  o.titulo = {2, 2, 27};
+  o.titulo = {2, 2, 30};
   o.contadorRedibujo = contador;
   return o;
 }

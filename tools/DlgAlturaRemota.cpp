@@ -50,6 +50,7 @@ BOOL CDlgAlturaRemota::OnInitDialog() {
       return TRUE;
     }
   }
+  SetDlgItemText(IDC_AR_ETIQUETA_JALON, ObtenerMensaje(3, 2, 4));
   SetDlgItemText(IDC_AR_GRUPO_LECTURA, ObtenerMensaje(2, 1, 41));
   SetDlgItemText(IDC_AR_ETIQUETA_DISTANCIA, ObtenerMensaje(2, 9, 186));
   SetDlgItemText(IDC_AR_ETIQUETA_HZ, ObtenerMensaje(2, 9, 187));

@@ -66,6 +66,7 @@ BOOL CDlgAnalizarPuntosEje::OnInitDialog() {
   IniciarLectura(IDC_AP_LECTURA);
   CDlgBase::OnInitDialog();
   teclasTomadas_ = GXOpenInput() != 0;
+  SetDlgItemText(IDC_AP_ETIQUETA_JALON, ObtenerMensaje(3, 2, 4));
   SetDlgItemText(IDC_AP_CALCULAR, ObtenerMensaje(3, 2, 49));
   SetDlgItemText(IDC_AP_GRUPO, ObtenerMensaje(3, 7, 9));
   SetDlgItemText(IDC_AP_ETIQUETA_PK, ObtenerMensaje(3, 4, 18));

@@ -33,11 +33,16 @@ class CDestinoPlano : public CDestinoLineasRasante {
   CVistaPlano* plano_;
 };
 
-// "%s=%0.3lf" of a catalogue label and a value.
-std::string Etiquetado(int grupo, int indice, double valor) {
+// "%s=%0.3lf" of a label and a value.
+std::string Etiquetado(const char* etiqueta, double valor) {
   char texto[160];
-  std::snprintf(texto, sizeof texto, "%s=%0.3lf", ObtenerMensaje(0, grupo, indice), valor);
+  std::snprintf(texto, sizeof texto, "%s=%0.3lf", etiqueta, valor);
   return texto;
+}
+
+// The same with a label of the common catalogue.
+std::string Etiquetado(int grupo, int indice, double valor) {
+  return Etiquetado(ObtenerMensaje(0, grupo, indice), valor);
 }
 
 }  // namespace
@@ -182,7 +187,9 @@ void CDlgDibujoRasante::MostrarLecturaToque(const RegPunto3D& mundo) {
     return;
   }
   const RegVerticeRasante& v = perfil.vertices[k];
-  const std::string linea = Etiquetado(4, parabola ? 130 : 134, v.parametro) + "," +
+  // The curve's parameter: a parabola's Kv, a circle's radius.
+  const char* parametro = parabola ? ObtenerMensaje(0, 4, 130) : ObtenerMensaje(0, 4, 133);
+  const std::string linea = Etiquetado(parametro, v.parametro) + "," +
                             Etiquetado(4, 131, v.tangente) + "," +
                             Etiquetado(4, 132, v.quintoValor);
   Texto(IDC_DR_ACUERDO, linea.c_str());

@@ -55,7 +55,7 @@ std::string TextoGiroReplanteo(const RegGuiaPuntoDiseno& g, double desnivel) {
                 ObtenerMensaje(3, 9, g.giro.sentido == 0 ? 139 : 140), desnivel);
   texto += parte;
   if (g.adelante < 0) {
-    std::snprintf(parte, sizeof parte, "%s %0.3lf.", ObtenerMensaje(3, 9, 137),
+    std::snprintf(parte, sizeof parte, "%s %0.3lf.", ObtenerMensaje(3, 9, 135),
                   std::fabs(g.adelante));
   } else {
     std::snprintf(parte, sizeof parte, "\n%s %0.3lf.", ObtenerMensaje(3, 9, 134), g.adelante);

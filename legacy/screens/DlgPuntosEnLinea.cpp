@@ -30,9 +30,7 @@ BOOL CDlgPuntosEnLinea::OnInitDialog() {
   SetDlgItemText(IDC_PL_ETIQUETA_NUMERO1, ObtenerMensaje(2, 1, 93));
   SetDlgItemText(IDC_PL_ETIQUETA_NUMERO2, ObtenerMensaje(2, 1, 93));
   SetDlgItemText(IDC_PL_MEDIR1, ObtenerMensaje(2, 1, 85));
-  // Both ends are measured alike ("Medir"): the catalogue's entry for the second end names
-  // the prism height elsewhere in the program.
-  SetDlgItemText(IDC_PL_MEDIR2, ObtenerMensaje(2, 1, 85));
+  SetDlgItemText(IDC_PL_MEDIR2, ObtenerMensaje(2, 2, 31));
   SetDlgItemText(IDC_PL_BUSCAR1, ObtenerMensaje(2, 2, 67));
   SetDlgItemText(IDC_PL_BUSCAR2, ObtenerMensaje(2, 2, 67));
   UpdateData(FALSE);

@@ -219,7 +219,7 @@ TEST_F(ReplanteoCabezasPiesTest, ACutIsGuidedStoredAndSpent) {
   EXPECT_EQ(pkVuelta, 120.0);
   EXPECT_EQ(pkTrasGrabar, 140.0);
   EXPECT_FALSE(medidoTrasGrabar);
-  EXPECT_EQ(aviso, ObtenerMensaje(2, 8, 46));
+  EXPECT_EQ(aviso, ObtenerMensaje(2, 8, 29));
   const std::string resultados = ReadDeviceFile(kResultados);
   const size_t tab = resultados.find('\t');
   ASSERT_NE(tab, std::string::npos) << resultados;
@@ -286,7 +286,7 @@ TEST_F(ReplanteoCabezasPiesTest, AFillTakesTheOptionalSlopeAndTheLastSectionSpen
   }
   EXPECT_EQ(ultima, ObtenerMensaje(2, 7, 54));
   EXPECT_EQ(siguiente, ObtenerMensaje(2, 9, 233));
-  EXPECT_EQ(segundo, ObtenerMensaje(2, 8, 46));
+  EXPECT_EQ(segundo, ObtenerMensaje(2, 8, 29));
   EXPECT_EQ(pantalla.PkDiseno(), 200.0);
   // One line only; the design point of the right side at 200 (offset 5, elevation 12, on
   // the arc).
@@ -394,7 +394,7 @@ TEST_F(ReplanteoCabezasPiesTest, AReadingOnTheAxisIsRefusedWithItsBox) {
   EXPECT_FALSE(lineas[0].empty());
   EXPECT_EQ(lineas[1], "");
   EXPECT_EQ(lineas[2], "");
-  EXPECT_EQ(grabar, ObtenerMensaje(2, 8, 46));
+  EXPECT_EQ(grabar, ObtenerMensaje(2, 8, 29));
   EXPECT_EQ(ReadDeviceFile(kResultados), "");
 }
 

@@ -149,7 +149,9 @@ TEST_F(DibujosPerfilTest, TheVerticalAlignmentViewReadsOutTapsInAndOutOfTheCurve
   EXPECT_NEAR(pkFuera, 20.0, paso);
   EXPECT_EQ(fuera, "");
   EXPECT_NEAR(cota20, 100.6, paso20 / 20 + 1e-3);
-  EXPECT_EQ(circulo.rfind(std::string(ObtenerMensaje(0, 4, 134)) + "=2000.000,", 0), 0u) << circulo;
+  // A circle is labelled by its radius, not by the points layer's name.
+  EXPECT_EQ(circulo.rfind(std::string(ObtenerMensaje(0, 4, 133)) + "=2000.000,", 0), 0u) << circulo;
+  EXPECT_STREQ(ObtenerMensaje(0, 4, 133), "Radio");
   EXPECT_EQ(vista.Factor(), 20);
 }
 
