@@ -68,7 +68,7 @@ BOOL CDlgNuevaBase::OnInitDialog() {
   medir_.LoadBitmaps(BMP_NB_MEDIR, BMP_NB_MEDIR_PULSADO, 0, BMP_NB_MEDIR_INACTIVO);
   medir_.SizeToContent();
   SetDlgItemText(IDC_NB_ETIQUETA_LECTURA, ObtenerMensaje(2, 1, 41));
-  SetDlgItemText(IDC_NB_ETIQUETA_MODO, ObtenerMensaje(2, 1, 83));
+  SetDlgItemText(IDC_NB_ETIQUETA_MODO, ObtenerMensaje(2, 1, 30));
   SetDlgItemText(IDC_NB_ETIQUETA_JALON, ObtenerMensaje(2, 2, 42));
   SetDlgItemText(IDC_NB_ETIQUETA_BASE, ObtenerMensaje(2, 1, 6));
   SetDlgItemText(IDC_NB_MEDIR, ObtenerMensaje(2, 1, 85));

@@ -100,6 +100,9 @@ const std::vector<Pantalla> kPantallas = {
     // A name not in the points file, and "Grabar" before a measurement.
     {"stakeout/DlgLeerPunto.cpp", {{2, 8, 46, "No se encuentra el punto"}}},
     {"roadstakeout/DlgReplanteoCabezasPies.cpp", {{2, 8, 29, "No hay punto medido"}}, {{2, 8, 46}}},
+    // The point picker's coordinates frame; the new base's measuring mode label.
+    {"stakeout/DlgLeerPunto.cpp", {{2, 1, 83, "Coordenadas"}}},
+    {"setup/pantallas/DlgNuevaBase.cpp", {{2, 1, 30, "Modo", "IDC_NB_ETIQUETA_MODO"}}, {{2, 1, 83}}},
     // "Editar" buttons.
     {"collection/DlgListado.cpp", {{0, 1, 20, "Editar", "IDC_EDITAR"}}},
     {"tools/tablas/TablasConsulta.cpp", {{0, 1, 20, "Editar"}}},
