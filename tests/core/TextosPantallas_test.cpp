@@ -29,7 +29,9 @@ std::string Leer(const std::string& ruta) {
   return s.str();
 }
 
-std::string RaizFuentes() { return std::string(testsupport::FixturesDir()) + "/../.."; }
+std::string RaizFuentes() {
+  return std::string(testsupport::FixturesDir()) + "/../..";
+}
 
 // The shipped catalogues, (file, group, index) -> text with its escapes undone.
 std::map<Clave, std::string> Catalogos() {
@@ -41,7 +43,8 @@ std::map<Clave, std::string> Catalogos() {
     while (std::getline(lineas, l)) {
       int g = 0, i = 0;
       const std::size_t a = l.find(",\""), b = l.rfind('"');
-      if (std::sscanf(l.c_str(), "%d,%d,", &g, &i) != 2 || a == std::string::npos || b <= a + 1) continue;
+      if (std::sscanf(l.c_str(), "%d,%d,", &g, &i) != 2 || a == std::string::npos || b <= a + 1)
+        continue;
       std::string t;
       for (std::size_t k = a + 2; k < b; ++k) {
         if (l[k] == '\\' && k + 1 < b && (l[k + 1] == '"' || l[k + 1] == '\\')) ++k;
@@ -60,9 +63,9 @@ struct Texto {
 };
 
 struct Pantalla {
-  const char* fuente;            // the screen's source file
-  std::vector<Texto> textos;     // the slots it shows and what they say
-  std::vector<Clave> ajenos{};   // slots whose wording belongs to another meaning
+  const char* fuente;           // the screen's source file
+  std::vector<Texto> textos;    // the slots it shows and what they say
+  std::vector<Clave> ajenos{};  // slots whose wording belongs to another meaning
 };
 
 // clang-format off
@@ -118,8 +121,8 @@ const std::vector<Pantalla> kPantallas = {
 
 // A slot written as three numbers in a row, "2, 9, 147" or "{2, 9, 147}".
 std::regex Ranura(int f, int g, int i) {
-  return std::regex("(^|[^0-9])" + std::to_string(f) + "\\s*,\\s*" + std::to_string(g) + "\\s*,\\s*" +
-                    std::to_string(i) + "([^0-9]|$)");
+  return std::regex("(^|[^0-9])" + std::to_string(f) + "\\s*,\\s*" + std::to_string(g) +
+                    "\\s*,\\s*" + std::to_string(i) + "([^0-9]|$)");
 }
 
 TEST(TextosPantallas, EachScreenAsksForTheSlotOfItsTextAndTheCatalogueHoldsIt) {
@@ -130,21 +133,24 @@ TEST(TextosPantallas, EachScreenAsksForTheSlotOfItsTextAndTheCatalogueHoldsIt) {
     const std::string fuente = Leer(RaizFuentes() + "/" + p.fuente);
     ASSERT_FALSE(fuente.empty());
     for (const Texto& t : p.textos) {
-      SCOPED_TRACE("(" + std::to_string(t.f) + "," + std::to_string(t.g) + "," + std::to_string(t.i) + ") " +
-                   t.texto);
+      SCOPED_TRACE("(" + std::to_string(t.f) + "," + std::to_string(t.g) + "," +
+                   std::to_string(t.i) + ") " + t.texto);
       const auto c = catalogo.find({t.f, t.g, t.i});
       ASSERT_NE(c, catalogo.end());
       EXPECT_EQ(c->second, t.texto);
-      EXPECT_TRUE(std::regex_search(fuente, Ranura(t.f, t.g, t.i))) << "the screen does not ask for it";
+      EXPECT_TRUE(std::regex_search(fuente, Ranura(t.f, t.g, t.i)))
+          << "the screen does not ask for it";
       if (t.control) {
         // The control is given that slot's text, not another's.
-        const std::regex enlace(std::string(t.control) + "\\s*,\\s*ObtenerMensaje\\(\\s*" + std::to_string(t.f) +
-                                "\\s*,\\s*" + std::to_string(t.g) + "\\s*,\\s*" + std::to_string(t.i) + "\\s*\\)");
+        const std::regex enlace(std::string(t.control) + "\\s*,\\s*ObtenerMensaje\\(\\s*" +
+                                std::to_string(t.f) + "\\s*,\\s*" + std::to_string(t.g) +
+                                "\\s*,\\s*" + std::to_string(t.i) + "\\s*\\)");
         EXPECT_TRUE(std::regex_search(fuente, enlace)) << t.control << " does not show it";
       }
     }
     for (const Clave& k : p.ajenos) {
-      EXPECT_FALSE(std::regex_search(fuente, Ranura(std::get<0>(k), std::get<1>(k), std::get<2>(k))))
+      EXPECT_FALSE(
+          std::regex_search(fuente, Ranura(std::get<0>(k), std::get<1>(k), std::get<2>(k))))
           << "uses (" << std::get<0>(k) << "," << std::get<1>(k) << "," << std::get<2>(k)
           << "), whose wording means something else";
     }
@@ -157,14 +163,15 @@ TEST(TextosPantallas, EachScreenAsksForTheSlotOfItsTextAndTheCatalogueHoldsIt) {
     for (const Texto& t : p.textos) textos[{t.f, t.g, t.i}].insert(t.texto);
   }
   for (const auto& [k, t] : textos) {
-    EXPECT_EQ(t.size(), 1u) << "(" << std::get<0>(k) << "," << std::get<1>(k) << "," << std::get<2>(k)
-                            << ") is used with " << t.size() << " wordings";
+    EXPECT_EQ(t.size(), 1u) << "(" << std::get<0>(k) << "," << std::get<1>(k) << ","
+                            << std::get<2>(k) << ") is used with " << t.size() << " wordings";
   }
   for (const Pantalla& p : kPantallas) {
     for (const Clave& k : p.ajenos) {
       const auto e = textos.find(k);
       if (e == textos.end()) continue;
-      for (const Texto& t : p.textos) EXPECT_EQ(e->second.count(t.texto), 0u) << p.fuente << ": " << t.texto;
+      for (const Texto& t : p.textos)
+        EXPECT_EQ(e->second.count(t.texto), 0u) << p.fuente << ": " << t.texto;
     }
   }
 }
@@ -174,12 +181,14 @@ TEST(TextosPantallas, EachScreenAsksForTheSlotOfItsTextAndTheCatalogueHoldsIt) {
 TEST(TextosPantallas, NoTemplateStaticShowsThePlaceholder) {
   const std::regex marcador("(LTEXT|CTEXT|RTEXT|CONTROL)\\s+\"Static\"");
   int plantillas = 0;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(RaizFuentes() + "/resources")) {
+  for (const auto& e :
+       std::filesystem::recursive_directory_iterator(RaizFuentes() + "/resources")) {
     if (e.path().extension() != ".rc") continue;
     ++plantillas;
     std::istringstream lineas(Leer(e.path().string()));
     std::string l;
-    while (std::getline(lineas, l)) EXPECT_FALSE(std::regex_search(l, marcador)) << e.path().filename() << ": " << l;
+    while (std::getline(lineas, l))
+      EXPECT_FALSE(std::regex_search(l, marcador)) << e.path().filename() << ": " << l;
   }
   EXPECT_GT(plantillas, 100);
 }
