@@ -355,12 +355,15 @@ TEST_F(DlgLecturaPuntosTest, OpeningWithoutFilesAndWithoutPrism) {
   CDlgLecturaPuntos pantalla;
   pantalla.FijarFicheroLecturas(kLibro);
   ScriptedUser user;
-  std::string numero, altura;
+  std::string numero, altura, etiquetaNumero, etiquetaAltura, grupoBotones;
   bool graficoVisible = true;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_LECTURA_PUNTOS);
     numero = u.Text(IDC_LP_NUMERO);
     altura = u.Text(IDC_LP_ALTURA);
+    etiquetaNumero = u.Text(IDC_LP_ETIQUETA_NUMERO);
+    etiquetaAltura = u.Text(IDC_LP_ETIQUETA_ALTURA);
+    grupoBotones = u.Text(IDC_LP_GRUPO_BOTONES);
     graficoVisible = IsWindowVisible(u.Control(IDC_LP_GRAFICO));
     u.SavePng("lectura_puntos_inicio.png");
     Aceptar(u);
@@ -371,6 +374,10 @@ TEST_F(DlgLecturaPuntosTest, OpeningWithoutFilesAndWithoutPrism) {
   EXPECT_EQ(altura, "0.000");
   EXPECT_EQ(g_AlturaPrisma, 0.0);
   EXPECT_FALSE(graficoVisible);
+  // The labels say what their fields hold: the point's number and the pole height.
+  EXPECT_EQ(etiquetaNumero, "Nº");
+  EXPECT_EQ(etiquetaAltura, "Jalón");
+  EXPECT_EQ(grupoBotones, "Medición");
 }
 
 // A last-station file that cannot be replaced (a folder stands in its way): OK tells it
