@@ -59,7 +59,7 @@ void CDlgFicheroPuntos::PrepararBotones() {
   PonerTextosComunes();
   SetDlgItemText(IDC_DIBUJAR, ObtenerMensaje(0, 1, 109));
   SetDlgItemText(IDC_LISTADO, ObtenerMensaje(0, 1, 21));
-  SetDlgItemText(IDC_CREAR_DE_BASES, ObtenerMensaje(0, 1, 18));
+  SetDlgItemText(IDC_CREAR_DE_BASES, ObtenerMensaje(0, 1, 33));
   SetDlgItemText(IDC_GENERAR_MALLA, ObtenerMensaje(0, 1, 24));
   SetDlgItemText(IDC_TRASLADAR_PUNTOS, ObtenerMensaje(0, 2, 65));
   SetDlgItemText(IDC_GIRAR_PUNTOS, ObtenerMensaje(0, 2, 53));

@@ -106,6 +106,10 @@ const std::vector<Pantalla> kPantallas = {
     // The point picker's coordinates frame; the new base's measuring mode label.
     {"stakeout/DlgLeerPunto.cpp", {{2, 1, 83, "Coordenadas"}}},
     {"setup/pantallas/DlgNuevaBase.cpp", {{2, 1, 30, "Modo", "IDC_NB_ETIQUETA_MODO"}}, {{2, 1, 83}}},
+    // The points manager makes a point from a base; (0,1,18) names the field books.
+    {"legacy/screens/DlgFicheroPuntos.cpp", {{0, 1, 33, "Crear de Bases", "IDC_CREAR_DE_BASES"}},
+     {{0, 1, 18}}},
+    {"tools/DlgComponentes.cpp", {{0, 1, 18, "Levantamiento"}}},
     // "Editar" buttons.
     {"collection/DlgListado.cpp", {{0, 1, 20, "Editar", "IDC_EDITAR"}}},
     {"tools/tablas/TablasConsulta.cpp", {{0, 1, 20, "Editar"}}},
