@@ -241,7 +241,7 @@ TEST_F(PuntosMapa, DescriptionsNameThePointAndSelectIt) {
       {&etiquetado, "Número: E1\n" + xyz, "E1", ""},
       {&diana, "Número: D1\n" + xyz, "D1", ""},
       {&topografico, "Número: P1\n" + xyz + "Código: MURO", "P1", "MURO"},
-      {&base, "Base: B1\n" + xyz + "Código: CLAVO", "B1", "CLAVO"},
+      {&base, "Nombre: B1\n" + xyz + "Código: CLAVO", "B1", "CLAVO"},
   };
   for (const auto& c : casos) {
     RegInfoEntidad info;
