@@ -15,7 +15,6 @@
 #include "resources/dialogos/SistemaProyeccion.h"
 #include "resources/dialogos/VistaTomaPerfil.h"
 #include "setup/pantallas/DlgSistemaProyeccion.h"
-#include "tests/jobs/TrabajoGeoComPrueba.h"
 #include "tests/jobs/TrabajoPrueba.h"
 
 namespace {
@@ -66,6 +65,9 @@ std::string SinRetornos(std::string texto) {
 
 class EstacionesTest : public TrabajoTest {
  protected:
+  EstacionesTest() = default;
+  explicit EstacionesTest(Instrumento instrumento) : TrabajoTest(instrumento) {}
+
   void SetUp() override {
     TrabajoTest::SetUp();
     if (HasFatalFailure()) return;
@@ -205,11 +207,7 @@ TEST_F(EstacionesTest, ResectionFromThreeBasesOnANewStation) {
 // stays open for the next reading.
 class EstacionesGeoComTest : public EstacionesTest {
  protected:
-  void SetUp() override {
-    EstacionesTest::SetUp();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(CambiarAGeoCom(simulador_));
-  }
+  EstacionesGeoComTest() : EstacionesTest(Instrumento::kGeoCom) {}
 };
 
 constexpr const char* kObservacionesGeoCom =

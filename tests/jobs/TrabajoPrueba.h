@@ -97,9 +97,12 @@ constexpr const char* kLecturaMuro = "P 102 358.8061 96.5660 17.595 1.800 MURO\n
 constexpr const char* kPuntoMuro = "102 500100.000 4400260.000 102.000 MURO \n";
 constexpr const char* kUltimaEstacionEsperada = "B1\n0.0000\n1.600\n1.800\n";
 
-// The instrument a job works with: the Nikon, or a Leica TPS1200 (GeoCOM) driven by remote
-// control from the pole (its driver library built with the remote-control marker).
-enum class Instrumento { kNikon, kGeoComRemoto };
+// The instrument a job works with: the Nikon, a robotic Leica TPS1200 (GeoCOM) at the station,
+// or the same instrument driven by remote control from the pole (its driver library built with
+// the remote-control marker). GeoCOM sends angles in radians with fifteen digits and sets the
+// circle to the value sent, so the jobs' angles by hand hold to far below the field book's
+// 0.0001 gon; it has no entry for the instrument height.
+enum class Instrumento { kNikon, kGeoCom, kGeoComRemoto };
 
 class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
  protected:
@@ -165,7 +168,7 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
   // The instrument on B1, its circle reading 37 gons to the north, the prism on B2.
   bool ArrancarSimulador() {
     std::unique_ptr<testsupport::ProtocolFamily> protocolo;
-    if (instrumento_ == Instrumento::kGeoComRemoto) {
+    if (instrumento_ != Instrumento::kNikon) {
       protocolo = std::make_unique<testsupport::GeoComProtocol>();
     } else {
       protocolo = std::make_unique<testsupport::NikonProtocol>();
@@ -179,7 +182,11 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
   }
   // The driver library the settings name.
   const char* LibreriaEquipo() const {
-    return instrumento_ == Instrumento::kGeoComRemoto ? "ZQ_LeicaTPS1200RC2.dll" : "ZQ_Nikon.dll";
+    switch (instrumento_) {
+      case Instrumento::kGeoCom: return "ZQ_LeicaTPS1200.dll";
+      case Instrumento::kGeoComRemoto: return "ZQ_LeicaTPS1200RC2.dll";
+      default: return "ZQ_Nikon.dll";
+    }
   }
   // The prism held on that ground point, the telescope aimed at it.
   void Prisma(const WorldPoint& suelo) {
