@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -613,6 +614,29 @@ double DistanciaPlana(const RegVerticeDXF& a, const RegVerticeDXF& b) {
   return std::hypot(b.X - a.X, b.Y - a.Y);
 }
 
+// The whole circle of a curve: north, east, south, west and north again, four clockwise
+// quarter circles; false when a vertex finds no room.
+bool AnadirCirculoCompleto(const Curva& curva, RegPolilineaImportacion& p) {
+  const RegVerticeDXF norte = curva.PuntoEn(0.0), este = curva.PuntoEn(kPi / 2);
+  const double abombamiento =
+      CalcularAbombamientoArco(DistanciaPlana(norte, este), 0.0, kPi / 2, curva.radio);
+  for (int k = 0; k < 5; ++k) {
+    RegVerticeDXF v = curva.PuntoEn((k % 4) * kPi / 2);
+    v.abombamiento = k < 4 ? abombamiento : 0.0;
+    if (!AnadirVertice(p, v)) return false;
+  }
+  return true;
+}
+
+// An ARC whose end angle comes back to its start angle (equal, or 360 degrees on, as
+// CAD programs write a whole circle) turns a full round; its two ends coincide and give
+// no chord to bend. A relative 1e-12 of the angles allows for their decimal writing.
+bool EsCirculoCompleto(double inicio, double fin) {
+  const double giro = std::fmod(fin - inicio, 360.0);
+  const double tolerancia = 1e-12 * std::max({1.0, std::fabs(inicio), std::fabs(fin)}) * 360.0;
+  return std::fabs(giro) <= tolerancia || 360.0 - std::fabs(giro) <= tolerancia;
+}
+
 }  // namespace
 
 int CImportadorDXF::ConvertirArco(const RegEntidadDXF& entidad, FILE* dxf, FILE* cache) {
@@ -621,6 +645,9 @@ int CImportadorDXF::ConvertirArco(const RegEntidadDXF& entidad, FILE* dxf, FILE*
   RegPolilineaImportacion& p = arco.cabecera.p;
   if (arco.cabecera.ilegible) ++rechazadas_[CACHE_DXF_ARCOS];
   if (arco.cabecera.ilegible || !arco.Valida()) return GuardarCurva(cache, p, false);
+  if (EsCirculoCompleto(arco.inicio, arco.fin)) {
+    return GuardarCurva(cache, p, AnadirCirculoCompleto(arco, p));
+  }
   // Radians clockwise from north, the frame of the bulge computation.
   double a0 = (90.0 - arco.inicio) * kPi / 180.0;
   double a1 = (90.0 - arco.fin) * kPi / 180.0;
@@ -645,17 +672,7 @@ int CImportadorDXF::ConvertirCirculo(const RegEntidadDXF& entidad, FILE* dxf, FI
   RegPolilineaImportacion& p = circulo.cabecera.p;
   if (circulo.cabecera.ilegible) ++rechazadas_[CACHE_DXF_CIRCULOS];
   if (circulo.cabecera.ilegible || !circulo.Valida()) return GuardarCurva(cache, p, false);
-  // North, east, south, west and north again: four clockwise quarter circles.
-  const RegVerticeDXF norte = circulo.PuntoEn(0.0), este = circulo.PuntoEn(kPi / 2);
-  const double abombamiento =
-      CalcularAbombamientoArco(DistanciaPlana(norte, este), 0.0, kPi / 2, circulo.radio);
-  bool correcto = true;
-  for (int k = 0; k < 5 && correcto; ++k) {
-    RegVerticeDXF v = circulo.PuntoEn((k % 4) * kPi / 2);
-    v.abombamiento = k < 4 ? abombamiento : 0.0;
-    correcto = AnadirVertice(p, v);
-  }
-  return GuardarCurva(cache, p, correcto);
+  return GuardarCurva(cache, p, AnadirCirculoCompleto(circulo, p));
 }
 
 int CImportadorDXF::LeerVertice(RegVerticeDXF* vertices, int k, const RegEntidadDXF& entidad,

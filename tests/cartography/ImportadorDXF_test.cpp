@@ -260,6 +260,51 @@ TEST_F(ImportadorDXF, ArcsAndCirclesBecomeDensifiedPolylines) {
   EXPECT_TRUE(c.Circulos()[1].vertices.empty());  // radius "nan": refused
 }
 
+// An ARC that comes back to its start angle (the same angle, or 0 to 360 as CAD
+// programs write it) is a whole circle. Centre (10, 20), radius 5: the polygon must
+// reach the four extremes (5..15, 15..25) and enclose nearly pi r^2 = 78.5398: each
+// quarter is cut into 22 steps of 100 (r sqrt2 / 20) / (r pi / 2) = 4.50158 gon and one
+// of 0.96521 gon, and those 92 triangles of area r^2 sin(step) / 2 make 78.47499.
+TEST_F(ImportadorDXF, ArcsThatComeBackToTheirStartAreWholeCircles) {
+  const char* angulos[][2] = {{"0", "360"}, {"45", "45"}, {"30", "390"}, {"-90", "270"},
+                              {"123.456", "483.456"}};
+  std::string dxf = "0\nSECTION\n2\nENTITIES\n";
+  for (const auto& a : angulos) {
+    dxf += std::string("0\nARC\n8\nA\n10\n10\n20\n20\n30\n2\n40\n5\n50\n") + a[0] + "\n51\n" +
+           a[1] + "\n";
+  }
+  dxf += "0\nENDSEC\n0\nEOF\n";
+  WriteDeviceFile("\\dxf\\circulos.dxf", dxf);
+  CImportadorDXF importador;
+  char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "x";
+  ASSERT_EQ(importador.Importar("\\dxf\\circulos.dxf", mensaje), 1);
+  EXPECT_STREQ(mensaje, "");
+  CacheLeida c;
+  ASSERT_TRUE(LeerCache("\\dxf\\circulos.bin", &c));
+  ASSERT_EQ(c.Arcos().size(), std::size(angulos));
+  for (size_t i = 0; i < c.Arcos().size(); ++i) {
+    SCOPED_TRACE(std::string(angulos[i][0]) + " to " + angulos[i][1]);
+    const auto& v = c.Arcos()[i].vertices;
+    ASSERT_GT(v.size(), 20u);
+    double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9, area2 = 0;
+    for (size_t k = 0; k < v.size(); ++k) {
+      ASSERT_TRUE(std::isfinite(v[k].X) && std::isfinite(v[k].Y)) << k;
+      EXPECT_NEAR(std::hypot(v[k].X - 10, v[k].Y - 20), 5, 1e-9) << k;
+      EXPECT_EQ(v[k].Z, 2);
+      xMin = std::min(xMin, v[k].X), xMax = std::max(xMax, v[k].X);
+      yMin = std::min(yMin, v[k].Y), yMax = std::max(yMax, v[k].Y);
+      if (k > 0) area2 += v[k - 1].X * v[k].Y - v[k].X * v[k - 1].Y;
+    }
+    EXPECT_NEAR(v.front().X, v.back().X, 1e-9);  // closed
+    EXPECT_NEAR(v.front().Y, v.back().Y, 1e-9);
+    EXPECT_NEAR(xMin, 5, 1e-9);
+    EXPECT_NEAR(xMax, 15, 1e-9);
+    EXPECT_NEAR(yMin, 15, 1e-9);
+    EXPECT_NEAR(yMax, 25, 1e-9);
+    EXPECT_NEAR(-area2 / 2, 78.47499, 1e-5);  // clockwise, as every curve of the cache
+  }
+}
+
 TEST_F(ImportadorDXF, TextsAreCutAndLongLinesKeepTheGroupsInStep) {
   const CacheLeida c = Importar("reglas/textos.dxf");
   ASSERT_EQ(c.textos.size(), 4u);
