@@ -324,19 +324,7 @@ void EjeDesdePolilinea(CDlgBase* ventana, int) {
     MostrarAviso(ObtenerMensaje(0, 4, 59));
     return;
   }
-  char cache[TAM_RUTA];
-  CopiarTextoAcotado(cache, TAM_RUTA, dibujo);
-  const size_t largo = std::strlen(cache);
-  if (largo >= 3) std::memcpy(cache + largo - 3, "bin", 3);
-  if (!ExisteFichero(cache)) {
-    char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "";
-    CWaitCursor espera;
-    CImportadorDXF importador;
-    if (!importador.Importar(dibujo, mensaje)) {
-      MostrarMensajeError(mensaje);
-      return;
-    }
-  }
+  if (!PrepararCacheDibujoDXF(dibujo, nullptr)) return;
   char nombre[TAM_RUTA], ruta[TAM_RUTA];
   if (!SeleccionarFichero(nombre, ruta, "", "eje", 0, "Ejes", 0, "")) return;
   const RegDibujoMenu vista{kItemsCartografia, 1, nullptr, BOTON_DIBUJO_INFORMACION, 0,

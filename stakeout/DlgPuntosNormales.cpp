@@ -177,20 +177,7 @@ int CDlgPuntosNormales::PrepararDibujo(char* dibujo) {
     MostrarAviso(ObtenerMensaje(0, 4, 59));
     return 0;
   }
-  char cache[TAM_RUTA];
-  std::snprintf(cache, sizeof cache, "%s", dibujo);
-  const size_t n = std::strlen(cache);
-  if (n >= 3) std::memcpy(cache + n - 3, "bin", 3);
-  if (!ComprobarExisteFichero(cache)) {
-    CWaitCursor espera;
-    CImportadorDXF importador;
-    char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "";
-    if (!importador.Importar(dibujo, mensaje)) {
-      MostrarMensajeError(mensaje);
-      return 0;
-    }
-  }
-  return 1;
+  return PrepararCacheDibujoDXF(dibujo, nullptr);
 }
 
 void CDlgPuntosNormales::PrepararVistaGraficoLinea(CVistaMapa* vista, void* /*dato*/) {

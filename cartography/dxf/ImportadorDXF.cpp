@@ -10,11 +10,14 @@
 #include <cstring>
 #include <string>
 
+#include "core/AccesoFicheros.h"
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
+#include "core/FicherosCartografia.h"
 #include "core/Rutas.h"
 #include "core/Textos.h"
 #include "platform/base/files.h"
+#include "platform/ui/afxwin.h"
 #include "project/Proyecto.h"
 
 namespace {
@@ -797,6 +800,26 @@ int CImportadorDXF::ObtenerVersionDXF(const char* ruta) {
 }
 
 // ---------------------------------------------------------------------------
+
+int PrepararCacheDibujoDXF(const char* ficheroDxf, char* cache) {
+  char ruta[TAM_RUTA];
+  RutaCacheDXF(ruta, ficheroDxf);
+  if (cache) std::snprintf(cache, TAM_RUTA, "%s", ruta);
+  if (CacheDibujoCaducada(ficheroDxf)) {
+    char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "";
+    int importado = 0;
+    {
+      CWaitCursor espera;
+      CImportadorDXF importador;
+      importado = importador.Importar(ficheroDxf, mensaje);
+    }
+    if (!importado) {
+      MostrarMensajeError(mensaje);
+      return 0;
+    }
+  }
+  return ExisteFichero(ruta) ? 1 : 0;
+}
 
 int ImportarDibujoDXF(const char* ficheroDxf, char* mensaje) {
   CImportadorDXF importador;

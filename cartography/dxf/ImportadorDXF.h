@@ -113,6 +113,12 @@ class CImportadorDXF {
   int rechazadas_[NUM_SECCIONES_CACHE_DXF] = {};
 };
 
+// The cache of a DXF drawing made current before a screen draws or reads it: the drawing
+// is imported (wait cursor up) when its cache is missing or older than the drawing. 1 when
+// the cache is there, its path in cache (TAM_RUTA bytes; may be null); 0 when the import
+// failed, its reason shown in an error box, or when neither drawing nor cache exists.
+int PrepararCacheDibujoDXF(const char* ficheroDxf, char* cache);
+
 // The project revision's importer (project/Proyecto.h): CImportadorDXF::Importar.
 int ImportarDibujoDXF(const char* ficheroDxf, char* mensaje);
 // Installs ImportarDibujoDXF as the project's drawing importer; called at start-up.

@@ -197,22 +197,7 @@ void CDlgFicheroEjes::ConvertirPolilinea() {
     MostrarAviso(ObtenerMensaje(0, 4, 59));
     return;
   }
-  char cache[260];
-  CopiarTextoAcotado(cache, sizeof cache, dibujo);
-  SustituirFinalCadena(cache, "bin");
-  if (!ComprobarExisteFichero(cache)) {
-    char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "";
-    int importado = 0;
-    {
-      CWaitCursor espera;
-      CImportadorDXF importador;
-      importado = importador.Importar(dibujo, mensaje);
-    }
-    if (!importado) {
-      MostrarMensajeError(mensaje);
-      return;
-    }
-  }
+  if (!PrepararCacheDibujoDXF(dibujo, nullptr)) return;
   char ruta[260] = "";
   if (!ElegirFichero(ruta, 0)) return;
   CDlgVistaGraficaCompleta pantalla(this);

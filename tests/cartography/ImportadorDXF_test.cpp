@@ -522,6 +522,45 @@ TEST_F(ImportadorDXF, VersionComesFromAcadVer) {
   EXPECT_EQ(importador.ObtenerVersionDXF("\\no_existe.dxf"), 0);
 }
 
+// Every screen that reads a drawing's cache gets it through PrepararCacheDibujoDXF: a
+// missing cache is built, one older than its drawing is built again from the drawing as
+// it is now, a newer one is used as it stands.
+TEST_F(ImportadorDXF, CacheOlderThanItsDrawingIsBuiltAgainBeforeUse) {
+  const char* dxf = "\\dxf\\plano.dxf";
+  auto fijarFecha = [&](const char* ruta, long segundos) {
+    const timespec tiempos[2] = {{segundos, 0}, {segundos, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, platform::NativePath(ruta).c_str(), tiempos, 0), 0);
+  };
+  WriteDeviceFile(dxf, LeerFixture("reglas/arcos.dxf"));  // 4 arcs, 2 circles, no line
+  char cache[TAM_RUTA] = "";
+  ASSERT_EQ(PrepararCacheDibujoDXF(dxf, cache), 1);
+  EXPECT_STREQ(cache, "\\dxf\\plano.bin");
+  CacheLeida c;
+  ASSERT_TRUE(LeerCache(cache, &c));
+  EXPECT_EQ(c.Arcos().size(), 4u);
+  EXPECT_EQ(c.lineas.size(), 0u);
+  // The drawing edited after its cache was made: the cache holds what ezdxf reads in it.
+  WriteDeviceFile(dxf, LeerFixture("dibujo_r12.dxf"));
+  fijarFecha(cache, 1000000);
+  fijarFecha(dxf, 2000000);
+  ASSERT_EQ(PrepararCacheDibujoDXF(dxf, cache), 1);
+  CacheLeida nueva, esperada;
+  ASSERT_TRUE(LeerCache(cache, &nueva));
+  ASSERT_TRUE(LeerCache(Fixture("dibujo_r12_esperado.bin").c_str(), &esperada));
+  EXPECT_EQ(nueva.lineas.size(), esperada.lineas.size());
+  EXPECT_EQ(nueva.textos.size(), esperada.textos.size());
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(nueva.curvas[s].size(), esperada.curvas[s].size()) << s;
+  EXPECT_GT(nueva.lineas.size(), 0u);
+  // A cache newer than its drawing is not touched.
+  WriteDeviceFile(cache, "nueva");
+  fijarFecha(dxf, 1000000);
+  fijarFecha(cache, 2000000);
+  EXPECT_EQ(PrepararCacheDibujoDXF(dxf, cache), 1);
+  EXPECT_EQ(ReadDeviceFile(cache), "nueva");
+  // Neither drawing nor cache: nothing to draw, nothing reported.
+  EXPECT_EQ(PrepararCacheDibujoDXF("\\dxf\\no_existe.dxf", cache), 0);
+}
+
 // The project revision builds a real cache for a drawing that has none or whose cache
 // is older than the drawing, and leaves a newer one alone.
 TEST_F(ImportadorDXF, ProjectRevisionRebuildsAMissingOrOlderCache) {

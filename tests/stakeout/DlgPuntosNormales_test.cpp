@@ -5,15 +5,19 @@
 // drawing, the drawing's cache built on first use, entities of one, two and three vertices.
 #include "stakeout/DlgPuntosNormales.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "cartography/dxf/ImportadorDXF.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Ficheros.h"
 #include "core/Rutas.h"
+#include "platform/base/files.h"
 #include "platform/ui/display.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/PuntosNormales.h"
@@ -216,6 +220,7 @@ TEST_F(DlgPuntosNormalesTest, GraphicPick) {
   std::string sinDibujo;
   std::vector<std::string> cuadros;
   bool cacheCreada = false;
+  std::string cacheRenovada;
   auto entidad = [](int vertices) {
     RegInfoEntidad info;
     for (int i = 0; i < vertices; ++i) info.AnadirPunto("", 100.0 + i, 200.0 + 2 * i, 5.0 + i, "");
@@ -241,6 +246,30 @@ TEST_F(DlgPuntosNormalesTest, GraphicPick) {
           return activa == d.m_hWnd;
         },
         "view cancelled", 10000);
+    // The drawing edited after its cache was made (the cache dated earlier): the graphic
+    // imports it again, so the view shows what the drawing holds now (4 arcs, no line).
+    WriteDeviceFile("\\obra\\plano.dxf", testsupport::ReadFixture("dxf/reglas/arcos.dxf"));
+    const timespec antes[2] = {{1000000, 0}, {1000000, 0}};
+    const timespec despues[2] = {{2000000, 0}, {2000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, platform::NativePath("\\obra\\plano.bin").c_str(), antes, 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, platform::NativePath("\\obra\\plano.dxf").c_str(), despues, 0),
+              0);
+    u.OnUi([&] { PostMessage(GetParent(grafico), WM_COMMAND, IDC_PN_GRAFICO, 0); });
+    u.WaitFor(
+        [&] {
+          HWND activa = u.ActiveWindow();
+          if (activa != d.m_hWnd) PostMessage(activa, WM_COMMAND, IDCANCEL, 0);
+          return activa != d.m_hWnd;
+        },
+        "second view", 10000);
+    u.WaitFor(
+        [&] {
+          HWND activa = u.ActiveWindow();
+          if (activa != d.m_hWnd) PostMessage(activa, WM_COMMAND, IDCANCEL, 0);
+          return activa == d.m_hWnd;
+        },
+        "second view cancelled", 10000);
+    cacheRenovada = ReadDeviceFile("\\obra\\plano.bin");
     platform::ui::PostToUiThread([&] { d.TomarEntidad(entidad(1)); });
     cuadros.push_back(Caja(u));
     platform::ui::PostToUiThread([&] { d.TomarEntidad(entidad(3)); });
@@ -251,6 +280,12 @@ TEST_F(DlgPuntosNormalesTest, GraphicPick) {
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(sinDibujo, ObtenerMensaje(0, 4, 59));
   EXPECT_TRUE(cacheCreada);
+  // The renewed cache is the one a fresh import of the edited drawing gives.
+  WriteDeviceFile("\\obra\\arcos.dxf", testsupport::ReadFixture("dxf/reglas/arcos.dxf"));
+  CImportadorDXF importador;
+  char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "";
+  ASSERT_EQ(importador.Importar("\\obra\\arcos.dxf", mensaje), 1);
+  EXPECT_TRUE(cacheRenovada == ReadDeviceFile("\\obra\\arcos.bin")) << cacheRenovada.size();
   ASSERT_EQ(cuadros.size(), 2u);
   EXPECT_EQ(cuadros[0], ObtenerMensaje(2, 10, 43));
   EXPECT_EQ(cuadros[1], ObtenerMensaje(2, 10, 44));
