@@ -3,8 +3,8 @@
 // radius (0 = infinite; positive turns right) and the parameter A (A^2 = radius x
 // distance from the origin, the point where the radius is infinite).
 //
-// Points are evaluated with the five-term Fresnel series in the spiral's local frame,
-// on an auxiliary clothoid that starts at the origin (start radius infinite, azimuth 0,
+// Points are evaluated from the Fresnel integrals (CalcularCoordenadasClotoide) in the
+// spiral's local frame, on an auxiliary clothoid that starts at the origin (start radius infinite, azimuth 0,
 // start point (0, 0, 0)). Lengths and distances are metres, azimuths gons and local
 // angles (tau, chord angles) radians.
 #pragma once

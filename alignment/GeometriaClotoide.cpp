@@ -20,6 +20,111 @@ void OrdenarRadios(double r1, double r2, double* menor, double* mayor) {
   }
 }
 
+namespace {
+
+// Gauss-Legendre nodes and weights on [-1, 1], the roots of P_n found by Newton's method
+// from Chebyshev guesses; exact to rounding for n = 10.
+constexpr int kNodosGauss = 10;
+struct NodosGauss {
+  double x[kNodosGauss];
+  double w[kNodosGauss];
+};
+NodosGauss CalcularNodosGauss() {
+  NodosGauss g{};
+  const double pi = 3.14159265358979323846;
+  for (int i = 0; i < kNodosGauss; ++i) {
+    double z = std::cos(pi * (i + 0.75) / (kNodosGauss + 0.5));
+    double derivada = 1.0;
+    for (int iteracion = 0; iteracion < 100; ++iteracion) {
+      double p0 = 1.0, p1 = z;  // P_0 and P_1, then up to P_n by the recurrence
+      for (int k = 2; k <= kNodosGauss; ++k) {
+        const double p2 = ((2.0 * k - 1.0) * z * p1 - (k - 1.0) * p0) / k;
+        p0 = p1;
+        p1 = p2;
+      }
+      derivada = kNodosGauss * (z * p1 - p0) / (z * z - 1.0);
+      const double paso = p1 / derivada;
+      z -= paso;
+      if (std::fabs(paso) < 1e-16) break;
+    }
+    g.x[i] = z;
+    g.w[i] = 2.0 / ((1.0 - z * z) * derivada * derivada);
+  }
+  return g;
+}
+
+// Beyond this tangent angle (radians) the power series would lose digits to the
+// cancellation of its terms (the largest is about e^tau / sqrt(2 pi tau), 430 at 8):
+// such a spiral, which the program holds invalid (it turns by more than pi), is
+// integrated instead.
+constexpr double kTauMaximoSerie = 8.0;
+
+// 1 / (k! (2k + 1)), the size of the term in tau^k of the two series; enough terms for
+// tau = 8, where tau^k / k! falls below 1e-17 at k = 48.
+constexpr int kTerminosSerie = 64;
+struct CoeficientesSerie {
+  double c[kTerminosSerie];
+  constexpr CoeficientesSerie() : c() {
+    double factorial = 1.0;
+    for (int k = 0; k < kTerminosSerie; ++k) {
+      if (k > 0) factorial *= k;
+      c[k] = 1.0 / (factorial * (2.0 * k + 1.0));
+    }
+  }
+};
+constexpr CoeficientesSerie kSerie;
+
+}  // namespace
+
+void IntegralesClotoideSerie(double tau, double* c, double* s) {
+  // C = sum (-1)^n tau^2n / ((4n + 1) (2n)!), S = sum (-1)^n tau^(2n+1) / ((4n + 3) (2n + 1)!):
+  // the terms in tau^k taken four at a time (C+, S+, C-, S-) until they no longer count.
+  double potencia = 1.0;  // tau^k
+  double sumaC = 0.0, sumaS = 0.0;
+  for (int k = 0; k + 3 < kTerminosSerie; k += 4) {
+    sumaC += potencia * kSerie.c[k];
+    potencia *= tau;
+    sumaS += potencia * kSerie.c[k + 1];
+    potencia *= tau;
+    sumaC -= potencia * kSerie.c[k + 2];
+    potencia *= tau;
+    const double ultimo = potencia * kSerie.c[k + 3];
+    sumaS -= ultimo;
+    potencia *= tau;
+    if (k > tau && std::fabs(ultimo) < 1e-17) break;
+  }
+  *c = sumaC;
+  *s = sumaS;
+}
+
+void IntegralesClotoideCuadratura(double tau, double* c, double* s) {
+  static const NodosGauss kGauss = CalcularNodosGauss();
+  // Panels over which the phase tau u^2 turns by at most about 3 rad: ten nodes then
+  // integrate each to rounding.
+  const double t = std::fabs(tau);
+  const int paneles = t < 1.0 ? 1 : static_cast<int>(std::fmin(std::ceil(t) + 1.0, 1e6));
+  const double h = 1.0 / paneles;
+  double sumaC = 0.0, sumaS = 0.0;
+  for (int p = 0; p < paneles; ++p) {
+    const double centro = (p + 0.5) * h;
+    for (int i = 0; i < kNodosGauss; ++i) {
+      const double u = centro + 0.5 * h * kGauss.x[i];
+      const double fase = tau * u * u;
+      sumaC += kGauss.w[i] * std::cos(fase);
+      sumaS += kGauss.w[i] * std::sin(fase);
+    }
+  }
+  *c = 0.5 * h * sumaC;
+  *s = 0.5 * h * sumaS;
+}
+
+void IntegralesClotoide(double tau, double* c, double* s) {
+  if (std::fabs(tau) <= kTauMaximoSerie)
+    IntegralesClotoideSerie(tau, c, s);
+  else
+    IntegralesClotoideCuadratura(tau, c, s);
+}
+
 double CalcularCoordenadasClotoide(double radio, double parametro, double* tau, double* x,
                                    double* y) {
   if (radio == 0.0) {
@@ -30,19 +135,11 @@ double CalcularCoordenadasClotoide(double radio, double parametro, double* tau, 
   }
   const double t = parametro * parametro / (2.0 * radio * radio);
   const double l = parametro * std::sqrt(2.0 * std::fabs(t));  // A^2 / |R|
-  const double t2 = t * t;
-  // The Fresnel integrals as power series in tau, cut after the tau^10 and tau^9
-  // terms: the denominators are (4n + 1)(2n)! for x and (4n + 3)(2n + 1)! for y.
-  const double sx =
-      1.0 +
-      t2 * (-1.0 / 10.0 +
-            t2 * (1.0 / 216.0 + t2 * (-1.0 / 9360.0 + t2 * (1.0 / 685440.0 - t2 / 76204800.0))));
-  const double sy =
-      t * (1.0 / 3.0 +
-           t2 * (-1.0 / 42.0 + t2 * (1.0 / 1320.0 + t2 * (-1.0 / 75600.0 + t2 / 6894720.0))));
+  double c, s;
+  IntegralesClotoide(t, &c, &s);
   *tau = t;
-  *x = l * sx;
-  *y = l * sy;
+  *x = l * c;
+  *y = l * s;
   return *y;
 }
 

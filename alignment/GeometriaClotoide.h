@@ -21,11 +21,23 @@ constexpr double RADIO_INFINITO = 9e9;  // metres: the stand-in for an infinite 
 void OrdenarRadios(double r1, double r2, double* menor, double* mayor);
 
 // The tangent angle tau (radians) and the local coordinates of the point of radius
-// `radio` on the clothoid of parameter `parametro`, from the five-term Fresnel series;
-// returns y. A radius of 0 gives the origin. The series keeps 1 mm up to the length
-// the tests state for each parameter (about tau = 1.6 for A = 2000, 2.4 for A = 20).
+// `radio` on the clothoid of parameter `parametro`, x = l C(tau) and y = l S(tau)
+// (IntegralesClotoide, l = A^2 / |R|); returns y. A radius of 0 gives the origin.
+// Within 0.01 mm of the exact clothoid for every spiral that turns by less than pi
+// (those the program holds valid) up to lengths of 100 km.
 double CalcularCoordenadasClotoide(double radio, double parametro, double* tau, double* x,
                                    double* y);
+
+// The Fresnel integrals of a spiral from its origin at the point where its tangent has
+// turned by tau (radians): C = integral of cos(tau u^2) and S = integral of sin(tau u^2)
+// over u in [0, 1], the local x and y over the distance from the origin. Up to tau = 8
+// from the power series summed until its terms vanish (exact to a few units of the last
+// place); beyond, where the series would lose digits, by Gauss-Legendre quadrature on
+// panels of at most 3 rad of phase.
+void IntegralesClotoide(double tau, double* c, double* s);
+// Each way on its own, for the benchmark and the tests.
+void IntegralesClotoideSerie(double tau, double* c, double* s);
+void IntegralesClotoideCuadratura(double tau, double* c, double* s);
 
 // The series of a clothoid that starts at an infinite radius, at the point where its
 // tangent has turned by tau (radians): X = x / R and Y = y / R, R the radius there,
@@ -62,8 +74,7 @@ enum LecturaClotoide {
 // before it, infinite for the first record), the tangent azimuth there and the radius
 // of the curve at the offset `desplazamiento` (0, infinite, at the spiral's origin).
 // The point itself is not moved by the offset and its height is left to the caller.
-// Within 0.1 mm of the exact clothoid (Fresnel integrals) while the tangent turns less
-// than about 1.2 rad from the origin, for parameters up to 5000 m.
+// The local point is that of CalcularCoordenadasClotoide.
 void CalcularPuntoEnClotoide(const RegElementoEje* registros, int indice, double pk,
                              RegPunto3D* punto, double desplazamiento, double* azimut,
                              double* radio, LecturaClotoide lectura = CLOTOIDE_SEGUN_LONGITUD);

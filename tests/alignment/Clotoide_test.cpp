@@ -124,6 +124,43 @@ TEST(Clotoide, PointsAgreeWithTheFresnelIntegrals) {
   }
 }
 
+// Spirals that the program accepts (the tangent turns by less than pi) up to nearly
+// 200 gon: the end point within 0.01 mm of the exact one. Local coordinates from the
+// Fresnel integrals in 40-digit arithmetic (mpmath):
+//   x = quad(cos(s^2 / (2 A^2)), 0, l), y = quad(sin(s^2 / (2 A^2)), 0, l), l = A^2 / R,
+// cross-checked against sqrt(pi) A fresnelc(l / (sqrt(pi) A)) and fresnels(...). The
+// five-term series is 0.07 m off at A 240, R 100 (183 gon) and 0.74 m at A 1000, R 400.
+TEST(Clotoide, SharplyTurningSpiralsAgreeWithTheFresnelIntegrals) {
+  const struct {
+    double a, r, x, y;  // x along the start tangent, y towards the turn
+  } casos[] = {
+      {240, 200, 273.42414169693, 66.6024215725751},   // 45.8 gon
+      {240, 150, 325.68117117191, 145.637508028417},   // 81.5 gon
+      {100, 60, 137.26316652515, 67.1598394796106},    // 88.4 gon
+      {240, 110, 295.36747918612, 274.818247451492},   // 151.5 gon
+      {240, 100, 250.281373072567, 300.363738872055},  // 183.3 gon
+      {240, 96.5, 229.682345070353, 303.600858114742},  // 196.9 gon
+      {20, 8.2, 20.0944646065395, 25.1963909610092},    // 189.4 gon
+      {1000, 400, 944.06391475512, 1265.4277868457},    // 198.9 gon
+      {5000, 2040, 4964.53264996983, 6308.1826121427},  // 191.2 gon
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(::testing::Message() << "A " << c.a << " R " << c.r);
+    // Heading north and turning right: x is north, y east.
+    const CClotoide k = Definida(0, c.r, c.a, P(1000, 2000), 0);
+    EXPECT_EQ(k.EsValido(), 1);
+    RegPunto3D p;
+    k.PuntoEnDistancia(c.a * c.a / c.r, &p);
+    EXPECT_NEAR(p.X, 1000 + c.y, 1e-5);
+    EXPECT_NEAR(p.Y, 2000 + c.x, 1e-5);
+    // Turning left from an eastward start, seen from the end: the same local point.
+    const CClotoide i = Definida(0, -c.r, c.a, P(0, 0), 100);
+    i.CalcularPuntoFinal(&p);
+    EXPECT_NEAR(p.X, c.x, 1e-5);
+    EXPECT_NEAR(p.Y, c.y, 1e-5);
+  }
+}
+
 TEST(Clotoide, BothSensesInEveryQuadrant) {
   // The same entry spiral (A 100 to radius 200) started in each quadrant, turning right
   // and left: the local point (49.9219 along, 2.0810 aside) turned by the azimuth, the

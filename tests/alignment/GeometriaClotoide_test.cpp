@@ -11,19 +11,18 @@
 
 namespace {
 
-// The length (metres from the spiral's origin) up to which the five-term series keeps
-// a clothoid point within 1 mm of the exact one, for each parameter A. Beyond it the
-// error grows fast (about as the 23rd power of the length): 3 % further it is past
-// 1 mm. Elements of these lengths turn their tangent by 2.4 rad (A = 20) down to
-// 1.53 rad (A = 5000) from the origin. (With the last denominator of x ten times too
-// small, 7620480 for (4n + 1)(2n)! = 76204800, the point at A = 20 would be 3.6 cm off.)
+// The length (metres from the spiral's origin) up to which the five-term series would
+// keep a clothoid point within 1 mm of the exact one, for each parameter A; 3 % further
+// it is past 1 mm (about as the 23rd power of the length). Elements of these lengths
+// turn their tangent by 2.4 rad (A = 20) down to 1.53 rad (A = 5000) from the origin.
+// The evaluation holds 0.01 mm at both lengths: it adds terms as the angle grows.
 constexpr struct {
   double parametro;
   double longitudMaxima;
 } kLimiteSerie[] = {{20, 44},     {50, 106},    {100, 207},   {200, 402},  {500, 966},
                     {1000, 1874}, {2000, 3638}, {3000, 5361}, {5000, 8739}};
 
-TEST(GeometriaClotoide, TheSeriesHoldsOneMillimetreUpToTheStatedLength) {
+TEST(GeometriaClotoide, PointsHoldAHundredthOfAMillimetreBeyondTheFiveTermSeries) {
   const referencia::Tabla tabla = referencia::LeerTabla();
   ASSERT_EQ(tabla.limites.size(), std::size(kLimiteSerie));
   for (size_t i = 0; i < tabla.limites.size(); ++i) {
@@ -34,10 +33,43 @@ TEST(GeometriaClotoide, TheSeriesHoldsOneMillimetreUpToTheStatedLength) {
     double tau, x, y;
     CalcularCoordenadasClotoide(l.a * l.a / l.lmax, l.a, &tau, &x, &y);
     EXPECT_NEAR(tau, l.lmax * l.lmax / (2 * l.a * l.a), 1e-12);
-    EXPECT_LE(std::hypot(x - l.xl, y - l.yl), 0.001);
+    EXPECT_LE(std::hypot(x - l.xl, y - l.yl), 1e-5);
     CalcularCoordenadasClotoide(l.a * l.a / l.lfuera, l.a, &tau, &x, &y);
-    EXPECT_GT(std::hypot(x - l.xf, y - l.yf), 0.001);
+    EXPECT_LE(std::hypot(x - l.xf, y - l.yf), 1e-5);
   }
+}
+
+// The integrals of cos(tau u^2) and sin(tau u^2) over [0, 1], by mpmath's quadrature in
+// 40-digit arithmetic (the interval cut at every whole unit of tau): both ways of
+// evaluating them, and the one the points use on either side of its switch at tau = 8.
+TEST(GeometriaClotoide, FresnelIntegralsBySeriesAndByQuadrature) {
+  const struct {
+    double tau, c, s;
+  } casos[] = {{0.5, 0.97528768820034454, 0.16371404737570059},
+               {3, 0.40595501388127319, 0.51497617448553656},
+               {8, 0.28328298969582568, 0.2268783549883302},
+               {8.5, 0.26346158129065884, 0.24737936929608133},
+               {20, 0.16265375450908746, 0.12937602676753121},
+               {200, 0.042125099318844981, 0.043098857513661416}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(::testing::Message() << "tau " << k.tau);
+    double c, s;
+    IntegralesClotoide(k.tau, &c, &s);
+    EXPECT_NEAR(c, k.c, 1e-14);
+    EXPECT_NEAR(s, k.s, 1e-14);
+    IntegralesClotoideCuadratura(k.tau, &c, &s);
+    EXPECT_NEAR(c, k.c, 1e-14);
+    EXPECT_NEAR(s, k.s, 1e-14);
+    if (k.tau <= 8) {
+      IntegralesClotoideSerie(k.tau, &c, &s);
+      EXPECT_NEAR(c, k.c, 1e-14);
+      EXPECT_NEAR(s, k.s, 1e-14);
+    }
+  }
+  double c = -1, s = -1;
+  IntegralesClotoide(0, &c, &s);
+  EXPECT_EQ(c, 1);
+  EXPECT_EQ(s, 0);
 }
 
 TEST(GeometriaClotoide, LocalCoordinatesOfTheWorkedExamples) {

@@ -90,6 +90,19 @@ TEST_F(CruceClotoide, WithStraights) {
   }
 }
 
+// A spiral that turns by 183 gon (A 240 from an infinite radius to 100, heading north
+// and turning right) across the straight X = 300: the root of y(l) = 300 of the local
+// ordinate y(l) = quad(sin(s^2 / (2 A^2)), 0, l) in 40-digit arithmetic (mpmath) is
+// l = 574.628589056614, where x(l) = 251.603656174447. The five-term series put it
+// 0.21 m away, at Y 251.814.
+TEST_F(CruceClotoide, WithAStraightNearTheEndOfASharplyTurningSpiral) {
+  const CClotoide k = ClotoideDe(240, 0, 100, 0, 0, 0);
+  const CRecta recta(P(300, -1000), P(300, 1000));
+  CVectorBloques<RegPunto3D> puntos(128);
+  ASSERT_EQ(k.IntersectarConRecta(&recta, &puntos), 1);
+  EsperarCruces(puntos, {{300, 251.603656174447, 574.628589056614}}, 5e-5, 1e-4);
+}
+
 TEST_F(CruceClotoide, WithArcs) {
   for (double paso : {1.0, 0.37}) {
     FijarPaso(paso);
