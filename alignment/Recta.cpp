@@ -352,7 +352,11 @@ int CRecta::RecortarHastaPunto(const RegPunto3D& p, double az) {
 
 double CRecta::AzimutMasCercano(double az) const {
   const double inverso = AzimutInverso();
-  return std::fabs(azimut - az) < std::fabs(inverso - az) ? azimut : inverso;
+  // The turn the short way round: 390 lies 15 gons from 5, not 385.
+  return std::fabs(DiferenciaAngularReducida(azimut - az)) <
+                 std::fabs(DiferenciaAngularReducida(inverso - az))
+             ? azimut
+             : inverso;
 }
 
 int CRecta::PuntoEnLinea(const RegPunto3D& p) const {

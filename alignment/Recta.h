@@ -86,8 +86,8 @@ class CRecta : public CElementoEje {
   // 10 gons) from p is moved onto p (the nearer end when neither does); 1 when an end
   // was moved.
   int RecortarHastaPunto(const RegPunto3D& p, double az);
-  // Of the azimuth and its reverse, the one nearer az (plain difference; the reverse
-  // on a tie).
+  // Of the azimuth and its reverse, the one nearer az the short way round (across north
+  // too); the reverse on a tie.
   double AzimutMasCercano(double az) const;
   int PuntoEnLinea(const RegPunto3D& p) const;
   // The mean of the two ends, all three coordinates.

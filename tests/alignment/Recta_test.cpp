@@ -308,6 +308,24 @@ TEST(Recta, EndsReplacedByNearnessDirectionAndTrimming) {
   EsperarPunto(y.ObtenerExtremoFinal(), 10, 0, 0);
 }
 
+// Of a straight's azimuth and its reverse, the one the short way round from az: across
+// north too (by hand: 390 is 15 gons from 5, its reverse 190 is 185 away).
+TEST(Recta, NearerAzimuthAcrossNorth) {
+  const struct {
+    double azimut, az, esperado;
+  } casos[] = {
+      {390, 5, 390},  {390, 195, 190}, {10, 395, 10},   {10, 190, 210}, {350, 20, 350},
+      {150, 20, 350}, {0, 399, 0},     {200, 399, 0},   {50, 60, 50},   {50, 240, 250},
+      {50, 150, 250},  // a tie gives the reverse
+      {350, 50, 150},  // and across north too
+  };
+  for (const auto& c : casos) {
+    const CRecta r = DesdeRegistro(0, 0, 0, c.azimut, 10);
+    EXPECT_NEAR(r.AzimutMasCercano(c.az), c.esperado, 1e-9)
+        << "straight " << c.azimut << ", az " << c.az;
+  }
+}
+
 TEST(Recta, SmallQuestions) {
   CRecta r(P(0, 0, 2), P(10, 10, 4));
   EXPECT_EQ(r.AzimutInverso(), 250);
