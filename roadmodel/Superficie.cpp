@@ -35,6 +35,31 @@ void ContarAristaEnVertices(int indiceArista, CListaAristas* lista, int cambio) 
   }
 }
 
+// A profile end that is a position: finite and within COORDENADA_MAXIMA_PERFIL.
+bool ExtremoPerfilValido(const RegPunto3D& p) {
+  return std::fabs(p.X) <= COORDENADA_MAXIMA_PERFIL && std::fabs(p.Y) <= COORDENADA_MAXIMA_PERFIL;
+}
+
+// Drops the profile points that repeat the one before them in plan (within
+// TOLERANCIA_PERFIL_NORTE_SUR): a vertex on the segment is met by every edge that ends
+// there. The order is kept.
+void QuitarRepetidosPerfil(CConjuntoPuntos3D& salida) {
+  const int n = salida.NumPuntos();
+  if (n < 2) return;
+  std::vector<RegPunto3D> puntos;
+  puntos.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    const RegPunto3D& p = *salida.Punto(i);
+    if (!puntos.empty() && std::hypot(p.X - puntos.back().X, p.Y - puntos.back().Y) <
+                               TOLERANCIA_PERFIL_NORTE_SUR)
+      continue;
+    puntos.push_back(p);
+  }
+  if (static_cast<int>(puntos.size()) == n) return;
+  salida.Vaciar();
+  for (const RegPunto3D& p : puntos) salida.Anadir(p);
+}
+
 }  // namespace
 
 void AlCrearAristaSuperficie(int indiceArista, CListaAristas* lista) {
@@ -271,12 +296,13 @@ int CSuperficie::CotaEnPunto(const RegPunto3D& p, double* cota) {
 // Profiles
 
 int CSuperficie::Perfil(const RegPunto3D& a, const RegPunto3D& b, CConjuntoPuntos3D& salida) {
-  if (aristas == nullptr) {
+  if (aristas == nullptr || !ExtremoPerfilValido(a) || !ExtremoPerfilValido(b)) {
     salida.Vaciar();
     return 0;
   }
-  if (PerfilPorTriangulos(a, b, salida, nullptr)) return salida.NumPuntos();
-  return PerfilPorAristas(a, b, salida);
+  if (!PerfilPorTriangulos(a, b, salida, nullptr)) PerfilPorAristas(a, b, salida);
+  QuitarRepetidosPerfil(salida);
+  return salida.NumPuntos();
 }
 
 int CSuperficie::PerfilPorTriangulos(const RegPunto3D& a, const RegPunto3D& b,

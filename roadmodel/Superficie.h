@@ -32,6 +32,10 @@ constexpr int TAM_PUNTO_SUPERFICIE = 24;  // bytes of a point on file
 constexpr double TOLERANCIA_LOCALIZACION = 0.001;
 // A profile whose ends differ by less than this in X runs north-south (metres).
 constexpr double TOLERANCIA_PERFIL_NORTE_SUR = 1e-6;
+// A profile end further out than this (metres, in X or Y), or not a number, is no
+// position: no survey reaches a million kilometres, and beyond 1e154 the products of
+// the crossing computation overflow.
+constexpr double COORDENADA_MAXIMA_PERFIL = 1e9;
 
 // The header of a surface file, kept in memory as stored. Only tamano, firma and the
 // three layer counts steer the reading; numPuntos and numTriangulos size the lists made
@@ -128,7 +132,9 @@ class CSuperficie {
   // 1 and the surface height at p's X and Y; 0 (cota untouched) outside the network.
   int CotaEnPunto(const RegPunto3D& p, double* cota);
   // The crossings of the segment a-b with the network's edges, with their heights, from
-  // a to b (the ends themselves never); their number, 0 without a network.
+  // a to b (the ends themselves never), a vertex on the segment once however many edges
+  // meet there; their number, 0 without a network or with an end that is no position
+  // (COORDENADA_MAXIMA_PERFIL).
   int Perfil(const RegPunto3D& a, const RegPunto3D& b, CConjuntoPuntos3D& salida);
   // The walk from a's triangle to b's through the triangles the segment passes: 1 when
   // it arrived; 0 when an end is not strictly inside a triangle or the walk is lost.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -225,6 +226,52 @@ TEST_F(PruebaSuperficie, PerfilesEnElCuadrado) {
   EXPECT_NEAR(salida.Punto(3)->Y, 10, 1e-12);
   ASSERT_EQ(s.Perfil(P(3, 15), P(3, -5), salida), 4);
   EXPECT_NEAR(salida.Punto(0)->Y, 10, 1e-12);
+  SinMensajes();
+}
+
+// A profile through vertices lists each vertex once, however many edges meet there, so
+// that successive points never coincide; a bad end gives no profile. Heights by hand
+// on the square: the border 3-0 at (0, 5) is halfway from 10 to 11, 1-2 at (10, 5)
+// halfway from 12 to 14; the centre vertex is 13, the corners 10 and 14.
+TEST_F(PruebaSuperficie, PerfilesPorVerticesYExtremosMalos) {
+  CSuperficie s;
+  ASSERT_EQ(Importar(s, kTextoCuadrado), 1);
+  const double nan = std::nan("");
+  const struct {
+    RegPunto3D a, b;
+    std::vector<RegPunto3D> esperados;
+  } casos[] = {
+      // Inside, through the centre (four edges meet there).
+      {P(1, 5), P(9, 5), {P(5, 5, 13)}},
+      // From outside: the two borders and the centre.
+      {P(-5, 5), P(15, 5), {P(0, 5, 10.5), P(5, 5, 13), P(10, 5, 13)}},
+      // The diagonal through two corners and the centre, both ways.
+      {P(-1, -1), P(11, 11), {P(0, 0, 10), P(5, 5, 13), P(10, 10, 14)}},
+      {P(11, 11), P(-1, -1), {P(10, 10, 14), P(5, 5, 13), P(0, 0, 10)}},
+      // Due north through the centre.
+      {P(5, 1), P(5, 9), {P(5, 5, 13)}},
+      // Ends that are no position: nothing.
+      {P(nan, 5), P(9, 5), {}},
+      {P(1, 5), P(9, nan), {}},
+      {P(-1e300, 5), P(9, 5), {}},
+      {P(1, 5), P(1e300, 1e300), {}},
+      {P(1, -HUGE_VAL), P(1, 9), {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.a.X << " " << c.a.Y << " to " << c.b.X << " " << c.b.Y);
+    CConjuntoPuntos3D salida;
+    salida.Anadir(P(7, 7, 7));  // emptied first
+    EXPECT_EQ(s.Perfil(c.a, c.b, salida), static_cast<int>(c.esperados.size()));
+    if (salida.NumPuntos() != static_cast<int>(c.esperados.size())) {
+      ADD_FAILURE() << salida.NumPuntos() << " points";
+      continue;
+    }
+    for (int i = 0; i < salida.NumPuntos(); ++i) {
+      EXPECT_NEAR(salida.Punto(i)->X, c.esperados[i].X, 1e-9) << i;
+      EXPECT_NEAR(salida.Punto(i)->Y, c.esperados[i].Y, 1e-9) << i;
+      EXPECT_NEAR(salida.Punto(i)->Z, c.esperados[i].Z, 1e-9) << i;
+    }
+  }
   SinMensajes();
 }
 
