@@ -72,14 +72,23 @@ void IntersectarRectaCirculo(const RegPunto3D& p1, const RegPunto3D& p2, const R
                              RegPunto3D* sol2) {
   *hay1 = *hay2 = 0;
   const double theta1 = Direccion(p2.X - p1.X, p2.Y - p1.Y);
+  if (std::isnan(theta1)) return;
   const double ex = centro.X - p1.X;
   const double ey = centro.Y - p1.Y;
-  const double theta2 = Direccion(ex, ey);
-  if (std::isnan(theta1) || std::isnan(theta2)) return;
-  // Signed distance of the centre from the line, positive to the left of p1 -> p2.
-  const double h = std::sqrt(ex * ex + ey * ey) * std::sin(theta2 - theta1);
-  if (!(std::fabs(h / radio) <= 1.0)) return;
-  const double alfa = std::acos(h / radio);
+  // Signed distance of the centre from the line, positive to the left of p1 -> p2; a
+  // centre on point 1 itself has no direction from it but lies on the line.
+  double h = 0.0;
+  if (ex != 0.0 || ey != 0.0) {
+    const double theta2 = Direccion(ex, ey);
+    if (std::isnan(theta2)) return;
+    h = std::sqrt(ex * ex + ey * ey) * std::sin(theta2 - theta1);
+  }
+  // A tangent line, which rounding may leave a hair beyond the radius (a relative 1e-9),
+  // touches the circle.
+  double q = h / radio;
+  if (std::fabs(q) > 1.0 && std::fabs(q) <= 1.0 + 1e-9) q = q > 0.0 ? 1.0 : -1.0;
+  if (!(std::fabs(q) <= 1.0)) return;
+  const double alfa = std::acos(q);
   const double phi1 = theta1 - kPi / 2.0 - alfa;
   const double phi2 = theta1 - kPi / 2.0 + alfa;
   const RegPunto3D c1{centro.X + radio * std::cos(phi1), centro.Y + radio * std::sin(phi1), 0.0};

@@ -30,8 +30,9 @@ int PuntoEnTramoRecta(const RegPunto3D& p1, const RegPunto3D& p2, const RegPunto
 // The crossings of the segment p1-p2 with the circle (centro, radio), in plan. Solution 1
 // is the crossing met first going from p1 towards p2, solution 2 the one met after it (a
 // tangent gives two equal ones); each is written, with its flag set and Z 0, only when it
-// lies on the segment (PuntoEnTramoRecta). Both flags are cleared first. Coincident ends,
-// a centre exactly on p1 or a line that misses the circle give no solution.
+// lies on the segment (PuntoEnTramoRecta). Both flags are cleared first. A line that
+// touches the circle within a relative 1e-9 of the radius is a tangent; a centre on p1
+// lies on the line. Coincident ends or a line that misses the circle give no solution.
 void IntersectarRectaCirculo(const RegPunto3D& p1, const RegPunto3D& p2, const RegPunto3D& centro,
                              double radio, int* hay1, RegPunto3D* sol1, int* hay2,
                              RegPunto3D* sol2);

@@ -91,8 +91,7 @@ TEST(IntersectarRectaCirculo, DegenerateFiguresGiveNoSolution) {
     RegPunto3D p1, p2, c;
     double r;
   } casos[] = {
-      {{5, 5, 0}, {5, 5, 0}, {5, 8, 0}, 3},   // coincident ends
-      {{0, 0, 0}, {10, 0, 0}, {0, 0, 0}, 4},  // centre on point 1
+      {{5, 5, 0}, {5, 5, 0}, {5, 8, 0}, 3},  // coincident ends
   };
   for (const Caso& caso : casos) {
     int hay1 = 1, hay2 = 1;
@@ -109,6 +108,40 @@ TEST(IntersectarRectaCirculo, DegenerateFiguresGiveNoSolution) {
   EXPECT_NEAR(s1.X, 5, 1e-6);
   EXPECT_NEAR(s2.X, 5, 1e-6);
   EXPECT_NEAR(s1.Y, 0, 1e-9);
+}
+
+// The line (0, 0)-(10, 0) against circles that touch it or are centred on its point 1,
+// worked by hand: a circle of radius r about (5, +-r) touches it at (5, 0); one about
+// point 1 crosses the line at (-r, 0), beyond point 1, and (r, 0) on the segment. A
+// circle a tenth of a millimetre clear of the line misses it.
+TEST(IntersectarRectaCirculo, TangentsAndACentreOnPointOne) {
+  const struct {
+    RegPunto3D c;
+    double r;
+    int hay1, hay2;
+    double x1, x2;
+  } casos[] = {
+      {{5, 3, 0}, 3, 1, 1, 5, 5},      {{5, -3, 0}, 3, 1, 1, 5, 5},
+      {{5, 0.7, 0}, 0.7, 1, 1, 5, 5},  {{5, 1234.5678, 0}, 1234.5678, 1, 1, 5, 5},
+      {{0, 0, 0}, 3, 0, 1, 0, 3},      {{0, 0, 0}, 4, 0, 1, 0, 4},
+      {{0, 0, 0}, 12, 0, 0, 0, 0},     {{5, 3.0001, 0}, 3, 0, 0, 0, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(::testing::Message() << "centre " << c.c.X << " " << c.c.Y << " r " << c.r);
+    int hay1 = -1, hay2 = -1;
+    RegPunto3D s1{9, 9, 9}, s2{9, 9, 9};
+    IntersectarRectaCirculo({0, 0, 0}, {10, 0, 0}, c.c, c.r, &hay1, &s1, &hay2, &s2);
+    EXPECT_EQ(hay1, c.hay1);
+    EXPECT_EQ(hay2, c.hay2);
+    if (c.hay1) {
+      EXPECT_NEAR(s1.X, c.x1, 1e-4);  // a tangent's point is found to the square root of rounding
+      EXPECT_NEAR(s1.Y, 0, 1e-9);
+    }
+    if (c.hay2) {
+      EXPECT_NEAR(s2.X, c.x2, 1e-4);
+      EXPECT_NEAR(s2.Y, 0, 1e-9);
+    }
+  }
 }
 
 TEST(PuntoEnTramoRecta, LineAndBoxTolerances) {
