@@ -25,10 +25,11 @@ double MultiploCincoHaciaCero(double v) {
   return std::trunc(ParteEntera(v) / 5.0) * 5.0;
 }
 
-// "%d" of a whole value held in a double.
+// "%d" of a whole value held in a double; a negative zero (ceil of a value between -1
+// and 0) reads "0", as an int would.
 std::string TextoEntero(double v) {
   char texto[64];
-  std::snprintf(texto, sizeof texto, "%.0f", v);
+  std::snprintf(texto, sizeof texto, "%.0f", v == 0.0 ? 0.0 : v);
   return texto;
 }
 

@@ -210,6 +210,29 @@ TEST_F(MarcoTest, TheSuperelevationFrameIgnoresTheFactor) {
   EXPECT_EQ(verdes, 1);
 }
 
+// The height tick at zero reads "0", never "-0": a bottom between -5 and 0 (as every
+// superelevation diagram has) puts its first tick on the multiple of 5 above it, 0.
+TEST_F(MarcoTest, TheZeroTickReadsZero) {
+  const struct {
+    CAPA_DIBUJO capa;
+    double abajo, arriba, margen;
+  } casos[] = {{CAPA_DIBUJO_PERALTES, -2.0, 2.0, 1.0},
+               {CAPA_DIBUJO_PERALTES, -1.0, 1.0, 0.5},
+               {CAPA_DIBUJO_PERFIL, -1.0, 8.0, 0.2}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.abajo << " to " << c.arriba);
+    Marco(1, 0.0, c.abajo, 300.0, c.arriba, c.margen, 3.0, c.capa, c.capa == CAPA_DIBUJO_PERALTES);
+    int ceros = 0;
+    for (CTextoMapa* t : textos) {
+      const std::string texto = t->ObtenerTexto();
+      EXPECT_NE(texto, "-0");
+      // The zero of the height axis stands left of the frame (the chainage 0 below it).
+      if (texto == "0" && t->ObtenerPunto().X < 0.0) ++ceros;
+    }
+    EXPECT_EQ(ceros, 1);
+  }
+}
+
 // A wild chainage gives a bounded frame at once instead of an endless loop.
 TEST_F(MarcoTest, AWildChainageStaysBounded) {
   Marco(1, 0.0, 0.0, 1e12, 50.0, 5.0, 0.0);
