@@ -304,9 +304,8 @@ void CGraficoReplanteo::ReducirGuia(void* vista, void* grafico) {
 // ---- Chainage stepping ---------------------------------------------------------------------
 
 double CGraficoReplanteo::SiguientePk(double pk, double pkAnterior, int sentido) const {
-  // Without element starts and without an interval the buttons keep the chainage, whatever
-  // else (vertical-alignment vertices) the list holds.
-  if (!IncluirPkElementosEje && IntervaloPk <= 0.0) return pk;
+  // Whatever filled the list (element starts, an interval, vertical-alignment vertices
+  // alone), the buttons step through it.
   if (std::fabs(pk - pkAnterior) > 0.001) return pk;
   // The list's accessors are not const; stepping only reads it.
   auto& lista = const_cast<CListaRealesUnicos&>(ListaPk);

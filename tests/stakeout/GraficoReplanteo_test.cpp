@@ -162,22 +162,23 @@ TEST(GraficoReplanteoPk, ChainageSteppingFollowsTheNearestEntry) {
   EXPECT_DOUBLE_EQ(g.SiguientePk(12.5, 12.5, 1), 12.5);  // an empty list: unchanged
   for (double pk : {0.0, 20.0, 40.0}) g.ListaPk.AnadirSiNoExiste(pk);
   struct Caso {
-    int elementos;
+    int elementos, vertices;
     double intervalo, pk, anterior;
     int sentido;
     double esperado;
   } casos[] = {
-      {1, 0, 19, 19, 1, 40},        // the step is taken from the nearest entry
-      {1, 0, 19, 19, 0, 0},
-      {1, 0, 40, 40, 1, 40},        // forward from the last stays there
-      {1, 0, 0, 0, -1, 0},          // backward from the first stays there
-      {1, 0, 25, 20, 1, 25},        // edited by more than 0.001: the edited chainage
-      {0, 10, 20, 20, 1, 40},       // an interval alone steps
-      {0, 0, 20, 20, 1, 20},        // neither element starts nor an interval: no step,
-                                    // whatever the list holds (vertical-alignment vertices)
+      {1, 0, 0, 19, 19, 1, 40},   // the step is taken from the nearest entry
+      {1, 0, 0, 19, 19, 0, 0},
+      {1, 0, 0, 40, 40, 1, 40},   // forward from the last stays there
+      {1, 0, 0, 0, 0, -1, 0},     // backward from the first stays there
+      {1, 0, 0, 25, 20, 1, 25},   // edited by more than 0.001: the edited chainage
+      {0, 0, 10, 20, 20, 1, 40},  // an interval alone steps
+      {0, 1, 0, 20, 20, 1, 40},   // the vertical-alignment vertices alone step too
+      {0, 1, 0, 20, 20, -1, 0},
   };
   for (const Caso& c : casos) {
     g.IncluirPkElementosEje = c.elementos;
+    g.IncluirPkVerticesRasante = c.vertices;
     g.IntervaloPk = c.intervalo;
     EXPECT_DOUBLE_EQ(g.SiguientePk(c.pk, c.anterior, c.sentido), c.esperado)
         << c.pk << " " << c.sentido;
