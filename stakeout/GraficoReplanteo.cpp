@@ -450,7 +450,8 @@ void FormatearComparacionValores(char* texto1, char* texto2, double medido, doub
     std::snprintf(texto1, kTam, "%s %0.3lf %s %0.3lf %s %0.3lf", l1.t, medido, l2.t, diseno, l3.t,
                   diseno - medido);
   }
-  const double e = std::fabs(std::fabs(medido) - std::fabs(diseno));
+  // The difference itself: the sizes alone would put 0.5 within any tolerance of -0.5.
+  const double e = std::fabs(medido - diseno);
   char cola[280];
   if (e < tolerancia) {
     *dentro = 1;

@@ -273,4 +273,33 @@ TEST_F(GuiaReplanteoTest, RoadDistanceAndOffsetText) {
   EXPECT_EQ(std::string(t), M(2, 9, 125));
 }
 
+// A measured height against a design height compares their difference, signs and all:
+// 0.5 against -0.5 lies 1 m off, not within a tolerance of 0.1 (by hand).
+TEST_F(GuiaReplanteoTest, AValueComparisonTakesTheSignedDifference) {
+  const struct {
+    double medido, diseno, tolerancia;
+    int dentro;
+    double error;
+  } casos[] = {{0.5, -0.5, 0.1, 0, 1.0},   {-0.5, 0.5, 0.1, 0, 1.0},  {-1.2, 1.2, 0.1, 0, 2.4},
+               {1.2, 1.25, 0.1, 1, 0.05},  {-1.2, -1.25, 0.1, 1, 0.05}, {10, 10.3, 0.1, 0, 0.3},
+               {-3, -2.5, 0.1, 0, 0.5}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.medido << " against " << c.diseno);
+    char t1[TAM_GUIA_COTA], t2[TAM_GUIA_COTA], cola[100];
+    int dentro = -1;
+    FormatearComparacionValores(t1, t2, c.medido, c.diseno, c.tolerancia, &dentro);
+    EXPECT_EQ(dentro, c.dentro);
+    if (c.dentro) {
+      std::snprintf(cola, sizeof cola, " Z Sit");
+    } else {
+      std::snprintf(cola, sizeof cola, "%s %0.3lf",
+                    M(2, 9, c.medido < c.diseno ? 122 : 123).c_str(), c.error);
+    }
+    char esperado[TAM_GUIA_COTA];
+    std::snprintf(esperado, sizeof esperado, "%s %0.3lf    %s", M(2, 9, 221).c_str(), c.medido,
+                  cola);
+    EXPECT_EQ(std::string(t2), esperado);
+  }
+}
+
 }  // namespace
