@@ -1,5 +1,6 @@
 #include "stakeout/AzimutSolar.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,7 +13,33 @@ constexpr double kRadianAGrado = 57.29577951308232;
 constexpr double kRadianAHoras = 7.639437268410976;
 constexpr double kOblicuidad = 0.40910500213454565;  // 23.44 degrees, radians
 constexpr double kJ2000 = 2451545.0;
+
+// A negative angle (degrees) brought up into [0, 360) by whole turns, in one step: a
+// turn at a time would take for ever on an angle of a wild date.
+double SubirAVueltaPositiva(double grados) {
+  if (grados >= 0.0) return grados;
+  return grados - 360.0 * std::floor(grados / 360.0);
+}
 }  // namespace
+
+int LeerHoraTexto(const char* hora, double* horas) {
+  if (!hora) return 0;
+  size_t k = 0;
+  while (std::isdigit(static_cast<unsigned char>(hora[k]))) ++k;
+  if (k == 0 || k > 6) return 0;  // HHMMSS at most
+  if (hora[k] == '.') {
+    ++k;
+    while (std::isdigit(static_cast<unsigned char>(hora[k]))) ++k;
+  }
+  while (std::isspace(static_cast<unsigned char>(hora[k]))) ++k;
+  if (hora[k] != '\0') return 0;
+  const double valor = std::atof(hora);
+  const long entero = static_cast<long>(valor);
+  const double segundos = entero % 100 + (valor - entero);
+  if (entero / 10000 > 23 || (entero / 100) % 100 > 59 || segundos >= 60.0) return 0;
+  *horas = HorasDeTextoHora(hora);
+  return 1;
+}
 
 double HorasDeTextoHora(const char* hora) {
   const double valor = hora ? std::atof(hora) : 0.0;
@@ -40,8 +67,7 @@ void CalcularLongitudSolar(double* m, double* longitud, double t) {
   const double mr = *m * kGradoARadian;
   const double c = (1.9146 - 0.004817 * t - 0.000014 * t * t) * std::sin(mr) +
                    (0.019993 - 0.000101 * t) * std::sin(2 * mr) + 0.00029 * std::sin(3 * mr);
-  *longitud = l0 + c;
-  while (*longitud < 0) *longitud += 360.0;
+  *longitud = SubirAVueltaPositiva(l0 + c);
 }
 
 void CalcularAscensionDeclinacion(double* ascension, double* declinacion, double longitud) {
@@ -70,13 +96,15 @@ void CalcularAlturaAzimut(double* altura, double* azimut, double h, double d, do
 
 double CalcularAzimutSolarEnFecha(double* azimut, double latitud, double longitud, int dia,
                                   int mes, int anio, double horas) {
+  if (!(horas >= 0.0 && horas <= 24.0) || anio < 1900 || anio > 2099 || mes < 1 || mes > 12 ||
+      dia < 1 || dia > 31)
+    return -1.0;
   const double jd = CalcularDiaJuliano(dia, mes, anio, horas);
   const double t = (jd - kJ2000) / 36525.0;
   double m = 0, lambda = 0, ascension = 0, declinacion = 0;
   CalcularLongitudSolar(&m, &lambda, t);
   CalcularAscensionDeclinacion(&ascension, &declinacion, lambda);
-  double local = CalcularTiempoSidereo(jd) + longitud;
-  while (local < 0) local += 360.0;
+  const double local = SubirAVueltaPositiva(CalcularTiempoSidereo(jd) + longitud);
   const double h = local - ascension * 360.0 / 24.0;
   double altura = 0, az = 0;
   CalcularAlturaAzimut(&altura, &az, h, declinacion, latitud);
@@ -89,6 +117,8 @@ double CalcularAzimutSolar(double* azimut, double latitud100, double longitud100
   const std::time_t ahora = std::time(nullptr);
   std::tm utc{};
   gmtime_r(&ahora, &utc);
+  double horas = 0.0;
+  if (!LeerHoraTexto(hora, &horas)) return -1.0;
   return CalcularAzimutSolarEnFecha(azimut, latitud100 / 100.0, longitud100 / 100.0, utc.tm_mday,
-                                    utc.tm_mon + 1, utc.tm_year + 1900, HorasDeTextoHora(hora));
+                                    utc.tm_mon + 1, utc.tm_year + 1900, horas);
 }

@@ -45,8 +45,12 @@ int FormatearGuiaMovimiento(char* texto, const RegPunto3D& actual, const RegPunt
     ReiniciarMarcha(r);
   } else if (r->tipo & REFERENCIA_GUIA_SOL) {
     std::snprintf(etiqueta, sizeof etiqueta, "%s", ObtenerMensaje(1, 4, 56));
-    CalcularAzimutSolar(&azReferencia, r->latitud, r->longitud, r->hora);
     ReiniciarMarcha(r);
+    if (CalcularAzimutSolar(&azReferencia, r->latitud, r->longitud, r->hora) < 0.0) {
+      // No time of day, no sun to walk by.
+      std::snprintf(texto, TAM_TEXTO_GUIA_REPLANTEO, "%s", ObtenerMensaje(2, 9, 20));
+      return 0;
+    }
   } else if (r->tipo & REFERENCIA_GUIA_PUNTO) {
     std::snprintf(etiqueta, sizeof etiqueta, "%s", ObtenerMensaje(1, 4, 58));
     azReferencia = CalcularAzimut(actual, r->referencia);

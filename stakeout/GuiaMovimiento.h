@@ -32,8 +32,8 @@ struct RegReferenciaGuia {
 extern RegPunto3D g_UltimoObjetivoGuia;
 
 // The text (TAM_TEXTO_GUIA_REPLANTEO bytes) "label  lateral part  along part"; the along
-// flag. An unmoved walker without a direction gets (0,8,76) and 0, the reference output
-// untouched.
+// flag. An unmoved walker without a direction gets (0,8,76) and 0, the sun without a
+// time of day (CalcularAzimutSolar) (2,9,20) and 0; the reference output untouched.
 int FormatearGuiaMovimiento(char* texto, const RegPunto3D& actual, const RegPunto3D& objetivo,
                             double toleranciaAvance, double toleranciaLateral,
                             RegReferenciaGuia* referencia, int* avanceOk, int* lateralOk,

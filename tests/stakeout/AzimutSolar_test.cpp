@@ -58,4 +58,35 @@ TEST(AzimutSolar, TheTimeTextIsHoursMinutesSeconds) {
   EXPECT_LT(az, 400.0);
 }
 
+// A time that is no time of day, or a date beyond the years the position holds, gives
+// no azimuth (-1, the output untouched) at once: a text of 20 digits, about 2.9e16
+// hours, once sent the angle reductions round for ever.
+TEST(AzimutSolar, TimesAndDatesOutOfRangeAreRefused) {
+  for (const char* hora : {"250000", "126000", "120060", "-120000", "1e30", "1234567",
+                           "12345678901234567890"}) {
+    double az = 123;
+    EXPECT_EQ(CalcularAzimutSolar(&az, 4000, 0, hora), -1.0) << hora;
+    EXPECT_EQ(az, 123) << hora;
+  }
+  for (const char* hora : {"000000", "235959", "120000.5"}) {
+    double az = -1;
+    const double r = CalcularAzimutSolar(&az, 4000, 0, hora);
+    EXPECT_GE(r, 0.0) << hora;
+    EXPECT_LT(r, 400.0) << hora;
+    EXPECT_EQ(az, r) << hora;
+  }
+  const struct {
+    int dia, mes, anio;
+    double horas;
+  } malas[] = {{21, 6, 2010, 24.5},  {21, 6, 2010, -0.5},  {21, 6, 2010, std::nan("")},
+               {21, 6, 1899, 12.0},  {21, 6, 2100, 12.0},  {0, 6, 2010, 12.0},
+               {21, 13, 2010, 12.0}, {21, 6, 2010, 2.9e16}};
+  for (const auto& m : malas) {
+    double az = 123;
+    EXPECT_EQ(CalcularAzimutSolarEnFecha(&az, 40, 0, m.dia, m.mes, m.anio, m.horas), -1.0)
+        << m.dia << "/" << m.mes << "/" << m.anio << " " << m.horas;
+    EXPECT_EQ(az, 123);
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "core/CatalogoMensajes.h"
@@ -71,6 +72,19 @@ TEST_F(GuiaMovimientoTest, TheWalkingDirectionNeedsHalfAMetre) {
   EXPECT_EQ(Guia(RegPunto3D{0.7, 0, 0}, objetivo, &r),
             M(1, 4, 59) + "  " + M(1, 4, 47) + " 1.00  " + M(1, 4, 48) + " 5.00");
   EXPECT_EQ(Guia(RegPunto3D{0.7, 0, 0}, RegPunto3D{5.6, -1.002, 0}, &r), M(0, 8, 76));
+}
+
+// The sun as reference: a time that is no time of day gives (2,9,20) and no guidance.
+TEST_F(GuiaMovimientoTest, TheSunNeedsATimeOfDay) {
+  RegReferenciaGuia r;
+  r.tipo = REFERENCIA_GUIA_SOL;
+  r.latitud = 4000;
+  std::snprintf(r.hora, sizeof r.hora, "%s", "12345678901234567890");
+  int resultado = -1;
+  EXPECT_EQ(Guia(RegPunto3D{0, 0, 0}, RegPunto3D{3, -4, 0}, &r, &resultado), M(2, 9, 20));
+  EXPECT_EQ(resultado, 0);
+  std::snprintf(r.hora, sizeof r.hora, "%s", "120000");
+  EXPECT_EQ(Guia(RegPunto3D{0, 0, 0}, RegPunto3D{3, -4, 0}, &r).rfind(M(1, 4, 56), 0), 0u);
 }
 
 }  // namespace
