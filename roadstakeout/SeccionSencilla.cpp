@@ -7,6 +7,7 @@
 #include "roadmodel/ConjuntoTransversales.h"
 #include "roadmodel/Rasante.h"
 #include "roadstakeout/CabezasPies.h"
+#include "stakeout/TextosReplanteo.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ void FormatearCotaSeccionSencilla(char* texto, double cotaMedida, double desnive
     std::snprintf(linea, sizeof linea, "%s %0.3lf    %s *", ObtenerMensaje(2, 9, 221), cotaMedida,
                   ObtenerMensaje(2, 9, 47));
   else
-    std::snprintf(linea, sizeof linea, ObtenerMensaje(2, 9, 173), cotaMedida, desnivel);
+    FormatearMensaje(linea, sizeof linea, 2, 9, 173, "ff", "Z %0.3lf  dZ %0.3lf", cotaMedida,
+                     desnivel);
   std::snprintf(texto, TAM_TEXTO_TRANSVERSAL, "%s%s", linea,
                 ObtenerMensaje(2, 9, metodo == METODO_PERPENDICULAR ? 175 : 174));
 }

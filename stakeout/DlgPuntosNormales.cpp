@@ -23,6 +23,7 @@
 #include "stakeout/DlgReplanteoNormal.h"
 #include "stakeout/GraficoReplanteo.h"
 #include "stakeout/GuiaLinea.h"
+#include "stakeout/TextosReplanteo.h"
 
 namespace {
 
@@ -158,8 +159,9 @@ void CDlgPuntosNormales::ActualizarInformacion() {
   const RegPunto3D& a = punto_[0];
   const RegPunto3D& b = punto_[1];
   char texto[256];
-  std::snprintf(texto, sizeof texto, ObtenerMensaje(2, 9, 178), std::hypot(b.X - a.X, b.Y - a.Y),
-                ConvertirAnguloDesdeGon(g_UnidadAngular, CalcularAzimut(a, b)), a.Z - b.Z);
+  FormatearMensaje(texto, sizeof texto, 2, 9, 178, "fff", "D:%0.3lf Az:%0.4lf dZ:%0.3lf",
+                   std::hypot(b.X - a.X, b.Y - a.Y),
+                   ConvertirAnguloDesdeGon(g_UnidadAngular, CalcularAzimut(a, b)), a.Z - b.Z);
   informacion_ = texto;
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -259,6 +260,30 @@ TEST_F(MovimientoTierras, SimpleSectionFirstDrawingAndElevationLine) {
   EXPECT_EQ(std::string(texto), std::string(esperado) + M(9, 174));
   FormatearCotaSeccionSencilla(texto, 12.3456, DESNIVEL_NULO, METODO_PERPENDICULAR);
   EXPECT_EQ(std::string(texto), M(9, 221) + " 12.346    " + M(9, 47) + " *" + M(9, 175));
+}
+
+// A catalogue whose elevation text asks for other values than the line passes is not
+// used as the format: the line keeps both values, as the program's own text gives them.
+TEST_F(MovimientoTierras, AnElevationTextThatIsNoFormatOfItsValuesIsNotUsed) {
+  const std::string carpeta = g_CarpetaMensajes;
+  std::string catalogo = ReadDeviceFile(carpeta + "EST.MSG");
+  const std::string viejo = "9,173,\"Z %0.3lf  dZ %0.3lf\"";
+  const size_t i = catalogo.find(viejo);
+  ASSERT_NE(i, std::string::npos);
+  char texto[TAM_TEXTO_TRANSVERSAL] = "";
+  for (const char* nuevo : {"9,173,\"Z %0.3lf\"", "9,173,\"Z %s\""}) {
+    SCOPED_TRACE(nuevo);
+    std::string cambiado = catalogo;
+    cambiado.replace(i, viejo.size(), nuevo);
+    WriteDeviceFile("\\catalogo\\EST.MSG", cambiado);
+    std::strcpy(g_CarpetaMensajes, "\\catalogo\\");
+    ASSERT_EQ(CargarFicheroMensajes(2, "EST.MSG"), 1);
+    FormatearCotaSeccionSencilla(texto, 12.3456, -0.25, METODO_ARRANQUE_TALUD);
+    const std::string cola = M(9, 174);
+    std::strcpy(g_CarpetaMensajes, carpeta.c_str());
+    ASSERT_EQ(CargarFicheroMensajes(2, "EST.MSG"), 1);
+    EXPECT_EQ(std::string(texto), "Z 12.346  dZ -0.250" + cola);
+  }
 }
 
 TEST_F(MovimientoTierras, PointOnSectionHeightStatusMatchesTheReference) {

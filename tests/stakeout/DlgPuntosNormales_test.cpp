@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,39 @@ TEST_F(DlgPuntosNormalesTest, RefusalsComeInOrderAndTheValuesReachTheNormalScree
   EXPECT_EQ(a.distanciaRecta, -2);
   EXPECT_EQ(a.espesor, 0.5);
   EXPECT_EQ(a.codigo, 1);
+}
+
+// A catalogue whose line-information text asks for other values than the screen passes
+// is not used as the format. From (1000, 2000, 10) to (1030, 2040, 14) by hand: 50 m,
+// azimuth atan2(30, 40) = 40.9666 gons, 4 m down.
+TEST_F(DlgPuntosNormalesTest, AnInformationTextThatIsNoFormatOfItsValuesIsNotUsed) {
+  const std::string carpeta = g_CarpetaMensajes;
+  std::string catalogo = ReadDeviceFile(carpeta + "EST.MSG");
+  const std::string viejo = "9,178,\"D:%0.3lf Az:%0.4lf dZ:%0.3lf\"";
+  const size_t i = catalogo.find(viejo);
+  ASSERT_NE(i, std::string::npos);
+  catalogo.replace(i, viejo.size(), "9,178,\"D:%0.3lf\"");
+  WriteDeviceFile("\\catalogo\\EST.MSG", catalogo);
+  std::strcpy(g_CarpetaMensajes, "\\catalogo\\");
+  ASSERT_EQ(CargarFicheroMensajes(2, "EST.MSG"), 1);
+  selector.respuestas = {{1, {1000, 2000, 10}, "P_12"}, {1, {1030, 2040, 14}, "P_14"}};
+  CDlgPuntosNormales d;
+  Preparar(d);
+  ScriptedUser user;
+  std::string informacion;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PUNTOS_NORMALES);
+    u.TapControl(IDC_PN_ELEGIR_P1);
+    u.TapControl(IDC_PN_ELEGIR_P2);
+    informacion = u.Text(IDC_PN_INFORMACION);
+    u.OnUi([&] { PostMessage(d.m_hWnd, WM_COMMAND, IDCANCEL, 0); });
+  });
+  d.DoModal();
+  const bool terminado = user.Finish();
+  std::strcpy(g_CarpetaMensajes, carpeta.c_str());
+  ASSERT_EQ(CargarFicheroMensajes(2, "EST.MSG"), 1);
+  ASSERT_TRUE(terminado);
+  EXPECT_EQ(informacion, "D:50.000 Az:40.9666 dZ:-4.000");
 }
 
 TEST_F(DlgPuntosNormalesTest, PickerCancelledKeepsThePointAndReopensAtItsNumber) {
