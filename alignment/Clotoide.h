@@ -4,9 +4,9 @@
 // distance from the origin, the point where the radius is infinite).
 //
 // Points are evaluated from the Fresnel integrals (CalcularCoordenadasClotoide) in the
-// spiral's local frame, on an auxiliary clothoid that starts at the origin (start radius infinite, azimuth 0,
-// start point (0, 0, 0)). Lengths and distances are metres, azimuths gons and local
-// angles (tau, chord angles) radians.
+// spiral's local frame, on an auxiliary clothoid that starts at the origin (start radius
+// infinite, azimuth 0, start point (0, 0, 0)). Lengths and distances are metres, azimuths
+// gons and local angles (tau, chord angles) radians.
 #pragma once
 
 #include "alignment/ElementoEje.h"

@@ -50,8 +50,8 @@ void QuitarRepetidosPerfil(CConjuntoPuntos3D& salida) {
   puntos.reserve(n);
   for (int i = 0; i < n; ++i) {
     const RegPunto3D& p = *salida.Punto(i);
-    if (!puntos.empty() && std::hypot(p.X - puntos.back().X, p.Y - puntos.back().Y) <
-                               TOLERANCIA_PERFIL_NORTE_SUR)
+    if (!puntos.empty() &&
+        std::hypot(p.X - puntos.back().X, p.Y - puntos.back().Y) < TOLERANCIA_PERFIL_NORTE_SUR)
       continue;
     puntos.push_back(p);
   }

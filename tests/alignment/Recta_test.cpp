@@ -314,10 +314,10 @@ TEST(Recta, NearerAzimuthAcrossNorth) {
   const struct {
     double azimut, az, esperado;
   } casos[] = {
-      {390, 5, 390},  {390, 195, 190}, {10, 395, 10},   {10, 190, 210}, {350, 20, 350},
-      {150, 20, 350}, {0, 399, 0},     {200, 399, 0},   {50, 60, 50},   {50, 240, 250},
-      {50, 150, 250},  // a tie gives the reverse
-      {350, 50, 150},  // and across north too
+      {390, 5, 390},  {390, 195, 190}, {10, 395, 10},  {10, 190, 210},
+      {350, 20, 350}, {150, 20, 350},  {0, 399, 0},    {200, 399, 0},
+      {50, 60, 50},   {50, 240, 250},  {50, 150, 250},  // a tie gives the reverse
+      {350, 50, 150},                                   // and across north too
   };
   for (const auto& c : casos) {
     const CRecta r = DesdeRegistro(0, 0, 0, c.azimut, 10);

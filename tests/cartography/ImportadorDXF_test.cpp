@@ -266,8 +266,8 @@ TEST_F(ImportadorDXF, ArcsAndCirclesBecomeDensifiedPolylines) {
 // quarter is cut into 22 steps of 100 (r sqrt2 / 20) / (r pi / 2) = 4.50158 gon and one
 // of 0.96521 gon, and those 92 triangles of area r^2 sin(step) / 2 make 78.47499.
 TEST_F(ImportadorDXF, ArcsThatComeBackToTheirStartAreWholeCircles) {
-  const char* angulos[][2] = {{"0", "360"}, {"45", "45"}, {"30", "390"}, {"-90", "270"},
-                              {"123.456", "483.456"}};
+  const char* angulos[][2] = {
+      {"0", "360"}, {"45", "45"}, {"30", "390"}, {"-90", "270"}, {"123.456", "483.456"}};
   std::string dxf = "0\nSECTION\n2\nENTITIES\n";
   for (const auto& a : angulos) {
     dxf += std::string("0\nARC\n8\nA\n10\n10\n20\n20\n30\n2\n40\n5\n50\n") + a[0] + "\n51\n" +

@@ -62,8 +62,8 @@ TEST(AzimutSolar, TheTimeTextIsHoursMinutesSeconds) {
 // no azimuth (-1, the output untouched) at once: a text of 20 digits, about 2.9e16
 // hours, once sent the angle reductions round for ever.
 TEST(AzimutSolar, TimesAndDatesOutOfRangeAreRefused) {
-  for (const char* hora : {"250000", "126000", "120060", "-120000", "1e30", "1234567",
-                           "12345678901234567890"}) {
+  for (const char* hora :
+       {"250000", "126000", "120060", "-120000", "1e30", "1234567", "12345678901234567890"}) {
     double az = 123;
     EXPECT_EQ(CalcularAzimutSolar(&az, 4000, 0, hora), -1.0) << hora;
     EXPECT_EQ(az, 123) << hora;

@@ -168,7 +168,7 @@ TEST(GraficoReplanteoPk, ChainageSteppingFollowsTheNearestEntry) {
     double esperado;
   } casos[] = {
       {1, 0, 0, 19, 19, 1, 40},   // the step is taken from the nearest entry
-      {1, 0, 0, 19, 19, 0, 0},
+      {1, 0, 0, 19, 19, 0, 0},    // and backwards
       {1, 0, 0, 40, 40, 1, 40},   // forward from the last stays there
       {1, 0, 0, 0, 0, -1, 0},     // backward from the first stays there
       {1, 0, 0, 25, 20, 1, 25},   // edited by more than 0.001: the edited chainage

@@ -280,8 +280,8 @@ TEST_F(GuiaReplanteoTest, AValueComparisonTakesTheSignedDifference) {
     double medido, diseno, tolerancia;
     int dentro;
     double error;
-  } casos[] = {{0.5, -0.5, 0.1, 0, 1.0},   {-0.5, 0.5, 0.1, 0, 1.0},  {-1.2, 1.2, 0.1, 0, 2.4},
-               {1.2, 1.25, 0.1, 1, 0.05},  {-1.2, -1.25, 0.1, 1, 0.05}, {10, 10.3, 0.1, 0, 0.3},
+  } casos[] = {{0.5, -0.5, 0.1, 0, 1.0},  {-0.5, 0.5, 0.1, 0, 1.0},    {-1.2, 1.2, 0.1, 0, 2.4},
+               {1.2, 1.25, 0.1, 1, 0.05}, {-1.2, -1.25, 0.1, 1, 0.05}, {10, 10.3, 0.1, 0, 0.3},
                {-3, -2.5, 0.1, 0, 0.5}};
   for (const auto& c : casos) {
     SCOPED_TRACE(::testing::Message() << c.medido << " against " << c.diseno);

@@ -150,7 +150,7 @@ TEST_F(InterseccionesTest, EachCheckOfOkKeepsTheScreenOpenWithItsInputs) {
       {2, "3", PuntoNombrado("C", 5, 0, 0), 26},
       {3, "0", PuntoNombrado("C", 5, 0, 0), 27},
       {3, "", PuntoNombrado("C", 5, 0, 0), 27},
-      {3, "6", PuntoNombrado("C", 5, 0, 0), 28},  // both crossings beyond the segment
+      {3, "6", PuntoNombrado("C", 5, 0, 0), 28},     // both crossings beyond the segment
       {3, "4", PuntoNombrado("C", 5, 4.01, 0), 28},  // the line passes the circle by
   };
   for (const Caso& caso : casos) {
