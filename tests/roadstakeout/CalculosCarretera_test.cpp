@@ -320,9 +320,13 @@ TEST_F(CalculosCarretera, PasosDePk) {
     EXPECT_DOUBLE_EQ(r.desplazamiento, c.esperado.desplazamiento) << c.nombre;
     EXPECT_EQ(r.lado, c.esperado.lado) << c.nombre;
   }
-  // Without element starts nor interval the list is not walked.
+  // Without element starts nor interval, a list that the vertical-alignment vertices
+  // filled is walked all the same; an empty list keeps the chainage.
   g.IncluirPkElementosEje = 0;
-  EXPECT_EQ(DecidirPasoPk(g, {50, 1, 1}, 50, 1, 1, 0, 0, 100).pk, 50.0);
+  g.IncluirPkVerticesRasante = 1;
+  EXPECT_EQ(DecidirPasoPk(g, {50, 1, 1}, 50, 1, 1, 0, 0, 100).pk, 100.0);
+  CGraficoReplanteo vacio;
+  EXPECT_EQ(DecidirPasoPk(vacio, {50, 1, 1}, 50, 1, 1, 0, 0, 100).pk, 50.0);
 
   // A typed chainage: applied when new, nothing when equal, the next one when nearly equal.
   g.IncluirPkElementosEje = 1;
