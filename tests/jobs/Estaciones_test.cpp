@@ -278,6 +278,76 @@ TEST_F(EstacionesGeoComTest, ResectionFromThreeBasesWithARoboticInstrument) {
   EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 332.132981, 0.00002);
 }
 
+// The same resection with the instrument driven by remote control from the pole: the link
+// chosen at start-up, and each orientation the program sends confirmed on the report of the
+// angle sent. The set-up sends the typed 100.0000 on point 101; the resection, on acceptance,
+// sets the circle on B3, the last base measured, to its azimuth 29.538232 (as above), reported
+// with four decimals. The readings, the station and the files are those of the robotic
+// instrument above.
+class EstacionesRemotoTest : public EstacionesTest {
+ protected:
+  EstacionesRemotoTest() : EstacionesTest(Instrumento::kGeoComRemoto) {}
+};
+
+TEST_F(EstacionesRemotoTest, ResectionFromThreeBasesByRemoteControl) {
+  ScriptedUser user;
+  std::string x, y, z, orientacion;
+  Informe estacion, interseccionEnviada;
+  user.Start([&](ScriptedUser& u) {
+    EnlazarPorBluetooth(u);
+    HWND principal = AbrirUltimoProyecto(u);
+    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 44));
+    u.AnswerBox(IDOK, 15000);  // no station yet
+    u.WaitForTemplate(IDD_ORIENTACION);
+    Poner(u, IDC_ORI_ESTACION, "E1");
+    Escribir(u, IDC_ORI_ALTURA_APARATO, "1.600");
+    Escribir(u, IDC_ORI_ANGULO, "100.0000");
+    Aceptar(u);
+    estacion = LeerInforme(u);
+    u.TapControl(IDOK);
+    u.WaitForTemplate(IDD_SISTEMA_PROYECCION, 30000);
+    Aceptar(u);  // plane coordinates, scale 1
+    HWND interseccion = u.WaitForTemplate(IDD_INTERSECCION_INVERSA, 15000);
+    u.Settle();
+    MedirBase(u, interseccion, "B1", kB1);
+    MedirBase(u, interseccion, "B2", kB2);
+    MedirBase(u, interseccion, "B3", kB3);
+    u.TapControl(IDC_II_PASAR_TODAS);
+    u.WaitFor([&] { return !u.Text(IDC_II_X).empty(); }, "the station computed", 15000);
+    x = u.Text(IDC_II_X);
+    y = u.Text(IDC_II_Y);
+    z = u.Text(IDC_II_Z);
+    orientacion = u.Text(IDC_II_ORIENTACION);
+    u.SavePng("jobs/interseccion_remota.png");
+    Aceptar(u);
+    interseccionEnviada = LeerInforme(u);
+    u.SavePng("jobs/interseccion_remota_enviada.png");
+    u.TapControl(IDOK);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 30000);
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(240000));
+
+  EXPECT_EQ(estacion.enviado, "Ángulo enviado: 100.0000");
+  EXPECT_EQ(estacion.diferencia, "Diferencia: 0.0000");
+  EXPECT_EQ(x, "500230.000");
+  EXPECT_EQ(y, "4400180.000");
+  EXPECT_EQ(z, "100.800");
+  EXPECT_EQ(orientacion, "232.2829");
+  EXPECT_EQ(interseccionEnviada.enviado, "Ángulo enviado: 29.5382");
+  EXPECT_EQ(interseccionEnviada.diferencia, "Diferencia: 0.0000");
+  EXPECT_EQ(ReadDeviceFile(kLibro),
+            libroDemo_ + kEstacionE1Resuelta + kObservacionesGeoCom + kEstacionE1Orientada);
+  EXPECT_EQ(ReadDeviceFile(kBases), SinRetornos(basesDemo_) + kBaseE1);
+  EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionE1);
+  EXPECT_STREQ(g_NombreEstacion, "E1");
+  EXPECT_EQ(g_EstacionOrientada, 1);
+  EXPECT_NEAR(g_CorreccionOrientacion, 0.0, 1e-9);
+  Prisma(kB1);
+  EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 332.132981, 0.00002);
+}
+
 // ---- The profile survey ----
 
 // From B1, the prism walked along a path; the points by hand, each from the coordinates:

@@ -2,8 +2,6 @@
 // TrabajoPrueba.h): a Leica TPS1200 speaking GeoCOM, driven from the pole.
 #include <gtest/gtest.h>
 
-#include "resources/dialogos/ConexionRC.h"
-#include "resources/dialogos/OrientacionEnviada.h"
 #include "tests/jobs/TrabajoPrueba.h"
 
 namespace {
@@ -21,28 +19,6 @@ constexpr const char* kDiferencia = "Diferencia: 0.0000";
 class RemotoTest : public TrabajoTest {
  protected:
   RemotoTest() : TrabajoTest(Instrumento::kGeoComRemoto) {}
-
-  // The link screen of the start-up: the RC3 unit itself over Bluetooth on COM7.
-  static void EnlazarPorBluetooth(ScriptedUser& u) {
-    u.WaitForTemplate(IDD_CONEXION_RC, 15000);
-    u.TapControl(IDC_ENLACE_RC3);
-    HWND lista = u.Control(IDC_PUERTO_BLUETOOTH);
-    u.OnUi([&] { SendMessage(lista, CB_SETCURSEL, 6, 0); });
-    u.Settle();
-    u.TapControl(IDOK);
-  }
-
-  // The texts of the report of the angle sent, once a reading reached it (its hidden
-  // "Aceptar" is enabled then; OK and Cancel stand for "Aceptar" and "Anular").
-  struct Informe {
-    std::string enviado, actual, diferencia;
-  };
-  static Informe LeerInforme(ScriptedUser& u) {
-    u.WaitForTemplate(IDD_ORIENTACION_ENVIADA, 30000);
-    HWND aceptar = u.Control(IDC_OE_ACEPTAR);
-    u.WaitFor([&] { return IsWindowEnabled(aceptar) != FALSE; }, "a reading in the report", 30000);
-    return {u.Text(IDC_OE_ENVIADO), u.Text(IDC_OE_ACTUAL), u.Text(IDC_OE_DIFERENCIA)};
-  }
 
   // Station B1, backsight B2 with the coordinate check, its report accepted; the orientation
   // sent to the instrument is then reported on the screen of the angle sent.

@@ -41,10 +41,12 @@
 #include "instrument/ControladorEquipo.h"
 #include "platform/base/files.h"
 #include "platform/ui/automation.h"
+#include "resources/dialogos/ConexionRC.h"
 #include "resources/dialogos/InformeOrientacion.h"
 #include "resources/dialogos/LecturaPuntos.h"
 #include "resources/dialogos/MenuPrincipal.h"
 #include "resources/dialogos/Orientacion.h"
+#include "resources/dialogos/OrientacionEnviada.h"
 #include "resources/dialogos/Proyecto.h"
 #include "shell/Aplicacion.h"
 #include "shell/DlgMenuPrincipal.h"
@@ -232,6 +234,29 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
     u.Settle();
     return principal;
   }
+  // With the remote-control instrument, the link screen of the start-up: the RC3 unit itself
+  // over Bluetooth on COM7.
+  static void EnlazarPorBluetooth(ScriptedUser& u) {
+    u.WaitForTemplate(IDD_CONEXION_RC, 15000);
+    u.TapControl(IDC_ENLACE_RC3);
+    HWND lista = u.Control(IDC_PUERTO_BLUETOOTH);
+    u.OnUi([&] { SendMessage(lista, CB_SETCURSEL, 6, 0); });
+    u.Settle();
+    u.TapControl(IDOK);
+  }
+
+  // The texts of the report of the angle sent, once a reading reached it (its hidden
+  // "Aceptar" is enabled then; OK and Cancel stand for "Aceptar" and "Anular").
+  struct Informe {
+    std::string enviado, actual, diferencia;
+  };
+  static Informe LeerInforme(ScriptedUser& u) {
+    u.WaitForTemplate(IDD_ORIENTACION_ENVIADA, 30000);
+    HWND aceptar = u.Control(IDC_OE_ACEPTAR);
+    u.WaitFor([&] { return IsWindowEnabled(aceptar) != FALSE; }, "a reading in the report", 30000);
+    return {u.Text(IDC_OE_ENVIADO), u.Text(IDC_OE_ACTUAL), u.Text(IDC_OE_DIFERENCIA)};
+  }
+
   // An entry of one of the main window's menus (MENU_PROYECTO ...).
   static void Menu(ScriptedUser& u, int menu, const std::string& entrada) {
     CDlgMenuPrincipal* principal = nullptr;
