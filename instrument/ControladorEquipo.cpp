@@ -12,6 +12,8 @@
 #include "instrument/AperturaEquipo.h"
 #include "instrument/CanalAuxiliar.h"
 #include "platform/base/files.h"
+#include "platform/base/system.h"
+#include "platform/ui/display.h"
 
 CControladorEquipo g_ControladorEquipo;
 
@@ -21,6 +23,10 @@ namespace {
 #define ORVZQ_CONTAR(nombre) +1
 static_assert(0 ORVZQ_NOMBRES_ENTRADAS_EQUIPO(ORVZQ_CONTAR) == NUM_ENTRADAS_BUSCADAS);
 #undef ORVZQ_CONTAR
+
+// How long the unloading sleeps or processes messages between two looks at the exchanges
+// still inside the driver (ms).
+constexpr DWORD ESPERA_INTERCAMBIOS_MS = 10;
 
 // The port that the configuration never lets the binding close through the driver.
 constexpr int PUERTO_SIN_CIERRE = 3;
@@ -87,11 +93,25 @@ int CControladorEquipo::Cargar(const char* ruta) {
     MostrarMensajeError("No se carga la DLL");
     return 0;
   }
+  std::unique_lock<std::shared_mutex> exclusivo = EsperarIntercambios();
   modulo = cargado;
   for (int i = 0; i < NUM_ENTRADAS_BUSCADAS; ++i)
     entradas[i] = GetProcAddress(modulo, g_EntradasDriver[i].nombre);
   recibirTamano = GetProcAddress(modulo, g_EntradasDriver[kEntradaRecibirTamano].nombre);
   return 1;
+}
+
+std::unique_lock<std::shared_mutex> CControladorEquipo::EsperarIntercambios() {
+  std::unique_lock<std::shared_mutex> exclusivo(cerrojoIntercambios, std::try_to_lock);
+  while (!exclusivo.owns_lock()) {
+    if (platform::ui::IsInitialized() && platform::ui::IsUiThread()) {
+      platform::ui::PumpMessages(ESPERA_INTERCAMBIOS_MS);
+    } else {
+      Sleep(ESPERA_INTERCAMBIOS_MS);
+    }
+    exclusivo.try_lock();
+  }
+  return exclusivo;
 }
 
 int CControladorEquipo::Descargar() {
@@ -100,27 +120,31 @@ int CControladorEquipo::Descargar() {
 
 int CControladorEquipo::Liberar(bool cerrarPuerto) {
   if (!modulo) return 1;
+  // A worker still inside the driver (a receive waiting out its time-out) would run on in
+  // a freed library: the port is closed and the library freed once it has returned.
+  std::unique_lock<std::shared_mutex> exclusivo = EsperarIntercambios();
   if (puertoAbierto.load()) {
-    if (cerrarPuerto) CierraCom();
+    if (cerrarPuerto) CerrarPuerto();
     if (TieneSoportaRC2() && g_PuertoRadioRC > 0) CerrarCanalAuxiliar();
   }
   if (!FreeLibrary(modulo)) return 0;
   modulo = nullptr;
-  for (FARPROC& entrada : entradas) entrada = nullptr;
+  for (auto& entrada : entradas) entrada = nullptr;
   recibirTamano = nullptr;
   return 1;
 }
 
 int CControladorEquipo::EstaCargado() const {
-  for (FARPROC entrada : entradas)
-    if (entrada) return 1;
+  for (const auto& entrada : entradas)
+    if (entrada.load()) return 1;
   return 0;
 }
 
 int CControladorEquipo::AbreCom(const char16_t* puerto, int baudios, int bitsDatos, int bitsParada,
                                 int paridad, int controlFlujo) {
+  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
   if (puertoAbierto.load()) return 1;
-  auto funcion = reinterpret_cast<FuncionAbreCom>(entradas[kEntradaAbreCom]);
+  auto funcion = reinterpret_cast<FuncionAbreCom>(entradas[kEntradaAbreCom].load());
   if (!funcion) return 0;
   const int resultado =
       funcion(puerto, static_cast<uint32_t>(baudios), static_cast<uint8_t>(bitsDatos),
@@ -131,8 +155,13 @@ int CControladorEquipo::AbreCom(const char16_t* puerto, int baudios, int bitsDat
 }
 
 int CControladorEquipo::CierraCom() {
+  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
+  return CerrarPuerto();
+}
+
+int CControladorEquipo::CerrarPuerto() {
   if (!puertoAbierto.load()) return 1;
-  auto funcion = reinterpret_cast<FuncionSinArgumentos>(entradas[kEntradaCierraCom]);
+  auto funcion = reinterpret_cast<FuncionSinArgumentos>(entradas[kEntradaCierraCom].load());
   if (!funcion) return 0;
   if (!funcion()) return 0;
   puertoAbierto.store(0);
@@ -140,34 +169,39 @@ int CControladorEquipo::CierraCom() {
 }
 
 int CControladorEquipo::BusquedaPrisma(double rangoHz, double rangoV) {
-  auto funcion = reinterpret_cast<FuncionDosPunterosReales>(entradas[kEntradaBusquedaPrisma]);
+  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
+  auto funcion = reinterpret_cast<FuncionDosPunterosReales>(entradas[kEntradaBusquedaPrisma].load());
   return funcion ? funcion(&rangoHz, &rangoV) : 0;
 }
 
 int CControladorEquipo::ConsultaModoPrisma() {
-  auto funcion = reinterpret_cast<FuncionSinArgumentos>(entradas[kEntradaConsultaModoPrisma]);
+  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
+  auto funcion = reinterpret_cast<FuncionSinArgumentos>(entradas[kEntradaConsultaModoPrisma].load());
   if (funcion) return funcion();
   return g_Configuracion->conPrisma == 1 ? 1 : 0;
 }
 
 int CControladorEquipo::EstadoCompensador(int activar) {
-  auto funcion = reinterpret_cast<FuncionEntero>(entradas[kEntradaEstadoCompensador]);
+  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
+  auto funcion = reinterpret_cast<FuncionEntero>(entradas[kEntradaEstadoCompensador].load());
   return funcion ? funcion(activar) : 0;
 }
 
 int CControladorEquipo::LeerEstadoCompensador() {
-  auto funcion = reinterpret_cast<FuncionEntero>(entradas[kEntradaEstadoCompensador]);
+  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
+  auto funcion = reinterpret_cast<FuncionEntero>(entradas[kEntradaEstadoCompensador].load());
   return funcion ? funcion(g_Configuracion->controlCompensador ? 1 : 0) : 0;
 }
 
 int CControladorEquipo::RecibirLinea(char* buffer, int tamano) {
   if (!buffer || tamano < 1) return 0;
-  if (auto conTamano = reinterpret_cast<FuncionBufferTamano>(recibirTamano)) {
+  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
+  if (auto conTamano = reinterpret_cast<FuncionBufferTamano>(recibirTamano.load())) {
     if (!conTamano(buffer, tamano)) return 0;
     buffer[tamano - 1] = '\0';  // a driver that forgot its NUL still ends inside
     return 1;
   }
-  auto sinTamano = reinterpret_cast<FuncionBufferTexto>(entradas[kEntradaRecibir]);
+  auto sinTamano = reinterpret_cast<FuncionBufferTexto>(entradas[kEntradaRecibir].load());
   if (!sinTamano) return 0;
   // Recibir knows no size: it gets the 2048 bytes the terminal has always passed.
   char propio[TAM_RECEPCION_SIN_TAMANO + 1] = {};

@@ -7,11 +7,17 @@
 // business of the instrument operations (OperacionesEquipo.h); opening and closing the
 // instrument are in AperturaEquipo.h.
 //
+// Every call into the driver is an exchange: exchanges may run on several threads at once
+// (each screen keeps its own from overlapping on the line), but the library is never
+// unloaded, nor another bound, while one is still inside it.
+//
 // Angles are gons, lengths metres, as the drivers take them.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <shared_mutex>
 
 #include "drivers/InterfazDriver.h"
 #include "platform/base/modules.h"
@@ -153,29 +159,38 @@ class CControladorEquipo {
   int TieneRecibirTamano() const { return recibirTamano != nullptr; }
 
   // One call per entry, named after it: the entry's result, 0 when it is missing.
-#define ORVZQ_LLAMADA_DIRECTA(nombre, tipo, parametros, argumentos)    \
-  int nombre parametros {                                              \
-    auto funcion = reinterpret_cast<tipo>(entradas[kEntrada##nombre]); \
-    return funcion ? funcion argumentos : 0;                           \
+#define ORVZQ_LLAMADA_DIRECTA(nombre, tipo, parametros, argumentos)           \
+  int nombre parametros {                                                     \
+    std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);     \
+    auto funcion = reinterpret_cast<tipo>(entradas[kEntrada##nombre].load()); \
+    return funcion ? funcion argumentos : 0;                                  \
   }
   ORVZQ_LLAMADAS_DIRECTAS_EQUIPO(ORVZQ_LLAMADA_DIRECTA)
 #undef ORVZQ_LLAMADA_DIRECTA
 
   // TieneAbreCom() ... TieneLocalizarPrismaTracking(): 1 when the driver exports it.
-#define ORVZQ_PRESENCIA(nombre)                   \
-  int Tiene##nombre() const {                     \
-    return entradas[kEntrada##nombre] != nullptr; \
+#define ORVZQ_PRESENCIA(nombre)                          \
+  int Tiene##nombre() const {                            \
+    return entradas[kEntrada##nombre].load() != nullptr; \
   }
   ORVZQ_NOMBRES_ENTRADAS_EQUIPO(ORVZQ_PRESENCIA)
 #undef ORVZQ_PRESENCIA
 
  private:
-  // Descargar's work; cerrarPuerto: close the open port through the driver first.
+  // Descargar's work; cerrarPuerto: close the open port through the driver first. It
+  // waits until no exchange is inside the driver (processing messages on the
+  // user-interface thread, as a worker's exchange may wait on it).
   int Liberar(bool cerrarPuerto);
+  // Holds every new exchange off once those in the driver have ended.
+  std::unique_lock<std::shared_mutex> EsperarIntercambios();
+  // CierraCom's work, inside an exchange the caller holds.
+  int CerrarPuerto();
 
   HMODULE modulo;
-  FARPROC entradas[NUM_ENTRADAS_BUSCADAS];
-  FARPROC recibirTamano = nullptr;  // RecibirTamano, looked up apart from the table
+  std::atomic<FARPROC> entradas[NUM_ENTRADAS_BUSCADAS];
+  std::atomic<FARPROC> recibirTamano{nullptr};  // RecibirTamano, looked up apart from the table
+  // Shared by each exchange while it runs, taken whole by the unloading and the binding.
+  mutable std::shared_mutex cerrojoIntercambios;
   std::atomic<int> puertoAbierto;
   int numeroPuertoAbierto = 0;  // n of the "COMn:" the driver opened last
 };

@@ -86,27 +86,25 @@ void CDlgTerminal::RecibirUnaVez() {
 }
 
 void CDlgTerminal::IniciarRecepcion(int umbral, int tamano) {
-  if (recepcionEnCurso) return;  // the instrument has not answered the last one yet
+  if (recepcionEnCurso || cerrando) return;  // the instrument has not answered the last one yet
   auto* recepcion = new Recepcion;
   recepcion->ventana = m_hWnd;
   recepcion->umbral = umbral;
   recepcion->tamano = tamano;
   recepcionEnCurso = true;
-  if (!AfxBeginThread(&CDlgTerminal::HiloRecepcion, recepcion)) {
+  if (!hilos.Lanzar([recepcion] { HiloRecepcion(recepcion); })) {
     recepcionEnCurso = false;
     delete recepcion;
   }
 }
 
-UINT CDlgTerminal::HiloRecepcion(void* parametro) {
-  auto* recepcion = static_cast<Recepcion*>(parametro);
+void CDlgTerminal::HiloRecepcion(Recepcion* recepcion) {
   // Whatever the call's result: a failed receive is an empty line.
   EquipoRecibir(recepcion->buffer, recepcion->tamano + 1);
   if (!::PostMessage(recepcion->ventana, WM_RECEPCION_TERMINAL, 0,
                      reinterpret_cast<LPARAM>(recepcion))) {
     delete recepcion;  // the screen has ended
   }
-  return 0;
 }
 
 LRESULT CDlgTerminal::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -132,10 +130,23 @@ void CDlgTerminal::AnadirLinea(const Recepcion& recepcion) {
   ++g_LineasTerminal;
 }
 
-void CDlgTerminal::OnOK() {
+void CDlgTerminal::EsperarRecepcion() {
+  cerrando = true;
   if (temporizador) {
     KillTimer(TEMPORIZADOR_TERMINAL);
     temporizador = 0;
   }
+  recibiendo = 0;
+  // Its answer is listed meanwhile, the window being still there.
+  hilos.Finalizar();
+}
+
+void CDlgTerminal::OnOK() {
+  EsperarRecepcion();
   CDialog::OnOK();
+}
+
+void CDlgTerminal::OnCancel() {
+  EsperarRecepcion();
+  CDialog::OnCancel();
 }

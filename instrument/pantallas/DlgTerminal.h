@@ -5,6 +5,7 @@
 // Enviar and Recibir.
 #pragma once
 
+#include "instrument/HilosPantalla.h"
 #include "platform/ui/afxwin.h"
 
 // The receive timer and its period (ms).
@@ -29,6 +30,7 @@ class CDlgTerminal : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
+  void OnCancel() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnTimer(UINT_PTR id) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -40,12 +42,19 @@ class CDlgTerminal : public CDialog {
   // Starts a receive in a worker, unless one is still waiting for the instrument: the
   // driver may wait a whole reply time-out, which the screen must not.
   void IniciarRecepcion(int umbral, int tamano);
-  static UINT HiloRecepcion(void* parametro);
+  static void HiloRecepcion(Recepcion* recepcion);
   void AnadirLinea(const Recepcion& recepcion);
+  // The end of the screen: no more ticks, and the receive still inside the driver waited
+  // for (processing messages), so that nothing talks to the instrument or unloads its
+  // driver under it once the screen has gone.
+  void EsperarRecepcion();
 
   CString texto;
   CString estado;
   int recibiendo = 0;
   UINT_PTR temporizador = 0;
   bool recepcionEnCurso = false;
+  bool cerrando = false;
+  // The receiving worker; declared last, so that it is waited for before the rest goes.
+  CHilosPantalla hilos;
 };

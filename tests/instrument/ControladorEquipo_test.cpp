@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
+
+#include "tests/modules/PruebaLentaDriver.h"
 
 #include "tests/instrument/EquipoPrueba.h"
 
@@ -226,6 +229,34 @@ TEST_F(ControladorEquipo, UnloadingClosesThePortExceptPortThree) {
   EXPECT_EQ(estado->llamadas[kEntradaCierraCom], 2);
   EXPECT_EQ(g_ControladorEquipo.PuertoAbierto(), 0);
   EXPECT_EQ(g_ControladorEquipo.TieneOrientaAparato(), 0);
+}
+
+// A worker still inside the driver (a receive waiting out its time-out) when the instrument
+// is changed: the port is closed and the library freed only once that exchange is over.
+TEST_F(ControladorEquipo, UnloadingWaitsForTheExchangeStillInsideTheDriver) {
+  modulo_ = LoadLibrary("ZQ_PruebaLenta.dll");
+  ASSERT_TRUE(modulo_);
+  auto* lento = reinterpret_cast<FuncionEstadoPruebaLenta>(
+      GetProcAddress(modulo_, "PruebaLentaEstado"))();
+  ReiniciarPruebaLenta(lento);
+  Configurar([](RegConfiguracion& c) {
+    std::strcpy(c.libreriaEquipo, "ZQ_PruebaLenta.dll");
+    c.puerto = 5;
+  });
+  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaLenta").c_str()), 1);
+  ASSERT_EQ(g_ControladorEquipo.AbreCom(u"COM5:", 9600, 8, 0, 0, 0), 1);
+  lento->esperaMs[kEntradaRecibir] = 600;
+  char buffer[64] = "";
+  std::thread trabajador([&] { EquipoRecibir(buffer); });
+  while (lento->enCurso.load() == 0) std::this_thread::yield();
+  EXPECT_EQ(g_ControladorEquipo.Descargar(), 1);
+  const int enCursoTrasDescarga = lento->enCurso.load();
+  trabajador.join();
+  EXPECT_EQ(enCursoTrasDescarga, 0);
+  EXPECT_EQ(lento->maximoEnCurso.load(), 1);  // the close never overlapped the receive
+  EXPECT_EQ(lento->llamadas[kEntradaCierraCom].load(), 1);
+  EXPECT_EQ(g_ControladorEquipo.EstaCargado(), 0);
+  EXPECT_STREQ(buffer, "lenta");
 }
 
 TEST_F(ControladorEquipo, PrismModeComesFromTheDriverOrElseFromTheConfiguration) {

@@ -139,4 +139,30 @@ TEST_F(TerminalTest, ASilentInstrumentDoesNotHoldTheScreenUp) {
   EXPECT_EQ(lento->maximoEnCurso.load(), 1);
 }
 
+// The screen closed while its receive is still inside the driver: the close waits for it,
+// so the instrument can be changed at once without freeing the driver under the worker,
+// and the next exchange never overlaps it on the line.
+TEST_F(TerminalTest, ClosingWaitsForTheReceiveStillInsideTheDriver) {
+  auto* lento = reinterpret_cast<FuncionEstadoPruebaLenta>(
+      GetProcAddress(modulo_ = LoadLibrary("ZQ_PruebaLenta.dll"), "PruebaLentaEstado"))();
+  ReiniciarPruebaLenta(lento);
+  Configurar([](RegConfiguracion& c) { std::strcpy(c.libreriaEquipo, "ZQ_PruebaLenta.dll"); });
+  ASSERT_EQ(AbrirEquipo((std::string(g_CarpetaPrograma) + "ZQ_PruebaLenta.dll").c_str()), 1);
+  lento->esperaMs[kEntradaRecibir] = 800;
+  for (int boton : {IDOK, IDCANCEL}) {
+    SCOPED_TRACE(boton);
+    const int antes = lento->llamadas[kEntradaRecibir].load();
+    Ejecutar([&](ScriptedUser& u, HWND ventana) {
+      u.OnUi([ventana] { SendMessage(ventana, WM_TIMER, TEMPORIZADOR_TERMINAL, 0); });
+      u.WaitFor([&] { return lento->enCurso.load() == 1; }, "the receive");
+      u.TapControl(boton);
+    });
+    EXPECT_EQ(lento->enCurso.load(), 0);
+    EXPECT_EQ(lento->llamadas[kEntradaRecibir].load(), antes + 1);
+  }
+  // The instrument changed right after: its port closed once, never under a receive.
+  EXPECT_EQ(g_ControladorEquipo.Descargar(), 1);
+  EXPECT_EQ(lento->maximoEnCurso.load(), 1);
+}
+
 }  // namespace
