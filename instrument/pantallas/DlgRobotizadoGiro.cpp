@@ -7,6 +7,8 @@
 #include "core/CalculosTopograficos.h"
 #include "core/CuadrosMensaje.h"
 #include "core/ValidacionValores.h"
+#include "platform/base/system.h"
+#include "platform/ui/display.h"
 #include "instrument/OperacionesEquipo.h"
 #include "instrument/pantallas/EleccionTabla.h"
 #include "project/Proyecto.h"
@@ -17,6 +19,10 @@ namespace {
 
 // The looks at the last complete reading before a turn towards a target gives up.
 constexpr int INTENTOS_LECTURA = 5;
+// The longest wait for a reading taken after the screen's last turn (ms), and the steps
+// it is looked for in.
+constexpr DWORD ESPERA_LECTURA_TRAS_GIRO_MS = 5000;
+constexpr DWORD PASO_ESPERA_LECTURA_MS = 10;
 constexpr const char* TEXTO_ERROR_GIRO = "Error al girar la  estación";
 
 struct Flecha {
@@ -129,9 +135,29 @@ BOOL CDlgRobotizadoGiro::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CDlgRobotizadoGiro::Girar(double incrementoHz, double incrementoVertical) {
+  if (esperandoLectura) return;  // a turn towards a target is waiting for its reading
   PausarLectura();
   PosicionarEquipo(incrementoHz, incrementoVertical, 1, 1, 1);
+  giroHecho = true;
+  finUltimoGiro = GetTickCount();
   ReanudarLectura();
+}
+
+bool CDlgRobotizadoGiro::EsperarLecturaTrasGiro() {
+  if (!giroHecho) return true;
+  esperandoLectura = true;
+  const DWORD inicio = GetTickCount();
+  bool nueva = false;
+  while (!LecturaDetenida() && !LecturaTerminada()) {
+    const RegLecturaInstantanea l = UltimaLectura();
+    // The reader was paused during the turn, so a reading noted at or after its end
+    // began after it.
+    nueva = l.valida && static_cast<int32_t>(l.instante - finUltimoGiro) >= 0;
+    if (nueva || GetTickCount() - inicio >= ESPERA_LECTURA_TRAS_GIRO_MS) break;
+    platform::ui::PumpMessages(PASO_ESPERA_LECTURA_MS);
+  }
+  esperandoLectura = false;
+  return nueva;
 }
 
 void CDlgRobotizadoGiro::OnGirar() {
@@ -183,16 +209,21 @@ void CDlgRobotizadoGiro::GirarHacia(const RegPunto3D& objetivo) {
   double distancia = 0, hzObjetivo = 0, vObjetivo = 0;
   CalcularReplanteo(&distancia, &hzObjetivo, &vObjetivo, objetivo, g_CoordenadasEstacion,
                     g_FactorEscala);
+  if (esperandoLectura) return;
+  const bool trasGiro = EsperarLecturaTrasGiro();
+  if (LecturaDetenida()) return;  // closed meanwhile: nothing more to turn
   PausarLectura();
-  // The last reading that completed (an angle of 0 is a reading like any other); with none
-  // yet there is nothing to turn from.
+  // The last reading that completed (an angle of 0 is a reading like any other), taken
+  // after the screen's last turn; with none there is nothing to turn from.
   RegLecturaInstantanea actual{};
-  for (int intento = 0; intento < INTENTOS_LECTURA && !actual.valida; ++intento)
+  for (int intento = 0; trasGiro && intento < INTENTOS_LECTURA && !actual.valida; ++intento)
     actual = UltimaLectura();
   if (actual.valida) {
     // The short way round: the horizontal turn within (-200, 200].
     PosicionarEquipo(DiferenciaAngularReducida(hzObjetivo - actual.anguloH),
                      actual.anguloV - vObjetivo, 1, 1, 1);
+    giroHecho = true;
+    finUltimoGiro = GetTickCount();
   }
   ReanudarLectura();
   if (!actual.valida) MostrarMensajeError(TEXTO_ERROR_GIRO);

@@ -40,8 +40,13 @@ class CDlgRobotizadoGiro : public CDlgBaseLectura {
   void OnBusqueda(bool iniciar);
   // Turns by the increments, the live reading paused around the exchange.
   void Girar(double incrementoH, double incrementoV);
-  // Turns to aim at the target from the station, from the last complete live reading.
+  // Turns to aim at the target from the station, from the last complete live reading
+  // taken after the screen's last turn.
   void GirarHacia(const RegPunto3D& objetivo);
+  // After a turn of the screen the readings taken before it no longer give the
+  // instrument's direction: waits (processing messages, the live reading running) for
+  // one taken after it. False when none came in time or the screen is ending.
+  bool EsperarLecturaTrasGiro();
 
   CString incrementoH;
   CString incrementoV;
@@ -54,6 +59,9 @@ class CDlgRobotizadoGiro : public CDlgBaseLectura {
   char ficheroPuntos[256] = "";
   int hayPuntos = 0;
   CBotonImagen flechas[4];
+  bool giroHecho = false;     // the screen has turned the instrument
+  DWORD finUltimoGiro = 0;    // GetTickCount when its last turn returned
+  bool esperandoLectura = false;  // inside EsperarLecturaTrasGiro
 };
 
 // Builds the screen without a parent, runs it and destroys it.

@@ -244,6 +244,36 @@ TEST_F(RobotizadoGiroTest, ATurnToAPointOrABaseTakesTheShortWayFromTheLastReadin
   EXPECT_TRUE(TakeBoxes().empty());
 }
 
+// A turn towards a point right after a turn by the arrows starts from where the first turn
+// left the instrument: the reading taken before it is no longer its direction. Readings
+// take 300 ms, so the reading before the turn is still the last one when "Girar" is tapped.
+TEST_F(RobotizadoGiroTest, ATurnToAPointAfterAnotherTurnWaitsForAReadingTakenAfterIt) {
+  estado_->girarLectura = 1;
+  {
+    BloqueoEstadoPrueba bloqueo(estado_);
+    estado_->fija.esperaMs = 300;
+  }
+  std::string lecturaFinal;
+  const int resultado = Ejecutar([&](ScriptedUser& u, HWND ventana) {
+    Escribir(u, IDC_ROB_PUNTO, "P1");
+    Girar(u, IDC_ROB_DERECHA);  // +5: H 395
+    Girar(u, IDC_ROB_GIRAR_PUNTO);
+    // The instrument now aims at the point: its azimuth 50, level with the station.
+    u.WaitFor(
+        [&] {
+          return pruebas::TextoLectura(ventana).find("H= 50.000 V=100.000") != std::string::npos;
+        },
+        "the reading on the point");
+    lecturaFinal = pruebas::TextoLectura(ventana);
+    u.TapControl(IDOK);
+  });
+  EXPECT_EQ(resultado, IDOK);
+  EXPECT_EQ(Giros(), (std::vector<std::string>{"Posicionar(5.0000,0.0000,1,1)",
+                                               "Posicionar(55.0000,-5.0000,1,1)"}));
+  EXPECT_NE(lecturaFinal.find("H= 50.000 V=100.000"), std::string::npos) << lecturaFinal;
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
 TEST_F(RobotizadoGiroTest, WithoutACompleteReadingNothingTurnsAndTheTurnIsReported) {
   estado_->fija.resultado = 0;  // every full reading fails
   std::string caja;

@@ -4,6 +4,7 @@
 #include "tests/modules/PruebaEntradasDriver.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -41,7 +42,12 @@ int32_t LlamadaEntero(IndiceEntradaDriver entrada, int32_t valor) {
 
 // The next reading of the queue (or the fixed one), after the time it takes.
 LecturaPrueba Siguiente(LecturaPrueba* cola, int numero, int* siguiente) {
-  const LecturaPrueba lectura = *siguiente < numero ? cola[(*siguiente)++] : g_estado.fija;
+  LecturaPrueba lectura;
+  {
+    // Under the lock: a turn may change the fixed reading meanwhile.
+    BloqueoEstadoPrueba bloqueo(&g_estado);
+    lectura = *siguiente < numero ? cola[(*siguiente)++] : g_estado.fija;
+  }
   if (lectura.esperaMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(lectura.esperaMs));
   return lectura;
 }
@@ -126,6 +132,11 @@ int32_t Posicionar(double hz, double v, int32_t girarHz, int32_t girarV) {
   char texto[96];
   std::snprintf(texto, sizeof texto, "Posicionar(%.4f,%.4f,%d,%d)", hz, v, girarHz, girarV);
   Anotar(kEntradaPosicionar, texto);
+  if (g_estado.girarLectura && g_estado.resultado[kEntradaPosicionar]) {
+    BloqueoEstadoPrueba bloqueo(&g_estado);
+    g_estado.fija.hz = std::fmod(g_estado.fija.hz + hz + 400.0, 400.0);
+    g_estado.fija.v -= v;  // upwards: a smaller zenith angle
+  }
   return g_estado.resultado[kEntradaPosicionar];
 }
 int32_t PunteroLaser(int32_t activar) {

@@ -50,6 +50,9 @@ struct EstadoPruebaDriver {
   // (mode 1) takes before it answers.
   double nivel[4];
   int32_t esperaNivelMs;
+  // Set: Posicionar turns the instrument, so the fixed reading answers with the direction
+  // it was turned to (its increments added to hz, the vertical one taken from v).
+  int32_t girarLectura;
   // The lock over `llamadas` and `registro` (BloqueoEstadoPrueba): a plain word, so that the
   // state stays a plain record the test can reset by assignment.
   mutable int32_t cerrojo;
