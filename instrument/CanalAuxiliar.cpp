@@ -105,15 +105,14 @@ int LeerCanalAuxiliar(char* destino, int maximo, char fin) {
 }
 
 int EnviarComandoRadio(const char* comando) {
-  if (!g_CanalAuxiliar || !comando) return 1;
+  if (!g_CanalAuxiliar || !comando) return 0;
   const size_t largo = std::strlen(comando);
-  if (largo + 3 > TAM_ORDEN_RADIO) return 1;
+  if (largo + 3 > TAM_ORDEN_RADIO) return 0;
   Sleep(ESPERA_ORDEN_RADIO_MS);
   char orden[TAM_ORDEN_RADIO];
   orden[0] = STX;
   std::memcpy(orden + 1, comando, largo);
   orden[largo + 1] = ETX;
   orden[largo + 2] = '\0';
-  EscribirCanalAuxiliar(orden);
-  return 1;
+  return EscribirCanalAuxiliar(orden);
 }

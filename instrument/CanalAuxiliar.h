@@ -29,6 +29,6 @@ int EscribirCanalAuxiliar(const char* texto);
 // channel is open.
 int LeerCanalAuxiliar(char* destino, int maximo, char fin);
 // With the channel open: waits 2000 ms, then writes STX (0x02), the command and ETX
-// (0x03) in one write; a command longer than 253 bytes is not sent. Without the channel
-// nothing happens at once. Always 1.
+// (0x03) in one write: 1 when it went whole down the line. 0 at once, nothing sent, for a
+// command longer than 253 bytes or without the channel; 0 when the write fails.
 int EnviarComandoRadio(const char* comando);

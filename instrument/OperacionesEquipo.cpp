@@ -450,27 +450,32 @@ int EquipoLeerEstadoCompensador() {
 }
 
 int IniciarBusquedaPrismaRC() {
-  if (!EquipoSoportaRC2()) return 1;
+  if (!EquipoSoportaRC2()) return 1;  // nothing to ask outside remote-control mode
   EquipoDetieneLectura();
+  int enviada;
   if (g_PuertoRadioRC == -1)
-    g_ControladorEquipo.LocalizarPrisma();
+    enviada = g_ControladorEquipo.LocalizarPrisma();
   else if (g_PuertoRadioRC < 1)
-    EquipoEnviar(ORDEN_INICIO_BUSQUEDA);
+    enviada = EquipoEnviar(ORDEN_INICIO_BUSQUEDA);
   else
-    EnviarComandoRadio(ORDEN_INICIO_BUSQUEDA);
+    enviada = EnviarComandoRadio(ORDEN_INICIO_BUSQUEDA);
+  // The unit's readings start again whether the order went out or not.
   EquipoEstadoEstacion(!g_Configuracion->modoFino);
   EquipoEjecutaLectura();
-  return 1;
+  if (enviada) return 1;
+  MostrarMensajeError(ObtenerMensaje(2, 80, 3));
+  return 0;
 }
 
 int DetenerBusquedaPrismaRC() {
-  if (EquipoSoportaRC2()) {
-    EquipoDetieneLectura();
-    if (g_PuertoRadioRC < 1)
-      EquipoEnviar(ORDEN_FIN_BUSQUEDA);
-    else
-      EnviarComandoRadio(ORDEN_FIN_BUSQUEDA);
-    EquipoEjecutaLectura();
+  if (!EquipoSoportaRC2()) return 1;  // no search was started: nothing to stop
+  EquipoDetieneLectura();
+  const int enviada = g_PuertoRadioRC < 1 ? EquipoEnviar(ORDEN_FIN_BUSQUEDA)
+                                          : EnviarComandoRadio(ORDEN_FIN_BUSQUEDA);
+  EquipoEjecutaLectura();
+  if (!enviada) {
+    MostrarMensajeError(ObtenerMensaje(2, 80, 3));
+    return 0;
   }
   MostrarInformacion("Búsqueda detenida");
   return 1;

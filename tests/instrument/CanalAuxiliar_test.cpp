@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <string>
+#include <thread>
 
 #include "tests/support/device_fixture.h"
 #include "tests/support/instrument_simulator.h"
@@ -74,6 +76,23 @@ TEST_F(CanalAuxiliar, GivesUpTenSecondsAfterTheCallWhateverCameBefore) {
   CerrarCanalAuxiliar();
   EXPECT_EQ(LeerCanalAuxiliar(texto, 16, '\r'), 0);
   EXPECT_STREQ(texto, "");
+}
+
+// A radio command says whether it went down the line: framed it fits 256 bytes, and a
+// line that is gone or a channel that is not open sends nothing.
+TEST_F(CanalAuxiliar, ARadioCommandReportsWhetherItWentDownTheLine) {
+  const Clock::time_point inicio = Clock::now();
+  EXPECT_EQ(EnviarComandoRadio(std::string(254, 'K').c_str()), 0);  // refused before the wait
+  EXPECT_LT(Ms(inicio), 1000);
+  EXPECT_EQ(EnviarComandoRadio(std::string(253, 'K').c_str()), 1);
+  EXPECT_TRUE(radio_.WaitForReceived("\x02" + std::string(253, 'K') + "\x03", 2000));
+  radio_.CutLine();
+  const Clock::time_point corte = Clock::now();
+  while (!radio_.LineCut() && Ms(corte) < 2000) std::this_thread::yield();
+  ASSERT_TRUE(radio_.LineCut());
+  EXPECT_EQ(EnviarComandoRadio("Kt93"), 0);
+  CerrarCanalAuxiliar();
+  EXPECT_EQ(EnviarComandoRadio("Kt93"), 0);
 }
 
 }  // namespace

@@ -724,11 +724,46 @@ TEST_F(BusquedaRemota, TheRadioPortCarriesTheCommandsFramedAfterTwoSeconds) {
   EXPECT_EQ(CerrarCanalAuxiliar(), 0);
 }
 
-TEST_F(OperacionesEquipo, OutsideRemoteControlThePrismSearchOnlySaysItStopped) {
+// An order the instrument never got is a failure the user sees, not a search stopped; the
+// unit's readings are started again all the same.
+TEST_F(BusquedaRemota, AnOrderThatDoesNotGoOutIsReportedAsAFailure) {
+  const std::string error = ObtenerMensaje(2, 80, 3);
+  struct Caso {
+    int puertoRadio;  // -1 the unit's own search, 0 the driver's raw send, 8 the radio
+    IndiceEntradaDriver entrada;
+    const char* inicio;
+    const char* parada;
+  } casos[] = {
+      {-1, kEntradaLocalizarPrisma, "DetieneLectura;LocalizarPrisma;EstadoEstacion(1);EjecutaLectura;",
+       nullptr},
+      {0, kEntradaEnviar, "DetieneLectura;Enviar;EstadoEstacion(1);EjecutaLectura;",
+       "DetieneLectura;Enviar;EjecutaLectura;"},
+      // No radio channel open.
+      {8, kEntradaEnviar, "DetieneLectura;EstadoEstacion(1);EjecutaLectura;",
+       "DetieneLectura;EjecutaLectura;"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.puertoRadio);
+    g_PuertoRadioRC = caso.puertoRadio;
+    estado_->resultado[caso.entrada] = 0;
+    EXPECT_EQ(IniciarBusquedaPrismaRC(), 0);
+    EXPECT_EQ(Registro(), caso.inicio);
+    EXPECT_EQ(Textos(), Cuadros{error});
+    if (caso.parada) {
+      EXPECT_EQ(DetenerBusquedaPrismaRC(), 0);
+      EXPECT_EQ(Registro(), caso.parada);
+      EXPECT_EQ(Textos(), Cuadros{error});
+    }
+    estado_->resultado[caso.entrada] = 1;
+  }
+}
+
+// Outside remote-control mode nothing is asked of the instrument and nothing was stopped.
+TEST_F(OperacionesEquipo, OutsideRemoteControlThePrismSearchAsksNothing) {
   EXPECT_EQ(IniciarBusquedaPrismaRC(), 1);
   EXPECT_EQ(DetenerBusquedaPrismaRC(), 1);
   EXPECT_EQ(Registro(), "");
-  EXPECT_EQ(Textos(), Cuadros{"Búsqueda detenida"});
+  EXPECT_TRUE(Textos().empty());
 }
 
 }  // namespace

@@ -126,6 +126,11 @@ int32_t DetieneLectura(void) {
   Llamada llamada(kEntradaDetieneLectura);
   return 1;
 }
+// The raw send (the remote prism search's orders go through it): taken whole.
+int32_t Enviar(const char*) {
+  Llamada llamada(kEntradaEnviar);
+  return 1;
+}
 // The raw receive answers once its time has passed, as a silent line does at its time-out.
 int32_t Recibir(char* buffer) {
   Llamada llamada(kEntradaRecibir);
