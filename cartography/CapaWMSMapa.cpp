@@ -46,6 +46,15 @@ CCapaWMSMapa::CCapaWMSMapa()
 }
 
 CCapaWMSMapa::~CCapaWMSMapa() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    terminar_ = true;
+    cancelar_ = true;
+  }
+  aviso_.notify_all();
+  // The download stops at its next look at the flag; the worker touches no window, so it
+  // is simply waited for.
+  if (trabajador_.joinable()) trabajador_.join();
   imagen_.Liberar();
 }
 
@@ -88,19 +97,74 @@ bool CCapaWMSMapa::CargarImagen(CVistaMapaBase& vista) {
   return false;
 }
 
-void CCapaWMSMapa::AnotarFallo(CVistaMapaBase& vista, RegClienteWMS& cliente) {
+void CCapaWMSMapa::AnotarFallo(CVistaMapaBase& vista, const ResultadoMapa& resultado) {
   if (++fallos_ < kFallosAviso) return;
   fallos_ = 0;
   char texto[TAM_EXCEPCION_WMS];
-  const int estado = ObtenerEstadoWMS(cliente);
-  const int n = ObtenerNumExcepcionesWMS(cliente);
-  if (estado != ESTADO_WMS_EXCEPCION || n <= 0 || !ObtenerExcepcionWMS(cliente, texto, n - 1))
-    std::snprintf(texto, sizeof texto, "WMS Error : %d", estado);
+  if (resultado.estado == ESTADO_WMS_EXCEPCION && resultado.excepcion[0])
+    CopiarTextoAcotado(texto, sizeof texto, resultado.excepcion);
+  else
+    std::snprintf(texto, sizeof texto, "WMS Error : %d", resultado.estado);
   CWnd* ventana = vista.ObtenerVentanaVista();
   // Shown by the user-interface thread whichever thread draws; this one waits for it.
   MessageBox(ventana ? ventana->GetSafeHwnd() : nullptr, texto, ObtenerTituloAplicacion(), MB_OK);
   const int capa = vista.ObtenerCapas().BuscarCapa(kCapaWMS);
   if (capa >= 0) vista.ObtenerCapas().ObtenerCapa(capa)->FijarVisible(false);
+}
+
+void CCapaWMSMapa::Pedir(CVistaMapaBase& vista, const PeticionMapa& peticion) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (terminar_) return;
+    if (enCurso_ && enCursoPeticion_ == peticion && !hayPedida_) return;
+    if (hayPedida_ && pedida_ == peticion) return;
+    vista_ = &vista;
+    pedida_ = peticion;
+    hayPedida_ = true;
+    // The map under way is of another window: it is no longer wanted.
+    if (enCurso_) cancelar_ = true;
+    if (!trabajador_.joinable()) trabajador_ = std::thread([this] { Trabajar(); });
+  }
+  aviso_.notify_all();
+}
+
+void CCapaWMSMapa::Trabajar() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    aviso_.wait(lock, [this] { return terminar_ || hayPedida_; });
+    if (terminar_) return;
+    const PeticionMapa peticion = pedida_;
+    hayPedida_ = false;
+    enCurso_ = true;
+    enCursoPeticion_ = peticion;
+    cancelar_ = false;
+    lock.unlock();
+    ResultadoMapa resultado;
+    resultado.peticion = peticion;
+    {
+      ClienteTemporal cliente;
+      FijarCancelacionWMS(cliente.cliente, &cancelar_);
+      // Always a JPEG, whatever format the WMS screen stored: the loader reads nothing else.
+      resultado.correcto =
+          ObtenerMapaWMS(cliente.cliente, fichero_, direccion_, srs_, peticion.xmin, peticion.ymin,
+                         peticion.xmax, peticion.ymax, peticion.ancho, peticion.alto, capas_,
+                         "image/jpeg") != 0;
+      resultado.estado = ObtenerEstadoWMS(cliente.cliente);
+      const int n = ObtenerNumExcepcionesWMS(cliente.cliente);
+      if (resultado.estado != ESTADO_WMS_EXCEPCION || n <= 0 ||
+          !ObtenerExcepcionWMS(cliente.cliente, resultado.excepcion, n - 1)) {
+        resultado.excepcion[0] = '\0';
+      }
+    }
+    lock.lock();
+    enCurso_ = false;
+    // A cancelled map (another window asked for, or the layer going) is no failure.
+    if (terminar_ || cancelar_) continue;
+    resultado_ = resultado;
+    hayResultado_ = true;
+    // A map came: the view draws again and shows it. A failure waits for the next drawing.
+    if (resultado.correcto && vista_) vista_->PedirRedibujo();
+  }
 }
 
 void CCapaWMSMapa::Dibujar(CVistaMapaBase& vista) {
@@ -122,21 +186,44 @@ void CCapaWMSMapa::Dibujar(CVistaMapaBase& vista) {
   // onto the box would come out squashed.
   const long altoCaja = std::lround(anchoImagen_ * (alto / ancho));
   const int altoPedido = static_cast<int>(std::clamp(altoCaja, 1L, 32767L));
-  ClienteTemporal peticion;
-  int correcto;
+  const PeticionMapa actual{xmin, ymin, xmax, ymax, anchoImagen_, altoPedido};
+  // What the worker brought since the last drawing.
+  ResultadoMapa resultado;
+  bool hayNuevo = false;
   {
-    CWaitCursor espera;
-    // Always a JPEG, whatever format the WMS screen stored: the loader reads nothing else.
-    correcto = ObtenerMapaWMS(peticion.cliente, fichero_, direccion_, srs_, xmin, ymin, xmax, ymax,
-                              anchoImagen_, altoPedido, capas_, "image/jpeg");
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (hayResultado_) {
+      resultado = resultado_;
+      hayResultado_ = false;
+      hayNuevo = true;
+    }
   }
-  if (!correcto) {
-    AnotarFallo(vista, peticion.cliente);
-    return;
+  if (hayNuevo && !resultado.correcto) {
+    AnotarFallo(vista, resultado);
+  } else if (hayNuevo) {
+    const PeticionMapa& p = resultado.peticion;
+    FijarImagen(fichero_, p.xmin, p.ymax, p.xmax - p.xmin, p.ymax - p.ymin, p.ancho, p.alto,
+                true);
+    hayCargada_ = false;
+    if (!CargarImagen(vista)) return;
+    hayCargada_ = true;
+    cargada_ = p;
   }
-  FijarImagen(fichero_, xmin, ymax, ancho, alto, anchoImagen_, altoPedido, true);
-  if (!CargarImagen(vista)) return;
-  if (EsVisibleEnVista(vista)) CopiarEnVista(vista, imagen_.DC(), anchoPixel_, altoPixel_);
+  // Every drawing of another window (or after a failure) asks again.
+  if (!hayCargada_ || !(cargada_ == actual) || (hayNuevo && !resultado.correcto))
+    Pedir(vista, actual);
+  if (hayCargada_ && EsVisibleEnVista(vista))
+    CopiarEnVista(vista, imagen_.DC(), anchoPixel_, altoPixel_);
+}
+
+bool CCapaWMSMapa::DescargaPendiente() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return hayPedida_ || enCurso_;
+}
+
+bool CCapaWMSMapa::ResultadoPendiente() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return hayResultado_;
 }
 
 void CCapaWMSMapa::LiberarTextos() {

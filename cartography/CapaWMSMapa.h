@@ -1,20 +1,30 @@
 // CCapaWMSMapa: a WMS server's map as a background of the map view. It keeps the request
-// of one map (service address, SRS, layer names) and, every time the view draws it,
-// asks the server for a JPEG of exactly the view's window at the view's client size,
-// places the image on that window, decodes it and stretches it onto the drawing area.
-// Nothing is kept between drawings: zooms, pans and redraws fetch a new image.
+// of one map (service address, SRS, layer names) and asks the server for a JPEG of
+// exactly the view's window at the view's client size; the image is placed on that window,
+// decoded and stretched onto the drawing area.
 //
-// Failed requests are counted: every third one is reported in a box owned by the view's
-// window (the server's last exception text, or "WMS Error : " and the status) and hides
-// the layer "WMS". An image that cannot be decoded is reported with the loader's text
-// and the entity never draws again.
+// The server is never waited for by a drawing: the map is downloaded by the layer's own
+// worker, one request at a time. A drawing shows the last map that came (placed on its
+// own window), asks for the map of the window shown unless that one is already shown or
+// on its way, and returns. A request for another window cancels the one under way; a map
+// that comes has the view draw again (PedirRedibujo), and that drawing decodes and shows
+// it. Deleting the layer cancels the download and waits for the worker.
+//
+// Failed requests are counted when a drawing finds them: every third one is reported in
+// a box owned by the view's window (the server's last exception text, or "WMS Error : "
+// and the status) and hides the layer "WMS"; the next drawing of the window asks again.
+// An image that cannot be decoded is reported with the loader's text and the entity never
+// draws again.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "cartography/ImagenMapa.h"
+#include "cartography/wms/ClienteWMS.h"
 
-struct RegClienteWMS;
 struct RegEleccionWMS;
 
 // Field sizes of the request, with their terminating zero.
@@ -55,9 +65,13 @@ class CCapaWMSMapa : public CImagenMapa {
   double ObtenerAltoPixel() const { return altoPixel_; }
   bool EsActiva() const { return activa_; }
   int ObtenerFallos() const { return fallos_; }
+  // A request is under way or waiting for the worker (any thread).
+  bool DescargaPendiente();
+  // The worker has left a map or a failure for the next drawing (any thread).
+  bool ResultadoPendiente();
 
   int ObtenerTipo() const override { return ENTIDAD_CAPA_WMS; }
-  // Requests, loads and copies the map of the view's window (see the top comment).
+  // Shows the last map and asks for the map of the view's window (see the top comment).
   // Nothing when inactive or when the window has no width or height.
   void Dibujar(CVistaMapaBase& vista) override;
   // Releases the loaded image (the name is left to the base's destruction).
@@ -65,8 +79,43 @@ class CCapaWMSMapa : public CImagenMapa {
   int Describir(RegInfoEntidad& info, const RegPunto3D& consulta, CVistaMapaBase& vista) override;
 
  private:
+  // One map: the window (metres of the SRS) and its pixels.
+  struct PeticionMapa {
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    int ancho = 0, alto = 0;
+    bool operator==(const PeticionMapa&) const = default;
+  };
+  // What the worker leaves for the next drawing.
+  struct ResultadoMapa {
+    PeticionMapa peticion;
+    bool correcto = false;
+    int estado = 0;
+    char excepcion[TAM_EXCEPCION_WMS] = "";  // the server's last exception text, or ""
+  };
+
   // Counts a failed request; the third is reported and hides the layer.
-  void AnotarFallo(CVistaMapaBase& vista, RegClienteWMS& cliente);
+  void AnotarFallo(CVistaMapaBase& vista, const ResultadoMapa& resultado);
+  // Hands the request to the worker (started the first time), cancelling another one
+  // under way; nothing when it is the one under way or waiting.
+  void Pedir(CVistaMapaBase& vista, const PeticionMapa& peticion);
+  void Trabajar();
+
+  // The worker and what it shares with the drawing, under mutex_.
+  std::mutex mutex_;
+  std::condition_variable aviso_;
+  std::thread trabajador_;
+  bool terminar_ = false;
+  bool hayPedida_ = false;
+  PeticionMapa pedida_;
+  bool enCurso_ = false;
+  PeticionMapa enCursoPeticion_;
+  bool hayResultado_ = false;
+  ResultadoMapa resultado_;
+  CVistaMapaBase* vista_ = nullptr;  // the view of the requests
+  std::atomic<bool> cancelar_{false};  // the download under way stops
+  // The map decoded into imagen_ (the drawing's own).
+  bool hayCargada_ = false;
+  PeticionMapa cargada_;
 
   CImagenMemoriaMapa imagen_;
   double anchoPixel_;  // metres a pixel in X

@@ -89,6 +89,11 @@ class CVistaMapaBase {
   virtual CDC* ObtenerDCSuperpuesto() = 0;
   // The view's own window (the scale bar copies its picture onto it); null when none.
   virtual CWnd* ObtenerVentanaVista() = 0;
+  // Any thread: the view draws its layers again soon, on its own thread (an entity whose
+  // data came in the background asks for it). Nothing when the view cannot. A view
+  // deletes its entities before the rest of it goes, so that an entity's worker never
+  // asks a view half destroyed.
+  virtual void PedirRedibujo() {}
 
   // ---- Layers ----
   CListaCapasMapa& ObtenerCapas() { return capas_; }

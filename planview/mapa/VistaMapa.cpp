@@ -128,6 +128,7 @@ void CVistaMapa::FijarTamanoVentana(int ancho, int alto) {
 
 void CVistaMapa::PreSubclassWindow() {
   CWnd::PreSubclassWindow();
+  ventanaRedibujo_.store(m_hWnd);
   AlAdjuntarVentana();
 }
 

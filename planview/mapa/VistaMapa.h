@@ -225,6 +225,8 @@ class CVistaMapa : public CWnd, public CVistaMapaBase {
   void LiberarBarraProgreso();
   void IniciarProgreso(int total);
   void AvanzarProgreso() override;
+  // Posts the view a redraw (Regenerar), from any thread.
+  void PedirRedibujo() override;
   void ActivarProgreso() { mostrarProgreso_ = 1; }
   void DesactivarProgreso() { mostrarProgreso_ = 0; }
   void ZoomFactor(double factor);
@@ -397,6 +399,7 @@ class CVistaMapa : public CWnd, public CVistaMapaBase {
   void OnLButtonUp(UINT indicadores, CPoint punto) override;
   void OnMouseMove(UINT indicadores, CPoint punto) override;
   void OnPaint() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   // From a worker: runs the call on the user-interface thread and true; on that thread
@@ -516,6 +519,9 @@ class CVistaMapa : public CWnd, public CVistaMapaBase {
   unsigned char recordarVisibilidad_;
   bool inicializada_;
   std::atomic<bool> llenando_;
+  // The window PedirRedibujo posts to, readable from any thread (a posted message to a
+  // window that has gone is dropped).
+  std::atomic<HWND> ventanaRedibujo_{nullptr};
   // Surfaces.
   SuperficieMapa fondo_;
   SuperficieMapa dibujo_;

@@ -108,6 +108,26 @@ void CVistaMapa::EncuadrarDatos() {
   }
 }
 
+namespace {
+
+// Posted by PedirRedibujo: the view regenerates its drawing.
+constexpr UINT WM_REDIBUJAR_VISTA_MAPA = WM_APP + 0x1A0;
+
+}  // namespace
+
+void CVistaMapa::PedirRedibujo() {
+  if (HWND ventana = ventanaRedibujo_.load()) ::PostMessage(ventana, WM_REDIBUJAR_VISTA_MAPA, 0, 0);
+}
+
+LRESULT CVistaMapa::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_REDIBUJAR_VISTA_MAPA) {
+    // While a worker fills the view, its end draws everything anyway.
+    if (!EstaLlenando()) Regenerar();
+    return 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
 void CVistaMapa::Regenerar() {
   if (DesdeOtroHilo([this] { Regenerar(); })) return;
   if (escala_ == ESCALA_SIN_FIJAR && ventana_.Ancho() == 0.0 && ventana_.Alto() == 0.0) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -55,6 +56,33 @@ class CapaWMSMapa : public MapaTest {
     const auto& capas = vista->ObtenerCapas();
     return capas.ObtenerCapa(capas.BuscarCapa(kCapaWMS))->EsVisible();
   }
+  // A drawing never waits for the server: the layer's worker downloads what the drawing
+  // asked for. Waits until it is done, processing messages meanwhile.
+  void EsperarDescarga(CCapaWMSMapa& capa) {
+    while (capa.DescargaPendiente()) Pump(5);
+  }
+  // Draws, waits for the download it asked for and draws again on a white picture: the
+  // calls of that second drawing, which shows the map that came or counts the failure.
+  Lineas DibujadoTrasDescarga(CCapaWMSMapa& capa) {
+    capa.Dibujar(*vista);
+    EsperarDescarga(capa);
+    return Dibujado(capa);
+  }
+  static long long Ms(std::chrono::steady_clock::time_point desde) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now() - desde)
+        .count();
+  }
+  // Waits (processing messages) until the condition holds; false after 10 s.
+  template <class Condicion>
+  bool EsperarHasta(Condicion condicion) {
+    const auto inicio = std::chrono::steady_clock::now();
+    while (!condicion()) {
+      if (Ms(inicio) > 10000) return false;
+      Pump(5);
+    }
+    return true;
+  }
   static std::vector<std::string> Cuadros() {
     std::vector<std::string> textos;
     for (const auto& c : platform::MessageBoxRecorder::Take()) textos.push_back(c.text);
@@ -75,8 +103,7 @@ TEST_F(CapaWMSMapa, MapOfTheWindowPlacedOnTheWindowAndStretchedOntoTheDrawingAre
   EXPECT_EQ(capa->ObtenerAltoImagen(), kAltoCliente);
   // Two pixels a metre: the window is (1000, 2000) to (1120, 2134).
   vista->Ventana(1000, 2000, 2);
-  Limpiar();
-  capa->Dibujar(*vista);
+  DibujadoTrasDescarga(*capa);
   EXPECT_EQ(servidor.Peticiones(),
             std::vector<std::string>{
                 "/wms?REQUEST=GetMap&VERSION=1.1.1&SERVICE=WMS&SRS=EPSG:25830&BBOX=1000.0000000,"
@@ -115,10 +142,15 @@ TEST_F(CapaWMSMapa, MapOfTheWindowPlacedOnTheWindowAndStretchedOntoTheDrawingAre
   EXPECT_EQ(info.x, 1000);
   EXPECT_EQ(info.y, 2134);
   EXPECT_TRUE(Cuadros().empty());
-  // Every drawing asks again, for the window of that moment.
+  // Drawing the same window again asks nothing: its map is there.
+  Dibujado(*capa);
+  EXPECT_EQ(Llamadas("StretchBlt").size(), 1u);
+  EXPECT_FALSE(capa->DescargaPendiente());
+  EXPECT_EQ(servidor.Peticiones().size(), 1u);
+  // Another window is asked for, once.
   vista->Ventana(1010, 2000, 1);
   servidor.OlvidarPeticiones();
-  capa->Dibujar(*vista);
+  DibujadoTrasDescarga(*capa);
   ASSERT_EQ(servidor.Peticiones().size(), 1u);
   EXPECT_NE(servidor.Peticiones()[0].find("BBOX=1010.0000000,2000.0000000,1250.0000000,"
                                           "2268.0000000&WIDTH=240&HEIGHT=268"),
@@ -142,11 +174,11 @@ TEST_F(CapaWMSMapa, EveryThirdFailedRequestIsReportedAndHidesTheLayer) {
     vista->EliminarCapas();
     CCapaWMSMapa* capa = Crear();
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
-      EXPECT_TRUE(Dibujado(*capa).empty());
-      EXPECT_TRUE(Dibujado(*capa).empty());
+      EXPECT_TRUE(DibujadoTrasDescarga(*capa).empty());
+      EXPECT_TRUE(DibujadoTrasDescarga(*capa).empty());
       EXPECT_TRUE(Cuadros().empty());
       EXPECT_TRUE(CapaVisible());
-      EXPECT_TRUE(Dibujado(*capa).empty());
+      EXPECT_TRUE(DibujadoTrasDescarga(*capa).empty());
       EXPECT_EQ(Cuadros(), std::vector<std::string>{caso.texto});
       EXPECT_FALSE(CapaVisible());
       EXPECT_EQ(capa->ObtenerFallos(), 0);
@@ -162,7 +194,7 @@ TEST_F(CapaWMSMapa, EveryThirdFailedRequestIsReportedAndHidesTheLayer) {
   servidor.Responder("/lento", lenta);
   platform::SetSetting("DownloadTimeoutMs", "300");
   CCapaWMSMapa* capa = Crear("/lento");
-  EXPECT_TRUE(Dibujado(*capa).empty());
+  EXPECT_TRUE(DibujadoTrasDescarga(*capa).empty());
   platform::SetSetting("DownloadTimeoutMs", "");
   EXPECT_EQ(capa->ObtenerFallos(), 1);
   EXPECT_DOUBLE_EQ(capa->ObtenerPrimeraEsquina().X, 452000);
@@ -172,7 +204,7 @@ TEST_F(CapaWMSMapa, AnImageThatCannotBeLoadedEndsTheRequests) {
   // An answer that is neither a JPEG nor an exception report.
   servidor.Responder("/wms", {200, "image/png", ReadFixture("images/no_jpeg.jpg")});
   CCapaWMSMapa* capa = Crear();
-  EXPECT_TRUE(Dibujado(*capa).empty());
+  EXPECT_TRUE(DibujadoTrasDescarga(*capa).empty());
   const auto cuadros = Cuadros();
   ASSERT_EQ(cuadros.size(), 1u);
   EXPECT_NE(cuadros[0].find(kFichero), std::string::npos) << cuadros[0];
@@ -213,8 +245,9 @@ TEST_F(CapaWMSMapa, NothingIsAskedForAWindowOrAViewWithoutArea) {
 TEST_F(CapaWMSMapa, ABoxOfADrawingOnAWorkerIsShownByTheUserInterfaceThread) {
   servidor.Responder("/wms", {500, "text/html", "<html>Error</html>"});
   CCapaWMSMapa* capa = Crear();
-  capa->Dibujar(*vista);
-  capa->Dibujar(*vista);
+  DibujadoTrasDescarga(*capa);
+  DibujadoTrasDescarga(*capa);
+  EsperarDescarga(*capa);  // the third failure, found by the drawing on the worker
   std::atomic<bool> hecho = false;
   std::thread trabajador([&] {
     capa->Dibujar(*vista);
@@ -224,6 +257,48 @@ TEST_F(CapaWMSMapa, ABoxOfADrawingOnAWorkerIsShownByTheUserInterfaceThread) {
   trabajador.join();
   EXPECT_EQ(Cuadros(), std::vector<std::string>{"WMS Error : 16"});
   EXPECT_FALSE(CapaVisible());
+}
+
+// A server that accepts and never answers holds no drawing: each zoom or pan returns at
+// once and cancels the download under way, and deleting the layer cancels it too. A map
+// that comes later has the view draw again, and that drawing shows it.
+TEST_F(CapaWMSMapa, ASilentServerNeverHoldsTheDrawingAndALateMapIsDrawnWhenItComes) {
+  RespuestaHttp muda(200, "image/jpeg", ReadFixture("images/progresiva.jpg"));
+  muda.esperaMs = 600000;
+  servidor.Responder("/muda", muda);
+  CCapaWMSMapa* silenciosa = Crear("/muda");
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    vista->Ventana(1000 + 10 * i, 2000, 2);
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Dibujado(*silenciosa).empty());
+    EXPECT_LT(Ms(inicio), 250);
+    // The server takes one connection at a time: the request of this window reaches it
+    // only once the one before was given up.
+    EXPECT_TRUE(EsperarHasta([&] { return servidor.Peticiones().size() == i + 1u; }));
+  }
+  EXPECT_NE(servidor.Peticiones()[2].find("BBOX=1020.0000000,"), std::string::npos);
+  EXPECT_TRUE(silenciosa->DescargaPendiente());
+  const auto borrado = std::chrono::steady_clock::now();
+  vista->EliminarCapa(kCapaWMS);
+  EXPECT_LT(Ms(borrado), 3000);
+  // A map that takes 300 ms.
+  RespuestaHttp tardia(200, "image/jpeg", ReadFixture("images/progresiva.jpg"));
+  tardia.esperaMs = 300;
+  servidor.Responder("/wms", tardia);
+  CCapaWMSMapa* capa = Crear();
+  vista->Ventana(1000, 2000, 2);
+  vista->redibujosPedidos = 0;
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Dibujado(*capa).empty());
+  EXPECT_LT(Ms(inicio), 250);
+  EXPECT_TRUE(EsperarHasta([&] { return vista->redibujosPedidos.load() > 0; }));
+  EXPECT_TRUE(capa->ResultadoPendiente());
+  Dibujado(*capa);
+  EXPECT_TRUE(testsupport::LinesMatch(
+      Llamadas("StretchBlt"), {"StretchBlt (0,0,240,268) from=mem* (0,0,240,268) rop=SRCCOPY"}));
+  EXPECT_EQ(vista->redibujosPedidos.load(), 1);
+  EXPECT_TRUE(Cuadros().empty());
 }
 
 // The stored choice: whole texts through the registry settings, the record keeping what

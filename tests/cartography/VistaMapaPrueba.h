@@ -6,6 +6,7 @@
 // the heading rotation.
 #pragma once
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -33,6 +34,8 @@ class CVistaMapaPrueba : public CVistaMapaBase {
   }
   // No window and no surfaces: nothing is drawn.
   CVistaMapaPrueba() { Ventana(0.0, 0.0, 1.0); }
+  // The entities go first, while the view is whole (their workers may still ask it).
+  ~CVistaMapaPrueba() override { EliminarCapas(); }
 
   // The window whose minimum corner is (xmin, ymin), at `escala` pixels a metre over the
   // drawing area. With (0, 0, 1) world (x, y) is pixel (x, 268 - y).
@@ -86,6 +89,7 @@ class CVistaMapaPrueba : public CVistaMapaBase {
   CDC* ObtenerDCDibujo() override { return dc_.get(); }
   CDC* ObtenerDCSuperpuesto() override { return dc_.get(); }
   CWnd* ObtenerVentanaVista() override { return ventanaVista_; }
+  void PedirRedibujo() override { ++redibujosPedidos; }
 
   RegExtension ventana;
   double escala = 1.0;  // pixels a metre
@@ -98,6 +102,7 @@ class CVistaMapaPrueba : public CVistaMapaBase {
   int anchoDibujo = kAncho;
   double altoFisico = kAltoDibujo * 0.0002;  // 0.2 mm a pixel
   int progreso = 0;
+  std::atomic<int> redibujosPedidos{0};
 
  private:
   double Giro() const { return NormalizarAngulo(rotacion + rumbo) * M_PI / 200.0; }
