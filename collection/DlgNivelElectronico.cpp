@@ -20,7 +20,6 @@ constexpr double SIN_ANGULOS = -1.0;     // an angle of an instrument that gives
 constexpr int MODO_ENCENDER = 0, MODO_LEER = 1, MODO_APAGAR = 2;
 constexpr int kCicloMinimoMs = 100;  // an instant driver must not spin
 constexpr int kEsperaFalloMs = 50;
-constexpr int kEsperasCierre = 10, kEsperaCierreMs = 500;
 constexpr double kExtensionObjetivo = 1.2;  // tilt units from the centre to the drawing's edge
 
 }  // namespace
@@ -86,6 +85,7 @@ CDlgNivelElectronico::CDlgNivelElectronico(CWnd* padre)
 CDlgNivelElectronico::~CDlgNivelElectronico() {
   estado_->detener = true;
   estado_->ventanaViva = false;
+  hilos_.Finalizar();
 }
 
 void CDlgNivelElectronico::DoDataExchange(CDataExchange* dx) {
@@ -104,8 +104,9 @@ BOOL CDlgNivelElectronico::OnInitDialog() {
   objetivo_.MoverMarca(0, 0);
   estado_->dialogo = this;
   std::shared_ptr<Estado> estado = estado_;
-  // Not a thread of the window: a driver that never answers must not hold the screen.
-  std::thread([estado] {
+  // A worker of the screen: the screen's end waits for the reading under way, so that no
+  // reading outlives it and the level can be switched off.
+  hilos_.Lanzar([estado] {
     while (!estado->detener) {
       const auto inicio = std::chrono::steady_clock::now();
       double valores[4] = {0, 0, 0, 0};
@@ -120,7 +121,7 @@ BOOL CDlgNivelElectronico::OnInitDialog() {
       }
     }
     estado->terminado = true;
-  }).detach();
+  });
   return TRUE;
 }
 
@@ -145,16 +146,15 @@ void CDlgNivelElectronico::MostrarLectura(const double valores[4]) {
 }
 
 void CDlgNivelElectronico::OnOK() {
+  if (cerrando_) return;  // tapped again while the reading under way is waited for
+  cerrando_ = true;
   estado_->detener = true;
-  for (int i = 0; i < kEsperasCierre && !estado_->terminado; ++i) {
-    for (int t = 0; t < kEsperaCierreMs / 20 && !estado_->terminado; ++t)
-      platform::ui::PumpMessages(20);
-  }
-  if (estado_->terminado) {
-    double a = 0, b = 0, c = 0, d = 0;
-    EquipoNivelElectronico(&a, &b, &c, &d, MODO_APAGAR);
-    apagado_ = true;
-  }
+  // However long the driver takes to answer the reading under way (its own reply
+  // time-out), messages are processed meanwhile; then nothing else talks to the level.
+  hilos_.Finalizar();
+  double a = 0, b = 0, c = 0, d = 0;
+  EquipoNivelElectronico(&a, &b, &c, &d, MODO_APAGAR);
+  apagado_ = true;
   estado_->ventanaViva = false;
   CDlgBaseSimple::OnOK();
 }

@@ -5,14 +5,15 @@
 // A worker polls the level (at most one reading per cycle of 100 ms, 50 ms after a failed
 // call) and hands each reading to the user-interface thread, which shows it; it never
 // touches the screen itself and shares only atomics and its last reading under a lock.
-// Closing waits for it, processing messages, at most ten times 500 ms, then switches the
-// level off; a worker that never comes back (a silent driver) is left behind, the level
-// not switched off, and what it still reads reaches no screen.
+// It is a worker of the screen: closing waits for the reading under way, processing
+// messages, however long the driver takes (its own reply time-out), then switches the
+// level off; no reading outlives the screen.
 #pragma once
 
 #include <memory>
 
 #include "instrument/DlgBaseSimple.h"
+#include "instrument/HilosPantalla.h"
 
 // A tilt value as the screen shows it: "Out of Range" for the level's -2.0, else "%0.3lf".
 void TextoInclinacion(double valor, char* texto, int tamano);
@@ -38,7 +39,7 @@ class CDlgNivelElectronico : public CDlgBaseSimple {
   ~CDlgNivelElectronico() override;
 
   const CObjetivoNivel& Objetivo() const { return objetivo_; }
-  // Whether the worker had ended when the screen closed (the level was then switched off).
+  // Whether the level was switched off when the screen closed (after its worker).
   bool NivelApagado() const { return apagado_; }
 
   struct Estado;
@@ -56,4 +57,7 @@ class CDlgNivelElectronico : public CDlgBaseSimple {
   CObjetivoNivel objetivo_;
   std::shared_ptr<Estado> estado_;
   bool apagado_ = false;
+  bool cerrando_ = false;
+  // The reading worker; declared last, so that it is waited for before the rest goes.
+  CHilosPantalla hilos_;
 };

@@ -1,8 +1,6 @@
 // The battery check box.
 #include "legacy/screens/DlgComprobarBateria.h"
 
-#include <thread>
-
 #include "core/CatalogoMensajes.h"
 #include "instrument/ControladorEquipo.h"
 #include "platform/ui/display.h"
@@ -36,10 +34,15 @@ BOOL CDlgComprobarBateria::OnInitDialog() {
   nivelBateria = -1;
   agotoTiempo = false;
   estado->dialogo = this;
-  // Not a thread of the window: a driver that never answers must not hold the box when
-  // it closes at the time limit.
+  // A worker of the box: its end waits for the call, so that nothing else talks to the
+  // instrument while it is still inside the driver.
   auto* compartido = new std::shared_ptr<Estado>(estado);
-  std::thread([compartido] { HiloBateria(compartido); }).detach();
+  if (!hilos.Lanzar([compartido] { HiloBateria(compartido); })) {
+    delete compartido;
+    estado->dialogo = nullptr;
+    EndDialog(IDOK);
+    return TRUE;
+  }
   SetTimer(kTemporizadorLimite, tiempoLimiteMs);
   SetDlgItemText(IDC_CB_MENSAJE, ObtenerMensaje(3, 2, 1));
   BringWindowToTop();
@@ -67,11 +70,14 @@ void CDlgComprobarBateria::RecibirNivel(int nivel) {
 
 void CDlgComprobarBateria::OnTimer(UINT_PTR id) {
   if (id != kTemporizadorLimite) return;
-  // The driver did not answer in time: the level stays unknown and a late answer is dropped.
+  // The driver did not answer in time: the level stays unknown and a late answer is
+  // dropped. The box ends once the call has come back from the driver (messages are
+  // processed meanwhile), so that its opener never talks to the instrument under it.
   estado->dialogo = nullptr;
   KillTimer(kTemporizadorLimite);
   agotoTiempo = true;
   nivelBateria = -1;
+  hilos.Finalizar();
   EndDialog(IDOK);
 }
 

@@ -3,13 +3,15 @@
 // `nivelBateria` afterwards: the driver's level code (0 to 3, as the status bar shows it),
 // or -1 when the instrument gave none. No screen opens it.
 //
-// A driver call that never returns does not hold the box: after the time limit it closes
-// with the level unknown (-1), and an answer that comes later is dropped. The call runs on
-// a thread of its own that the window does not wait for.
+// A driver that does not answer in time leaves the level unknown (-1): at the time limit
+// the box gives up the answer, and closes once the call has come back from the driver
+// (its reply time-out), processing messages meanwhile, so that the opener's next exchange
+// never overlaps it on the line.
 #pragma once
 
 #include <memory>
 
+#include "instrument/HilosPantalla.h"
 #include "platform/ui/afxwin.h"
 
 class CDlgComprobarBateria : public CDialog {
@@ -40,4 +42,6 @@ class CDlgComprobarBateria : public CDialog {
   std::shared_ptr<Estado> estado;
   UINT tiempoLimiteMs = 10000;
   bool agotoTiempo = false;
+  // The battery call's worker; declared last, so that it is waited for before the rest goes.
+  CHilosPantalla hilos;
 };

@@ -132,14 +132,16 @@ TEST_F(NivelElectronicoTest, TheMarkerFollowsBothTiltsWithTheSignTurnedAndAngles
   }
 }
 
-// The one slow case: a driver that does not answer the reading holds the close for ten
-// waits of half a second, then the screen ends without switching the level off.
-TEST_F(NivelElectronicoTest, ASilentDriverDelaysTheCloseByAboutFiveSecondsOnly) {
+// The one slow case: a driver slow to answer the reading holds the close until the reading
+// has come back, then the level is switched off; nothing is left inside the driver.
+TEST_F(NivelElectronicoTest, ASlowReadingIsWaitedForAndTheLevelSwitchedOffAfterIt) {
   estado_->esperaNivelMs = 6500;
   CDlgNivelElectronico pantalla;
   ScriptedUser user;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_NIVEL_ELECTRONICO);
+    u.WaitFor([&] { return LlamadasPrueba(estado_, kEntradaNivelElectronico) >= 1; },
+              "the level switched on");
     u.Tap(u.Control(IDOK));
     u.WaitFor([] { return platform::ui::ModalDepth() == 0; }, "the screen's end", 9000);
   });
@@ -147,14 +149,12 @@ TEST_F(NivelElectronicoTest, ASilentDriverDelaysTheCloseByAboutFiveSecondsOnly) 
   EXPECT_EQ(pantalla.DoModal(), IDOK);
   const auto cierre = std::chrono::steady_clock::now() - inicio;
   ASSERT_TRUE(user.Finish());
-  EXPECT_GE(cierre, std::chrono::milliseconds(4500));
-  EXPECT_LT(cierre, std::chrono::milliseconds(6400));
-  EXPECT_FALSE(pantalla.NivelApagado());
-  EXPECT_EQ(RegistroPrueba(estado_).find("NivelElectronico(2)"), std::string::npos);
-  // The worker comes back from the driver before the module goes with the test.
-  for (int i = 0; i < 400 && estado_->llamadas[kEntradaNivelElectronico] < 2; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_GE(cierre, std::chrono::milliseconds(6000));
+  EXPECT_TRUE(pantalla.NivelApagado());
+  // On, the one reading, off: the last call is the switching off, after the reading.
+  const std::string registro = RegistroPrueba(estado_);
+  EXPECT_EQ(registro.substr(registro.rfind("NivelElectronico(")), "NivelElectronico(2);");
+  EXPECT_EQ(LlamadasPrueba(estado_, kEntradaNivelElectronico), 3);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The battery check box against the test driver modules: the driver's level, a refusal
 // and a driver without a battery entry (level -1), each closing the box with OK at once;
-// and a driver whose call does not return in time: the box closes at its time limit with
-// the level unknown, and the late answer changes nothing.
+// and a driver whose call does not return in time: the level is unknown from the time
+// limit on, the box closes once the call has come back, and the late answer changes nothing.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -74,6 +74,8 @@ TEST_F(ComprobarBateria, TheBoxShowsItsMessageWhileTheDriverAnswers) {
   EXPECT_EQ(Llamadas(kEntradaBateria), 1);
 }
 
+// The box gives the answer up at its time limit, but closes only once the call has come
+// back from the driver: its opener's next exchange never overlaps it on the line.
 TEST_F(ComprobarBateria, ADriverThatDoesNotAnswerInTimeLeavesTheLevelUnknown) {
   EstadoPruebaLenta* driver = AbrirLento("ZQ_PruebaLenta");
   ASSERT_NE(driver, nullptr);
@@ -87,16 +89,13 @@ TEST_F(ComprobarBateria, ADriverThatDoesNotAnswerInTimeLeavesTheLevelUnknown) {
   EXPECT_EQ(pantalla.DoModal(), IDOK);
   const long long duracion = pruebas::MilisegundosDesde(inicio);
   ASSERT_TRUE(user.Finish());
-  EXPECT_GE(duracion, 180);
-  EXPECT_LT(duracion, 1200);  // closed before the driver answered
+  EXPECT_EQ(driver->enCurso.load(), 0);  // nothing left inside the driver
+  EXPECT_EQ(driver->llamadas[kEntradaBateria].load(), 1);
+  EXPECT_GE(duracion, 1400);
   EXPECT_TRUE(pantalla.AgotoTiempo());
   EXPECT_EQ(pantalla.nivelBateria, -1);
-  // The answer that comes after the box closed is dropped.
-  const auto limite = pruebas::Reloj::now() + std::chrono::seconds(5);
-  while ((driver->enCurso != 0 || Llamadas(kEntradaBateria) == 0) && pruebas::Reloj::now() < limite)
-    Pump(10);
+  // The answer that came after the limit is dropped.
   Pump(50);
-  EXPECT_EQ(driver->enCurso, 0);
   EXPECT_EQ(pantalla.nivelBateria, -1);
 }
 
