@@ -82,7 +82,40 @@ LRESULT CDlgLecturaIterativa::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     MostrarMensajeError(ObtenerMensaje(2, 8, 93));
     return 0;
   }
+  if (message == WM_CUADRO_ITERATIVA) {
+    auto* cuadro = reinterpret_cast<CuadroPendiente*>(lParam);
+    cuadros_.push_back(std::move(*cuadro));
+    delete cuadro;
+    MostrarCuadrosPendientes();
+    return 0;
+  }
   return CDlgBaseLectura::WindowProc(message, wParam, lParam);
+}
+
+void CDlgLecturaIterativa::PublicarCuadro(void* pantalla, const char* texto, unsigned tipo) {
+  auto* dialogo = static_cast<CDlgLecturaIterativa*>(pantalla);
+  auto* cuadro = new CuadroPendiente{texto, tipo};
+  if (!::PostMessage(dialogo->ventanaTrabajo_, WM_CUADRO_ITERATIVA, 0,
+                     reinterpret_cast<LPARAM>(cuadro))) {
+    delete cuadro;  // the screen has ended
+  }
+}
+
+void CDlgLecturaIterativa::MostrarCuadrosPendientes() {
+  // A box that comes while another is up waits for it: the boxes never pile up.
+  if (mostrandoCuadro_) return;
+  mostrandoCuadro_ = true;
+  while (!cuadros_.empty()) {
+    const CuadroPendiente cuadro = std::move(cuadros_.front());
+    cuadros_.pop_front();
+    switch (cuadro.tipo & 0xF0) {
+      case MB_ICONHAND: MostrarMensajeError(cuadro.texto.c_str()); break;
+      case MB_ICONEXCLAMATION: MostrarAviso(cuadro.texto.c_str()); break;
+      case MB_ICONASTERISK: MostrarInformacion(cuadro.texto.c_str()); break;
+      default: MostrarCuadroSimple(cuadro.texto.c_str()); break;
+    }
+  }
+  mostrandoCuadro_ = false;
 }
 
 void CDlgLecturaIterativa::ElegirPunto(int cual) {
@@ -129,6 +162,7 @@ void CDlgLecturaIterativa::IniciarDetener() {
   // The worker takes its own copies: the fields may change while it runs.
   const int intervalo = intervalo_;
   const int dosCaras = dosCaras_;
+  ventanaTrabajo_ = m_hWnd;
   if (!hilos_.Lanzar([this, intervalo, dosCaras] { HiloLecturaIterativa(intervalo, dosCaras); })) {
     ejecutando_ = false;
     Detener();
@@ -169,6 +203,9 @@ int CDlgLecturaIterativa::MedirPuntoEjecucion(const RegPunto& punto, int dosCara
 }
 
 void CDlgLecturaIterativa::HiloLecturaIterativa(int intervalo, int dosCaras) {
+  // The boxes of the measuring operations (a failed reading, a face to change) go to the
+  // screen: the worker never waits on the user.
+  CDesvioCuadros desvio(&CDlgLecturaIterativa::PublicarCuadro, this);
   while (!parar_) {
     for (int i = 0; i < lista_.ObtenerNumElementos() && !parar_; ++i) {
       const int resultado = MedirPuntoEjecucion(*lista_.ConsultarElementoExistente(i), dosCaras);

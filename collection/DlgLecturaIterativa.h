@@ -1,12 +1,15 @@
 // The iterative reading screen "Lectura Iterativa": for monitoring, a robotic instrument on
 // an oriented station turns to each point in turn, measures it and appends a results line,
 // waits the interval and starts the cycle again until stopped. The run goes on a worker of
-// the screen while the live reading is paused; the worker shows no box: what goes wrong is
-// posted to the screen, which reports it. The screen never blocks on the worker: where it
-// must wait for its end it waits processing messages.
+// the screen while the live reading is paused; the worker shows no box and never waits on
+// the user: what goes wrong (the measuring operations' own boxes included, the two-face
+// ones among them) is posted to the screen, which shows it, one box at a time. The screen
+// never blocks on the worker: where it must wait for its end it waits processing messages.
 #pragma once
 
 #include <atomic>
+#include <deque>
+#include <string>
 
 #include "core/VectorBloques.h"
 #include "instrument/DlgBaseLectura.h"
@@ -21,6 +24,9 @@ constexpr DWORD PASO_ESPERA_ITERATIVA_MS = 100;
 // could not write.
 constexpr UINT WM_ERROR_GIRO_ITERATIVA = WM_APP + 0x45;
 constexpr UINT WM_ERROR_RESULTADO_ITERATIVA = WM_APP + 0x46;
+// Posted by the worker: a box the measuring operations raised on it (lParam a heap copy of
+// its text and flags, the screen's to free).
+constexpr UINT WM_CUADRO_ITERATIVA = WM_APP + 0x47;
 
 class CDlgLecturaIterativa : public CDlgBaseLectura {
  public:
@@ -48,6 +54,18 @@ class CDlgLecturaIterativa : public CDlgBaseLectura {
   void HiloLecturaIterativa(int intervalo, int dosCaras);
   // 1 measured and written, 0 no reading, -1 not turned, -2 the results line not written.
   int MedirPuntoEjecucion(const RegPunto& punto, int dosCaras);
+  // The worker's box receiver (CDesvioCuadros): posts the box to the screen.
+  static void PublicarCuadro(void* pantalla, const char* texto, unsigned tipo);
+  // Shows the worker's boxes in order, one at a time (user-interface thread).
+  void MostrarCuadrosPendientes();
+
+  struct CuadroPendiente {
+    std::string texto;
+    unsigned tipo = 0;
+  };
+  std::deque<CuadroPendiente> cuadros_;  // user-interface thread only
+  bool mostrandoCuadro_ = false;
+  HWND ventanaTrabajo_ = nullptr;  // the window the worker posts to, set before it starts
 
   char ficheroPuntos_[256] = {};
   RegPunto p1_{};

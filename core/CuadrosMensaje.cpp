@@ -14,12 +14,32 @@ namespace {
 std::mutex g_mutexTitulo;
 std::string g_titulo = "OrvZQ";
 
+// The receiver of this thread's boxes, when one is set (CDesvioCuadros); plain values,
+// for a thread's object with a destructor would keep a module linking this in memory.
+thread_local ReceptorCuadros t_receptor = nullptr;
+thread_local void* t_contexto = nullptr;
+
 int Mostrar(const char* texto, UINT tipo) {
+  if (t_receptor) {
+    t_receptor(t_contexto, texto ? texto : "", tipo);
+    return (tipo & 0x0F) == MB_YESNO ? IDNO : IDOK;
+  }
   std::string titulo = ObtenerTituloAplicacion();
   return MessageBox(nullptr, texto ? texto : "", titulo.c_str(), tipo);
 }
 
 }  // namespace
+
+CDesvioCuadros::CDesvioCuadros(ReceptorCuadros receptor, void* contexto)
+    : receptorAnterior_(t_receptor), contextoAnterior_(t_contexto) {
+  t_receptor = receptor;
+  t_contexto = contexto;
+}
+
+CDesvioCuadros::~CDesvioCuadros() {
+  t_receptor = receptorAnterior_;
+  t_contexto = contextoAnterior_;
+}
 
 void FijarTituloAplicacion(const char* titulo) {
   std::lock_guard<std::mutex> lock(g_mutexTitulo);

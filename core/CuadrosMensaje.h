@@ -20,6 +20,23 @@ void MostrarInformacion(const char* texto);
 // OK without icon: the catalogue's and the fatal boxes.
 void MostrarCuadroSimple(const char* texto);
 
+// A worker that must never wait on the user hands the boxes raised on its thread to a
+// receiver instead, while a CDesvioCuadros lives on that thread: every box then goes to
+// receptor(contexto, text, MB_ flags) and returns at once (OK; a question is answered
+// No). The receiver typically posts the text to its screen, which shows it.
+using ReceptorCuadros = void (*)(void* contexto, const char* texto, unsigned tipo);
+class CDesvioCuadros {
+ public:
+  CDesvioCuadros(ReceptorCuadros receptor, void* contexto);
+  ~CDesvioCuadros();
+  CDesvioCuadros(const CDesvioCuadros&) = delete;
+  CDesvioCuadros& operator=(const CDesvioCuadros&) = delete;
+
+ private:
+  ReceptorCuadros receptorAnterior_;
+  void* contextoAnterior_;
+};
+
 // cuenta x tamano bytes, all zero; on failure message (2,8,94) as an error and null.
 // The caller frees the block with LiberarMemoria.
 void* ReservarMemoria(int cuenta, int tamano);

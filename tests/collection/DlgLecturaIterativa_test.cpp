@@ -8,8 +8,10 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/Rutas.h"
+#include "platform/ui/automation.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/LecturaIterativa.h"
 #include "tests/collection/PruebasTomaDatos.h"
@@ -116,6 +118,42 @@ TEST_F(DlgLecturaIterativaTest, ClosingDuringAReadingWaitsForTheWorker) {
   EXPECT_FALSE(pantalla.Ejecutando());
   // The reading in progress ended; no second point was started after the close.
   EXPECT_LE(estado_->llamadas[kEntradaPosicionar], 1);
+}
+
+// With two faces the measuring operations report a failed reading in boxes: the worker
+// posts them and goes on (the cycle ends with every box still unanswered), and the screen
+// shows them one at a time.
+TEST_F(DlgLecturaIterativaTest, TheWorkersBoxesArePostedAndShownByTheScreenOneAtATime) {
+  estado_->fija.resultado = 0;  // every reading fails
+  CDlgLecturaIterativa pantalla;
+  ScriptedUser user;
+  bool cicloSinRespuesta = false;
+  int apiladas = 0;
+  std::vector<std::string> cajas;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_LECTURA_ITERATIVA);
+    Poner(u, IDC_LI_INTERVALO, "10");
+    u.Tap(u.Control(IDC_LI_BESSEL));
+    u.Tap(u.Control(IDC_LI_INICIAR));
+    u.WaitFor([&] { return pantalla.Ciclos() >= 1; }, "the cycle with no box answered", 8000);
+    cicloSinRespuesta = pantalla.Ciclos() >= 1;
+    u.Settle();
+    u.OnUi([&] { apiladas = platform::ui::ModalDepth(); });
+    for (int i = 0; i < 4; ++i) cajas.push_back(u.AnswerBox(IDOK));
+    u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the screen again");
+    u.Tap(u.Control(IDC_LI_INICIAR));
+    u.WaitFor([&] { return !pantalla.Ejecutando(); }, "the run stopped");
+    u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDOK, 0); });
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_TRUE(cicloSinRespuesta);
+  EXPECT_EQ(apiladas, 2);  // the screen and one box over it
+  // Per point: the failed reading, and the two-face measurement that gave up.
+  ASSERT_EQ(cajas.size(), 4u);
+  for (const std::string& caja : cajas)
+    EXPECT_EQ(caja.rfind(ObtenerMensaje(2, 8, 71), 0), 0u) << caja;
+  EXPECT_EQ(pantalla.Lecturas(), 0);
 }
 
 }  // namespace
