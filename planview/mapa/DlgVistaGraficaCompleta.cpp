@@ -105,10 +105,16 @@ BOOL CDlgVistaGraficaCompleta::PreTranslateMessage(MSG* mensaje) {
 bool CDlgVistaGraficaCompleta::PuedeTerminar(AccionAceptarVistaMapa accion, void* dato) {
   if (ocupada_) return false;
   if (accion && !accion(&vista_, dato)) return false;
-  if (teclasTomadas_) GXCloseInput();
-  teclasTomadas_ = false;
+  // The keys stay taken: the base may still defer or refuse the end (OnDestroy).
   vista_.GuardarEstadoVista(1);
   return true;
+}
+
+void CDlgVistaGraficaCompleta::OnDestroy() {
+  // The screen really ends: the keys go back to the shell.
+  if (teclasTomadas_) GXCloseInput();
+  teclasTomadas_ = false;
+  CDlgBase::OnDestroy();
 }
 
 void CDlgVistaGraficaCompleta::OnOK() {

@@ -57,9 +57,11 @@ class CDlgVistaGraficaCompleta : public CDlgBase {
   void OnLButtonDown(UINT indicadores, CPoint punto) override;
   void OnLButtonUp(UINT indicadores, CPoint punto) override;
   void OnMouseMove(UINT indicadores, CPoint punto) override;
+  void OnDestroy() override;
 
  private:
-  // The steps of OK and Cancel after the hook: the keys given back, the view kept.
+  // The steps of OK and Cancel after the hook: the view kept (the keys are given back
+  // when the window is destroyed, once the base has really ended the screen).
   bool PuedeTerminar(AccionAceptarVistaMapa accion, void* dato);
   void EjecutarAccion();
 

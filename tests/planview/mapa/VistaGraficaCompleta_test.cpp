@@ -15,6 +15,7 @@
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "platform/base/system.h"
 #include "platform/ui/display.h"
+#include "platform/ui/shell.h"
 #include "resources/dialogos/VistaGraficaCompleta.h"
 #include "tests/planview/mapa/VistaMapaPrueba.h"
 #include "tests/shell/TecladoPrueba.h"
@@ -186,6 +187,56 @@ TEST_F(VistaGraficaTest, TheCaptureKeyCallsItsHookAtMostOnceEveryHalfSecond) {
   EXPECT_TRUE(abiertaTrasRechazo);
   EXPECT_EQ(trasRechazo, 3);
   EXPECT_EQ(obra.aceptar, 2);
+}
+
+// A screen whose fields the base refuses on OK (the accept hook had nothing against it).
+class VistaQueRechaza : public CDlgVistaGraficaCompleta {
+ public:
+  int rechazos = 1;  // OKs the field check refuses
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override {
+    CDlgVistaGraficaCompleta::DoDataExchange(dx);
+    if (dx->m_bSaveAndValidate && rechazos > 0) {
+      --rechazos;
+      dx->Fail();
+    }
+  }
+};
+
+// The keys are given back only when the screen really ends: an OK that the base refuses
+// after the accept hook leaves them taken, and the capture key still reaches the screen.
+TEST_F(VistaGraficaTest, TheKeysStayTakenUntilTheScreenReallyEnds) {
+  Obra obra;
+  VistaQueRechaza pantalla;
+  pantalla.FijarAccion(&DibujarObra, &obra);
+  pantalla.FijarAccionTecla(&ContarTecla, &obra);
+  BOOL alAbrir = FALSE, trasRechazo = FALSE;
+  bool abierta = false;
+  int teclas = -1;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA);
+    EsperarAccion(u, pantalla);
+    u.OnUi([&] { alAbrir = GXInputIsOpen(); });
+    Aceptar(u);  // refused by the field check
+    u.Settle();
+    u.OnUi([&] {
+      trasRechazo = GXInputIsOpen();
+      abierta = IsWindowVisible(ventana) != FALSE;
+    });
+    Sleep(PAUSA_TECLA_CAPTURA_MS + 100);
+    u.PressKey(VK_APP1);
+    teclas = obra.teclas;
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_TRUE(alAbrir);
+  EXPECT_TRUE(abierta);
+  EXPECT_TRUE(trasRechazo);
+  EXPECT_EQ(teclas, 1);
+  EXPECT_FALSE(GXInputIsOpen());  // given back at the end
 }
 
 TEST_F(VistaGraficaTest, TwoScreensInARowShowTheSamePlace) {
