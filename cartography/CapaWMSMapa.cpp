@@ -202,8 +202,7 @@ void CCapaWMSMapa::Dibujar(CVistaMapaBase& vista) {
     AnotarFallo(vista, resultado);
   } else if (hayNuevo) {
     const PeticionMapa& p = resultado.peticion;
-    FijarImagen(fichero_, p.xmin, p.ymax, p.xmax - p.xmin, p.ymax - p.ymin, p.ancho, p.alto,
-                true);
+    FijarImagen(fichero_, p.xmin, p.ymax, p.xmax - p.xmin, p.ymax - p.ymin, p.ancho, p.alto, true);
     hayCargada_ = false;
     if (!CargarImagen(vista)) return;
     hayCargada_ = true;

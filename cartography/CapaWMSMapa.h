@@ -111,7 +111,7 @@ class CCapaWMSMapa : public CImagenMapa {
   PeticionMapa enCursoPeticion_;
   bool hayResultado_ = false;
   ResultadoMapa resultado_;
-  CVistaMapaBase* vista_ = nullptr;  // the view of the requests
+  CVistaMapaBase* vista_ = nullptr;    // the view of the requests
   std::atomic<bool> cancelar_{false};  // the download under way stops
   // The map decoded into imagen_ (the drawing's own).
   bool hayCargada_ = false;

@@ -109,10 +109,18 @@ void CDlgLecturaIterativa::MostrarCuadrosPendientes() {
     const CuadroPendiente cuadro = std::move(cuadros_.front());
     cuadros_.pop_front();
     switch (cuadro.tipo & 0xF0) {
-      case MB_ICONHAND: MostrarMensajeError(cuadro.texto.c_str()); break;
-      case MB_ICONEXCLAMATION: MostrarAviso(cuadro.texto.c_str()); break;
-      case MB_ICONASTERISK: MostrarInformacion(cuadro.texto.c_str()); break;
-      default: MostrarCuadroSimple(cuadro.texto.c_str()); break;
+      case MB_ICONHAND:
+        MostrarMensajeError(cuadro.texto.c_str());
+        break;
+      case MB_ICONEXCLAMATION:
+        MostrarAviso(cuadro.texto.c_str());
+        break;
+      case MB_ICONASTERISK:
+        MostrarInformacion(cuadro.texto.c_str());
+        break;
+      default:
+        MostrarCuadroSimple(cuadro.texto.c_str());
+        break;
     }
   }
   mostrandoCuadro_ = false;

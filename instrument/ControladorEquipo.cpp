@@ -170,13 +170,15 @@ int CControladorEquipo::CerrarPuerto() {
 
 int CControladorEquipo::BusquedaPrisma(double rangoHz, double rangoV) {
   std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
-  auto funcion = reinterpret_cast<FuncionDosPunterosReales>(entradas[kEntradaBusquedaPrisma].load());
+  auto funcion =
+      reinterpret_cast<FuncionDosPunterosReales>(entradas[kEntradaBusquedaPrisma].load());
   return funcion ? funcion(&rangoHz, &rangoV) : 0;
 }
 
 int CControladorEquipo::ConsultaModoPrisma() {
   std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
-  auto funcion = reinterpret_cast<FuncionSinArgumentos>(entradas[kEntradaConsultaModoPrisma].load());
+  auto funcion =
+      reinterpret_cast<FuncionSinArgumentos>(entradas[kEntradaConsultaModoPrisma].load());
   if (funcion) return funcion();
   return g_Configuracion->conPrisma == 1 ? 1 : 0;
 }

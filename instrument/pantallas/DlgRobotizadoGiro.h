@@ -59,8 +59,8 @@ class CDlgRobotizadoGiro : public CDlgBaseLectura {
   char ficheroPuntos[256] = "";
   int hayPuntos = 0;
   CBotonImagen flechas[4];
-  bool giroHecho = false;     // the screen has turned the instrument
-  DWORD finUltimoGiro = 0;    // GetTickCount when its last turn returned
+  bool giroHecho = false;         // the screen has turned the instrument
+  DWORD finUltimoGiro = 0;        // GetTickCount when its last turn returned
   bool esperandoLectura = false;  // inside EsperarLecturaTrasGiro
 };
 

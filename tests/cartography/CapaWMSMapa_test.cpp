@@ -69,8 +69,8 @@ class CapaWMSMapa : public MapaTest {
     return Dibujado(capa);
   }
   static long long Ms(std::chrono::steady_clock::time_point desde) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now() - desde)
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 desde)
         .count();
   }
   // Waits (processing messages) until the condition holds; false after 10 s.

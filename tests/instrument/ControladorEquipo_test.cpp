@@ -6,9 +6,8 @@
 #include <string>
 #include <thread>
 
-#include "tests/modules/PruebaLentaDriver.h"
-
 #include "tests/instrument/EquipoPrueba.h"
+#include "tests/modules/PruebaLentaDriver.h"
 
 namespace {
 
@@ -236,8 +235,8 @@ TEST_F(ControladorEquipo, UnloadingClosesThePortExceptPortThree) {
 TEST_F(ControladorEquipo, UnloadingWaitsForTheExchangeStillInsideTheDriver) {
   modulo_ = LoadLibrary("ZQ_PruebaLenta.dll");
   ASSERT_TRUE(modulo_);
-  auto* lento = reinterpret_cast<FuncionEstadoPruebaLenta>(
-      GetProcAddress(modulo_, "PruebaLentaEstado"))();
+  auto* lento =
+      reinterpret_cast<FuncionEstadoPruebaLenta>(GetProcAddress(modulo_, "PruebaLentaEstado"))();
   ReiniciarPruebaLenta(lento);
   Configurar([](RegConfiguracion& c) {
     std::strcpy(c.libreriaEquipo, "ZQ_PruebaLenta.dll");

@@ -734,8 +734,8 @@ TEST_F(BusquedaRemota, AnOrderThatDoesNotGoOutIsReportedAsAFailure) {
     const char* inicio;
     const char* parada;
   } casos[] = {
-      {-1, kEntradaLocalizarPrisma, "DetieneLectura;LocalizarPrisma;EstadoEstacion(1);EjecutaLectura;",
-       nullptr},
+      {-1, kEntradaLocalizarPrisma,
+       "DetieneLectura;LocalizarPrisma;EstadoEstacion(1);EjecutaLectura;", nullptr},
       {0, kEntradaEnviar, "DetieneLectura;Enviar;EstadoEstacion(1);EjecutaLectura;",
        "DetieneLectura;Enviar;EjecutaLectura;"},
       // No radio channel open.

@@ -3,6 +3,8 @@
 // the capture key's 500 ms pause, a refusing accept hook, the view kept between two
 // screens, a screen without action; and a worker that fills 100,000 entities while the
 // user taps and repaints (run under ThreadSanitizer by scripts/test-tsan).
+#include "resources/dialogos/VistaGraficaCompleta.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,7 +18,6 @@
 #include "platform/base/system.h"
 #include "platform/ui/display.h"
 #include "platform/ui/shell.h"
-#include "resources/dialogos/VistaGraficaCompleta.h"
 #include "tests/planview/mapa/VistaMapaPrueba.h"
 #include "tests/shell/TecladoPrueba.h"
 
