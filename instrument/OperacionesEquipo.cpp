@@ -452,13 +452,15 @@ int EquipoLeerEstadoCompensador() {
 int IniciarBusquedaPrismaRC() {
   if (!EquipoSoportaRC2()) return 1;  // nothing to ask outside remote-control mode
   EquipoDetieneLectura();
-  int enviada;
-  if (g_PuertoRadioRC == -1)
-    enviada = g_ControladorEquipo.LocalizarPrisma();
-  else if (g_PuertoRadioRC < 1)
-    enviada = EquipoEnviar(ORDEN_INICIO_BUSQUEDA);
-  else
+  // A driver without the entry the order goes through is asked nothing: no failure.
+  int enviada = 1;
+  if (g_PuertoRadioRC == -1) {
+    if (g_ControladorEquipo.TieneLocalizarPrisma()) enviada = g_ControladorEquipo.LocalizarPrisma();
+  } else if (g_PuertoRadioRC < 1) {
+    if (g_ControladorEquipo.TieneEnviar()) enviada = EquipoEnviar(ORDEN_INICIO_BUSQUEDA);
+  } else {
     enviada = EnviarComandoRadio(ORDEN_INICIO_BUSQUEDA);
+  }
   // The unit's readings start again whether the order went out or not.
   EquipoEstadoEstacion(!g_Configuracion->modoFino);
   EquipoEjecutaLectura();
@@ -470,8 +472,11 @@ int IniciarBusquedaPrismaRC() {
 int DetenerBusquedaPrismaRC() {
   if (!EquipoSoportaRC2()) return 1;  // no search was started: nothing to stop
   EquipoDetieneLectura();
-  const int enviada = g_PuertoRadioRC < 1 ? EquipoEnviar(ORDEN_FIN_BUSQUEDA)
-                                          : EnviarComandoRadio(ORDEN_FIN_BUSQUEDA);
+  int enviada = 1;
+  if (g_PuertoRadioRC >= 1)
+    enviada = EnviarComandoRadio(ORDEN_FIN_BUSQUEDA);
+  else if (g_ControladorEquipo.TieneEnviar())
+    enviada = EquipoEnviar(ORDEN_FIN_BUSQUEDA);
   EquipoEjecutaLectura();
   if (!enviada) {
     MostrarMensajeError(ObtenerMensaje(2, 80, 3));

@@ -105,8 +105,9 @@ int EquipoCompensar();
 int EquipoEstadoCompensador(int activar);
 int EquipoLeerEstadoCompensador();
 // The remote prism search of a remote-controlled instrument: started, stopped. 1 outside
-// remote-control mode (nothing is asked) and when the order went out; 0, after the error
-// box "Error en el puerto de comunicaciones", when the driver's send or the radio write
-// failed (the unit's readings are started again all the same).
+// remote-control mode (nothing is asked), when the order went out and when the driver has
+// no entry to send it through; 0, after the error box "Error en el puerto de
+// comunicaciones", when the driver's send or the radio write failed (the unit's readings
+// are started again all the same).
 int IniciarBusquedaPrismaRC();
 int DetenerBusquedaPrismaRC();

@@ -758,6 +758,17 @@ TEST_F(BusquedaRemota, AnOrderThatDoesNotGoOutIsReportedAsAFailure) {
   }
 }
 
+// A remote-control driver without the raw send is asked nothing: no failure is shown.
+TEST_F(OperacionesEquipo, ADriverWithoutTheRawSendIsAskedNoSearch) {
+  g_ControladorEquipo.Descargar();
+  if (modulo_) FreeLibrary(modulo_);
+  ASSERT_TRUE(AbrirPrueba("ZQ_PruebaSoloRC"));
+  TakeBoxes();
+  g_PuertoRadioRC = 0;
+  EXPECT_EQ(IniciarBusquedaPrismaRC(), 1);
+  EXPECT_TRUE(Textos().empty());
+}
+
 // Outside remote-control mode nothing is asked of the instrument and nothing was stopped.
 TEST_F(OperacionesEquipo, OutsideRemoteControlThePrismSearchAsksNothing) {
   EXPECT_EQ(IniciarBusquedaPrismaRC(), 1);
