@@ -199,9 +199,11 @@ TEST_F(VisorMapaTest, TheWmsLayerOfTheChoiceGivenOrStoredWithItsBarAndNoStrip) {
     EXPECT_GE(ventana.ObtenerYMax(), 4477500 - 1e-6);
     EXPECT_TRUE(std::abs(ventana.ObtenerXMax() - ventana.ObtenerXMin() - 500) < 1 ||
                 std::abs(ventana.ObtenerYMax() - ventana.ObtenerYMin() - 500) < 1);
-    // The opening draw, the zoom and the button's draw all asked for the layers of the case.
+    // The opening draw, the zoom and the button's draw asked for the layers of the case. The
+    // layer downloads in the background and a draw that follows at once cancels the
+    // download under way, so not every one of them need reach the server.
     const std::vector<std::string> peticiones = servidor.Peticiones();
-    ASSERT_GE(peticiones.size(), 3u);
+    ASSERT_GE(peticiones.size(), 1u);
     for (const std::string& p : peticiones) EXPECT_NE(p.find(caso.capas), std::string::npos) << p;
     EXPECT_NE(Peticion(peticiones, 0).find("REQUEST=GetMap"), std::string::npos);
   }
