@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -112,6 +113,67 @@ int PortNumber(const char* name) {
 
 std::string MappedDevice(int number) {
   return platform::GetSetting("COM" + std::to_string(number), "");
+}
+
+// The folders that stand for /dev and /sys; tests put fake trees there.
+struct DeviceRoots {
+  std::mutex mutex;
+  std::string dev = "/dev";
+  std::string sys = "/sys";
+};
+
+DeviceRoots& Roots() {
+  static DeviceRoots roots;
+  return roots;
+}
+
+std::string DevRoot() {
+  std::lock_guard<std::mutex> lock(Roots().mutex);
+  return Roots().dev;
+}
+
+std::string SysRoot() {
+  std::lock_guard<std::mutex> lock(Roots().mutex);
+  return Roots().sys;
+}
+
+// The device of "COMn:" when no setting maps it; none for COM0.
+std::string DefaultDevice(int number) {
+  return number >= 1 ? DevRoot() + "/ttyS" + std::to_string(number - 1) : "";
+}
+
+bool CharacterDevicePresent(const std::string& device) {
+  std::error_code error;
+  return !device.empty() && std::filesystem::is_character_file(device, error);
+}
+
+// The product name of the USB device a serial device node belongs to, as /sys gives it
+// in the "product" file of the USB device (a few folders above the tty's own); "" for a
+// device that is not on USB or has no name.
+std::string UsbProduct(const std::string& device) {
+  namespace fs = std::filesystem;
+  // The node by its own name, else by the name of what it links to (/dev/serial/by-id/...).
+  const fs::path ttys = fs::path(SysRoot()) / "class" / "tty";
+  std::error_code error;
+  fs::path folder = fs::canonical(ttys / fs::path(device).filename() / "device", error);
+  if (error) {
+    const fs::path node = fs::canonical(device, error);
+    if (error) return "";
+    folder = fs::canonical(ttys / node.filename() / "device", error);
+    if (error) return "";
+  }
+  // tty -> interface -> USB device: a few levels are enough; the walk stops at the root.
+  for (int level = 0; level < 6 && folder.has_relative_path(); ++level) {
+    std::ifstream in(folder / "product");
+    std::string product;
+    if (in && std::getline(in, product)) {
+      while (!product.empty() && std::isspace(static_cast<unsigned char>(product.back())))
+        product.pop_back();
+      return product;
+    }
+    folder = folder.parent_path();
+  }
+  return "";
 }
 
 // Raw mode: bytes pass unchanged both ways, nothing is echoed or edited. The rate, the
@@ -472,8 +534,14 @@ std::string SerialPortDevice(const char* portName) {
   int number = PortNumber(portName);
   if (number < 0) return "";
   std::string device = MappedDevice(number);
-  if (device.empty() && number >= 1) device = "/dev/ttyS" + std::to_string(number - 1);
+  if (device.empty()) device = DefaultDevice(number);
   return device;
+}
+
+void SetSerialDeviceRoots(const std::string& devRoot, const std::string& sysRoot) {
+  std::lock_guard<std::mutex> lock(Roots().mutex);
+  Roots().dev = devRoot.empty() ? "/dev" : devRoot;
+  Roots().sys = sysRoot.empty() ? "/sys" : sysRoot;
 }
 
 std::vector<SerialPortEntry> ListSerialPorts() {
@@ -482,7 +550,7 @@ std::vector<SerialPortEntry> ListSerialPorts() {
   for (int n = 0; n <= kMaxSerialPortNumber; ++n) {
     std::string device = MappedDevice(n);
     if (device.empty()) continue;
-    ports.push_back({"COM" + std::to_string(n) + ":", device});
+    ports.push_back({"COM" + std::to_string(n) + ":", device, UsbProduct(device)});
     listed.insert(device);
   }
 
@@ -492,8 +560,9 @@ std::vector<SerialPortEntry> ListSerialPorts() {
   };
   static const char* const kPrefixes[] = {"ttyS", "ttyUSB", "ttyACM", "ttyAMA", "rfcomm"};
   std::vector<Node> nodes;
+  const std::string devRoot = DevRoot();
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev", error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(devRoot, error)) {
     std::string name = entry.path().filename().string();
     for (const char* prefix : kPrefixes) {
       std::string p(prefix);
@@ -511,15 +580,31 @@ std::vector<SerialPortEntry> ListSerialPorts() {
     return a.prefix != b.prefix ? a.prefix < b.prefix : a.number < b.number;
   });
   for (const Node& node : nodes) {
-    std::string device = "/dev/" + node.prefix + std::to_string(node.number);
+    std::string device = devRoot + "/" + node.prefix + std::to_string(node.number);
     if (listed.count(device)) continue;
     std::string name;
     if (node.prefix == "ttyS" && node.number + 1 <= kMaxSerialPortNumber &&
         MappedDevice(node.number + 1).empty())
       name = "COM" + std::to_string(node.number + 1) + ":";
-    ports.push_back({name, device});
+    ports.push_back({name, device, UsbProduct(device)});
   }
   return ports;
+}
+
+int MapUnreachedSerialDevices() {
+  int mapped = 0;
+  int next = 0;  // numbers below it are taken
+  for (const SerialPortEntry& port : ListSerialPorts()) {
+    if (!port.name.empty()) continue;
+    while (next <= kMaxSerialPortNumber &&
+           (!MappedDevice(next).empty() || CharacterDevicePresent(DefaultDevice(next))))
+      ++next;
+    if (next > kMaxSerialPortNumber) break;
+    if (!SaveSetting("COM" + std::to_string(next), port.device)) break;
+    ++mapped;
+    ++next;
+  }
+  return mapped;
 }
 
 }  // namespace platform

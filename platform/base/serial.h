@@ -128,15 +128,28 @@ constexpr int kMaxSerialPortNumber = 255;
 std::string SerialPortDevice(const char* portName);
 
 // A port the system can offer: its name "COMn:" (empty for a device that no name maps
-// to) and its native device.
+// to), its native device and, for a USB adapter, the product name the system gives for
+// it (else empty).
 struct SerialPortEntry {
   std::string name;
   std::string device;
+  std::string product;
 };
 
 // The ports mapped in the platform settings, by number, followed by the serial device
 // nodes present (/dev/ttyS*, ttyUSB*, ttyACM*, ttyAMA*, rfcomm*) that no mapping names;
-// /dev/ttyS<k> is named COM<k+1>: unless that name is mapped elsewhere.
+// /dev/ttyS<k> is named COM<k+1>: unless that name is mapped elsewhere. The product name
+// comes from the device's USB device in /sys (its "product" file).
 std::vector<SerialPortEntry> ListSerialPorts();
+
+// Gives every serial device node present that no port name reaches the first free
+// number: one that no setting maps and whose default device (/dev/ttyS<n-1>) is not
+// present, COM0 first. The mapping is saved in plataforma.ini, so that the number stored
+// for the instrument reaches the same device at the next start. The count of devices
+// mapped; a mapping that cannot be saved is not made.
+int MapUnreachedSerialDevices();
+
+// Tests: the folders that stand for /dev and /sys ("" for the system's own).
+void SetSerialDeviceRoots(const std::string& devRoot, const std::string& sysRoot);
 
 }  // namespace platform

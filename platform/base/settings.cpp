@@ -7,6 +7,9 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
+
+#include "platform/base/files.h"
 
 namespace platform {
 namespace {
@@ -94,6 +97,41 @@ void SetSetting(const std::string& key, const std::string& value) {
   Settings& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.overrides[Key(key)] = value;
+}
+
+int SaveSetting(const std::string& key, const std::string& value) {
+  // The file's path goes through the program folder's setting: the lock is taken only to
+  // change the entry in memory once the file holds it.
+  const std::string path = std::string(kProgramFolderDevicePath) + "plataforma.ini";
+  std::string old;
+  ReadFileContents(path.c_str(), &old);
+  // Line by line as read, CR LF or LF; the entry's first line takes the new value.
+  std::string text;
+  bool written = false;
+  std::istringstream in(old);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::string trimmed = Trim(line);
+    const size_t equals = trimmed.find('=');
+    const bool isEntry = !trimmed.empty() && trimmed[0] != ';' && trimmed[0] != '#' &&
+                         trimmed[0] != '[' && equals != std::string::npos &&
+                         Key(Trim(trimmed.substr(0, equals))) == Key(key);
+    // On reading the last line of a key counts: later lines of it go.
+    if (isEntry && written) continue;
+    if (isEntry) {
+      const bool crlf = !line.empty() && line.back() == '\r';
+      line = key + "=" + value + (crlf ? "\r" : "");
+      written = true;
+    }
+    text += line + "\n";
+  }
+  if (!written) text += key + "=" + value + "\n";
+  if (!ReplaceFileContents(path.c_str(), text)) return 0;
+  Settings& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  LoadLocked(s);
+  s.fromFile[Key(key)] = value;
+  return 1;
 }
 
 void ReloadSettings() {

@@ -15,6 +15,11 @@ void SetProgramFolderNative(const std::string& folder);
 std::string GetSetting(const std::string& key, const std::string& fallback);
 // Sets an entry in memory only (tests, and the settings that a start-up decides).
 void SetSetting(const std::string& key, const std::string& value);
+// Sets an entry and keeps it in plataforma.ini (the file replaced atomically: its other
+// lines stay as they are, the entry's line changed or added at the end). 1 on success; 0
+// when the file cannot be written, the entry then unchanged in memory as in the file. An
+// in-memory override of the same key still wins until the settings are reloaded.
+int SaveSetting(const std::string& key, const std::string& value);
 // Forgets in-memory overrides and reads plataforma.ini again.
 void ReloadSettings();
 

@@ -420,6 +420,107 @@ TEST_F(SerialPorts, TheListHoldsTheMappedPortsAndTheDeviceNodes) {
   }
 }
 
+// A machine's /dev and /sys laid out in a folder: two UART nodes, a USB adapter of each
+// kind with its product name in the USB device's folder, a mapped port elsewhere. The
+// nodes are links to /dev/null, a character device as a serial node is.
+class FakeSerialTree : public testsupport::DeviceTest {
+ protected:
+  void SetUp() override {
+    DeviceTest::SetUp();
+    namespace fs = std::filesystem;
+    dev_ = Root() + "/maquina/dev";
+    const std::string sys = Root() + "/maquina/sys";
+    fs::create_directories(dev_);
+    for (const char* node : {"ttyS0", "ttyS1", "ttyUSB0", "ttyACM0"})
+      fs::create_symlink("/dev/null", dev_ + "/" + node);
+    std::ofstream(dev_ + "/ttyUSB7");  // a plain file is no device
+    const std::string usb = sys + "/devices/pci0000:00/usb1";
+    fs::create_directories(usb + "/1-1/1-1:1.0/ttyUSB0");
+    fs::create_directories(usb + "/1-2/1-2:1.0");
+    fs::create_directories(sys + "/devices/platform/serial8250/tty/ttyS0");
+    std::ofstream(usb + "/1-1/product") << "FT232R USB UART\n";
+    std::ofstream(usb + "/1-2/product") << "GeoCOM cable\n";
+    std::ofstream(usb + "/1-2/1-2:1.0/interface") << "CDC ACM\n";
+    for (const auto& [tty, target] :
+         {std::pair<std::string, std::string>{"ttyUSB0", usb + "/1-1/1-1:1.0/ttyUSB0"},
+          {"ttyACM0", usb + "/1-2/1-2:1.0"},
+          {"ttyS0", sys + "/devices/platform/serial8250/tty/ttyS0"}}) {
+      fs::create_directories(sys + "/class/tty/" + tty);
+      fs::create_directory_symlink(target, sys + "/class/tty/" + tty + "/device");
+    }
+    platform::SetSerialDeviceRoots(dev_, sys);
+  }
+  void TearDown() override {
+    platform::SetSerialDeviceRoots("", "");
+    DeviceTest::TearDown();
+  }
+  std::string dev_;
+};
+
+TEST_F(FakeSerialTree, EachDeviceIsListedWithItsProductAndTheUnreachedOnesGetTheFirstFreeNumbers) {
+  const std::string ini = ProgramFolder() + "/plataforma.ini";
+  std::ofstream(ini, std::ios::binary) << "; ajustes\r\nCOM4=\r\nDisplayWidth=240\r\n";
+  platform::SetProgramFolderNative(ProgramFolder());
+  platform::SetSetting("COM3", "/dev/pts/9");
+
+  struct Visto {
+    std::string name, device, product;
+    bool operator==(const Visto&) const = default;
+  };
+  auto listar = [] {
+    std::vector<Visto> vistos;
+    for (const platform::SerialPortEntry& e : platform::ListSerialPorts())
+      vistos.push_back({e.name, e.device, e.product});
+    return vistos;
+  };
+  auto texto = [](const std::vector<Visto>& vistos) {
+    std::string t;
+    for (const Visto& v : vistos) t += v.name + "|" + v.device + "|" + v.product + "\n";
+    return t;
+  };
+  const std::vector<Visto> antes = {{"COM3:", "/dev/pts/9", ""},
+                                    {"", dev_ + "/ttyACM0", "GeoCOM cable"},
+                                    {"COM1:", dev_ + "/ttyS0", ""},
+                                    {"COM2:", dev_ + "/ttyS1", ""},
+                                    {"", dev_ + "/ttyUSB0", "FT232R USB UART"}};
+  EXPECT_EQ(texto(listar()), texto(antes));
+  EXPECT_EQ(platform::SerialPortDevice("COM2:"), dev_ + "/ttyS1");
+
+  // COM0 has no device of its own; COM1 and COM2 reach the UARTs, COM3 is mapped, the
+  // empty COM4 entry maps nothing.
+  EXPECT_EQ(platform::MapUnreachedSerialDevices(), 2);
+  std::ifstream in(ini, std::ios::binary);
+  const std::string guardado((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(guardado, "; ajustes\r\nCOM4=" + dev_ + "/ttyUSB0\r\nDisplayWidth=240\r\nCOM0=" +
+                          dev_ + "/ttyACM0\n");
+  const std::vector<Visto> despues = {{"COM0:", dev_ + "/ttyACM0", "GeoCOM cable"},
+                                      {"COM3:", "/dev/pts/9", ""},
+                                      {"COM4:", dev_ + "/ttyUSB0", "FT232R USB UART"},
+                                      {"COM1:", dev_ + "/ttyS0", ""},
+                                      {"COM2:", dev_ + "/ttyS1", ""}};
+  EXPECT_EQ(texto(listar()), texto(despues));
+  EXPECT_EQ(platform::MapUnreachedSerialDevices(), 0) << "every device is reached now";
+
+  // The next start reads the numbers back from the file.
+  platform::ReloadSettings();
+  platform::SetSetting("DeviceRoot", Root());
+  EXPECT_EQ(platform::SerialPortDevice("COM0:"), dev_ + "/ttyACM0");
+  EXPECT_EQ(platform::SerialPortDevice("COM4:"), dev_ + "/ttyUSB0");
+  EXPECT_EQ(platform::GetSetting("DisplayWidth", ""), "240");
+}
+
+TEST_F(FakeSerialTree, AMappingThatCannotBeSavedIsNotMade) {
+  // The program folder cannot take the settings file: a folder stands in its name.
+  std::filesystem::create_directory(ProgramFolder() + "/plataforma.ini");
+  platform::SetProgramFolderNative(ProgramFolder());
+  EXPECT_EQ(platform::MapUnreachedSerialDevices(), 0);
+  EXPECT_EQ(platform::SerialPortDevice("COM0:"), "");
+  for (const platform::SerialPortEntry& e : platform::ListSerialPorts()) {
+    if (e.device == dev_ + "/ttyUSB0") EXPECT_EQ(e.name, "");
+  }
+  std::filesystem::remove(ProgramFolder() + "/plataforma.ini");
+}
+
 // A pseudo-terminal whose far side nobody reads: writes fill it up.
 class UnreadLine : public testsupport::DeviceTest {
  protected:
