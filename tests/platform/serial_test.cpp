@@ -516,7 +516,9 @@ TEST_F(FakeSerialTree, AMappingThatCannotBeSavedIsNotMade) {
   EXPECT_EQ(platform::MapUnreachedSerialDevices(), 0);
   EXPECT_EQ(platform::SerialPortDevice("COM0:"), "");
   for (const platform::SerialPortEntry& e : platform::ListSerialPorts()) {
-    if (e.device == dev_ + "/ttyUSB0") EXPECT_EQ(e.name, "");
+    if (e.device == dev_ + "/ttyUSB0") {
+      EXPECT_EQ(e.name, "");
+    }
   }
   std::filesystem::remove(ProgramFolder() + "/plataforma.ini");
 }
