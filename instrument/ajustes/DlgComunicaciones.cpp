@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
@@ -10,6 +11,7 @@
 #include "instrument/ControladorEquipo.h"
 #include "instrument/ajustes/AjustesConfiguracion.h"
 #include "platform/base/files.h"
+#include "platform/base/serial.h"
 #include "core/Rutas.h"
 #include "resources/dialogos/Comunicaciones.h"
 
@@ -80,10 +82,20 @@ void CDlgComunicaciones::RellenarListas() {
   for (int indice : {262, 265, 266}) flujo->AddString(ObtenerMensaje(2, 9, indice));
   CComboBox* puertos = Lista(this, IDC_COMS_PUERTO);
   puertos->ResetContent();
+  // A cable plugged in that no number reaches gets one, so that it can be chosen here.
+  platform::MapUnreachedSerialDevices();
+  const std::vector<platform::SerialPortEntry> dispositivos = platform::ListSerialPorts();
   for (int puerto = 0; puerto < NUM_PUERTOS; ++puerto) {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "COM %d", puerto);
-    puertos->AddString(texto);
+    // The item's position is the number stored; beside it, the device the number reaches
+    // (mapped, or the port present by default) and the adapter's product name.
+    std::string texto = "COM " + std::to_string(puerto);
+    const std::string nombre = "COM" + std::to_string(puerto) + ":";
+    for (const platform::SerialPortEntry& dispositivo : dispositivos) {
+      if (dispositivo.name != nombre) continue;
+      texto += "  " + platform::SerialPortText(dispositivo);
+      break;
+    }
+    puertos->AddString(texto.c_str());
   }
 }
 

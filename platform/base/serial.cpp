@@ -591,6 +591,14 @@ std::vector<SerialPortEntry> ListSerialPorts() {
   return ports;
 }
 
+std::string SerialPortText(const SerialPortEntry& port) {
+  const std::string devRoot = DevRoot() + "/";
+  std::string text = port.device;
+  if (text.compare(0, devRoot.size(), devRoot) == 0) text = "/dev/" + text.substr(devRoot.size());
+  if (!port.product.empty()) text += " " + port.product;
+  return text;
+}
+
 int MapUnreachedSerialDevices() {
   int mapped = 0;
   int next = 0;  // numbers below it are taken

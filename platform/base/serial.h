@@ -142,6 +142,11 @@ struct SerialPortEntry {
 // comes from the device's USB device in /sys (its "product" file).
 std::vector<SerialPortEntry> ListSerialPorts();
 
+// What a port reaches, for a list the user picks from: the device, a node of the device
+// folder named as under /dev (whichever folder stands for it), and the product name when
+// there is one ("/dev/ttyUSB0 FT232R USB UART").
+std::string SerialPortText(const SerialPortEntry& port);
+
 // Gives every serial device node present that no port name reaches the first free
 // number: one that no setting maps and whose default device (/dev/ttyS<n-1>) is not
 // present, COM0 first. The mapping is saved in plataforma.ini, so that the number stored

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/base/serial.h"
+#include "platform/base/settings.h"
 #include "resources/dialogos/Comunicaciones.h"
 #include "tests/instrument/AjustesPrueba.h"
 
@@ -18,6 +22,32 @@ using testsupport::ScriptedUser;
 
 class ComunicacionesTest : public AjustesTest {
  protected:
+  // The serial devices of a machine of the test's own, none until a test lays them: the
+  // list shows the same on every machine.
+  void SetUp() override {
+    AjustesTest::SetUp();
+    dev_ = Root() + "/maquina/dev";
+    sys_ = Root() + "/maquina/sys";
+    std::filesystem::create_directories(dev_);
+    std::filesystem::create_directories(sys_);
+    platform::SetSerialDeviceRoots(dev_, sys_);
+  }
+  void TearDown() override {
+    platform::SetSerialDeviceRoots("", "");
+    AjustesTest::TearDown();
+  }
+  // A device node (a link to a character device), and for a USB adapter its product name
+  // in the USB device's folder of /sys.
+  void Dispositivo(const std::string& nodo, const std::string& producto = "") {
+    namespace fs = std::filesystem;
+    fs::create_symlink("/dev/null", dev_ + "/" + nodo);
+    if (producto.empty()) return;
+    const std::string usb = sys_ + "/devices/usb1/1-" + nodo;
+    fs::create_directories(usb + "/1-1:1.0/" + nodo);
+    std::ofstream(usb + "/product") << producto << "\n";
+    fs::create_directories(sys_ + "/class/tty/" + nodo);
+    fs::create_directory_symlink(usb + "/1-1:1.0/" + nodo, sys_ + "/class/tty/" + nodo + "/device");
+  }
   int Ejecutar(const std::function<void(ScriptedUser&, HWND)>& pasos,
                CDlgComunicaciones* pantalla = nullptr) {
     CDlgComunicaciones propia;
@@ -28,6 +58,7 @@ class ComunicacionesTest : public AjustesTest {
     EXPECT_TRUE(user.Finish());
     return resultado;
   }
+  std::string dev_, sys_;
   // The six lists' selections, in screen order.
   std::vector<std::string> Selecciones(ScriptedUser& u) {
     std::vector<std::string> s;
@@ -86,6 +117,44 @@ TEST_F(ComunicacionesTest, TheDefaultLineIsShownAndTheChosenItemsAreStoredAsThei
   EXPECT_EQ(c.controlFlujo, 2);
   EXPECT_EQ(pruebas::CambiosFuera(antes, Fichero(), kCamposLinea), std::vector<std::size_t>{});
   EXPECT_EQ(Memoria(), Fichero());
+}
+
+TEST_F(ComunicacionesTest, EachPortShowsTheDeviceItReachesAndACableThatNoneReachedGetsANumber) {
+  Dispositivo("ttyS0");
+  Dispositivo("ttyS1");
+  Dispositivo("ttyUSB0", "FT232R USB UART");
+  Configurar([](RegConfiguracion& c) { c.puerto = 2; });
+  const std::string antes = Fichero();
+  std::vector<std::string> puertos;
+  std::string elegido, antesDeElegir;
+  const int resultado = Ejecutar([&](ScriptedUser& u, HWND) {
+    puertos = Elementos(u, IDC_COMS_PUERTO);
+    antesDeElegir = Seleccion(u, IDC_COMS_PUERTO);
+    Elegir(u, IDC_COMS_PUERTO, 0);
+    elegido = Seleccion(u, IDC_COMS_PUERTO);
+    u.SavePng("comunicaciones_dispositivos.png");
+    AceptarBarra(u);
+  });
+  EXPECT_EQ(resultado, IDOK);
+  // Still the thirteen numbers, each item at its number; the cable took the first free
+  // one, COM 0 (COM 1 and COM 2 reach the UARTs).
+  ASSERT_EQ(puertos.size(), 13u);
+  EXPECT_EQ(puertos[0], "COM 0  /dev/ttyUSB0 FT232R USB UART");
+  EXPECT_EQ(puertos[1], "COM 1  /dev/ttyS0");
+  EXPECT_EQ(puertos[2], "COM 2  /dev/ttyS1");
+  EXPECT_EQ(puertos[3], "COM 3");
+  EXPECT_EQ(puertos[12], "COM 12");
+  EXPECT_EQ(antesDeElegir, puertos[2]);
+  EXPECT_EQ(elegido, puertos[0]);
+  // The number is stored as ever, and the number reaches the cable at the next start.
+  EXPECT_EQ(Leida().puerto, 0);
+  EXPECT_EQ(pruebas::CambiosFuera(antes, Fichero(), kCamposLinea), std::vector<std::size_t>{});
+  platform::SetProgramFolderNative(ProgramFolder());
+  EXPECT_EQ(platform::SerialPortDevice("COM0:"), dev_ + "/ttyUSB0");
+  std::ifstream ajustes(ProgramFolder() + "/plataforma.ini");
+  std::string linea;
+  std::getline(ajustes, linea);
+  EXPECT_EQ(linea, "COM0=" + dev_ + "/ttyUSB0");
 }
 
 TEST_F(ComunicacionesTest, StoredValuesThatMatchNoItemShowNoneAndStayAsTheyAre) {

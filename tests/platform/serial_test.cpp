@@ -499,6 +499,9 @@ TEST_F(FakeSerialTree, EachDeviceIsListedWithItsProductAndTheUnreachedOnesGetThe
                                       {"COM1:", dev_ + "/ttyS0", ""},
                                       {"COM2:", dev_ + "/ttyS1", ""}};
   EXPECT_EQ(texto(listar()), texto(despues));
+  // As the user knows them: the device folder is /dev, whatever stands for it.
+  EXPECT_EQ(platform::SerialPortText(platform::ListSerialPorts()[2]), "/dev/ttyUSB0 FT232R USB UART");
+  EXPECT_EQ(platform::SerialPortText({"COM3:", "/dev/pts/9", ""}), "/dev/pts/9");
   EXPECT_EQ(platform::MapUnreachedSerialDevices(), 0) << "every device is reached now";
 
   // The next start reads the numbers back from the file.
