@@ -51,12 +51,21 @@ void CDlgDispositivos::RellenarListasEquipo(const RegConfiguracion& configuracio
   CComboBox* marcas = static_cast<CComboBox*>(GetDlgItem(IDC_DISP_MARCA));
   marcas->ResetContent();
   for (const char* marca : TablaMarcasEquipo) marcas->AddString(marca);
-  const int marca = BuscarMarcaEquipo(configuracion.marcaEquipo);
+  int marca = BuscarMarcaEquipo(configuracion.marcaEquipo);
+  int modelo = PosicionModeloEquipo(marca, configuracion.modeloEquipo);
+  // A configuration that names only the driver library (a first start prepared with the
+  // manual instrument, a file written by hand) or a model the brand lacks shows the model
+  // that the library serves: what is configured, rather than nothing.
+  if (modelo < 0) {
+    if (const RegModeloEquipo* fila = ModeloEquipoPorLibreria(marca, configuracion.libreriaEquipo)) {
+      marca = fila->marca;
+      modelo = PosicionFilaModeloEquipo(*fila);
+    }
+  }
   if (marca < 0) return;  // neither list has a selection; no models
   marcas->SetCurSel(marca);
   RellenarModelos(marca);
-  static_cast<CComboBox*>(GetDlgItem(IDC_DISP_MODELO))
-      ->SetCurSel(PosicionModeloEquipo(marca, configuracion.modeloEquipo));
+  static_cast<CComboBox*>(GetDlgItem(IDC_DISP_MODELO))->SetCurSel(modelo);
 }
 
 void CDlgDispositivos::RellenarModelos(int marca) {

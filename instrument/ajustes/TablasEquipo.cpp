@@ -1,5 +1,7 @@
 #include "instrument/ajustes/TablasEquipo.h"
 
+#include <strings.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -108,6 +110,26 @@ int PosicionModeloEquipo(int marca, const char* modelo) {
     if (fila.marca != marca) continue;
     if (!modelo || !*modelo || std::strstr(fila.modelo, modelo)) return posicion;
     ++posicion;
+  }
+  return -1;
+}
+
+const RegModeloEquipo* ModeloEquipoPorLibreria(int marca, const char* libreria) {
+  if (!libreria || !*libreria) return nullptr;
+  for (const RegModeloEquipo& fila : TablaModelosEquipo) {
+    if (marca >= 0 && fila.marca != marca) continue;
+    char nombre[64];
+    if (NombreLibreriaModelo(fila, nombre, sizeof nombre) && strcasecmp(nombre, libreria) == 0)
+      return &fila;
+  }
+  return nullptr;
+}
+
+int PosicionFilaModeloEquipo(const RegModeloEquipo& fila) {
+  int posicion = 0;
+  for (const RegModeloEquipo& otra : TablaModelosEquipo) {
+    if (&otra == &fila) return posicion;
+    if (otra.marca == fila.marca) ++posicion;
   }
   return -1;
 }

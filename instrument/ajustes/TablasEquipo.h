@@ -26,6 +26,11 @@ int BuscarMarcaEquipo(const char* texto);
 // rows before the first one whose model name contains the text (case counts); 0 for an
 // empty text; -1 when no row of the brand contains it or the brand is no brand.
 int PosicionModeloEquipo(int marca, const char* modelo);
+// The first row, in table order, of that brand (any brand for -1) whose driver library's
+// file name is `libreria` without regard to case; null when none is.
+const RegModeloEquipo* ModeloEquipoPorLibreria(int marca, const char* libreria);
+// The position of a row in its brand's model list.
+int PosicionFilaModeloEquipo(const RegModeloEquipo& fila);
 // The row at that position of the brand's model list; null when there is none.
 const RegModeloEquipo* ModeloEquipoEnPosicion(int marca, int posicion);
 // The driver library's file name of a model, "ZQ_<driver>.dll"; 1 when it fitted.

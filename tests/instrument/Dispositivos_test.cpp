@@ -150,6 +150,44 @@ TEST_F(DispositivosTest, TheStoredChoiceIsShownAndAnotherBrandAndModelAreStoredW
   EXPECT_EQ(Memoria(), Fichero());
 }
 
+TEST_F(DispositivosTest, TheConfiguredInstrumentIsShownAlsoWhenOnlyItsLibraryIsStored) {
+  struct Caso {
+    const char* marca;
+    const char* modelo;
+    const char* libreria;
+    const char* marcaVista;
+    const char* modeloVista;
+  } casos[] = {
+      {"", "", "ZQ_Manual.dll", "Manual", "Manual"},  // the demo's first start
+      {"", "", "zq_leicatps1200.DLL", "Leica", "TPS-1200"},
+      {"", "", "ZQ_Nikon.dll", "Trimble", "M3"},  // the first row of that driver
+      {"Nikon", "", "ZQ_Nikon.dll", "Nikon", "Serie DTM"},
+      {"Leica", "TPS", "ZQ_LeicaTPS1200.dll", "Leica", "TPS-400"},  // the stored model counts
+      {"Leica", "TPS-9", "ZQ_LeicaTPS1200.dll", "Leica", "TPS-1200"},
+      {"", "", "", "", ""},  // a first start without an instrument
+      {"", "", "ZQ_Otro.dll", "", ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.marca) + " / " + caso.modelo + " / " + caso.libreria);
+    Configurar([&](RegConfiguracion& c) {
+      std::strcpy(c.marcaEquipo, caso.marca);
+      std::strcpy(c.modeloEquipo, caso.modelo);
+      std::strcpy(c.libreriaEquipo, caso.libreria);
+    });
+    const std::string antes = Fichero();
+    std::string marca, modelo;
+    Ejecutar([&](ScriptedUser& u, HWND) {
+      marca = Seleccion(u, IDC_DISP_MARCA);
+      modelo = Seleccion(u, IDC_DISP_MODELO);
+      if (caso.libreria == std::string("ZQ_Manual.dll")) u.SavePng("dispositivos_demo.png");
+      CancelarBarra(u);
+    });
+    EXPECT_EQ(marca, caso.marcaVista);
+    EXPECT_EQ(modelo, caso.modeloVista);
+    EXPECT_EQ(Fichero(), antes) << "shown, not stored";
+  }
+}
+
 TEST_F(DispositivosTest, EachChoiceThatCannotBeStoredIsRefusedAndTheScreenStaysOpen) {
   // This program folder lacks the manual instrument's library that the program ships.
   std::filesystem::remove(programa_ + "/ZQ_Manual.so");
