@@ -124,3 +124,10 @@ void ReabrirPuertoEquipo() {
   const RegConfiguracion configuracion = g_Configuracion.Copia();
   AbrirPuerto(configuracion, configuracion.puerto);
 }
+
+int VolverAAbrirPuertoEquipo() {
+  if (EquipoSoportaRC2()) return 1;
+  g_ControladorEquipo.CierraCom();
+  const RegConfiguracion configuracion = g_Configuracion.Copia();
+  return AbrirPuerto(configuracion, configuracion.puerto) ? 1 : 0;
+}

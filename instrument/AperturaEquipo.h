@@ -37,3 +37,7 @@ int CerrarPuertoEquipo();
 // Closes the port, waits 1500 ms and opens it again with the configured settings; the
 // results are not looked at.
 void ReabrirPuertoEquipo();
+// Closes the port (when open) and opens it at once with the configured settings, as after
+// a line that went away: 1 when open again, 0 when the driver could not open it (it has
+// said why). Not in remote-control mode, whose ports the reading screens open: 1.
+int VolverAAbrirPuertoEquipo();

@@ -20,6 +20,7 @@
 #include "instrument/CanalAuxiliar.h"
 #include "instrument/ControladorEquipo.h"
 #include "platform/base/system.h"
+#include "platform/ui/afxwin.h"
 
 namespace {
 
@@ -56,6 +57,21 @@ constexpr const char* DRIVERS_SIN_ORIENTACION[] = {
     "ZQ_LeicaT1000.dll", "ZQ_GTS302R.dll", "ZQ_Sokkia3B2.dll",   "ZQ_SokkiaSet4.dll"};
 // The driver whose port is reopened after a failed full reading.
 constexpr const char* DRIVER_REAPERTURA = "ZQ_PentaxPTSII.dll";
+
+// Set when an exchange with the instrument failed: the line may be gone (a cable pulled
+// and plugged back, an instrument switched off and on) while the port stays open on it,
+// and every later exchange would fail the same way. The next measure opens the port again
+// first, once.
+std::atomic<bool> g_EnlaceFallido{false};
+
+// Before a measure: the port opened again after a failed exchange; false when it could not
+// be opened (the driver has said why, and the next measure tries again).
+bool RecuperarEnlace() {
+  if (g_ModoManual || !g_EnlaceFallido.exchange(false)) return true;
+  if (VolverAAbrirPuertoEquipo()) return true;
+  g_EnlaceFallido.store(true);
+  return false;
+}
 
 int DriverEs(const char* nombre) {
   return CompararSinMayusculas(g_Configuracion->libreriaEquipo, nombre) == 0;
@@ -127,7 +143,10 @@ int FalloLectura(int avisarErrores) {
   if (EquipoSoportaRC2()) return 0;
   char texto[TAM_BUFFER_MENSAJE + 16];
   if (TextoErrorEquipo(texto, sizeof texto, 8, 71) || avisarErrores) MostrarMensajeError(texto);
-  if (DriverEs(DRIVER_REAPERTURA)) ReabrirPuertoEquipo();
+  if (DriverEs(DRIVER_REAPERTURA))
+    ReabrirPuertoEquipo();
+  else if (!g_ModoManual)
+    g_EnlaceFallido.store(true);
   return 0;
 }
 
@@ -189,7 +208,10 @@ void RegistrarOperacionesEquipo() {
 
 int LeerAngulosEquipo(double* hz, double* v) {
   if (g_ModoManual) return LecturaManual(nullptr, hz, v) ? 1 : 0;
-  return g_ControladorEquipo.LecturaAngular(hz, v) ? 1 : 0;
+  CWaitCursor espera;  // on the user-interface thread only; the live reading has none
+  if (g_ControladorEquipo.LecturaAngular(hz, v)) return 1;
+  if (!EquipoSoportaRC2()) g_EnlaceFallido.store(true);
+  return 0;
 }
 
 int MedirDistanciaAngulos(double* distancia, double* hz, double* v, int avisarErrores, int modo) {
@@ -207,18 +229,26 @@ int MedirDistanciaAngulos(double* distancia, double* hz, double* v, int avisarEr
     *distancia = 0.0;
     return LeerAngulosEquipo(hz, v);
   }
+  if (!EquipoSoportaRC2() && !RecuperarEnlace()) return 0;
   if (configuracion->conPrisma == 0 && configuracion->largoAlcance == 1)
     EquipoTiempoMaximoLectura(SEGUNDOS_LARGO_ALCANCE);
   // A driver with its own settings dialog keeps the reading type itself.
   if (!EquipoSoportaRC2() && !EquipoTieneConfEquipo()) EquipoAltaPrecision(modo);
   *distancia = 0.0;
-  if (!g_ControladorEquipo.LecturaCompleta(hz, v, distancia)) return FalloLectura(avisarErrores);
-  if (configuracion->controlCompensador && EquipoSoportaTilt()) {
-    double inclinacion1 = 0.0, inclinacion2 = 0.0;
-    int enRango1 = 1, enRango2 = 1;
+  bool leida = false;
+  double inclinacion1 = 0.0, inclinacion2 = 0.0;
+  int enRango1 = 1, enRango2 = 1;
+  {
+    // The instrument may take seconds over a long distance: the wait shows, and ends
+    // before any box.
+    CWaitCursor espera;
     // An instrument that cannot say how it stands gives no reading either.
-    if (!g_ControladorEquipo.ConsultaTilt(&inclinacion1, &inclinacion2, &enRango1, &enRango2))
-      return FalloLectura(avisarErrores);
+    leida = g_ControladorEquipo.LecturaCompleta(hz, v, distancia) &&
+            (!configuracion->controlCompensador || !EquipoSoportaTilt() ||
+             g_ControladorEquipo.ConsultaTilt(&inclinacion1, &inclinacion2, &enRango1, &enRango2));
+  }
+  if (!leida) return FalloLectura(avisarErrores);
+  if (configuracion->controlCompensador && EquipoSoportaTilt()) {
     if (!enRango1 || !enRango2) {
       const int indice = !enRango1 && !enRango2 ? 9 : (!enRango1 ? 10 : 11);
       MostrarMensajeError(ObtenerMensaje(2, 11, indice));
@@ -232,8 +262,11 @@ int MedirSinAvisos(double* distancia, double* hz, double* v) {
   const auto configuracion = g_Configuracion.Obtener();
   const double constante = configuracion->conPrisma ? configuracion->constantePrisma : 0.0;
   *distancia = 0.0;
+  if (!EquipoSoportaRC2() && !RecuperarEnlace()) return 0;
+  CWaitCursor espera;
   if (!g_ControladorEquipo.LecturaCompleta(hz, v, distancia)) {
     *distancia = 0.0;
+    if (!EquipoSoportaRC2()) g_EnlaceFallido.store(true);
     return 0;
   }
   return DistanciaValida(*distancia, constante, distancia) ? 1 : 0;

@@ -193,6 +193,44 @@ TEST_F(TrabajoTest, TheInstrumentVanishingMidMeasurementStoresNothing) {
   EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntoFarola);
 }
 
+TEST_F(TrabajoTest, TheInstrumentBackOnItsPortMeasuresAgainWithoutARestart) {
+  ScriptedUser user;
+  std::string aviso, puntosTrasFallo, libroTrasFallo;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    EstacionarEnB1(u, principal);
+    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
+    MedirPuntos(u, {kArqueta});
+    // The cable is pulled (the line hangs up): the measure fails and says what to check.
+    u.OnUi([&] { Prisma(kFarola.suelo); });
+    simulador_.Stop();
+    MedirPunto(u, kFarola);
+    aviso = u.AnswerBox(IDOK, 30000);
+    u.Settle();
+    libroTrasFallo = ReadDeviceFile(kLibro);
+    puntosTrasFallo = ReadDeviceFile(kPuntos);
+    // Plugged back on the same port (a new line, its circle as it was): the next measure
+    // opens the port again and stores the point.
+    if (!simulador_.Start(std::make_unique<testsupport::NikonProtocol>(), 7))
+      return u.Fail("the simulator did not start again");
+    u.OnUi([&] { Prisma(kFarola.suelo); });
+    MedirPunto(u, kFarola);
+    u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != kFarola.nombre; }, "101 stored", 15000);
+    u.SavePng("jobs/equipo_recuperado.png");
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(120000));
+  EXPECT_EQ(aviso, ObtenerMensaje(2, 8, 71));
+  EXPECT_NE(aviso.find("cable"), std::string::npos) << aviso;
+  EXPECT_EQ(libroTrasFallo, libroDemo_ + kRegistroEstacion + kLecturaArqueta);
+  EXPECT_EQ(puntosTrasFallo, puntosDemo_ + kPuntoArqueta);
+  EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturaFarola);
+  EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntoFarola);
+}
+
 }  // namespace
 
 namespace {
