@@ -131,6 +131,7 @@ int CControladorEquipo::Liberar(bool cerrarPuerto) {
   modulo = nullptr;
   for (auto& entrada : entradas) entrada = nullptr;
   recibirTamano = nullptr;
+  enlaceFallido.store(0);
   return 1;
 }
 
@@ -150,7 +151,10 @@ int CControladorEquipo::AbreCom(const char16_t* puerto, int baudios, int bitsDat
       funcion(puerto, static_cast<uint32_t>(baudios), static_cast<uint8_t>(bitsDatos),
               static_cast<uint8_t>(bitsParada), static_cast<uint8_t>(paridad), controlFlujo);
   puertoAbierto.store(resultado);
-  if (resultado) numeroPuertoAbierto = NumeroPuerto(puerto);
+  if (resultado) {
+    numeroPuertoAbierto = NumeroPuerto(puerto);
+    enlaceFallido.store(0);
+  }
   return resultado;
 }
 

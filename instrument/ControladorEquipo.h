@@ -134,6 +134,11 @@ class CControladorEquipo {
   int EstaCargado() const;
   // 1 after a successful AbreCom, 0 after a successful CierraCom.
   int PuertoAbierto() const { return puertoAbierto.load(); }
+  // An exchange with the instrument failed: the line may be gone while the port stays
+  // open on it. Noted until the port is opened again or the library changes.
+  void AnotarFalloEnlace() { enlaceFallido.store(1); }
+  // 1 when a failure was noted since; the note is taken away.
+  int TomarFalloEnlace() { return enlaceFallido.exchange(0); }
 
   // Opens the port: 1 without reaching the driver when it is already open; 0 when the
   // entry is missing; else the driver's result, kept as the port-open flag.
@@ -192,6 +197,7 @@ class CControladorEquipo {
   // Shared by each exchange while it runs, taken whole by the unloading and the binding.
   mutable std::shared_mutex cerrojoIntercambios;
   std::atomic<int> puertoAbierto;
+  std::atomic<int> enlaceFallido{0};
   int numeroPuertoAbierto = 0;  // n of the "COMn:" the driver opened last
 };
 

@@ -58,18 +58,15 @@ constexpr const char* DRIVERS_SIN_ORIENTACION[] = {
 // The driver whose port is reopened after a failed full reading.
 constexpr const char* DRIVER_REAPERTURA = "ZQ_PentaxPTSII.dll";
 
-// Set when an exchange with the instrument failed: the line may be gone (a cable pulled
-// and plugged back, an instrument switched off and on) while the port stays open on it,
-// and every later exchange would fail the same way. The next measure opens the port again
-// first, once.
-std::atomic<bool> g_EnlaceFallido{false};
-
-// Before a measure: the port opened again after a failed exchange; false when it could not
-// be opened (the driver has said why, and the next measure tries again).
+// After a failed exchange the line may be gone (a cable pulled and plugged back, an
+// instrument switched off and on) while the port stays open on it, and every later
+// exchange would fail the same way: the next measure opens the port again first, once.
+// False when it could not be opened (the driver has said why; the next measure tries
+// again).
 bool RecuperarEnlace() {
-  if (g_ModoManual || !g_EnlaceFallido.exchange(false)) return true;
+  if (g_ModoManual || !g_ControladorEquipo.TomarFalloEnlace()) return true;
   if (VolverAAbrirPuertoEquipo()) return true;
-  g_EnlaceFallido.store(true);
+  g_ControladorEquipo.AnotarFalloEnlace();
   return false;
 }
 
@@ -146,7 +143,7 @@ int FalloLectura(int avisarErrores) {
   if (DriverEs(DRIVER_REAPERTURA))
     ReabrirPuertoEquipo();
   else if (!g_ModoManual)
-    g_EnlaceFallido.store(true);
+    g_ControladorEquipo.AnotarFalloEnlace();
   return 0;
 }
 
@@ -210,7 +207,7 @@ int LeerAngulosEquipo(double* hz, double* v) {
   if (g_ModoManual) return LecturaManual(nullptr, hz, v) ? 1 : 0;
   CWaitCursor espera;  // on the user-interface thread only; the live reading has none
   if (g_ControladorEquipo.LecturaAngular(hz, v)) return 1;
-  if (!EquipoSoportaRC2()) g_EnlaceFallido.store(true);
+  if (!EquipoSoportaRC2()) g_ControladorEquipo.AnotarFalloEnlace();
   return 0;
 }
 
@@ -266,7 +263,7 @@ int MedirSinAvisos(double* distancia, double* hz, double* v) {
   CWaitCursor espera;
   if (!g_ControladorEquipo.LecturaCompleta(hz, v, distancia)) {
     *distancia = 0.0;
-    if (!EquipoSoportaRC2()) g_EnlaceFallido.store(true);
+    if (!EquipoSoportaRC2()) g_ControladorEquipo.AnotarFalloEnlace();
     return 0;
   }
   return DistanciaValida(*distancia, constante, distancia) ? 1 : 0;
