@@ -526,8 +526,9 @@ int RunMessageLoop() {
 }
 
 namespace {
-// Wait cursors shown now (user-interface thread only).
-int g_waitCursors = 0;
+// Wait cursors shown now: changed on the user-interface thread only, read from any (a
+// test looks while that thread waits on the instrument).
+std::atomic<int> g_waitCursors{0};
 }  // namespace
 
 bool WaitCursorShown() {

@@ -27,7 +27,7 @@ void EndAllModalLoops(int result);
 void SetModalEndObserver(std::function<void(HWND)> observer);
 // Saves the display, with any open popup menu or drop-down list, as PNG (native path).
 bool SaveDisplayImage(const char* nativePath);
-// Whether a wait cursor (CWaitCursor) is shown now.
+// Whether a wait cursor (CWaitCursor) is shown now; from any thread.
 bool WaitCursorShown();
 // The display window's toolkit widget (a QWidget*), for test support built on the toolkit.
 void* DisplayWidget();

@@ -1,13 +1,18 @@
 // The reading base dialog against the slow test driver: the angle reader's texts (the
 // prism mark of the configuration), a screen that never prepares its reading, the
 // remote-control reader's first preparation and the Home key, the end of a screen while its
-// reader is in an exchange, a driver that fails at once, OK's checks.
+// reader is in an exchange, a driver that fails at once, OK's checks; a measure's wait
+// cursor and the port opened again after a failed exchange.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/CalculosTopograficos.h"
+#include "instrument/OperacionesEquipo.h"
+#include "platform/ui/automation.h"
 #include "tests/instrument/LecturaPrueba.h"
 
 namespace {
@@ -23,6 +28,71 @@ using testsupport::ScriptedUser;
 constexpr int kControl = ID_CONTROL_LECTURA;
 
 class DlgBaseLectura : public pruebas::LecturaTest {};
+
+// Whether the wait cursor was up when the last box came.
+std::atomic<bool> g_EsperaConCaja{false};
+int CajaViendoEspera(HWND, const char*, const char*, UINT) {
+  g_EsperaConCaja = platform::ui::WaitCursorShown();
+  return IDOK;
+}
+
+TEST_F(DlgBaseLectura, AMeasureShowsTheWaitCursorWhileTheInstrumentWorksAndNotOverItsBox) {
+  EstadoPruebaLenta* driver = AbrirLento("ZQ_PruebaLenta");
+  ASSERT_TRUE(driver);
+  platform::SetMessageBoxHandler(&CajaViendoEspera);
+  for (const bool falla : {false, true}) {
+    SCOPED_TRACE(falla ? "a failed reading" : "a reading");
+    driver->resultadoLectura = falla ? 0 : 1;
+    driver->retener = true;
+    bool esperaDurante = false, esperaAntes = true;
+    // The instrument holds the reading until the look is taken from another thread: the
+    // user-interface thread is inside the exchange meanwhile.
+    std::thread observador([&] {
+      const auto inicio = Reloj::now();
+      while (driver->retenidas == 0 && MilisegundosDesde(inicio) < 10000) Sleep(5);
+      esperaDurante = platform::ui::WaitCursorShown();
+      driver->retener = false;
+    });
+    esperaAntes = platform::ui::WaitCursorShown();
+    g_EsperaConCaja = true;
+    double d = 0, hz = 0, v = 0;
+    const int leida = MedirDistanciaAngulos(&d, &hz, &v, 1, 0);
+    observador.join();
+    EXPECT_EQ(leida, falla ? 0 : 1);
+    EXPECT_FALSE(esperaAntes);
+    EXPECT_TRUE(esperaDurante);
+    EXPECT_FALSE(platform::ui::WaitCursorShown()) << "back after the exchange";
+    if (falla) {
+      EXPECT_FALSE(g_EsperaConCaja) << "the box is read without the wait cursor";
+    }
+  }
+  platform::SetMessageBoxHandler(nullptr);
+}
+
+TEST_F(DlgBaseLectura, AfterAFailedExchangeTheNextMeasureOpensThePortAgainOnce) {
+  platform::SetMessageBoxHandler(nullptr);  // the recorder answers the box
+  EstadoPruebaLenta* driver = AbrirLento("ZQ_PruebaLenta");
+  ASSERT_TRUE(driver);
+  auto medir = [&] {
+    double d = 0, hz = 0, v = 0;
+    driver->numSecuencia = 0;
+    const int leida = MedirDistanciaAngulos(&d, &hz, &v, 1, 0);
+    std::vector<int> entradas;
+    for (const auto& [entrada, argumento] : Secuencia())
+      if (entrada != kEntradaSoportaConsultas) entradas.push_back(entrada);
+    return std::make_pair(leida, entradas);
+  };
+  const std::vector<int> lectura = {kEntradaLecturaCompleta};
+  const std::vector<int> reapertura = {kEntradaCierraCom, kEntradaAbreCom, kEntradaLecturaCompleta};
+  EXPECT_EQ(medir(), std::make_pair(1, lectura));
+  driver->resultadoLectura = 0;  // the line is gone
+  EXPECT_EQ(medir(), std::make_pair(0, lectura));
+  EXPECT_EQ(Textos(), std::vector<std::string>{ObtenerMensaje(2, 8, 71)});
+  EXPECT_EQ(medir(), std::make_pair(0, reapertura)) << "the port opened again, once";
+  driver->resultadoLectura = 1;  // the instrument is back
+  EXPECT_EQ(medir(), std::make_pair(1, reapertura));
+  EXPECT_EQ(medir(), std::make_pair(1, lectura)) << "a working link is left alone";
+}
 
 TEST_F(DlgBaseLectura, TheTemplateHasTheReadingControls) {
   EXPECT_TRUE(testsupport::TemplateHasControls(
