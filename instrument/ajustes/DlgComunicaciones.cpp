@@ -7,12 +7,12 @@
 
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
+#include "core/Rutas.h"
 #include "core/ValidacionValores.h"
 #include "instrument/ControladorEquipo.h"
 #include "instrument/ajustes/AjustesConfiguracion.h"
 #include "platform/base/files.h"
 #include "platform/base/serial.h"
-#include "core/Rutas.h"
 #include "resources/dialogos/Comunicaciones.h"
 
 namespace {

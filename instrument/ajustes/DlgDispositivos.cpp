@@ -57,7 +57,8 @@ void CDlgDispositivos::RellenarListasEquipo(const RegConfiguracion& configuracio
   // manual instrument, a file written by hand) or a model the brand lacks shows the model
   // that the library serves: what is configured, rather than nothing.
   if (modelo < 0) {
-    if (const RegModeloEquipo* fila = ModeloEquipoPorLibreria(marca, configuracion.libreriaEquipo)) {
+    if (const RegModeloEquipo* fila =
+            ModeloEquipoPorLibreria(marca, configuracion.libreriaEquipo)) {
       marca = fila->marca;
       modelo = PosicionFilaModeloEquipo(*fila);
     }

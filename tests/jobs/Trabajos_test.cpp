@@ -227,7 +227,8 @@ TEST_F(TrabajoTest, TheInstrumentBackOnItsPortMeasuresAgainWithoutARestart) {
   EXPECT_NE(aviso.find("cable"), std::string::npos) << aviso;
   EXPECT_EQ(libroTrasFallo, libroDemo_ + kRegistroEstacion + kLecturaArqueta);
   EXPECT_EQ(puntosTrasFallo, puntosDemo_ + kPuntoArqueta);
-  EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturaFarola);
+  EXPECT_EQ(ReadDeviceFile(kLibro),
+            libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturaFarola);
   EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntoFarola);
 }
 

@@ -490,9 +490,10 @@ TEST_F(FakeSerialTree, EachDeviceIsListedWithItsProductAndTheUnreachedOnesGetThe
   // empty COM4 entry maps nothing.
   EXPECT_EQ(platform::MapUnreachedSerialDevices(), 2);
   std::ifstream in(ini, std::ios::binary);
-  const std::string guardado((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(guardado, "; ajustes\r\nCOM4=" + dev_ + "/ttyUSB0\r\nDisplayWidth=240\r\nCOM0=" +
-                          dev_ + "/ttyACM0\n");
+  const std::string guardado((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  EXPECT_EQ(guardado, "; ajustes\r\nCOM4=" + dev_ + "/ttyUSB0\r\nDisplayWidth=240\r\nCOM0=" + dev_ +
+                          "/ttyACM0\n");
   const std::vector<Visto> despues = {{"COM0:", dev_ + "/ttyACM0", "GeoCOM cable"},
                                       {"COM3:", "/dev/pts/9", ""},
                                       {"COM4:", dev_ + "/ttyUSB0", "FT232R USB UART"},
@@ -500,7 +501,8 @@ TEST_F(FakeSerialTree, EachDeviceIsListedWithItsProductAndTheUnreachedOnesGetThe
                                       {"COM2:", dev_ + "/ttyS1", ""}};
   EXPECT_EQ(texto(listar()), texto(despues));
   // As the user knows them: the device folder is /dev, whatever stands for it.
-  EXPECT_EQ(platform::SerialPortText(platform::ListSerialPorts()[2]), "/dev/ttyUSB0 FT232R USB UART");
+  EXPECT_EQ(platform::SerialPortText(platform::ListSerialPorts()[2]),
+            "/dev/ttyUSB0 FT232R USB UART");
   EXPECT_EQ(platform::SerialPortText({"COM3:", "/dev/pts/9", ""}), "/dev/pts/9");
   EXPECT_EQ(platform::MapUnreachedSerialDevices(), 0) << "every device is reached now";
 
