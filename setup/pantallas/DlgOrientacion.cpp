@@ -102,6 +102,9 @@ BOOL CDlgOrientacion::OnInitDialog() {
   SetDlgItemText(IDC_ORI_ETIQUETA_ANGULO, ObtenerMensaje(0, 2, 55));
   SetDlgItemText(IDC_ORI_COMPROBAR, ObtenerMensaje(2, 9, 113));
   SetDlgItemText(IDC_ORI_ETIQUETA_JALON, ObtenerMensaje(2, 1, 82));
+  // Numbers checked on OK: the on-screen keyboard gives them its numeric keys.
+  for (int id : {IDC_ORI_ALTURA_APARATO, IDC_ORI_ALTURA_JALON, IDC_ORI_ANGULO})
+    MarcarCampoNumerico(GetDlgItem(id)->GetSafeHwnd());
   UpdateData(FALSE);
   return TRUE;
 }

@@ -206,6 +206,32 @@ TEST_F(DlgOrientacionTest, AnEarlierBackReadingGivesTheAngleAndTheResidualIsTheC
   EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), "B1\n0.0020\n1.111\n1.222\n");
 }
 
+// The heights and the angle are numbers the screen checks itself on OK: the on-screen
+// keyboard opens on its numeric keys for them, on its letters for the names.
+TEST_F(DlgOrientacionTest, TheHeightsAndTheAngleOpenTheNumericKeys) {
+  CDlgOrientacion pantalla;
+  ScriptedUser user;
+  std::vector<std::pair<int, bool>> campos;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_ORIENTACION);
+    u.OnUi([&] {
+      for (int id : {IDC_ORI_ALTURA_APARATO, IDC_ORI_ALTURA_JALON, IDC_ORI_ANGULO,
+                     IDC_ORI_ESTACION, IDC_ORI_REFERENCIA}) {
+        campos.emplace_back(id, EsCampoNumerico(GetDlgItem(ventana, id)));
+      }
+    });
+    u.OnUi([&] { pantalla.EndDialog(IDCANCEL); });
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  const std::vector<std::pair<int, bool>> esperados = {{IDC_ORI_ALTURA_APARATO, true},
+                                                       {IDC_ORI_ALTURA_JALON, true},
+                                                       {IDC_ORI_ANGULO, true},
+                                                       {IDC_ORI_ESTACION, false},
+                                                       {IDC_ORI_REFERENCIA, false}};
+  EXPECT_EQ(campos, esperados);
+}
+
 TEST_F(DlgOrientacionTest, ATypedAngleIsInTheDisplayUnitAndMustBeANumber) {
   EstadoPruebaDriver* driver = Driver();
   ASSERT_NE(driver, nullptr);
