@@ -144,9 +144,8 @@ void CDlgPuntosNormales::ElegirPunto(int i) {
     std::snprintf(origen_[i], TAM_ORIGEN_PUNTO, "%s", origen);
     etiqueta_[i] = origen_[i];
     elegido_[i] = 1;
-  } else {
-    etiqueta_[i] = "";  // a point chosen before stays chosen
   }
+  // A cancelled picker changes nothing: a point chosen before stays chosen, and shown so.
   ActualizarInformacion();
   UpdateData(FALSE);
 }
@@ -159,9 +158,10 @@ void CDlgPuntosNormales::ActualizarInformacion() {
   const RegPunto3D& a = punto_[0];
   const RegPunto3D& b = punto_[1];
   char texto[256];
+  // dZ is the rise from P1 to P2, as the line's direction and azimuth run.
   FormatearMensaje(texto, sizeof texto, 2, 9, 178, "fff", "D:%0.3lf Az:%0.4lf dZ:%0.3lf",
                    std::hypot(b.X - a.X, b.Y - a.Y),
-                   ConvertirAnguloDesdeGon(g_UnidadAngular, CalcularAzimut(a, b)), a.Z - b.Z);
+                   ConvertirAnguloDesdeGon(g_UnidadAngular, CalcularAzimut(a, b)), b.Z - a.Z);
   informacion_ = texto;
 }
 

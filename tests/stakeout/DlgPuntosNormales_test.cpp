@@ -163,8 +163,9 @@ TEST_F(DlgPuntosNormalesTest, RefusalsComeInOrderAndTheValuesReachTheNormalScree
   EXPECT_EQ(cuadros[2], ObtenerMensaje(0, 4, 23));  // P1 = P2 in plan
   EXPECT_NE(cuadros[3], "");                        // the validator's warning on DO
   EXPECT_NE(cuadros[4], "");                        // and on the thickness
-  EXPECT_EQ(informacionIgual, "D:0.000 Az:0.0000 dZ:-2.000");
-  EXPECT_EQ(informacion, "D:50.000 Az:40.9666 dZ:-4.000");
+  // dZ is the rise from P1 to P2: P2 is 2 m, then 4 m, above P1.
+  EXPECT_EQ(informacionIgual, "D:0.000 Az:0.0000 dZ:2.000");
+  EXPECT_EQ(informacion, "D:50.000 Az:40.9666 dZ:4.000");
   ASSERT_EQ(abiertas.size(), 1u);
   const Abierta& a = abiertas[0];
   EXPECT_FALSE(a.linea);
@@ -210,13 +211,13 @@ TEST_F(DlgPuntosNormalesTest, AnInformationTextThatIsNoFormatOfItsValuesIsNotUse
 
 TEST_F(DlgPuntosNormalesTest, PickerCancelledKeepsThePointAndReopensAtItsNumber) {
   selector.respuestas = {{1, {1000, 2000, 10}, "P_12"}, {0, {}, ""}, {1, {1010, 2000, 10}, "B_"},
-                         {1, {1020, 2000, 10}, "x"}};
+                         {1, {1020, 2000, 11.95}, "x"}};
   CDlgPuntosNormales d;
   Preparar(d);
   d.ActivarModoLinea();
   ScriptedUser user;
-  std::string etiquetaTrasCancelar;
-  bool doVisible = true, espesorVisible = false;
+  std::string etiquetaTrasCancelar, informacion;
+  bool doVisible = true, espesorVisible = false, cancelarVisible = false;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_PUNTOS_NORMALES);
     doVisible = Visible(u, IDC_PN_DO) || Visible(u, IDC_PN_DR) || Visible(u, IDC_PN_DIBUJO);
@@ -226,17 +227,25 @@ TEST_F(DlgPuntosNormalesTest, PickerCancelledKeepsThePointAndReopensAtItsNumber)
     etiquetaTrasCancelar = u.Text(IDC_PN_NOMBRE_P1);
     u.TapControl(IDC_PN_ELEGIR_P2);
     u.TapControl(IDC_PN_ELEGIR_P2);  // after "B_": two characters, no number
+    informacion = u.Text(IDC_PN_INFORMACION);
     Escribir(u, IDC_PN_DO, "basura");
     Ok(u);
     u.WaitFor([&] { return d.PantallasAbiertas() == 1; }, "line screen");
     u.SavePng("puntos_normales_linea.png");
-    u.OnUi([&] { PostMessage(u.ActiveWindow(), WM_COMMAND, IDCANCEL, 0); });
+    // The set-up is left with a tap on its own Cancel.
+    cancelarVisible = Visible(u, IDC_PN_CANCELAR);
+    if (cancelarVisible) u.TapControl(IDC_PN_CANCELAR);
+    else u.OnUi([&] { PostMessage(u.ActiveWindow(), WM_COMMAND, IDCANCEL, 0); });
   });
   d.DoModal();
   ASSERT_TRUE(user.Finish());
   EXPECT_FALSE(doVisible);
   EXPECT_TRUE(espesorVisible);
-  EXPECT_EQ(etiquetaTrasCancelar, "");
+  EXPECT_TRUE(cancelarVisible);
+  // The point chosen before the cancelled picker is still shown as chosen.
+  EXPECT_EQ(etiquetaTrasCancelar, "P_12");
+  // P2 lies 1.950 m above P1.
+  EXPECT_EQ(informacion, "D:20.000 Az:100.0000 dZ:1.950");
   EXPECT_TRUE(d.PuntoElegido(0));
   EXPECT_EQ((std::vector<int>{0, 12, 0, 0}), selector.numeros);
   ASSERT_EQ(abiertas.size(), 1u);
