@@ -61,8 +61,13 @@ void CDlgSesionPerfil::OnOK() {
     MostrarMensajeError(ObtenerMensaje(0, 5, 40));
   } else {
     CSesionPerfil sesion;
-    if (sesion.Iniciar(ruta, grabarRasante != 0, grabarLongitudinal != 0, establecerActual != 0))
+    if (sesion.Iniciar(ruta, grabarRasante != 0, grabarLongitudinal != 0, establecerActual != 0)) {
       resultadoSesion_ = sesion.Ejecutar();
+    } else if (sesion.EjeRechazado()) {
+      // The alignment chosen was refused (or the surveyor would not replace what it holds):
+      // the set-up stays, so that another name can be chosen.
+      return;
+    }
   }
   CDlgBase::OnOK();
 }

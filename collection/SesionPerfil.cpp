@@ -130,6 +130,7 @@ int CSesionPerfil::Iniciar(const char* eje, bool rasante, bool longitudinal,
   codigoUsuario[0] = '\0';
   grabarRasante = rasante ? 1 : 0;
   grabarLongitudinal = longitudinal ? 1 : 0;
+  ejeRechazado_ = false;
   if (!ObtenerFicheroPuntos()) return 0;
   CopiarTextoAcotado(rutaEje, sizeof rutaEje, eje);
   char nombre[TAM_RUTA];
@@ -140,6 +141,7 @@ int CSesionPerfil::Iniciar(const char* eje, bool rasante, bool longitudinal,
   // never be found again (its next rebuild would empty the files).
   if (std::strchr(nombreEje, ',')) {
     MostrarMensajeError(ObtenerMensaje(0, 10, 62));
+    ejeRechazado_ = true;
     return 0;
   }
   char ras[sizeof rutaRasante], lon[sizeof rutaLongitudinal];
@@ -147,12 +149,16 @@ int CSesionPerfil::Iniciar(const char* eje, bool rasante, bool longitudinal,
   if (!nombreEje[0] || ((rasante || longitudinal) && !derivadas) ||
       TextosIguales(rutaEje, rutaPuntos)) {
     MostrarMensajeError(ObtenerMensaje(0, 10, 63));
+    ejeRechazado_ = true;
     return 0;
   }
   CopiarTextoAcotado(rutaRasante, sizeof rutaRasante, rasante ? ras : "");
   CopiarTextoAcotado(rutaLongitudinal, sizeof rutaLongitudinal, longitudinal ? lon : "");
   // The line is scanned once, before anything changes: the question needs it.
-  if (!ComprobarEjeSustituible(ExplorarLinea())) return 0;
+  if (!ComprobarEjeSustituible(ExplorarLinea())) {
+    ejeRechazado_ = true;
+    return 0;
+  }
   if (establecerActual) {
     AsignarComponenteProyecto(rutaEje, COMPONENTE_EJE);
     if (rasante) AsignarComponenteProyecto(rutaRasante, COMPONENTE_RASANTE);

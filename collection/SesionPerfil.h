@@ -36,6 +36,9 @@ class CSesionPerfil {
   // line and the next number. 0, with its box and nothing changed, when refused.
   int Iniciar(const char* rutaEje, bool grabarRasante, bool grabarLongitudinal,
               bool establecerActual);
+  // After a refusal: true when it was the alignment itself that was refused (its name, or
+  // the surveyor's No to replacing what it holds), so that another may be chosen.
+  bool EjeRechazado() const { return ejeRechazado_; }
   // The project's points file into rutaPuntos (asked for when none); 1/0.
   int ObtenerFicheroPuntos();
   // Reads the line from the points file: the pending start, the closed flag, the last
@@ -112,4 +115,5 @@ class CSesionPerfil {
   // Set once this survey stored or removed a point of the line: only then may the files of
   // an empty line be rewritten (a view closed unused leaves an alignment as it was).
   bool lineaCambiada_ = false;
+  bool ejeRechazado_ = false;
 };

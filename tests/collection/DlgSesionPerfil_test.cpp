@@ -1,7 +1,7 @@
 // The profile survey's set-up screen and its survey, driven by the scripted user: the
 // project's alignment offered, another chosen with "...", a survey of two points measured
-// with the capture key in the view (status line, files, project components), and OK
-// without an alignment.
+// with the capture key in the view (status line, files, project components), No to
+// replacing a design alignment keeping the set-up open, and OK without an alignment.
 #include "collection/DlgSesionPerfil.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +131,48 @@ TEST_F(SesionPerfilPantallaTest, ASurveyOfTwoPointsFromTheView) {
   char eje[TAM_RUTA] = "";
   ObtenerComponenteProyecto(eje, COMPONENTE_EJE, kObra);
   EXPECT_STREQ(eje, kCamino);
+}
+
+// An alignment that no survey made is offered; No to replacing it keeps the set-up open, so
+// that another name can be chosen, and the design stays as it was.
+TEST_F(SesionPerfilPantallaTest, NoToReplacingADesignLetsAnotherAlignmentBeChosen) {
+  CrearObraConCodigos();
+  const std::string disenio =
+      "         0.000\t     1000.000\t     2000.000\t  100.0000\t     0.000\t    0.000\n"
+      "        50.000\t     1050.000\t     2000.000\t  100.0000\t     0.000\t    0.000\n";
+  WriteDeviceFile(kCamino, disenio);
+  ASSERT_EQ(AsignarComponenteProyecto(kCamino, COMPONENTE_EJE), 1);
+  CDlgSesionPerfil pantalla;
+  std::string pregunta, ofrecido, elegido, caminoTrasNo;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_SESION_PERFIL);
+    ofrecido = u.Text(IDC_SPF_FICHERO);
+    TocarAceptar(u);
+    pregunta = u.AnswerBox(IDNO);
+    u.WaitFor([&] { return pantalla.m_hWnd && u.ActiveWindow() == pantalla.m_hWnd; },
+              "the set-up again", 5000);
+    caminoTrasNo = ReadDeviceFile(kCamino);
+    u.TapControl(IDC_SPF_ELEGIR_FICHERO);
+    u.Settle();
+    elegido = u.Text(IDC_SPF_FICHERO);
+    TocarAceptar(u);
+    u.WaitForTemplate(IDD_VISTA_TOMA_PERFIL);
+    Sleep(ESPERA_ACCION_TOMA_PERFIL_MS + 300);
+    u.Settle();
+    TocarAceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(ofrecido, "camino.eje");
+  EXPECT_EQ(pregunta, ObtenerMensaje(0, 10, 64));
+  EXPECT_EQ(caminoTrasNo, disenio);
+  EXPECT_EQ(elegido, "nuevo.eje");
+  EXPECT_EQ(pantalla.ResultadoSesion(), 1);
+  EXPECT_EQ(ReadDeviceFile(kCamino), disenio);
+  char eje[TAM_RUTA] = "";
+  ObtenerComponenteProyecto(eje, COMPONENTE_EJE, kObra);
+  EXPECT_STREQ(eje, kNuevo);
 }
 
 TEST_F(SesionPerfilPantallaTest, OkWithoutAnAlignmentSaysSoAndCloses) {
