@@ -193,6 +193,7 @@ TEST_F(VistaPerfilTransversal, PointsAreStoredThreeTimesAndLeavingASectionWrites
   std::string puntosTrasNo, libroTrasNo;
   testsupport::InstrumentReading r1{}, r2{}, r3{};
   int indiceTrasSiguiente = -1;
+  std::string transversalesTrasSiguiente;
   ScriptedUser user;
   user.Start([&](ScriptedUser& u) {
     Esperar(u);
@@ -224,6 +225,8 @@ TEST_F(VistaPerfilTransversal, PointsAreStoredThreeTimesAndLeavingASectionWrites
     u.WaitFor([&] { return pantalla.IndiceSeccion() == 1; }, "the next section", 10000);
     u.Settle();
     indiceTrasSiguiente = pantalla.IndiceSeccion();
+    // The section left is in the file already: a survey cut short keeps it.
+    transversalesTrasSiguiente = ReadDeviceFile(kTransversales);
     // Left unmeasured: OK writes nothing for it.
     Aceptar(u);
   });
@@ -236,6 +239,8 @@ TEST_F(VistaPerfilTransversal, PointsAreStoredThreeTimesAndLeavingASectionWrites
   EXPECT_EQ(preguntaTolerancia, Msg(1, 8, 92) + "\n" + Msg(1, 8, 94));
   EXPECT_EQ(preguntaAncho, Msg(1, 8, 93) + "\n" + Msg(1, 8, 94));
   EXPECT_EQ(indiceTrasSiguiente, 1);
+  EXPECT_EQ(LeerVertices(transversalesTrasSiguiente).size(), 3u) << transversalesTrasSiguiente;
+  EXPECT_EQ(transversalesTrasSiguiente, ReadDeviceFile(kTransversales));
   // The refused point left every file as it was.
   EXPECT_EQ(LeerPuntosTexto(puntosTrasNo).size(), 2u);
   EXPECT_EQ(libroTrasNo, libroAntes + LineaLibro(r1, 1, "TRANSV I,obra,PK 100") +

@@ -483,7 +483,10 @@ constexpr const char* kLecturasSecciones =
     "P 2 187.4340 101.5005 36.055 1.800 TRANSV\n"
     "P 3 150.0008 101.5912 22.000 1.800 TRANSV I,terreno,PK 40\n"
     "P 4 150.0007 101.0531 27.200 1.800 TRANSV\n";
-// Chainage, offset and height of each vertex, no user code.
+// Chainage, offset and height of each vertex, no user code: the first section alone, then both.
+constexpr const char* kTransversalesSeccion20 =
+    "  20.000   -4.000  100.300 \n"
+    "  20.000    5.000  100.200 \n";
 constexpr const char* kTransversales =
     "  20.000   -4.000  100.300 \n"
     "  20.000    5.000  100.200 \n"
@@ -498,7 +501,7 @@ TEST_F(PerfilTest, CrossSectionSurveyOfTwoSectionsIntoANewFile) {
   // The program as it starts: no current cross-section file remembered from an earlier run.
   g_FicheroTransversalActual[0] = '\0';
   ScriptedUser user;
-  std::string pregunta, fichero;
+  std::string pregunta, fichero, trasSiguiente;
   std::vector<std::string> estados;
   user.Start([&](ScriptedUser& u) {
     HWND principal = AbrirUltimoProyecto(u);
@@ -533,6 +536,8 @@ TEST_F(PerfilTest, CrossSectionSurveyOfTwoSectionsIntoANewFile) {
         platform::ui::PostToUiThread([encuesta] { encuesta->Mapa().PulsarBotonBarra(667); });
         u.WaitFor([&] { return pantalla()->IndiceSeccion() == 1; }, "the next section", 15000);
         u.Settle();
+        // The section left is on the card already: a survey cut short (battery) keeps it.
+        trasSiguiente = ReadDeviceFile("\\obra\\terreno.tra");
       }
       u.OnUi([&] { Prisma(SueloSeccion(punto)); });
       // The bar's measure button.
@@ -558,6 +563,7 @@ TEST_F(PerfilTest, CrossSectionSurveyOfTwoSectionsIntoANewFile) {
   ASSERT_EQ(estados.size(), 4u);
   EXPECT_EQ(estados[0].rfind("P.K. 20.000\n", 0), 0u) << estados[0];
   EXPECT_EQ(estados[3].rfind("P.K. 40.000\n", 0), 0u) << estados[3];
+  EXPECT_EQ(trasSiguiente, kTransversalesSeccion20);
   EXPECT_EQ(ReadDeviceFile("\\obra\\terreno.tra"), kTransversales);
   // The demo's points as they were; the closing codes written in place.
   EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntosSecciones);
