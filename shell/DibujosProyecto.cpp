@@ -167,6 +167,18 @@ void AlSeleccionar(CVistaMapa* vista, void* dato) {
 
 void PrepararDibujo(CVistaMapa* vista, void* dato);
 
+// OK of the area view: the area and length of the points measured, in the measuring result
+// box, before the view closes; fewer than three points cannot enclose one, and the view
+// stays for more.
+bool AceptarArea(CVistaMapa* vista, void*) {
+  if (vista->NumeroPuntosMedicion() < 3) {
+    MostrarAviso(ObtenerMensaje(0, 4, 50));
+    return false;
+  }
+  vista->MostrarMedicion();
+  return true;
+}
+
 // The graphic view of the drawing with the state's files already read.
 int MostrarVista(CWnd* padre, EstadoDibujo* estado, RegInfoEntidad* seleccion) {
   // Before the screen, so that it outlives the view whose button holds it.
@@ -176,6 +188,7 @@ int MostrarVista(CWnd* padre, EstadoDibujo* estado, RegInfoEntidad* seleccion) {
   const RegDibujoMenu& dibujo = *estado->dibujo;
   if (dibujo.titulo && dibujo.titulo[0]) pantalla.FijarTitulo(dibujo.titulo);
   pantalla.FijarAccion(&PrepararDibujo, estado);
+  if (dibujo.medirArea) pantalla.FijarAccionAceptar(&AceptarArea, nullptr);
   const int resultado = static_cast<int>(pantalla.DoModal());
   if (seleccion) pantalla.Vista().ObtenerSeleccion(*seleccion);
   estado->trabajoFactor = nullptr;
@@ -225,6 +238,9 @@ void PrepararDibujo(CVistaMapa* vista, void* dato) {
   if (dibujo.seleccion != SELECCION_NINGUNA) vista->FijarAccionSeleccion(&AlSeleccionar, estado, 1);
   vista->MostrarBarra();
   vista->PrepararVista();
+  // The area is measured from the start: the measuring bar is up with its measuring button
+  // pressed, so that the first tap already takes a point.
+  if (dibujo.medirArea) platform::ui::RunOnUiThread([vista] { vista->IniciarMedicion(); });
   // The window view shows the rectangle, at the scale its drawing area now has (set where
   // the view is drawn: this runs on the view's filling worker).
   if (estado->conVentana) {
@@ -264,7 +280,7 @@ bool LeerSuperficieDibujo(EstadoDibujo* estado) {
 }
 
 constexpr int kElementosArea[] = {11, 8, 3, 2, 0, 6, 1};
-constexpr RegDibujoMenu kDibujoArea{kElementosArea, 7, nullptr, 0, 0, SELECCION_NINGUNA};
+constexpr RegDibujoMenu kDibujoArea{kElementosArea, 7, nullptr, 0, 0, SELECCION_NINGUNA, 1};
 
 }  // namespace
 

@@ -37,6 +37,9 @@ struct RegDibujoMenu {
   int botones;           // BOTON_DIBUJO_... together
   int sinMedicion;       // 1: no measuring bar
   int seleccion;         // SeleccionDibujo
+  // 1: an area is measured: the view opens measuring (each tap takes the base or point
+  // beside it), and OK gives the area of three or more points before it closes.
+  int medirArea = 0;
 };
 
 // 1 when the drawing job is installed.

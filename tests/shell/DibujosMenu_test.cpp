@@ -1,6 +1,7 @@
 // The drawings of the projects menu: greyed until the project drawing is installed; then the
 // graphic view with the items of the drawing in their order, its title, and the files a
-// drawing needs checked before the view opens.
+// drawing needs checked before the view opens. The tools menu's area: taps on bases measure
+// at once and OK gives the area.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "core/Rutas.h"
 #include "core/Unidades.h"
 #include "cartography/LineasMapa.h"
+#include "cartography/PuntosMapa.h"
 #include "planview/dibujo/VisorMapaCompleto.h"
 #include "planview/mapa/BarraComandosMapa.h"
 #include "planview/mapa/EntradasVistaMapa.h"
@@ -28,6 +30,7 @@
 #include "roadmodel/Superficie.h"
 #include "resources/dialogos/VistaGraficaCompleta.h"
 #include "shell/ComandosDatos.h"
+#include "shell/ComandosHerramientas.h"
 #include "shell/DibujosProyecto.h"
 #include "tests/shell/ShellPrueba.h"
 
@@ -339,6 +342,71 @@ TEST_F(DibujosMenuTest, TheProfilesFactorButtonDrawsTheProfileAgainAtTheNewFacto
     return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
   };
   EXPECT_GT(extension(despues), extension(antes) * 1.5);
+}
+
+// Four bases at the corners of a square of side 40 m, drawn as the project drawing draws them.
+const RegPunto3D kBasesArea[] = {{500, 960, 0}, {540, 960, 0}, {540, 1000, 0}, {500, 1000, 0}};
+void DibujoConBases(CVistaMapa* vista, const int* elementos, int n, const char* filtro) {
+  DibujoAnotado(vista, elementos, n, filtro);
+  platform::ui::RunOnUiThread([vista] {
+    const char* nombres[] = {"B1", "B2", "B3", "B4"};
+    for (int i = 0; i < 4; ++i) {
+      vista->AnadirEntidad(ObtenerMensaje(0, 4, 135),
+                           new CPuntoTopograficoColorMapa(kBasesArea[i], nombres[i]));
+    }
+  });
+}
+
+// Tools, area: the view measures from its start, so that each tap takes the base beside it
+// (a metre off each corner, inwards); OK with two corners asks for three and stays, OK with
+// four gives the square's area and the length of its three sides walked (the closing side is
+// not counted), then closes.
+TEST_F(DibujosMenuTest, TheToolsAreaTakesTheTappedBasesAndOkGivesTheArea) {
+  FijarDibujoProyectoVista(&DibujoConBases);
+  int n = 0;
+  const RegEntradaTablaMenu* tabla = TablaMenuHerramientas(&n);
+  const ComandoMenuPrincipal area = pruebas_shell::ComandoDeTabla(tabla, n, 2, 0, 85);
+  ASSERT_NE(area, nullptr);
+  const double toques[4][2] = {{501, 961}, {539, 961}, {539, 999}, {501, 999}};
+  std::string faltan, resultado;
+  bool abiertaTrasAviso = false;
+  int medidos = 0;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_VISTA_GRAFICA_COMPLETA);
+    CDlgVistaGraficaCompleta* pantalla = VistaDe(ventana);
+    ASSERT_NE(pantalla, nullptr);
+    u.WaitFor([&] { return !pantalla->Ocupada(); }, "the view drawn");
+    u.Settle();
+    auto tocar = [&](int i) {
+      POINT toque{};
+      u.OnUi([&] { toque = PixelPantalla(pantalla->Vista(), toques[i][0], toques[i][1]); });
+      u.TapAt(toque.x, toque.y);
+      u.Settle();
+    };
+    tocar(0);
+    tocar(1);
+    u.TapAt(240 - 18, 10);
+    faltan = u.AnswerBox(IDOK);
+    u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the view again");
+    abiertaTrasAviso = true;
+    tocar(2);
+    tocar(3);
+    u.OnUi([&] { medidos = pantalla->Vista().NumeroPuntosMedicion(); });
+    u.SavePng("dibujo_area.png");
+    u.TapAt(240 - 18, 10);
+    resultado = u.AnswerBox(IDOK);
+  });
+  area(nullptr, 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(faltan, ObtenerMensaje(0, 4, 50));
+  EXPECT_TRUE(abiertaTrasAviso);
+  EXPECT_EQ(medidos, 4);
+  // 40 x 40 m; three sides of 40 m.
+  char esperado[256];
+  std::snprintf(esperado, sizeof esperado, "%s : %0.3lf m\xC2\xB2\n\n%s : %0.3lf m",
+                ObtenerMensaje(0, 1, 52), 1600.0, ObtenerMensaje(0, 1, 53), 120.0);
+  EXPECT_EQ(resultado, esperado);
 }
 
 }  // namespace
