@@ -27,6 +27,7 @@
 #include "shell/DibujosProyecto.h"
 #include "shell/PantallasMenu.h"
 #include "tools/DlgCrearBaseAPartirDePuntos.h"
+#include "tools/DlgFicherosImagenes.h"
 #include "tools/DlgCrearBasesPorPkYDesp.h"
 #include "tools/DlgEdicionRasante.h"
 #include "tools/DlgImportar.h"
@@ -450,6 +451,11 @@ void FicherosShape(CDlgBase* ventana, int) {
   CDlgFicherosShape pantalla(ventana);
   pantalla.DoModal();
 }
+// The project's raster images (JPEG with world file, ECW, JPEG 2000): added, viewed, removed.
+void FicherosImagenes(CDlgBase* ventana, int) {
+  CDlgFicherosImagenes pantalla(ventana);
+  pantalla.DoModal();
+}
 // The drawing of the cartography list, else (0,4,59).
 int DibujoCartografia(char* dibujo) {
   char lista[TAM_RUTA] = "";
@@ -606,6 +612,7 @@ const RegEntradaTablaMenu kMenuProyecto[] = {
     FilaSubmenu(2, 0, 14),
     FilaComandoFijo(" Seleccionar DXF", &SeleccionarDxf),
     FilaComandoFijo(" Seleccionar Mapex", &FicherosShape),
+    FilaComandoFijo(" Imágenes", &FicherosImagenes),
     C(2, 0, 21, 0, &DibujarCartografia, D, nullptr),
     C(2, 0, 36, 0, &QuitarDxf, nullptr, nullptr),
     FilaFinSubmenu(2, 0, 14),

@@ -28,6 +28,7 @@
 #include "platform/ui/display.h"
 #include "project/Proyecto.h"
 #include "roadmodel/Superficie.h"
+#include "resources/dialogos/FicherosArbol.h"
 #include "resources/dialogos/VistaGraficaCompleta.h"
 #include "shell/ComandosDatos.h"
 #include "shell/ComandosHerramientas.h"
@@ -362,6 +363,7 @@ void DibujoConBases(CVistaMapa* vista, const int* elementos, int n, const char* 
 // four gives the square's area and the length of its three sides walked (the closing side is
 // not counted), then closes.
 TEST_F(DibujosMenuTest, TheToolsAreaTakesTheTappedBasesAndOkGivesTheArea) {
+  g_ventanaDibujo = RegExtension(480, 940, 600, 1040);  // the surface test moves it
   FijarDibujoProyectoVista(&DibujoConBases);
   int n = 0;
   const RegEntradaTablaMenu* tabla = TablaMenuHerramientas(&n);
@@ -407,6 +409,39 @@ TEST_F(DibujosMenuTest, TheToolsAreaTakesTheTappedBasesAndOkGivesTheArea) {
   std::snprintf(esperado, sizeof esperado, "%s : %0.3lf m\xC2\xB2\n\n%s : %0.3lf m",
                 ObtenerMensaje(0, 1, 52), 1600.0, ObtenerMensaje(0, 1, 53), 120.0);
   EXPECT_EQ(resultado, esperado);
+}
+
+// The project's raster images are reached from the projects menu's cartography submenu: its
+// images entry opens their tree, which lists the image the project names (root, folder, file).
+TEST_F(DibujosMenuTest, TheCartographySubmenuOpensTheProjectsImages) {
+  WriteDeviceFile("\\obra\\orto.jpg", "");
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\orto.jpg", COMPONENTE_IMAGENES), 1);
+  int n = 0;
+  const RegEntradaTablaMenu* tabla = TablaMenuProyecto(&n);
+  ComandoMenuPrincipal imagenes = nullptr;
+  bool enCartografia = false;
+  for (int k = 0; k < n; ++k) {
+    const RegEntradaTablaMenu& e = tabla[k];
+    const bool cartografia = e.fichero == 2 && e.grupo == 0 && e.indice == 14 && !e.textoFijo;
+    if (e.tipo == ENTRADA_INICIO_SUBMENU && cartografia) enCartografia = true;
+    if (e.tipo == ENTRADA_FIN_SUBMENU && cartografia) enCartografia = false;
+    if (enCartografia && e.tipo == ENTRADA_COMANDO && e.textoFijo &&
+        std::strcmp(e.textoFijo, " Imágenes") == 0)
+      imagenes = e.comando;
+  }
+  ASSERT_NE(imagenes, nullptr);
+  UINT elementos = 0;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_FICHEROS_ARBOL);
+    HWND arbol = u.Control(IDC_FICHEROS_ARBOL);
+    u.OnUi([&] { elementos = static_cast<UINT>(SendMessage(arbol, TVM_GETCOUNT, 0, 0)); });
+    u.SavePng("cartografia_imagenes.png");
+    u.OnUi([&] { PostMessage(u.ActiveWindow(), WM_COMMAND, IDCANCEL, 0); });
+  });
+  imagenes(nullptr, 0);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(elementos, 3u);
 }
 
 }  // namespace
