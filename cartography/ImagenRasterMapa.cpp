@@ -22,9 +22,7 @@ CImagenRasterMapa::~CImagenRasterMapa() {
 bool CImagenRasterMapa::Cargar(const char* ruta) {
   CopiarTextoAcotado(ruta_, TAM_RUTA, ruta);
   char mundo[TAM_RUTA + 8];
-  CopiarTextoAcotado(mundo, TAM_RUTA, ruta_);
-  QuitarExtension(mundo);
-  std::snprintf(mundo + std::strlen(mundo), 8, ".jpgw");
+  BuscarFicheroMundoJpeg(mundo, sizeof mundo, ruta_);
   double a, d, b, e, c, f;
   int eNegativo;
   char error[TAM_ERROR_IMAGEN];

@@ -1,6 +1,7 @@
 // CImagenRasterMapa: a georeferenced JPEG (an orthophoto, a scanned map) as a background
 // of the map view. Cargar places it by its world file (the image's path with ".jpgw" for
-// its extension; C and F are the image's corner, not the centre of its first pixel); the
+// its extension, or the standard ".jgw" when only that one is there; C and F are the
+// image's corner, not the centre of its first pixel); the
 // first drawing decodes the whole image once into a bitmap of its size, and every
 // drawing stretches the part the window shows onto the view's drawing surface.
 #pragma once

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cartography/VisorMapa.h"
+#include "cartography/images/FicheroMundo.h"
 #include "cartography/images/ImagenesECW.h"
 #include "cartography/images/ImagenesJPEG.h"
 #include "core/AccesoFicheros.h"
@@ -44,9 +45,8 @@ bool ListaImagenes(std::vector<std::string>* rutas) {
 
 std::string RutaFicheroMundoJpeg(const std::string& imagen) {
   char ruta[TAM_RUTA + 8];
-  std::snprintf(ruta, sizeof ruta, "%s", imagen.c_str());
-  QuitarExtension(ruta);
-  return std::string(ruta) + ".jpgw";
+  BuscarFicheroMundoJpeg(ruta, sizeof ruta, imagen.c_str());
+  return ruta;
 }
 
 int GrabarFicheroMundoDefecto(const std::string& ruta) {

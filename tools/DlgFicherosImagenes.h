@@ -32,7 +32,8 @@ class CDlgFicherosImagenes : public CDlgBase {
   std::string carpetaActual_;
 };
 
-// The world file of a JPEG: the path without its extension and ".jpgw".
+// The world file of a JPEG: the path without its extension and ".jpgw", or the standard
+// ".jgw" when only that one is there (BuscarFicheroMundoJpeg).
 std::string RutaFicheroMundoJpeg(const std::string& imagen);
 // Writes the default world file (pixel 1 m, north up, upper-left corner at 0, 0); 0 when it
 // cannot be created.

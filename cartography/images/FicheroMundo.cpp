@@ -6,6 +6,7 @@
 
 #include "cartography/images/TextosImagen.h"
 #include "core/CatalogoMensajes.h"
+#include "core/Rutas.h"
 #include "core/Textos.h"
 #include "platform/base/files.h"
 
@@ -63,4 +64,16 @@ int LeerFicheroMundo(double& a, double& d, double& b, double& e, double& c, doub
   c = valores[4];
   f = valores[5];
   return 1;
+}
+
+void BuscarFicheroMundoJpeg(char* mundo, int tamano, const char* imagen) {
+  if (tamano <= 0) return;
+  CopiarTextoAcotado(mundo, tamano, imagen);
+  QuitarExtension(mundo);
+  const std::string base = mundo;
+  const std::string estandar = base + ".jgw";
+  const std::string propio = base + ".jpgw";
+  const bool usarEstandar =
+      !platform::FileExists(propio.c_str()) && platform::FileExists(estandar.c_str());
+  CopiarTextoAcotado(mundo, tamano, usarEstandar ? estandar.c_str() : propio.c_str());
 }

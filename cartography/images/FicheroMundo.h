@@ -10,3 +10,8 @@
 // line names it: "<message> (Línea n)". The last line needs no line end.
 int LeerFicheroMundo(double& a, double& d, double& b, double& e, double& c, double& f,
                      int& eNegativo, char* error, const char* ruta);
+
+// The world file of a JPEG background (mundo: at least the path's size plus 8 bytes): the
+// image's path with ".jpgw" in place of its extension; when that file is missing and the
+// standard ".jgw" one that GIS programs write is there, that one.
+void BuscarFicheroMundoJpeg(char* mundo, int tamano, const char* imagen);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cartography/VisorMapa.h"
+#include "core/AccesoFicheros.h"
 #include "core/CatalogoMensajes.h"
 #include "core/RegCadena.h"
 #include "core/SeleccionFichero.h"
@@ -99,6 +100,31 @@ TEST_F(FicherosImagenesTest, AJpegWithoutWorldFileIsAddedWithTheDefaultOne) {
                                                "  b.jpg", " \\fotos\\+", "  nueva.jpg"}));
   EXPECT_EQ(Lista(),
             (std::vector<std::string>{"\\obra\\a.jpg", "\\otra\\b.jpg", "\\fotos\\nueva.jpg"}));
+}
+
+// A JPEG that comes with the standard ".jgw" world file is added as it is: no message and no
+// default world file that would put it at the origin.
+TEST_F(FicherosImagenesTest, AJpegWithTheStandardWorldFileGetsNoDefaultOne) {
+  WriteDeviceFile("\\fotos\\orto.jpg", Imagen("gris.jpg"));
+  WriteDeviceFile("\\fotos\\orto.jgw", "0.250\n0.000\n0.000\n-0.250\n431000.000\n4400300.000\n");
+  g_Elegidos = {"\\fotos\\orto.jpg"};
+  CDlgFicherosImagenes pantalla;
+  ScriptedUser user;
+  bool caja = true;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_FICHEROS_ARBOL);
+    ElegirEnMenuTitulo(u, 0, 9, 33);
+    u.Settle();
+    caja = u.ActiveWindow() != ventana;
+    if (caja) u.AnswerBox(IDOK);
+    Cancelar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_FALSE(caja);
+  EXPECT_FALSE(ExisteFichero("\\fotos\\orto.jpgw"));
+  EXPECT_EQ(Lista(), (std::vector<std::string>{"\\obra\\a.jpg", "\\otra\\b.jpg",
+                                               "\\fotos\\orto.jpg"}));
 }
 
 TEST_F(FicherosImagenesTest, ImagesThatCannotBeShownOrDoNotFitAreRefused) {

@@ -57,6 +57,24 @@ TEST_F(CartografiaTest, ImagesBecomeLayersNamedAfterTheirFiles) {
   EXPECT_DOUBLE_EQ(extension.ObtenerXMin(), 1000.0);
 }
 
+// A JPEG that comes with the standard world file (".jgw", as GIS programs write it) and no
+// ".jpgw" is placed by that one; where both are beside it, ".jpgw" decides. The project names
+// the first one by its absolute path.
+TEST_F(CartografiaTest, AJpegWithTheStandardWorldFileIsDrawn) {
+  Copiar("images/gris.jpg", "\\orto.jpg");
+  WriteDeviceFile("\\orto.jgw", "0.25\n0\n0\n-0.25\n431000\n4400300\n");
+  Copiar("images/gris.jpg", "\\obra\\d.jpg");
+  WriteDeviceFile("\\obra\\d.jpgw", "1\n0\n0\n-1\n1200\n2030\n");
+  WriteDeviceFile("\\obra\\d.jgw", "1\n0\n0\n-1\n9999\n2030\n");
+  Componente("IMG1", "\\orto.jpg");
+  Componente("IMG2", "d.jpg");
+  DibujarRespondiendo({DIBUJO_IMAGENES});
+  ASSERT_EQ(De<CImagenRasterMapa>("orto.jpg").size(), 1u);
+  EXPECT_DOUBLE_EQ(De<CImagenRasterMapa>("orto.jpg")[0]->ObtenerExtension().ObtenerXMin(), 431000.0);
+  ASSERT_EQ(De<CImagenRasterMapa>("d.jpg").size(), 1u);
+  EXPECT_DOUBLE_EQ(De<CImagenRasterMapa>("d.jpg")[0]->ObtenerExtension().ObtenerXMin(), 1200.0);
+}
+
 TEST_F(CartografiaTest, TheDrawingIsLoadedThroughItsCache) {
   Copiar("planview/mapa/carga.dxf", "\\obra\\plano.dxf");
   char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "";
