@@ -210,7 +210,9 @@ TEST_F(DlgPuntosNormalesTest, AnInformationTextThatIsNoFormatOfItsValuesIsNotUse
 }
 
 TEST_F(DlgPuntosNormalesTest, PickerCancelledKeepsThePointAndReopensAtItsNumber) {
-  selector.respuestas = {{1, {1000, 2000, 10}, "P_12"}, {0, {}, ""}, {1, {1010, 2000, 10}, "B_"},
+  selector.respuestas = {{1, {1000, 2000, 10}, "P_12"},
+                         {0, {}, ""},
+                         {1, {1010, 2000, 10}, "B_"},
                          {1, {1020, 2000, 11.95}, "x"}};
   CDlgPuntosNormales d;
   Preparar(d);
@@ -234,8 +236,10 @@ TEST_F(DlgPuntosNormalesTest, PickerCancelledKeepsThePointAndReopensAtItsNumber)
     u.SavePng("puntos_normales_linea.png");
     // The set-up is left with a tap on its own Cancel.
     cancelarVisible = Visible(u, IDC_PN_CANCELAR);
-    if (cancelarVisible) u.TapControl(IDC_PN_CANCELAR);
-    else u.OnUi([&] { PostMessage(u.ActiveWindow(), WM_COMMAND, IDCANCEL, 0); });
+    if (cancelarVisible)
+      u.TapControl(IDC_PN_CANCELAR);
+    else
+      u.OnUi([&] { PostMessage(u.ActiveWindow(), WM_COMMAND, IDCANCEL, 0); });
   });
   d.DoModal();
   ASSERT_TRUE(user.Finish());

@@ -123,8 +123,8 @@ TEST_F(FicherosImagenesTest, AJpegWithTheStandardWorldFileGetsNoDefaultOne) {
   ASSERT_TRUE(user.Finish());
   EXPECT_FALSE(caja);
   EXPECT_FALSE(ExisteFichero("\\fotos\\orto.jpgw"));
-  EXPECT_EQ(Lista(), (std::vector<std::string>{"\\obra\\a.jpg", "\\otra\\b.jpg",
-                                               "\\fotos\\orto.jpg"}));
+  EXPECT_EQ(Lista(),
+            (std::vector<std::string>{"\\obra\\a.jpg", "\\otra\\b.jpg", "\\fotos\\orto.jpg"}));
 }
 
 TEST_F(FicherosImagenesTest, ImagesThatCannotBeShownOrDoNotFitAreRefused) {

@@ -70,7 +70,8 @@ TEST_F(CartografiaTest, AJpegWithTheStandardWorldFileIsDrawn) {
   Componente("IMG2", "d.jpg");
   DibujarRespondiendo({DIBUJO_IMAGENES});
   ASSERT_EQ(De<CImagenRasterMapa>("orto.jpg").size(), 1u);
-  EXPECT_DOUBLE_EQ(De<CImagenRasterMapa>("orto.jpg")[0]->ObtenerExtension().ObtenerXMin(), 431000.0);
+  EXPECT_DOUBLE_EQ(De<CImagenRasterMapa>("orto.jpg")[0]->ObtenerExtension().ObtenerXMin(),
+                   431000.0);
   ASSERT_EQ(De<CImagenRasterMapa>("d.jpg").size(), 1u);
   EXPECT_DOUBLE_EQ(De<CImagenRasterMapa>("d.jpg")[0]->ObtenerExtension().ObtenerXMin(), 1200.0);
 }
