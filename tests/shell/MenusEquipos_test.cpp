@@ -180,8 +180,9 @@ TEST_P(MenusEquiposTest, EachMenuOffersTheRowsItsInstrumentCallsFor) {
   if (caso.robotizada && !caso.rc) herramientas.push_back(Texto(2, 10, 51));
   EXPECT_EQ(Textos(menus[3]), herramientas);
 
-  // The menus without conditions: their sizes, and submenus that open and close in pairs.
-  const size_t tamanos[6] = {108, 12, 0, 0, 14, 8};
+  // The menus without conditions: their sizes, and submenus that open and close in pairs (the
+  // projects menu with the images entry of its cartography submenu).
+  const size_t tamanos[6] = {109, 12, 0, 0, 14, 8};
   for (int m : {0, 1, 4, 5}) {
     EXPECT_EQ(menus[m].size(), tamanos[m]) << "menu " << m;
     int abiertos = 0;
