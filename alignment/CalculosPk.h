@@ -19,7 +19,7 @@
 // order is scanned record by record). The answers are those of the record-by-record rule.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
 

@@ -9,7 +9,7 @@
 // these show their own messages.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/VectorBloques.h"
 
 // Bytes of one display text of FormatearCamposElementoEje.

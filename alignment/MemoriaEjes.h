@@ -19,7 +19,7 @@
 #include <new>
 #include <vector>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 
 // What every entry has: the array it belongs to (its address and count, only compared)
 // and the place of the rotating sample.

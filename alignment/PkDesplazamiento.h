@@ -18,7 +18,7 @@
 // gives.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 
 // Tolerance of the element projections: metres for chainages and distances, gons for

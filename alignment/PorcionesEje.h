@@ -4,7 +4,7 @@
 // the step to the next or previous value of a chainage list.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/VectorBloques.h"
 
 // The most chainages a list at an interval may hold.

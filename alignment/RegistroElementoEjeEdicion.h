@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 
 // The same nine values as RegElementoEje, with chainage and type and radius and
 // parameter in other places. A plain record: block vectors hold it as raw memory.

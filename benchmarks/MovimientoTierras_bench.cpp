@@ -10,7 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/Rutas.h"
 #include "platform/base/files.h"
 #include "platform/base/settings.h"

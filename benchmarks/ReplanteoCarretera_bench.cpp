@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "roadstakeout/CalculosPk.h"
 #include "roadstakeout/CotaReferencia.h"
 

@@ -14,7 +14,7 @@
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
 #include "tests/support/build_paths.h"
-#include "tools/tablas/SimbologiaCodigos.h"
+#include "project/SimbologiaCodigos.h"
 
 namespace {
 

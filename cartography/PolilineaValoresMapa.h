@@ -7,7 +7,7 @@
 // into the window cost any computation.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "cartography/LineasMapa.h"
 #include "core/VectorBloques.h"
 

@@ -32,7 +32,7 @@
 #include "platform/ui/shell.h"
 #include "project/BaseCodigos.h"
 #include "project/CalculosLecturas.h"
-#include "project/CapasCodigo.h"
+#include "planview/CapasCodigo.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/LecturaPuntos.h"
 #include "tools/ComboSufCodigos.h"

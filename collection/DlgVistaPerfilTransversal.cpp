@@ -32,7 +32,7 @@
 #include "platform/base/files.h"
 #include "platform/ui/display.h"
 #include "platform/ui/shell.h"
-#include "project/CapasCodigo.h"
+#include "planview/CapasCodigo.h"
 #include "project/CodigosPunto.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"

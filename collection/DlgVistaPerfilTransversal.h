@@ -13,7 +13,7 @@
 // Everything runs on the user-interface thread.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "collection/SeccionesPerfilTransversal.h"
 #include "core/VectorBloques.h"
 #include "instrument/DlgBase.h"

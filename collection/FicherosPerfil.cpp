@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/AccesoFicheros.h"
 #include "core/CalculosTopograficos.h"
 #include "core/Rutas.h"

@@ -23,7 +23,7 @@
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "planview/mapa/VistaMapa.h"
 #include "project/BaseCodigos.h"
-#include "project/CapasCodigo.h"
+#include "planview/CapasCodigo.h"
 #include "project/CodigosPunto.h"
 #include "project/Proyecto.h"
 #include "tools/DlgCodigos.h"

@@ -2,7 +2,7 @@
 // records (start and end, both straights) and their append to the alignment file.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 
 // The start record (chainage pk, the start point, the azimuth from start to end, the

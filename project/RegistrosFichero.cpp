@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/Rutas.h"
 #include "core/Textos.h"
 #include "core/VectorBloques.h"

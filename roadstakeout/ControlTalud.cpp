@@ -7,7 +7,7 @@
 
 #include "alignment/CalculosPk.h"
 #include "alignment/PkDesplazamiento.h"
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/CatalogoMensajes.h"
 #include "core/GeometriaPlana.h"
 #include "roadmodel/Rasante.h"

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPorPk.h"
 #include "stakeout/DlgBaseReplanteo.h"
 

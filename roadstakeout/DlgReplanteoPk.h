@@ -17,7 +17,7 @@
 
 #include <vector>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPorPk.h"
 #include "roadstakeout/CalculosPk.h"
 #include "stakeout/DlgBaseReplanteo.h"

@@ -4,7 +4,7 @@
 // caller shows them. Lengths metres, angles gons.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 #include "project/RegistrosPorPk.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPorPk.h"
 
 // Each 1 with the table (the exact number of records); 0 when the file cannot be counted,

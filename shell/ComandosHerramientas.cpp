@@ -36,7 +36,7 @@
 #include "shell/PantallasMenu.h"
 #include "tools/DlgConfigurarUnidades.h"
 #include "tools/tablas/EntradasTablas.h"
-#include "tools/tablas/SimbologiaCodigos.h"
+#include "project/SimbologiaCodigos.h"
 #include "tools/tablas/TablaCodigos.h"
 
 namespace {

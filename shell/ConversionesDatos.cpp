@@ -7,7 +7,7 @@
 
 #include "alignment/FicheroEje.h"
 #include "alignment/PorcionesEje.h"
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "cartography/InfoEntidad.h"
 #include "core/AccesoFicheros.h"
 #include "core/CalculosTopograficos.h"

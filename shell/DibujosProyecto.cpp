@@ -7,7 +7,7 @@
 
 #include "alignment/FicheroEje.h"
 #include "alignment/PkDesplazamiento.h"
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "cartography/InfoEntidad.h"
 #include "collection/EntradasTomaDatos.h"
 #include "core/CatalogoMensajes.h"

@@ -50,7 +50,7 @@
 #include "tools/EntradasHerramientas.h"
 #include "tools/SelectoresTablas.h"
 #include "tools/tablas/EntradasTablas.h"
-#include "tools/tablas/SimbologiaCodigos.h"
+#include "project/SimbologiaCodigos.h"
 #include "tools/tablas/TablaPuntos.h"
 
 // The project's code database for the symbology of a measured point.

@@ -17,7 +17,7 @@
 #pragma once
 
 #include "core/RegPunto3D.h"
-#include "planview/ListaRealesUnicos.h"
+#include "core/ListaRealesUnicos.h"
 #include "platform/ui/afxwin.h"
 #include "roadmodel/ConjuntoTransversales.h"
 

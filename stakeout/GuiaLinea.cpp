@@ -8,7 +8,7 @@
 #include "alignment/CalculosPk.h"
 #include "alignment/PkDesplazamiento.h"
 #include "alignment/RectasAngulos.h"
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/CalculosTopograficos.h"
 #include "core/GeometriaPlana.h"
 #include "stakeout/GuiaReplanteo.h"

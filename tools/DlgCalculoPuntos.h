@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "instrument/DlgBase.h"
 
 class CDlgCalculoPuntos : public CDlgBase {

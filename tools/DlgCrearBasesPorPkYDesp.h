@@ -5,7 +5,7 @@
 // once, at opening.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "tools/DlgCrearBase.h"
 
 class CDlgCrearBasesPorPkYDesp : public CDlgCrearBase {

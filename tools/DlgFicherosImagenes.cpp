@@ -19,7 +19,7 @@
 #include "platform/base/files.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/FicherosArbol.h"
-#include "tools/ArbolFicheros.h"
+#include "core/ventanas/ArbolFicheros.h"
 
 namespace {
 

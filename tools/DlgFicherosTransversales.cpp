@@ -15,7 +15,7 @@
 #include "project/Proyecto.h"
 #include "resources/dialogos/FicherosArbol.h"
 #include "roadmodel/RenumeracionTransversales.h"
-#include "tools/ArbolFicheros.h"
+#include "core/ventanas/ArbolFicheros.h"
 #include "tools/DlgImportar.h"
 #include "tools/EntradasHerramientas.h"
 #include "tools/tablas/TablasPorPk.h"

@@ -14,7 +14,7 @@
 #include "platform/base/files.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/FicherosShape.h"
-#include "tools/ArbolFicheros.h"
+#include "core/ventanas/ArbolFicheros.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "instrument/DlgBase.h"
-#include "planview/ListaRealesUnicos.h"
+#include "core/ListaRealesUnicos.h"
 
 class CDlgPrisma : public CDlgBase {
  public:

@@ -7,7 +7,7 @@
 // lengths metres. Output points get X and Y; their Z is left as it was.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 
 // 1 when every joint of the n records (but those between two straights) is tangent: the

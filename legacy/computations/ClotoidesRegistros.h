@@ -11,7 +11,7 @@
 // signed (positive turns right), 0 infinite; azimuths gons; lengths metres.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 
 // The clothoid record with what the computation reads around it: a record before it

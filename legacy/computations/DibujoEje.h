@@ -10,7 +10,7 @@
 // alignment (invisible, for the view's extents), 50 for the part in view.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
 

@@ -14,7 +14,7 @@
 // back). With no record nothing moves either.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
 

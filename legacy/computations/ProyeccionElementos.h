@@ -12,7 +12,7 @@
 // ClotoidesRegistros.h, its foot made exact (a foot close to an end is a foot).
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 
 // No offset this large (metres) is ever taken.

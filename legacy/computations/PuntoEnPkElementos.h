@@ -8,7 +8,7 @@
 // chainage; azimuths gons; radii signed (positive turns right), 0 infinite.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 
 // 1 with the point (height interpolated along the element), the azimuth and the radius

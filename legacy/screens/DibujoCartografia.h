@@ -7,7 +7,7 @@
 // can take their place.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "cartography/DibujoDXF.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"

@@ -14,7 +14,7 @@
 // is kept by position (the first 256) once the user has changed it.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
 #include "instrument/DlgBaseLectura.h"

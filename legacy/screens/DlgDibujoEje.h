@@ -7,7 +7,7 @@
 // -2000.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/VectorBloques.h"
 #include "legacy/screens/DlgMarcoPlano.h"
 

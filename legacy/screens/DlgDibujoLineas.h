@@ -8,7 +8,7 @@
 
 #include "core/VectorBloques.h"
 #include "legacy/screens/DlgMarcoPlano.h"
-#include "planview/ListaRealesUnicos.h"
+#include "core/ListaRealesUnicos.h"
 #include "roadmodel/SeccionesCarretera.h"
 
 // The colour number of the first code line; each following one adds as much.

@@ -4,7 +4,7 @@
 // project's drawing converted into an axis file of straights.
 #pragma once
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "cartography/InfoEntidad.h"
 #include "legacy/screens/DlgFicheroComponente.h"
 

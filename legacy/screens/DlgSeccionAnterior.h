@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "legacy/screens/DlgMedicionAnterior.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/ConjuntoTransversales.h"

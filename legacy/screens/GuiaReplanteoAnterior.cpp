@@ -4,7 +4,7 @@
 
 #include "alignment/PkDesplazamiento.h"
 #include "alignment/PorcionesEje.h"
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/CalculosTopograficos.h"
 #include "core/GeometriaPlana.h"
 

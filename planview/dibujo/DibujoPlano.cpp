@@ -17,14 +17,14 @@
 #include "planview/dibujo/CapasDibujo.h"
 #include "planview/dibujo/DlgProgresoDibujo.h"
 #include "project/BaseCodigos.h"
-#include "project/CapasCodigo.h"
+#include "planview/CapasCodigo.h"
 #include "project/CodigosPunto.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPuntos.h"
 #include "project/TextosCodigo.h"
 #include "roadmodel/ConjuntoTransversales.h"
-#include "tools/tablas/SimbologiaCodigos.h"
+#include "project/SimbologiaCodigos.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include <atomic>
 #include <string>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "cartography/wms/EleccionWMS.h"
 #include "core/VectorBloques.h"
 #include "planview/CapaCodigo.h"

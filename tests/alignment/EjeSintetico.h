@@ -10,7 +10,7 @@
 
 #include "alignment/CalculosPk.h"
 #include "alignment/GeometriaClotoide.h"
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 
 namespace sintetico {
 

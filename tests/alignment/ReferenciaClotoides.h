@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "tests/alignment/DiferenciaAzimut.h"
 #include "tests/support/build_paths.h"
 

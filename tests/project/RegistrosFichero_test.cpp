@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
 #include "platform/base/files.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "instrument/DlgBase.h"
 #include "instrument/DlgBaseSimple.h"
 #include "project/Proyecto.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "alignment/FicheroEje.h"
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "cartography/InfoEntidad.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"

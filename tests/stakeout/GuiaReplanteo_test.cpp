@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Unidades.h"
 #include "stakeout/GraficoReplanteo.h"

@@ -88,3 +88,7 @@ CargadorFuentes ObtenerCargadorFuentes() {
 void CargarFuentesTablas() {
   if (g_cargadorFuentes) g_cargadorFuentes();
 }
+
+void InstalarFicheroSimbologia() {
+  FijarFicheroSimbologia(&LeerFicheroSimbologia, &GrabarFicheroSimbologia);
+}

@@ -7,9 +7,9 @@
 #include "core/VectorBloques.h"
 #include "project/RegistroLectura.h"
 #include "project/RegistrosPuntos.h"
+#include "project/SimbologiaCodigos.h"
 
-constexpr int TAM_TEXTO_VALOR = 257;    // bytes of the value entry's texts
-constexpr int TAM_TEXTO_SIMBOLO = 256;  // bytes of a symbol, its font name and its code
+constexpr int TAM_TEXTO_VALOR = 257;  // bytes of the value entry's texts
 
 // ---- The value entry (CDlgIntroducirValor) ----------------------------------------------
 // Runs modally with the title, the label and the value (TAM_TEXTO_VALOR bytes; shown when
@@ -53,14 +53,7 @@ void FijarEditorLecturaEstacion(EditorLecturaEstacion editor);
 EditorLecturaEstacion ObtenerEditorLecturaEstacion();
 int EditarLecturaEstacion(RegLectura* lectura, RegLectura* segunda, int haySegunda);
 
-// ---- The code symbology file ------------------------------------------------------------
-// One entry: a code, the symbol drawn for its points and the symbol's font. An entry
-// belongs to the code whose text equals its code without regard to case.
-struct RegSimbologiaCodigo {
-  char codigo[TAM_TEXTO_SIMBOLO];
-  char simbolo[TAM_TEXTO_SIMBOLO];
-  char fuente[TAM_TEXTO_SIMBOLO];
-};
+// ---- The code symbology file (RegSimbologiaCodigo, project/SimbologiaCodigos.h) ---------
 // The reader appends the entries of the file to the list; 1 when the file was read.
 // None installed: 0, nothing appended.
 using LectorSimbologia = int (*)(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* lista);
@@ -71,6 +64,8 @@ void FijarFicheroSimbologia(LectorSimbologia lector, GrabadorSimbologia grabador
 void ObtenerFicheroSimbologia(LectorSimbologia* lector, GrabadorSimbologia* grabador);
 int LeerSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* lista);
 int GrabarSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* lista);
+// Puts LeerFicheroSimbologia and GrabarFicheroSimbologia behind these entries.
+void InstalarFicheroSimbologia();
 
 // ---- The program's private fonts (CargarFuentesPrograma) --------------------------------
 // Installs the fonts of the program folder (does its work once per run). None installed:

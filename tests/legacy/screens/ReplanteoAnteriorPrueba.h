@@ -16,7 +16,7 @@
 #include "core/Rutas.h"
 #include "platform/ui/automation.h"
 #include "alignment/FicheroEje.h"
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 #include "project/Proyecto.h"
 #include "tests/instrument/LecturaPrueba.h"
 

@@ -1,7 +1,7 @@
 // The code symbology file: its lines read and written (whole lines, commas refused, the
 // file replaced whole or not at all), the symbol and font of points and bases by their
 // codes with the layers of the code database, and the codes table on a real .smb file.
-#include "tools/tablas/SimbologiaCodigos.h"
+#include "project/SimbologiaCodigos.h"
 
 #include <gtest/gtest.h>
 

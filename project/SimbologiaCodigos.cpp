@@ -1,4 +1,4 @@
-#include "tools/tablas/SimbologiaCodigos.h"
+#include "project/SimbologiaCodigos.h"
 
 #include <cstdio>
 #include <cstring>
@@ -120,10 +120,6 @@ const char* CodigoPunto(const RegPunto& p) { return p.codigo; }
 const char* CodigoBase(const RegBase& b) { return b.descripcion; }
 
 }  // namespace
-
-void InstalarFicheroSimbologia() {
-  FijarFicheroSimbologia(&LeerFicheroSimbologia, &GrabarFicheroSimbologia);
-}
 
 void RutaSimbologia(char* ruta, const char* ficheroCodigos) {
   std::snprintf(ruta, TAM_RUTA, "%s", ficheroCodigos);

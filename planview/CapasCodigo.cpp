@@ -1,4 +1,4 @@
-#include "project/CapasCodigo.h"
+#include "planview/CapasCodigo.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "alignment/RegistroElementoEje.h"
+#include "project/RegistroElementoEje.h"
 
 #include <cstdio>
 #include <cstring>

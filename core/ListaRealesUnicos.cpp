@@ -1,4 +1,4 @@
-#include "planview/ListaRealesUnicos.h"
+#include "core/ListaRealesUnicos.h"
 
 int CListaRealesUnicos::Buscar(double valor) const {
   for (int i = 0; i < ObtenerNumElementos(); ++i) {

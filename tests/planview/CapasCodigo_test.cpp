@@ -1,5 +1,5 @@
 // The line layers of the point codes and of surveyed cross sections.
-#include "project/CapasCodigo.h"
+#include "planview/CapasCodigo.h"
 
 #include <gtest/gtest.h>
 

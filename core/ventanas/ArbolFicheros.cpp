@@ -1,4 +1,4 @@
-#include "tools/ArbolFicheros.h"
+#include "core/ventanas/ArbolFicheros.h"
 
 #include "core/Rutas.h"
 #include "core/Textos.h"

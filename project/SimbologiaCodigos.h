@@ -5,13 +5,21 @@
 // to give points and bases the symbol and font of their codes.
 #pragma once
 
+#include <string>
+
 #include "core/VectorBloques.h"
 #include "project/RegistrosPuntos.h"
 #include "project/TextosCodigo.h"
-#include "tools/tablas/EntradasTablas.h"
 
-// Puts LeerFicheroSimbologia and GrabarFicheroSimbologia behind the data tables' entries.
-void InstalarFicheroSimbologia();
+constexpr int TAM_TEXTO_SIMBOLO = 256;  // bytes of a symbol, its font name and its code
+
+// One entry: a code, the symbol drawn for its points and the symbol's font. An entry
+// belongs to the code whose text equals its code without regard to case.
+struct RegSimbologiaCodigo {
+  char codigo[TAM_TEXTO_SIMBOLO];
+  char simbolo[TAM_TEXTO_SIMBOLO];
+  char fuente[TAM_TEXTO_SIMBOLO];
+};
 
 // The symbology file of a code database (TAM_RUTA bytes): its last three characters "smb".
 void RutaSimbologia(char* ruta, const char* ficheroCodigos);

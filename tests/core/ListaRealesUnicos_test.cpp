@@ -1,5 +1,5 @@
 // The list of distinct values: each value once, in the order added, compared exactly.
-#include "planview/ListaRealesUnicos.h"
+#include "core/ListaRealesUnicos.h"
 
 #include <gtest/gtest.h>
 
