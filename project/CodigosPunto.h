@@ -12,8 +12,8 @@
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
 #include "project/BaseCodigos.h"
+#include "project/FicheroTransversales.h"
 #include "project/RegistrosPuntos.h"
-#include "roadmodel/ConjuntoTransversales.h"
 
 // Bytes of a code-text buffer: at most 255 characters.
 constexpr int TAM_CODIGO_PUNTO = 256;

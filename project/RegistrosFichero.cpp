@@ -11,10 +11,10 @@
 #include "core/Textos.h"
 #include "core/VectorBloques.h"
 #include "platform/base/files.h"
+#include "project/FicheroTransversales.h"
 #include "project/RegistroLectura.h"
 #include "project/RegistrosPorPk.h"
 #include "project/RegistrosPuntos.h"
-#include "roadmodel/ConjuntoTransversales.h"
 
 namespace {
 
@@ -221,13 +221,17 @@ int InsertarPuntoAlFinal(const char* fichero, int tamano, const void* registro) 
 int InsertarTransversal(const char* fichero, int tamano, const void* registro,
                         int (*comparar)(const void*, const void*)) {
   if (tamano != static_cast<int>(sizeof(RegPuntoTransversal)) || !comparar) return 0;
-  CConjuntoTransversales conjunto;
-  if (conjunto.Leer(fichero) == 0) return 0;
-  if (conjunto.vertices.Anadir(*static_cast<const RegPuntoTransversal*>(registro)) < 0) return 0;
-  RegPuntoTransversal* datos = conjunto.vertices.ObtenerDatosContiguos();
+  CVectorBloques<RegPuntoTransversal> vertices(128);
+  std::vector<std::string> comentarios;
+  // A file without a vertex, or one that cannot be read, is left as it is.
+  if (LeerFicheroTransversales(fichero, &vertices, nullptr, nullptr, &comentarios) <= 0 ||
+      vertices.ObtenerNumElementos() == 0)
+    return 0;
+  if (vertices.Anadir(*static_cast<const RegPuntoTransversal*>(registro)) < 0) return 0;
+  RegPuntoTransversal* datos = vertices.ObtenerDatosContiguos();
   if (!datos) return 0;
-  std::qsort(datos, conjunto.vertices.ObtenerNumElementos(), sizeof(RegPuntoTransversal), comparar);
-  return conjunto.Grabar(fichero);
+  std::qsort(datos, vertices.ObtenerNumElementos(), sizeof(RegPuntoTransversal), comparar);
+  return GrabarFicheroTransversales(fichero, vertices, comentarios);
 }
 
 template <typename T, typename MismaClave>

@@ -177,12 +177,3 @@ int ObtenerPeralteEnPk(double* izquierdo, double* derecho, const char* fichero, 
 
 // ---------------------------------------------------------------------------
 // Vertical-curve type of a vertical alignment file
-
-// Makes the configuration's curve type (acuerdoParabolico) agree with the file, run
-// when a project is opened: the first interior vertex with a curve is recomputed
-// under the configured type; when that does not reproduce its stored tangent and
-// fifth value within the three decimals of the file but the other type does, the
-// type is switched and the configuration saved (a failed save: error box (0,5,60)
-// and 0). 1 when the check was made; 0 when there was nothing to check (fewer than 3
-// vertices, no interior curve) or a read failed.
-int DetectarTipoAcuerdoRasante(const char* fichero);

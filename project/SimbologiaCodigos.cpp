@@ -12,6 +12,10 @@
 
 namespace {
 
+// Set at start-up or by a test.
+CargadorFuentes g_cargadorFuentes = nullptr;
+
+
 // A piece of a line into a field, cut to the field's size.
 void CopiarPieza(char (&campo)[TAM_TEXTO_SIMBOLO], const std::string& pieza) {
   CopiarTextoAcotado(campo, sizeof campo, pieza.c_str());
@@ -120,6 +124,16 @@ const char* CodigoPunto(const RegPunto& p) { return p.codigo; }
 const char* CodigoBase(const RegBase& b) { return b.descripcion; }
 
 }  // namespace
+
+void FijarCargadorFuentes(CargadorFuentes cargador) {
+  g_cargadorFuentes = cargador;
+}
+CargadorFuentes ObtenerCargadorFuentes() {
+  return g_cargadorFuentes;
+}
+void CargarFuentesTablas() {
+  if (g_cargadorFuentes) g_cargadorFuentes();
+}
 
 void RutaSimbologia(char* ruta, const char* ficheroCodigos) {
   std::snprintf(ruta, TAM_RUTA, "%s", ficheroCodigos);

@@ -13,6 +13,14 @@
 
 constexpr int TAM_TEXTO_SIMBOLO = 256;  // bytes of a symbol, its font name and its code
 
+// The program's private fonts (CargarFuentesPrograma), which the symbols are drawn in, reached
+// through an entry that the shell installs at start-up: installs the fonts of the program
+// folder (does its work once per run). None installed: nothing.
+using CargadorFuentes = void (*)();
+void FijarCargadorFuentes(CargadorFuentes cargador);
+CargadorFuentes ObtenerCargadorFuentes();
+void CargarFuentesTablas();
+
 // One entry: a code, the symbol drawn for its points and the symbol's font. An entry
 // belongs to the code whose text equals its code without regard to case.
 struct RegSimbologiaCodigo {

@@ -19,31 +19,9 @@
 namespace {
 
 // Room for the part of a line that the readers look at: 255 characters and the zero.
-constexpr int TAM_LINEA = MAX_CARACTERES_LINEA_REGISTRO + 1;
+constexpr int TAM_LINEA = TAM_LINEA_TRANSVERSALES;
+using LectorLineas = CLectorLineasTransversales;
 constexpr char kSeparadores[] = " \t\r\n";
-
-// The physical lines of a cross-section file, each cut to its first 255 characters.
-class LectorLineas {
- public:
-  explicit LectorLineas(FILE* f) : f_(f), lector_(f) {}
-
-  // The next line into linea (TAM_LINEA bytes); *posicion, when asked, is the byte
-  // position of its start. false at the end of the file or on a read error.
-  bool Siguiente(char* linea, long* posicion) {
-    if (posicion) *posicion = std::ftell(f_);
-    std::string texto;
-    if (!lector_.ReadLine(&texto)) return false;
-    const size_t largo = std::min(texto.size(), static_cast<size_t>(TAM_LINEA - 1));
-    std::memcpy(linea, texto.data(), largo);
-    linea[largo] = '\0';
-    return true;
-  }
-  bool Error() const { return std::ferror(f_) != 0; }
-
- private:
-  FILE* f_;
-  platform::LineReader lector_;
-};
 
 // 1 and the value of the line's first field; 0 for a line without fields or whose first
 // field is not a number (a header row): such a line belongs to no section.
@@ -86,71 +64,6 @@ int PkLineaAnterior(FILE* f, long posicion, double* pk) {
   return 0;
 }
 
-// 1 when the line holds no field at all.
-bool LineaEnBlanco(const char* linea) {
-  return linea[std::strspn(linea, kSeparadores)] == '\0';
-}
-
-// 1 when the line is a comment: its first character that is not a blank is "*".
-bool LineaComentario(const char* linea) {
-  return linea[std::strspn(linea, kSeparadores)] == '*';
-}
-
-// Reads every vertex of the file into destino (emptied first); *descartadas counts the
-// lines with fields that are neither vertices nor comments, *primeraDescartada takes the
-// number (from 1) of the first of them (0 none) and comentarios the comment lines, in file
-// order. 1 read; 0 no file at that path; -1 a file (or folder) that cannot be read, or a
-// read that failed part-way.
-int LeerFicheroTransversales(const char* fichero, CVectorBloques<RegPuntoTransversal>* destino,
-                             int* descartadas = nullptr, int* primeraDescartada = nullptr,
-                             std::vector<std::string>* comentarios = nullptr) {
-  if (descartadas) *descartadas = 0;
-  if (primeraDescartada) *primeraDescartada = 0;
-  if (comentarios) comentarios->clear();
-  destino->Vaciar();
-  FILE* f = platform::OpenFile(fichero, "r");
-  if (!f) {
-    const bool existe = platform::FileExists(fichero) || platform::FolderExists(fichero);
-    return existe ? -1 : 0;
-  }
-  LectorLineas lector(f);
-  char linea[TAM_LINEA];
-  int resultado = 1;
-  int numeroLinea = 0;
-  while (lector.Siguiente(linea, nullptr)) {
-    ++numeroLinea;
-    RegPuntoTransversal punto{};
-    const bool enBlanco = LineaEnBlanco(linea);
-    if (LineaComentario(linea)) {
-      if (comentarios) comentarios->emplace_back(linea);
-      continue;
-    }
-    if (!LeerLineaPuntoTransversal(&punto, linea)) {
-      if (!enBlanco) {
-        if (descartadas) ++*descartadas;
-        if (primeraDescartada && *primeraDescartada == 0) *primeraDescartada = numeroLinea;
-      }
-      continue;
-    }
-    if (destino->Anadir(punto) < 0) {
-      resultado = -1;
-      break;
-    }
-  }
-  if (lector.Error()) resultado = -1;
-  std::fclose(f);
-  if (resultado < 0) destino->Vaciar();
-  return resultado;
-}
-
-// -1, 0 or 1, exact; a NaN (a field such as "nan") sorts after every number and equal to
-// another NaN, so that the sorts always see a consistent order.
-int CompararValores(double a, double b) {
-  const bool na = std::isnan(a), nb = std::isnan(b);
-  if (na || nb) return na == nb ? 0 : (na ? 1 : -1);
-  return a < b ? -1 : (a > b ? 1 : 0);
-}
-
 void EscribirEntero32(unsigned char* destino, std::int32_t valor) {
   const auto v = static_cast<std::uint32_t>(valor);
   for (int i = 0; i < 4; ++i) destino[i] = static_cast<unsigned char>(v >> (8 * i));
@@ -181,38 +94,6 @@ RegIndiceSeccion DecodificarEntrada(const unsigned char* bytes) {
 }
 
 }  // namespace
-
-int LeerLineaPuntoTransversal(RegPuntoTransversal* punto, char* linea) {
-  char* resto = nullptr;
-  double* numeros[3] = {&punto->pk, &punto->desplazamiento, &punto->cota};
-  char* campo = strtok_r(linea, kSeparadores, &resto);
-  for (int i = 0; i < 3; ++i) {
-    // A field that is not a number (a header row, "nan", "1,5") makes the line no vertex.
-    if (!campo || !LeerNumeroDecimal(campo, numeros[i])) return 0;
-    if (i < 2) campo = strtok_r(nullptr, kSeparadores, &resto);
-  }
-  // The code is the rest of the line, blanks inside it included.
-  const char* codigo = resto ? resto + std::strspn(resto, kSeparadores) : "";
-  size_t largo = std::strlen(codigo);
-  while (largo > 0 && std::strchr(kSeparadores, codigo[largo - 1])) --largo;
-  if (largo >= sizeof punto->codigo) largo = sizeof punto->codigo - 1;
-  std::memcpy(punto->codigo, codigo, largo);
-  punto->codigo[largo] = '\0';
-  return 1;
-}
-
-int FormatearPuntoTransversal(char* linea, const RegPuntoTransversal* punto) {
-  std::snprintf(linea, TAM_LINEA_FORMATEADA, "%8.3lf %8.3lf %8.3lf %s\n", punto->pk,
-                punto->desplazamiento, punto->cota, punto->codigo);
-  return 1;
-}
-
-int CompararPuntosTransversales(const void* a, const void* b) {
-  const auto* x = static_cast<const RegPuntoTransversal*>(a);
-  const auto* y = static_cast<const RegPuntoTransversal*>(b);
-  const int porPk = CompararValores(x->pk, y->pk);
-  return porPk != 0 ? porPk : CompararValores(x->desplazamiento, y->desplazamiento);
-}
 
 void OrdenarPuntosTransversalesEstable(RegPuntoTransversal* tabla, int n) {
   if (!tabla || n < 2) return;
@@ -290,19 +171,7 @@ int CConjuntoTransversales::Leer(const char* fichero) {
 }
 
 int CConjuntoTransversales::Grabar(const char* fichero) {
-  platform::AtomicFile destino;
-  FILE* f = destino.Open(fichero, "w");
-  if (!f) return 0;
-  // The comment lines read go first: the vertices are written in their sorted order.
-  for (const std::string& comentario : comentarios) {
-    if (!EscribirTextoRegistro(f, (comentario + "\n").c_str())) return 0;
-  }
-  char linea[TAM_LINEA_FORMATEADA];
-  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
-    FormatearPuntoTransversal(linea, vertices.ObtenerElemento(i));
-    if (!EscribirTextoRegistro(f, linea)) return 0;
-  }
-  return destino.Commit();
+  return GrabarFicheroTransversales(fichero, vertices, comentarios);
 }
 
 void CConjuntoTransversales::Ordenar() {

@@ -1,11 +1,6 @@
-// Cross sections of a road: the vertex record of a cross-section file, its text line,
-// the binary section index beside the file, and the cross-section set with its queries.
-//
-// A cross-section file holds one vertex per line: chainage, offset (negative left of
-// the axis, positive right, 0 the axis vertex) and elevation in metres, and a point code
-// (the rest of the line), written "%8.3lf %8.3lf %8.3lf %s\n". Lines whose first
-// character other than a blank is "*" are comments. A section is a run of consecutive
-// vertices with one chainage; the writers keep the file sorted by chainage, then offset.
+// Cross sections of a road: the binary section index beside the cross-section file and the
+// cross-section set with its queries. The file itself, its vertex record and its text line
+// are in project/FicheroTransversales.h.
 //
 // Lines. Every reader here takes a physical line (CR LF or LF; a last line without a
 // line end included; a byte-order mark before the first passed over) and looks at its
@@ -37,18 +32,7 @@
 #include "core/RegCadena.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
-
-struct RegPuntoTransversal {
-  double pk;              // chainage of the section, metres
-  double desplazamiento;  // offset from the axis, metres: negative left, positive right
-  double cota;            // elevation, metres
-  char codigo[256];       // point code, at most 255 characters, may be empty
-  int orden;              // position before a stable sort; never stored in the file
-};
-
-static_assert(sizeof(RegPuntoTransversal) == 288);
-static_assert(offsetof(RegPuntoTransversal, codigo) == 24);
-static_assert(offsetof(RegPuntoTransversal, orden) == 280);
+#include "project/FicheroTransversales.h"
 
 // One entry of the section index: a section's chainage, the byte position of its
 // first line in the text file and its number of lines.
@@ -70,16 +54,6 @@ constexpr double TALUD_MINIMO_INTERPOLADO = 0.1;       // per cent
 constexpr double LONGITUD_PROLONGACION_TALUD = 100.0;  // metres of run of a slope line
 constexpr int TAM_TEXTO_TRANSVERSAL = 256;             // bytes of the callers' text buffers
 
-// Splits the line in place: chainage, offset and elevation (each ended by a blank or
-// a tab), then the code, the rest of the line without its leading and trailing blanks
-// (blanks inside it kept), cut to 255 characters, empty when missing.
-// 0 when one of the three numbers is missing or is not a number, else 1.
-int LeerLineaPuntoTransversal(RegPuntoTransversal* punto, char* linea);
-// "%8.3lf %8.3lf %8.3lf %s\n" into linea (room for TAM_LINEA_FORMATEADA bytes); 1.
-int FormatearPuntoTransversal(char* linea, const RegPuntoTransversal* punto);
-
-// Order of the cross-section files: -1, 0 or 1 by chainage, then offset (exact).
-int CompararPuntosTransversales(const void* a, const void* b);
 // Sorts by chainage, then offset; vertices with equal keys keep their order. The work
 // array comes from ReservarMemoria (a failure is reported there and nothing is sorted).
 void OrdenarPuntosTransversalesEstable(RegPuntoTransversal* tabla, int n);

@@ -5,6 +5,7 @@
 #include "core/AccesoFicheros.h"
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
+#include "core/Configuracion.h"
 #include "project/RegistrosFichero.h"
 #include "roadmodel/Rasante.h"
 
@@ -79,4 +80,66 @@ int CompararCotaRasante(const char* ruta, double pk, const RegPunto3D& punto) {
   if (!ObtenerCotaRasanteEnPk(ruta, pk, &cota, 1)) return 0;
   if (std::fabs(punto.Z - cota) <= kIgualdad) return 2;
   return punto.Z < cota ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Vertical-curve type of a vertical alignment file
+
+namespace {
+
+// The file keeps three decimals, so a stored value lies within half a unit of the
+// third decimal of the value it was computed as.
+constexpr double PRECISION_GUARDADA = 0.0005;
+
+// 1 when a value recomputed from the file reproduces the value stored with three
+// decimals (allowing for binary rounding).
+bool ReproduceGuardado(double calculado, double guardado) {
+  return std::fabs(calculado - guardado) <=
+         PRECISION_GUARDADA + 1e-9 * std::fmax(1.0, std::fabs(guardado));
+}
+
+// 1 when the curve type `parabolico` gives vertex i the tangent and fifth value stored.
+bool TipoReproduceVertice(const RegVerticeRasante* tabla, int n, int i, int parabolico,
+                          const RegVerticeRasante& guardado) {
+  double tangente, quintoValor;
+  return CalcularValoresAcuerdo(tabla, n, i, parabolico, &tangente, &quintoValor) &&
+         ReproduceGuardado(tangente, guardado.tangente) &&
+         ReproduceGuardado(quintoValor, guardado.quintoValor);
+}
+
+}  // namespace
+
+int DetectarTipoAcuerdoRasante(const char* fichero) {
+  if (!CargarConfiguracion(&g_Configuracion)) return 0;
+  const int n = ContarRegistros(fichero);
+  if (n < 3) return 0;
+  int conAcuerdo = -1;
+  RegVerticeRasante guardado;
+  for (int i = 1; i <= n - 2 && conAcuerdo < 0; ++i) {
+    if (!LeerRegistro(fichero, TIPO_FICHERO_RASANTE, &guardado, i)) return 0;
+    if (guardado.parametro != 0.0) conAcuerdo = i;
+  }
+  if (conAcuerdo < 0) return 0;
+  auto* tabla = static_cast<RegVerticeRasante*>(ReservarMemoria(n + 1, sizeof(RegVerticeRasante)));
+  if (!tabla) return 0;
+  int resultado = 0;
+  if (LeerTablaVerticesRasante(tabla, fichero)) {
+    resultado = 1;
+    RegConfiguracion configuracion = g_Configuracion.Copia();
+    const int parabolico = configuracion.acuerdoParabolico != 0;
+    // The type changes only when the other type explains the stored values and the
+    // configured one does not; values that neither reproduces leave the setting.
+    if (!TipoReproduceVertice(tabla, n, conAcuerdo, parabolico, guardado) &&
+        TipoReproduceVertice(tabla, n, conAcuerdo, !parabolico, guardado)) {
+      configuracion.acuerdoParabolico = parabolico ? 0 : 1;
+      if (GuardarConfiguracion(configuracion)) {
+        g_Configuracion.Fijar(configuracion);
+      } else {
+        MostrarMensajeError(ObtenerMensaje(0, 5, 60));
+        resultado = 0;
+      }
+    }
+  }
+  LiberarMemoria(tabla);
+  return resultado;
 }

@@ -23,3 +23,12 @@ int LeerPrimerYUltimoVerticeRasante(const char* ruta, double* pkInicial, double*
 // which reports a failure in its box): 1 below it, 2 level with it (within 0.0001 m),
 // 0 above it and when the design height cannot be had.
 int CompararCotaRasante(const char* ruta, double pk, const RegPunto3D& punto);
+
+// Makes the configuration's curve type (acuerdoParabolico) agree with the file, run
+// when a project is opened: the first interior vertex with a curve is recomputed
+// under the configured type; when that does not reproduce its stored tangent and
+// fifth value within the three decimals of the file but the other type does, the
+// type is switched and the configuration saved (a failed save: error box (0,5,60)
+// and 0). 1 when the check was made; 0 when there was nothing to check (fewer than 3
+// vertices, no interior curve) or a read failed.
+int DetectarTipoAcuerdoRasante(const char* fichero);

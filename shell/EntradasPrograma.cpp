@@ -16,6 +16,7 @@
 #include "project/ComandosProyecto.h"
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
+#include "roadmodel/FicheroRasante.h"
 #include "roadmodel/RenumeracionTransversales.h"
 #include "roadstakeout/CotaReferencia.h"
 #include "roadstakeout/DlgDefinicionSeccionSencilla.h"

@@ -14,6 +14,7 @@
 #include "platform/ui/afxcmn.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosPorPk.h"
+#include "roadmodel/FicheroRasante.h"
 #include "resources/dialogos/Componentes.h"
 
 namespace {

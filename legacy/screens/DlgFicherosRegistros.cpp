@@ -17,6 +17,7 @@
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
+#include "roadmodel/FicheroRasante.h"
 #include "resources/dialogos/FicherosComponentes.h"
 #include "tools/DlgEdicionRasante.h"
 

@@ -2,6 +2,7 @@
 // searches, whole-file readers and writers, table texts, values at a chainage (the
 // standard crown included) and the check of the vertical-curve type.
 #include "project/RegistrosPorPk.h"
+#include "roadmodel/FicheroRasante.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,6 @@ EditorLecturaPunto g_editorPunto = nullptr;
 EditorLecturaEstacion g_editorEstacion = nullptr;
 LectorSimbologia g_lectorSimbologia = nullptr;
 GrabadorSimbologia g_grabadorSimbologia = nullptr;
-CargadorFuentes g_cargadorFuentes = nullptr;
 
 }  // namespace
 
@@ -79,15 +78,6 @@ int GrabarSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* l
   return g_grabadorSimbologia ? g_grabadorSimbologia(fichero, lista) : 0;
 }
 
-void FijarCargadorFuentes(CargadorFuentes cargador) {
-  g_cargadorFuentes = cargador;
-}
-CargadorFuentes ObtenerCargadorFuentes() {
-  return g_cargadorFuentes;
-}
-void CargarFuentesTablas() {
-  if (g_cargadorFuentes) g_cargadorFuentes();
-}
 
 void InstalarFicheroSimbologia() {
   FijarFicheroSimbologia(&LeerFicheroSimbologia, &GrabarFicheroSimbologia);

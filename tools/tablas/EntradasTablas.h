@@ -67,10 +67,4 @@ int GrabarSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* l
 // Puts LeerFicheroSimbologia and GrabarFicheroSimbologia behind these entries.
 void InstalarFicheroSimbologia();
 
-// ---- The program's private fonts (CargarFuentesPrograma) --------------------------------
-// Installs the fonts of the program folder (does its work once per run). None installed:
-// nothing.
-using CargadorFuentes = void (*)();
-void FijarCargadorFuentes(CargadorFuentes cargador);
-CargadorFuentes ObtenerCargadorFuentes();
-void CargarFuentesTablas();
+// ---- The program's private fonts: CargarFuentesTablas (project/SimbologiaCodigos.h) -----
