@@ -15,7 +15,6 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/display.h"
 #include "platform/ui/shell.h"
-#include "shell/teclado/DlgTecladoPantalla.h"
 
 int g_TecladoAlFoco = 0;
 
@@ -26,8 +25,16 @@ constexpr DWORD ESPERA_INICIALIZACION_MS = 300;
 
 std::atomic<HiloLecturaDlgBase> g_HiloLecturaNormal{nullptr};
 std::atomic<HiloLecturaDlgBase> g_HiloLecturaRemoto{nullptr};
+std::atomic<TecladoPantalla> g_TecladoPantalla{nullptr};
 
 }  // namespace
+
+void FijarTecladoPantalla(TecladoPantalla teclado) {
+  g_TecladoPantalla = teclado;
+}
+TecladoPantalla ObtenerTecladoPantalla() {
+  return g_TecladoPantalla;
+}
 
 void FijarHilosLectura(HiloLecturaDlgBase normal, HiloLecturaDlgBase remoto) {
   g_HiloLecturaNormal = normal;
@@ -88,14 +95,12 @@ void ComprobarCampo(CDataExchange* dx, int idControl, RegValidacionEdicion valid
 }
 
 int EditarTextoConTeclado(HWND control) {
-  if (!AdmiteTeclado(control)) return 0;
-  CDlgTecladoPantalla teclado;
+  const TecladoPantalla teclado = g_TecladoPantalla;
+  if (!teclado || !AdmiteTeclado(control)) return 0;
   CString texto;
   CWnd::FromHandle(control)->GetWindowText(texto);
-  teclado.FijarTexto(texto);
-  teclado.FijarNumerico(EsCampoNumerico(control));
-  if (teclado.Ejecutar() != IDOK) return 0;
-  if (::IsWindow(control)) ::SetWindowText(control, teclado.Texto());
+  if (!teclado(&texto, EsCampoNumerico(control))) return 0;
+  if (::IsWindow(control)) ::SetWindowText(control, texto);
   return 1;
 }
 

@@ -164,6 +164,12 @@ bool EsCampoNumerico(HWND control);
 
 // The controls the on-screen keyboard edits: edit and combo boxes.
 bool AdmiteTeclado(HWND control);
+// The on-screen keyboard (the shell's, installed at start-up): runs on the text, with the
+// digits, the sign and the point only when numerico; 1 after OK with the edited text in
+// *texto, else 0 with the text as it was. None installed: no keyboard opens.
+using TecladoPantalla = int (*)(CString* texto, bool numerico);
+void FijarTecladoPantalla(TecladoPantalla teclado);
+TecladoPantalla ObtenerTecladoPantalla();
 // Runs the on-screen keyboard on an edit or combo box: the keyboard starts with the
 // control's text, and on OK the edited text becomes the control's. 1 after OK, else 0
 // (the control is left as it was).

@@ -7,6 +7,7 @@
 #include "collection/EntradasRecogida.h"
 #include "collection/EntradasTomaDatos.h"
 #include "instrument/AperturaEquipo.h"
+#include "instrument/DlgBase.h"
 #include "instrument/ajustes/PantallasEquipo.h"
 #include "legacy/screens/DlgPuntos.h"
 #include "legacy/screens/EntradasLegado.h"
@@ -36,6 +37,7 @@
 #include "shell/PantallasMenu.h"
 #include "shell/PantallasPrograma.h"
 #include "shell/ValorConDialogo.h"
+#include "shell/teclado/DlgTecladoPantalla.h"
 #include "stakeout/DlgInterseccionLineas.h"
 #include "stakeout/DlgLeerPunto.h"
 #include "stakeout/DlgPolaresRectangulares.h"
@@ -205,6 +207,7 @@ void InstalarPantallasReplanteoCarretera() {
 }
 
 void InstalarEntradasPrograma() {
+  FijarTecladoPantalla(&EditarConTecladoPantalla);
   RegistrarPantallasEquipo();
   RegistrarPantallasEstacion();
   InstalarPantallasEstacionPrograma();

@@ -9,8 +9,8 @@
 #include "gridlib/DlgRejilla.h"
 #include "gridlib/EstadoRejilla.h"
 #include "gridlib/LlamadasTabla.h"
+#include "gridlib/framework/TecladoCeldex.h"
 #include "platform/base/modules.h"
-#include "shell/teclado/DlgTecladoPantalla.h"
 
 #define CELDEX_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -29,7 +29,7 @@ bool Activo(unsigned char valor) {
 void Reiniciar() {
   ReiniciarEstado();
   for (int f = 0; f < NUM_FICHEROS_MENSAJES; ++f) LiberarFicheroMensajes(f);
-  ReiniciarEstadoTeclado();
+  ReiniciarTecladoCeldex();
   OlvidarNombresColores();
 }
 

@@ -324,6 +324,15 @@ void ReiniciarEstadoTeclado() {
   g_JuegoDibujado = 0;
 }
 
+int EditarConTecladoPantalla(CString* texto, bool numerico) {
+  CDlgTecladoPantalla teclado;
+  teclado.FijarTexto(*texto);
+  teclado.FijarNumerico(numerico);
+  if (teclado.Ejecutar() != IDOK) return 0;
+  *texto = teclado.Texto();
+  return 1;
+}
+
 CDlgTecladoPantalla::CDlgTecladoPantalla(const EsquemaTeclado& esquema0)
     : CDialog(esquema0.plantilla, nullptr), esquema(esquema0), colorFondo(esquema0.superficie) {
   fuenteTeclas.Create({.height = 19, .weight = FW_BOLD, .face = "Arial"});

@@ -216,3 +216,8 @@ extern CBitmap* g_BitmapTeclado;
 
 // Back to the state of a fresh start: unshifted, the off-screen picture released.
 void ReiniciarEstadoTeclado();
+
+// The program's keyboard on a text, as the base dialogs run it on a field (the shell installs
+// it behind FijarTecladoPantalla): numeric keys when numerico; 1 after OK with the edited
+// text in *texto, else 0 with the text as it was.
+int EditarConTecladoPantalla(CString* texto, bool numerico);

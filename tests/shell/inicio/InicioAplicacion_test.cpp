@@ -1423,6 +1423,7 @@ std::map<std::string, SondaEntrada> SondasEntradas() {
   s["FijarPantallaBaseReplanteo"] = Sonda(&ObtenerPantallaBaseReplanteo);
   s["FijarSelectorPuntoReplanteo"] = Sonda(&ObtenerSelectorPuntoReplanteo);
   // instrument
+  s["FijarTecladoPantalla"] = Sonda(&ObtenerTecladoPantalla);
   s["FijarPantallaConexionRC"] = Sonda(&ObtenerPantallaConexionRC);
   s["FijarPantallaBaseDatosCodigos"] = Sonda(&ObtenerPantallaBaseDatosCodigos);
   s["FijarPantallaLecturaManual"] = Sonda(&ObtenerPantallaLecturaManual);
@@ -1518,6 +1519,8 @@ const std::map<std::string, const char*> kNoSonEntradas = {
     // The instrument drivers are libraries of their own: each sets these when it is loaded.
     {"FijarAccionTrasApertura", "a driver's own step after opening the port"},
     {"FijarVarianteGsi", "a GSI driver's own command variant"},
+    // So is the grid library's module: its keyboard is installed in it when it is loaded.
+    {"FijarTecladoCeldex", "the grid library's keyboard, set in the module Celdex"},
 };
 
 // Entries that stay empty in the program: empty means the real screen or operation itself,
