@@ -15,6 +15,7 @@
 #include "benchmarks/EntidadesDXFBench.h"
 #include "cartography/DibujoDXF.h"
 #include "core/Rutas.h"
+#include "planview/mapa/CargaDibujoDXF.h"
 #include "planview/plano/VistaPlano.h"
 #include "platform/base/files.h"
 
@@ -104,7 +105,7 @@ void BM_CargarEnDibujo(benchmark::State& estado) {
   d.CargarCapasCache();
   for (auto _ : estado) {
     CVistaPlano plano;
-    benchmark::DoNotOptimize(d.CargarEnDibujo(plano));
+    benchmark::DoNotOptimize(CargarEnDibujo(d, plano));
   }
   estado.SetItemsProcessed(estado.iterations() * n);
 }

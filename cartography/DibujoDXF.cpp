@@ -13,7 +13,6 @@
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
 #include "core/Textos.h"
-#include "planview/plano/VistaPlano.h"
 #include "platform/base/files.h"
 
 namespace {
@@ -199,31 +198,6 @@ int DensificarPolilinea(RegPolilineaDXF* p) {
 
 // ---------------------------------------------------------------------------
 // The cache
-
-struct PolilineaCache {
-  int color;
-  int cerrada;
-  char capa[TAM_CAMPO_DIBUJO_DXF];
-  double minimo[3];
-  double maximo[3];
-  std::vector<RegVerticeDXF> vertices;
-};
-
-struct LineaCache {
-  int color;
-  char capa[TAM_CAMPO_DIBUJO_DXF];
-  double minimo[3];
-  double maximo[3];
-  RegVerticeDXF inicio;
-  RegVerticeDXF fin;
-};
-
-struct ContenidoCache {
-  std::vector<RegCapaDibujo> capas;
-  std::vector<PolilineaCache> polilineas;
-  std::vector<LineaCache> lineas;
-  std::vector<RegTextoDXF> textos;
-};
 
 class Cursor {
  public:
@@ -418,16 +392,6 @@ bool EscribirTextos(FILE* f, CVectorBloques<RegTextoDXF>& textos) {
     if (!Escribir(f, t, kBloqueCapa) || !Escribir(f, t, sizeof *t)) return false;
   }
   return true;
-}
-
-COLORREF ColorDeNumero(int numero) {
-  int r = 0, g = 0, b = 0;
-  CDibujoDXF::ColorIndiceARGB(numero, &r, &g, &b);
-  return RGB(r & 0xFF, g & 0xFF, b & 0xFF);
-}
-
-void NombrarElemento(CElementoDibujo* e, const char* capa) {
-  CopiarTextoEnCampo(e->capa, sizeof e->capa, capa);
 }
 
 }  // namespace
@@ -646,42 +610,9 @@ int CDibujoDXF::CargarCapasCache() {
   return 1;
 }
 
-int CDibujoDXF::CargarEnDibujo(CVistaPlano& plano) {
-  ContenidoCache c;
-  if (!LeerContenidoCacheProyecto(&c)) return 0;
+int CDibujoDXF::LeerCacheParaDibujo(ContenidoCache* contenido) {
+  if (!LeerContenidoCacheProyecto(contenido)) return 0;
   VaciarEntidades();
-  for (const PolilineaCache& p : c.polilineas) {
-    const int n = static_cast<int>(p.vertices.size());
-    auto* e = new CPolilineaDibujo(1, static_cast<int>(ColorDeNumero(p.color)), n);
-    if (n > 0 && !e->vertices) {
-      delete e;
-      MostrarMensajeError("ERROR:Insuficiente memoria");
-      return 1;
-    }
-    NombrarElemento(e, p.capa);
-    e->extensionMin = RegPunto3D{p.minimo[0], p.minimo[1], p.minimo[2]};
-    e->extensionMax = RegPunto3D{p.maximo[0], p.maximo[1], p.maximo[2]};
-    for (const RegVerticeDXF& v : p.vertices) e->AnadirVertice(RegVertice(v.X, v.Y, v.Z));
-    if (CapaVisible(p.capa))
-      plano.elementos.Anadir(e);
-    else
-      delete e;
-  }
-  for (const LineaCache& l : c.lineas) {
-    if (!CapaVisible(l.capa)) continue;
-    auto* e = new CLineaDibujo(RegPunto3D{l.inicio.X, l.inicio.Y, l.inicio.Z},
-                               RegPunto3D{l.fin.X, l.fin.Y, l.fin.Z}, 1,
-                               static_cast<int>(ColorDeNumero(l.color)), 0, 1, 1);
-    NombrarElemento(e, l.capa);
-    plano.elementos.Anadir(e);
-  }
-  for (const RegTextoDXF& t : c.textos) {
-    if (!CapaVisible(t.capa)) continue;
-    auto* e = new CTextoDibujo(RegPunto3D{t.X, t.Y, t.Z}, t.texto, static_cast<int>(RGB(0, 0, 0)),
-                               0, DT_NOCLIP, static_cast<int>(t.altura), 0, t.rotacion, 1);
-    NombrarElemento(e, t.capa);
-    plano.elementos.Anadir(e);
-  }
   return 1;
 }
 

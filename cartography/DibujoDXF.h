@@ -28,12 +28,12 @@
 // that is not a project drawing cache.
 #pragma once
 
+#include <vector>
+
 #include "cartography/dxf/PolilineasAbombadas.h"
 #include "core/Rutas.h"
 #include "core/VectorBloques.h"
 #include "roadmodel/CapaDibujo.h"
-
-class CVistaPlano;
 
 // Layer names and texts of the entities: at most 15 characters in 16 bytes.
 constexpr int TAM_CAMPO_DIBUJO_DXF = 16;
@@ -83,6 +83,33 @@ static_assert(sizeof(RegTextoDXF) == 72 && offsetof(RegTextoDXF, X) == 16 &&
 // Bytes of a layer record in the cache.
 constexpr int TAM_CAPA_CACHE_DIBUJO = 48;
 
+// The cache's entities as read, for the drawing of a plan (CargarEnDibujo,
+// planview/mapa/CargaDibujoDXF.h).
+struct PolilineaCache {
+  int color;
+  int cerrada;
+  char capa[TAM_CAMPO_DIBUJO_DXF];
+  double minimo[3];
+  double maximo[3];
+  std::vector<RegVerticeDXF> vertices;
+};
+
+struct LineaCache {
+  int color;
+  char capa[TAM_CAMPO_DIBUJO_DXF];
+  double minimo[3];
+  double maximo[3];
+  RegVerticeDXF inicio;
+  RegVerticeDXF fin;
+};
+
+struct ContenidoCache {
+  std::vector<RegCapaDibujo> capas;
+  std::vector<PolilineaCache> polilineas;
+  std::vector<LineaCache> lineas;
+  std::vector<RegTextoDXF> textos;
+};
+
 class CDibujoDXF {
  public:
   // Four empty lists.
@@ -108,12 +135,10 @@ class CDibujoDXF {
   // Appends the cache's layers whose names are not yet listed (without case); 1 when all
   // were read, 0 when the cache is missing or refused (nothing appended).
   int CargarCapasCache();
-  // Empties the lines, polylines and texts, and appends to the plan's element list one
-  // element per polyline, line and text of the cache whose layer is visible (CapaVisible):
-  // a CPolilineaDibujo (width 1), a CLineaDibujo (width 1) or a CTextoDibujo (black on
-  // an opaque background, its height in drawing units), each named after its layer. 1;
-  // 0 when the cache is missing or refused (plan and lists unchanged).
-  int CargarEnDibujo(CVistaPlano& plano);
+  // Reads the whole cache into *contenido and empties the lines, polylines and texts: 1;
+  // 0 when the cache is missing or refused (the lists unchanged). The drawing of a plan
+  // takes the entities of the visible layers from it (CargarEnDibujo).
+  int LeerCacheParaDibujo(ContenidoCache* contenido);
 
   // The colour of the last listed layer of that name (0 when none); the number of layers.
   int ColorDeCapa(const char* nombre, int* color);

@@ -122,6 +122,7 @@ set(ORVZQ_UNITY_EXCLUDED
   tests/platform/ui/Dialogos_test.cpp
   tests/platform/ui/Dibujo_test.cpp
   tests/plugins/Inroads_test.cpp
+  tests/planview/CapasCodigo_test.cpp
   tests/plugins/Perfex_test.cpp
   tests/plugins/Txt_test.cpp
   tests/project/RegistrosPuntos_test.cpp
@@ -167,6 +168,7 @@ set(ORVZQ_UNITY_EXCLUDED
   tests/tools/tablas/TablaPuntos_test.cpp
   tests/tools/tablas/TablasConsulta_test.cpp
   tests/tools/tablas/TablasPorPk_test.cpp
+  tools/DlgAnalizarPuntosEje.cpp
   tools/DlgEdicionPunto.cpp
   tools/DlgEdicionPuntos.cpp
   tools/EntradasHerramientas.cpp

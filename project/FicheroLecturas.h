@@ -92,3 +92,11 @@ int CopiarReemplazandoLectura(const char* origen, const char* destino, int n,
 // box (2,8,98) when the file cannot be opened or written (nothing is then appended).
 int AnotarLecturaReplanteo(const char* punto, double distancia, double hz, double v,
                            double alturaPrisma);
+
+// After a set-up: when a set-up was accepted (g_EstacionNueva) and the project has a field
+// book (registrar), appends the station line "S name height orientation" unless the field
+// book's last station already has that name (case ignored), a height within 1 mm and an
+// orientation within 0.0001 gon; then the data-collection copy of the station takes the
+// current one. A field book that cannot be opened (2,7,4) or written (2,7,5) keeps what
+// it held and leaves the copy as it was.
+void RegistrarEstacionEnLecturas(const char* rutaLecturas, int registrar);

@@ -1,6 +1,7 @@
 // What the menu commands share about the current station and project: the check that
-// guards every command measuring from the station, the station ("S") record that a set-up
-// leaves in the field book, and the main window's title with project and station.
+// guards every command measuring from the station and the main window's title with project
+// and station. The station ("S") record that a set-up leaves in the field book is
+// RegistrarEstacionEnLecturas (project/FicheroLecturas.h).
 #pragma once
 
 class CDlgBase;
@@ -13,14 +14,6 @@ class CDlgBase;
 // demanded (exigirCoordenadas 1) and the station has none, error (2,7,90). A project file
 // that cannot be read has shown its own error. Each refusal is 0 after its box.
 int ComprobarEstacion(char* rutaLecturas, int exigirCoordenadas);
-
-// After a set-up: when a set-up was accepted (g_EstacionNueva) and the project has a field
-// book (registrar), appends the station line "S name height orientation" unless the field
-// book's last station already has that name (case ignored), a height within 1 mm and an
-// orientation within 0.0001 gon; then the data-collection copy of the station takes the
-// current one. A field book that cannot be opened (2,7,4) or written (2,7,5) keeps what
-// it held and leaves the copy as it was.
-void RegistrarEstacionEnLecturas(const char* rutaLecturas, int registrar);
 
 // The current project file's name without folder and extension in nombre (TAM_RUTA bytes):
 // 1, or 0 and an empty name when no project is open.

@@ -10,6 +10,7 @@
 #include "instrument/DlgBase.h"
 #include "instrument/ajustes/PantallasEquipo.h"
 #include "legacy/screens/DlgPuntos.h"
+#include "legacy/screens/DlgUtilidades.h"
 #include "legacy/screens/EntradasLegado.h"
 #include "legacy/screens/PantallasGestores.h"
 #include "planview/dibujo/VisorMapaCompleto.h"
@@ -27,7 +28,10 @@
 #include "roadstakeout/DlgVistaSeccionReplanteo.h"
 #include "roadstakeout/EntradasReplanteoCarretera.h"
 #include "setup/pantallas/PantallasExternas.h"
+#include "project/FicheroLecturas.h"
 #include "shell/ComprobacionEstacion.h"
+#include "shell/DlgAcercaDe.h"
+#include "shell/DlgInformacionSistema.h"
 #include "shell/DlgConexionRC.h"
 #include "shell/DlgFuenteSimbolo.h"
 #include "shell/FuentesPrograma.h"
@@ -38,6 +42,7 @@
 #include "shell/PantallasPrograma.h"
 #include "shell/ValorConDialogo.h"
 #include "shell/teclado/DlgTecladoPantalla.h"
+#include "tools/tablas/TablasEleccion.h"
 #include "stakeout/DlgInterseccionLineas.h"
 #include "stakeout/DlgLeerPunto.h"
 #include "stakeout/DlgPolaresRectangulares.h"
@@ -196,6 +201,14 @@ void AsignarSimbologiaPuntoProyecto(const CVectorBloques<RegCodigo>& /*codigos*/
   if (tamano > 0) std::snprintf(capa, static_cast<size_t>(tamano), "%s", codigo);
 }
 
+// The older utilities screen's system information and about buttons: the shell's screens,
+// without a parent.
+template <typename Pantalla>
+void AbrirPantallaUtilidad() {
+  Pantalla pantalla(nullptr);
+  pantalla.DoModal();
+}
+
 }  // namespace
 
 void InstalarPantallasReplanteoCarretera() {
@@ -217,6 +230,8 @@ void InstalarEntradasPrograma() {
   InstalarMenusPrincipales();
   InstalarPantallasPrograma();
   InstalarPantallasLegado();
+  FijarPantallaInformacionSistema(&AbrirPantallaUtilidad<CDlgInformacionSistema>);
+  FijarPantallaAcercaDe(&AbrirPantallaUtilidad<CDlgAcercaDe>);
   RegPantallasGestores gestores = PantallasGestores();
   gestores.resultadosReplanteo = &ResultadosReplanteo;
   FijarPantallasGestores(gestores);
@@ -239,6 +254,7 @@ void InstalarEntradasPrograma() {
   FijarDialogoSeccionSencilla(&EjecutarDefinicionSeccionSencilla);
   FijarCotaReferenciaSecciones(&CotaReferenciaDeSecciones);
   FijarSelectorPuntoTabla(&ElegirPuntoConTabla);
+  FijarPantallaEleccionTabla(&MostrarTablaDatosEleccion);
   InstalarPantallasReplanteoCarretera();
   RegOperacionesProyecto operaciones;
   operaciones.detectarTipoAcuerdoRasante = &DetectarTipoAcuerdoRasante;

@@ -13,9 +13,9 @@
 #pragma once
 
 #include "instrument/DlgBase.h"
-
-// Bytes of each of the dialog's texts, terminator included.
-constexpr int TAM_TEXTO_VALOR = 257;
+// Bytes of each of the dialog's texts, terminator included: TAM_TEXTO_VALOR, the size of
+// the value entry's texts that the data tables' entry shares.
+#include "tools/tablas/EntradasTablas.h"
 
 class CDlgIntroducirValor : public CDlgBase {
  public:

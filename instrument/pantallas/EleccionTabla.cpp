@@ -1,24 +1,10 @@
 #include "instrument/pantallas/EleccionTabla.h"
 
 #include <atomic>
-#include <cstdio>
-
-#include "tools/tablas/TablaBases.h"
-#include "tools/tablas/TablaPuntos.h"
 
 namespace {
 
 std::atomic<PantallaEleccionTabla> g_PantallaEleccionTabla{nullptr};
-
-// The table shown for viewing only (nothing is saved), then what the user left in it.
-template <typename Tabla>
-void ElegirEnTabla(Tabla& tabla, RegEleccionTabla* eleccion) {
-  tabla.MostrarTabla(true);
-  eleccion->numRegistros = tabla.registros.ObtenerNumElementos();
-  eleccion->filaActual = tabla.filaActual;
-  if (const auto* registro = RegistroDeFila(tabla.registros, tabla.filaActual))
-    std::snprintf(eleccion->nombre, sizeof eleccion->nombre, "%s", registro->nombre);
-}
 
 }  // namespace
 
@@ -26,17 +12,12 @@ void FijarPantallaEleccionTabla(PantallaEleccionTabla pantalla) {
   g_PantallaEleccionTabla.store(pantalla);
 }
 
+PantallaEleccionTabla ObtenerPantallaEleccionTabla() {
+  return g_PantallaEleccionTabla.load();
+}
+
 void MostrarTablaEleccion(TablaEleccion tabla, const char* fichero, RegEleccionTabla* eleccion) {
   *eleccion = RegEleccionTabla{};
-  if (PantallaEleccionTabla pantalla = g_PantallaEleccionTabla.load()) {
+  if (PantallaEleccionTabla pantalla = g_PantallaEleccionTabla.load())
     pantalla(tabla, fichero, eleccion);
-    return;
-  }
-  if (tabla == TABLA_BASES) {
-    CTablaBases bases(fichero);
-    ElegirEnTabla(bases, eleccion);
-  } else {
-    CTablaPuntos puntos(fichero);
-    ElegirEnTabla(puntos, eleccion);
-  }
 }

@@ -1,7 +1,8 @@
 // The bases and points tables shown for a choice (the data tables of the grid library):
 // the robotic turn screen offers them to pick the base or point to turn to. The table of
-// the file is shown for viewing only; the row the user tapped last is the choice. A
-// program part (or a test) may set an entry of its own in their place.
+// the file is shown for viewing only; the row the user tapped last is the choice. The data
+// tables lie above the instrument's screens: they are reached through an entry that the
+// program installs at start-up (a test may set one of its own).
 #pragma once
 
 enum TablaEleccion { TABLA_BASES = 0, TABLA_PUNTOS = 1 };
@@ -16,8 +17,9 @@ struct RegEleccionTabla {
 // Builds the table of that file, shows it modally for a choice and fills the record.
 using PantallaEleccionTabla = void (*)(TablaEleccion tabla, const char* fichero,
                                        RegEleccionTabla* eleccion);
-// An entry in place of the grid library's tables; null: the tables themselves.
+// The program's: the bases table (CTablaBases) or the points table (CTablaPuntos) of the
+// file (MostrarTablaDatosEleccion, tools/tablas/TablasEleccion.h).
 void FijarPantallaEleccionTabla(PantallaEleccionTabla pantalla);
-// The entry's run, or the bases table (CTablaBases) or the points table (CTablaPuntos) of
-// the file shown for a choice.
+PantallaEleccionTabla ObtenerPantallaEleccionTabla();
+// The entry's run on a choice emptied first; none installed: no table, nothing chosen.
 void MostrarTablaEleccion(TablaEleccion tabla, const char* fichero, RegEleccionTabla* eleccion);

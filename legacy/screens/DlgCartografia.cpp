@@ -19,6 +19,7 @@
 #include "instrument/OperacionesEquipo.h"
 #include "legacy/screens/DibujoAnterior.h"
 #include "legacy/screens/DlgListaCapas.h"
+#include "planview/mapa/CargaDibujoDXF.h"
 #include "planview/ventanas/LineasCodigoPuntos.h"
 #include "platform/base/system.h"
 #include "platform/ui/display.h"
@@ -168,7 +169,7 @@ BOOL CDlgCartografia::OnInitDialog() {
   AnadirCapasPropias(eje.ObtenerNumElementos() > 0, 0, 0);
   RestaurarVisibilidadCapas(&dibujo.capas);
   AnadirCapasPropias(0, puntos.ObtenerNumElementos() > 0, bases.ObtenerNumElementos() > 0);
-  dibujo.CargarEnDibujo(plano);
+  CargarEnDibujo(dibujo, plano);
   CargarMapasBits();
   DibujarPuntos();
   DibujarEje();
@@ -577,7 +578,7 @@ void CDlgCartografia::OnCapas() {
   ajustar = 0;
   GuardarVisibilidadCapas(&dibujo.capas);
   plano.BorrarEntidades(1);
-  dibujo.CargarEnDibujo(plano);
+  CargarEnDibujo(dibujo, plano);
   DibujarEje();
   if (Visible(CAPA_PUNTOS_CARTOGRAFIA)) {
     DibujarPuntos();

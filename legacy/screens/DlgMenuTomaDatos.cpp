@@ -30,7 +30,6 @@
 #include "setup/pantallas/DlgInterseccionInversa.h"
 #include "setup/pantallas/DlgOrientacion.h"
 #include "setup/pantallas/DlgSistemaProyeccion.h"
-#include "shell/ComprobacionEstacion.h"
 
 namespace {
 

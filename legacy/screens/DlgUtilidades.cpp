@@ -11,15 +11,30 @@
 #include "platform/base/system.h"
 #include "platform/ui/display.h"
 #include "resources/dialogos/Utilidades.h"
-#include "shell/DlgAcercaDe.h"
-#include "shell/DlgInformacionSistema.h"
 
 namespace {
 
 // The pause between the height and the coordinates, which the instrument needs (ms).
 constexpr DWORD kPausaEnvioMs = 1000;
 
+// Set at start-up or by a test, read on the user-interface thread.
+PantallaUtilidad g_PantallaInformacionSistema = nullptr;
+PantallaUtilidad g_PantallaAcercaDe = nullptr;
+
 }  // namespace
+
+void FijarPantallaInformacionSistema(PantallaUtilidad pantalla) {
+  g_PantallaInformacionSistema = pantalla;
+}
+PantallaUtilidad ObtenerPantallaInformacionSistema() {
+  return g_PantallaInformacionSistema;
+}
+void FijarPantallaAcercaDe(PantallaUtilidad pantalla) {
+  g_PantallaAcercaDe = pantalla;
+}
+PantallaUtilidad ObtenerPantallaAcercaDe() {
+  return g_PantallaAcercaDe;
+}
 
 CDlgUtilidades::CDlgUtilidades(CWnd* padre) : CDlgBaseSimple(IDD_UTILIDADES, padre) {}
 
@@ -74,13 +89,11 @@ void CDlgUtilidades::AbrirLectura() {
 }
 
 void CDlgUtilidades::AbrirInformacionSistema() {
-  CDlgInformacionSistema pantalla(nullptr);
-  pantalla.DoModal();
+  if (g_PantallaInformacionSistema) g_PantallaInformacionSistema();
 }
 
 void CDlgUtilidades::AbrirAcercaDe() {
-  CDlgAcercaDe pantalla(nullptr);
-  pantalla.DoModal();
+  if (g_PantallaAcercaDe) g_PantallaAcercaDe();
 }
 
 void CDlgUtilidades::AbrirConfiguracion() {

@@ -6,6 +6,15 @@
 
 #include "instrument/DlgBaseSimple.h"
 
+// The system information and about screens are the shell's: the buttons reach them through
+// entries that the shell installs at start-up (a test may set its own). Each runs its screen
+// modally; none installed: the button opens nothing.
+using PantallaUtilidad = void (*)();
+void FijarPantallaInformacionSistema(PantallaUtilidad pantalla);
+PantallaUtilidad ObtenerPantallaInformacionSistema();
+void FijarPantallaAcercaDe(PantallaUtilidad pantalla);
+PantallaUtilidad ObtenerPantallaAcercaDe();
+
 class CDlgUtilidades : public CDlgBaseSimple {
  public:
   explicit CDlgUtilidades(CWnd* padre = nullptr);

@@ -14,6 +14,7 @@
 
 #include "cartography/EntidadMapa.h"
 #include "core/CatalogoMensajes.h"
+#include "planview/mapa/CargaDibujoDXF.h"
 #include "planview/plano/VistaPlano.h"
 #include "platform/base/files.h"
 #include "tests/support/build_paths.h"
@@ -248,7 +249,7 @@ TEST_F(DibujoDXF, TheCacheLoadsIntoAPlanByLayerVisibility) {
     // No layer listed: every entity is drawn.
     CDibujoDXF d;
     CVistaPlano plano;
-    ASSERT_EQ(d.CargarEnDibujo(plano), 1);
+    ASSERT_EQ(CargarEnDibujo(d, plano), 1);
     EXPECT_EQ(plano.elementos.ObtenerNumElementos(), 6);
   }
   CDibujoDXF d;
@@ -257,7 +258,7 @@ TEST_F(DibujoDXF, TheCacheLoadsIntoAPlanByLayerVisibility) {
   ASSERT_EQ(d.CargarCapasCache(), 1);
   ASSERT_EQ(d.capas.ObtenerNumElementos(), 2);  // names already listed are skipped
   EXPECT_EQ(d.CapaVisible("oculta"), 0);
-  ASSERT_EQ(d.CargarEnDibujo(plano), 1);
+  ASSERT_EQ(CargarEnDibujo(d, plano), 1);
   ASSERT_EQ(plano.elementos.ObtenerNumElementos(), 4);
   auto* p = static_cast<CPolilineaDibujo*>(*plano.elementos.ObtenerElemento(0));
   ASSERT_EQ(p->tipo, ELEMENTO_POLILINEA_DIBUJO);
@@ -328,7 +329,7 @@ TEST_F(DibujoDXF, TruncatedOrForeignCachesChangeNothing) {
     WriteDeviceFile(kCache, malo);
     EXPECT_EQ(d.CargarCapasCache(), 0);
     EXPECT_EQ(d.CargarCache(), 0);
-    EXPECT_EQ(d.CargarEnDibujo(plano), 0);
+    EXPECT_EQ(CargarEnDibujo(d, plano), 0);
     EXPECT_EQ(d.capas.ObtenerNumElementos(), 2);
     EXPECT_EQ(d.polilineas.ObtenerNumElementos(), 3);
     EXPECT_EQ(d.lineas.ObtenerNumElementos(), 2);

@@ -24,6 +24,7 @@
 #include "tests/instrument/AjustesPrueba.h"
 #include "tests/instrument/LecturaPrueba.h"
 #include "tests/support/build_paths.h"
+#include "tools/tablas/TablasEleccion.h"
 
 namespace {
 
@@ -321,8 +322,9 @@ TEST_F(RobotizadoGiroTest, TheTableChoiceIsMadeWithTheReaderPausedAndFillsTheNam
 }
 
 TEST_F(RobotizadoGiroTest, TheDataTablesOfferTheirRowsForViewingAndTheTappedOneIsChosen) {
-  // The recording grid library in the program folder; its display plays the user.
-  FijarPantallaEleccionTabla(nullptr);
+  // The program's data tables, as its start-up installs them, on the recording grid library
+  // in the program folder; its display plays the user.
+  FijarPantallaEleccionTabla(&MostrarTablaDatosEleccion);
   // The points table lists the codes of the project's code database.
   std::ifstream codigos(std::string(testsupport::FixturesDir()) + "/tables/codigos.bdc",
                         std::ios::binary);

@@ -2,6 +2,7 @@
 // orientation screen's answer and the coordinates demand, with the boxes in their order;
 // the station record at the 1 mm and 0.0001 gon boundaries and on a field book that
 // cannot be opened or written; the main window's title.
+#include "project/FicheroLecturas.h"
 #include "shell/ComprobacionEstacion.h"
 
 #include <gtest/gtest.h>

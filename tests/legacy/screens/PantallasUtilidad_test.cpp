@@ -19,6 +19,8 @@
 #include "resources/dialogos/Presentacion.h"
 #include "resources/dialogos/Terminal.h"
 #include "resources/dialogos/Utilidades.h"
+#include "shell/DlgAcercaDe.h"
+#include "shell/DlgInformacionSistema.h"
 #include "tests/setup/pantallas/EstacionPrueba.h"
 
 namespace {
@@ -52,6 +54,15 @@ TEST_F(PantallasUtilidad, EachUtilityButtonOpensItsScreenAndThePlaceholdersNothi
                {IDC_UT_POSICION, 0},
                {IDC_UT_CALIDAD, 0},
                {IDC_UT_PERFIL_ESVIADO, 0}};
+  // The shell's information and about screens, as the program's start-up installs them.
+  FijarPantallaInformacionSistema([] {
+    CDlgInformacionSistema informacion(nullptr);
+    informacion.DoModal();
+  });
+  FijarPantallaAcercaDe([] {
+    CDlgAcercaDe acercaDe(nullptr);
+    acercaDe.DoModal();
+  });
   CDlgUtilidades pantalla;
   ScriptedUser user;
   std::vector<int> abiertas;
@@ -76,6 +87,8 @@ TEST_F(PantallasUtilidad, EachUtilityButtonOpensItsScreenAndThePlaceholdersNothi
     u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDCANCEL, 0); });
   });
   EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  FijarPantallaInformacionSistema(nullptr);
+  FijarPantallaAcercaDe(nullptr);
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(titulo, Msg(2, 1, 36));
   EXPECT_EQ(calidad, "Calidad");

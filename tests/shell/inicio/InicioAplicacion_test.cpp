@@ -35,7 +35,9 @@
 #include "instrument/InicioEquipo.h"
 #include "instrument/OperacionesEquipo.h"
 #include "instrument/ajustes/DlgConfiguracion.h"
+#include "instrument/pantallas/EleccionTabla.h"
 #include "legacy/screens/DlgPuntos.h"
+#include "legacy/screens/DlgUtilidades.h"
 #include "legacy/screens/PantallaCalculoEstaciones.h"
 #include "legacy/screens/PantallasGestores.h"
 #include "planview/dibujo/VisorMapaCompleto.h"
@@ -1424,6 +1426,7 @@ std::map<std::string, SondaEntrada> SondasEntradas() {
   s["FijarSelectorPuntoReplanteo"] = Sonda(&ObtenerSelectorPuntoReplanteo);
   // instrument
   s["FijarTecladoPantalla"] = Sonda(&ObtenerTecladoPantalla);
+  s["FijarPantallaEleccionTabla"] = Sonda(&ObtenerPantallaEleccionTabla);
   s["FijarPantallaConexionRC"] = Sonda(&ObtenerPantallaConexionRC);
   s["FijarPantallaBaseDatosCodigos"] = Sonda(&ObtenerPantallaBaseDatosCodigos);
   s["FijarPantallaLecturaManual"] = Sonda(&ObtenerPantallaLecturaManual);
@@ -1483,6 +1486,8 @@ std::map<std::string, SondaEntrada> SondasEntradas() {
     return detalle->empty();
   };
   s["FijarSelectorPuntoAnterior"] = Sonda(&ObtenerSelectorPuntoAnterior);
+  s["FijarPantallaInformacionSistema"] = Sonda(&ObtenerPantallaInformacionSistema);
+  s["FijarPantallaAcercaDe"] = Sonda(&ObtenerPantallaAcercaDe);
   s["FijarPantallaCalculoEstaciones"] = Sonda(&ObtenerPantallaCalculoEstaciones);
   // core
   s["FijarNavegadorFicheros"] = Sonda(&ObtenerNavegadorFicheros);
@@ -1527,7 +1532,6 @@ const std::map<std::string, const char*> kNoSonEntradas = {
 // and only tests put a stand-in there (their headers say so).
 const std::map<std::string, const char*> kVaciasAposta = {
     {"FijarHilosLectura", "null: the screens' own readers"},
-    {"FijarPantallaEleccionTabla", "null: the grid library's tables"},
     {"FijarEditorTablaTransversales", "null: the cross-section table"},
     {"FijarReplanteoCabezasPies", "null: CDlgReplanteoCabezasPies"},
     {"FijarEditorSeccionTransversal", "null: the cross-section table"},
