@@ -19,9 +19,9 @@
 // order is scanned record by record). The answers are those of the record-by-record rule.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
+#include "project/RegistroElementoEje.h"
 
 // A chainage closer than this to a record's chainage is that record's point (metres).
 constexpr double TOLERANCIA_PK_REGISTRO = 0.0002;

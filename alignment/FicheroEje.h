@@ -9,8 +9,8 @@
 // these show their own messages.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/VectorBloques.h"
+#include "project/RegistroElementoEje.h"
 
 // Bytes of one display text of FormatearCamposElementoEje.
 constexpr int TAM_CAMPO_ELEMENTO_EJE = 48;

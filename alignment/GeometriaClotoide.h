@@ -11,8 +11,8 @@
 // counted from that end itself, where the spiral's origin lies.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
+#include "project/RegistroElementoEje.h"
 
 constexpr double RADIO_INFINITO = 9e9;  // metres: the stand-in for an infinite radius
 

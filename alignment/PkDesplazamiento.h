@@ -18,8 +18,8 @@
 // gives.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
+#include "project/RegistroElementoEje.h"
 
 // Tolerance of the element projections: metres for chainages and distances, gons for
 // the angles seen from an arc's centre.

@@ -4,8 +4,8 @@
 // the step to the next or previous value of a chainage list.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/VectorBloques.h"
+#include "project/RegistroElementoEje.h"
 
 // The most chainages a list at an interval may hold.
 constexpr int MAX_PKS_LISTA = 1000000;

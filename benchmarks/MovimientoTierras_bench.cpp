@@ -10,10 +10,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "project/RegistroElementoEje.h"
 #include "core/Rutas.h"
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
+#include "project/RegistroElementoEje.h"
 #include "roadstakeout/CabezasPies.h"
 #include "roadstakeout/ControlTalud.h"
 #include "tests/support/build_paths.h"

@@ -13,8 +13,8 @@
 #include "core/Rutas.h"
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
-#include "tests/support/build_paths.h"
 #include "project/SimbologiaCodigos.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 

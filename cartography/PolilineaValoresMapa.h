@@ -7,9 +7,9 @@
 // into the window cost any computation.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "cartography/LineasMapa.h"
 #include "core/VectorBloques.h"
+#include "project/RegistroElementoEje.h"
 
 // The record of an element as the alignment file holds it (type, chainage, X, Y, Z,
 // azimuth, parameter, radius, length): 72 bytes.

@@ -13,13 +13,13 @@
 // Everything runs on the user-interface thread.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "collection/SeccionesPerfilTransversal.h"
 #include "core/VectorBloques.h"
 #include "instrument/DlgBase.h"
 #include "planview/CapaCodigo.h"
 #include "planview/mapa/VistaMapa.h"
 #include "project/BaseCodigos.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPuntos.h"
 #include "roadmodel/ConjuntoTransversales.h"
 

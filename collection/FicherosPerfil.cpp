@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "project/RegistroElementoEje.h"
 #include "core/AccesoFicheros.h"
 #include "core/CalculosTopograficos.h"
 #include "core/Rutas.h"
@@ -14,6 +13,7 @@
 #include "platform/base/files.h"
 #include "project/CodigosPunto.h"
 #include "project/NombresPerfil.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPorPk.h"
 
 namespace {

@@ -5,30 +5,30 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cartography/LineasMapa.h"
+#include "cartography/PuntosMapa.h"
 #include "collection/DlgLecturaPuntos.h"
 #include "collection/EntradasTomaDatos.h"
 #include "collection/LineasCodigoVista.h"
-#include "cartography/LineasMapa.h"
-#include "cartography/PuntosMapa.h"
 #include "core/AccesoFicheros.h"
-#include "core/CatalogoMensajes.h"
-#include "core/Rutas.h"
 #include "core/CalculosTopograficos.h"
+#include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
 #include "core/CuadrosMensaje.h"
+#include "core/Rutas.h"
 #include "instrument/AperturaEquipo.h"
 #include "instrument/ControladorEquipo.h"
+#include "planview/CapasCodigo.h"
 #include "planview/mapa/DlgCapas.h"
 #include "planview/mapa/DlgPropiedades.h"
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "planview/mapa/VistaMapa.h"
 #include "project/BaseCodigos.h"
-#include "planview/CapasCodigo.h"
 #include "project/CodigosPunto.h"
 #include "project/Proyecto.h"
+#include "resources/dialogos/LecturaPuntos.h"
 #include "tools/DlgCodigos.h"
 #include "tools/DlgIntroducirValor.h"
-#include "resources/dialogos/LecturaPuntos.h"
 
 namespace {
 

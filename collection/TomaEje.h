@@ -2,8 +2,8 @@
 // records (start and end, both straights) and their append to the alignment file.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
+#include "project/RegistroElementoEje.h"
 
 // The start record (chainage pk, the start point, the azimuth from start to end, the
 // horizontal length) and the end record (chainage pk + length, the end point, the same

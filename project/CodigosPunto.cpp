@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "project/RegistroElementoEje.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
 #include "core/Rutas.h"
 #include "core/Textos.h"
 #include "platform/base/unicode.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
 #include "project/TextosCodigo.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "project/RegistroElementoEje.h"
 #include "core/Rutas.h"
 #include "core/Textos.h"
 #include "core/VectorBloques.h"
 #include "platform/base/files.h"
 #include "project/FicheroTransversales.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistroLectura.h"
 #include "project/RegistrosPorPk.h"
 #include "project/RegistrosPuntos.h"

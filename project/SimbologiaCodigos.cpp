@@ -15,7 +15,6 @@ namespace {
 // Set at start-up or by a test.
 CargadorFuentes g_cargadorFuentes = nullptr;
 
-
 // A piece of a line into a field, cut to the field's size.
 void CopiarPieza(char (&campo)[TAM_TEXTO_SIMBOLO], const std::string& pieza) {
   CopiarTextoAcotado(campo, sizeof campo, pieza.c_str());

@@ -4,8 +4,8 @@
 
 #include "core/AccesoFicheros.h"
 #include "core/CatalogoMensajes.h"
-#include "core/CuadrosMensaje.h"
 #include "core/Configuracion.h"
+#include "core/CuadrosMensaje.h"
 #include "project/RegistrosFichero.h"
 #include "roadmodel/Rasante.h"
 

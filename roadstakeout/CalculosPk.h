@@ -5,10 +5,10 @@
 // Lengths are metres. Sides: 0 left (offsets below 0), 1 right (above 0), 2 either.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
+#include "core/ListaRealesUnicos.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
-#include "core/ListaRealesUnicos.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/ConjuntoTransversales.h"
 

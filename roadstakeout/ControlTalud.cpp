@@ -1,15 +1,15 @@
 #include "roadstakeout/ControlTalud.h"
 
+#include <strings.h>
+
 #include <cmath>
 #include <cstdio>
 
-#include <strings.h>
-
 #include "alignment/CalculosPk.h"
 #include "alignment/PkDesplazamiento.h"
-#include "project/RegistroElementoEje.h"
 #include "core/CatalogoMensajes.h"
 #include "core/GeometriaPlana.h"
+#include "project/RegistroElementoEje.h"
 #include "roadmodel/Rasante.h"
 #include "roadstakeout/CabezasPies.h"
 #include "roadstakeout/CotaReferencia.h"

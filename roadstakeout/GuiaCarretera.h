@@ -4,8 +4,8 @@
 // caller shows them. Lengths metres, angles gons.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPorPk.h"
 
 constexpr int TAM_LINEA_GUIA_CARRETERA = 600;

@@ -25,6 +25,7 @@
 #include "instrument/ajustes/DlgTomaDatos.h"
 #include "platform/base/system.h"
 #include "project/Proyecto.h"
+#include "project/SimbologiaCodigos.h"
 #include "shell/ComandosDatos.h"
 #include "shell/ComponentesProyecto.h"
 #include "shell/ComprobacionEstacion.h"
@@ -36,7 +37,6 @@
 #include "shell/PantallasMenu.h"
 #include "tools/DlgConfigurarUnidades.h"
 #include "tools/tablas/EntradasTablas.h"
-#include "project/SimbologiaCodigos.h"
 #include "tools/tablas/TablaCodigos.h"
 
 namespace {

@@ -7,7 +7,6 @@
 
 #include "alignment/FicheroEje.h"
 #include "alignment/PorcionesEje.h"
-#include "project/RegistroElementoEje.h"
 #include "cartography/InfoEntidad.h"
 #include "core/AccesoFicheros.h"
 #include "core/CalculosTopograficos.h"
@@ -22,6 +21,7 @@
 #include "platform/base/files.h"
 #include "platform/ui/afxwin.h"
 #include "project/Proyecto.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPuntos.h"
 #include "shell/ComponentesProyecto.h"
 

@@ -7,7 +7,6 @@
 
 #include "alignment/FicheroEje.h"
 #include "alignment/PkDesplazamiento.h"
-#include "project/RegistroElementoEje.h"
 #include "cartography/InfoEntidad.h"
 #include "collection/EntradasTomaDatos.h"
 #include "core/CatalogoMensajes.h"
@@ -20,6 +19,7 @@
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "platform/ui/display.h"
 #include "project/Proyecto.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/FicheroRasante.h"
 #include "roadmodel/Superficie.h"

@@ -16,8 +16,8 @@
 // Everything here runs on the user-interface thread.
 #pragma once
 
-#include "core/RegPunto3D.h"
 #include "core/ListaRealesUnicos.h"
+#include "core/RegPunto3D.h"
 #include "platform/ui/afxwin.h"
 #include "roadmodel/ConjuntoTransversales.h"
 

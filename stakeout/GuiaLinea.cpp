@@ -8,9 +8,9 @@
 #include "alignment/CalculosPk.h"
 #include "alignment/PkDesplazamiento.h"
 #include "alignment/RectasAngulos.h"
-#include "project/RegistroElementoEje.h"
 #include "core/CalculosTopograficos.h"
 #include "core/GeometriaPlana.h"
+#include "project/RegistroElementoEje.h"
 #include "stakeout/GuiaReplanteo.h"
 #include "stakeout/TextosReplanteo.h"
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "project/RegistroElementoEje.h"
 #include "instrument/DlgBase.h"
+#include "project/RegistroElementoEje.h"
 
 class CDlgCalculoPuntos : public CDlgBase {
  public:

@@ -14,8 +14,8 @@
 #include "platform/ui/afxcmn.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosPorPk.h"
-#include "roadmodel/FicheroRasante.h"
 #include "resources/dialogos/Componentes.h"
+#include "roadmodel/FicheroRasante.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "core/Rutas.h"
 #include "core/SeleccionFichero.h"
 #include "core/Textos.h"
+#include "core/ventanas/ArbolFicheros.h"
 #include "planview/mapa/VistaMapa.h"
 #include "platform/base/files.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/FicherosArbol.h"
-#include "core/ventanas/ArbolFicheros.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "core/SeleccionFichero.h"
 #include "core/Textos.h"
 #include "core/VectorBloques.h"
+#include "core/ventanas/ArbolFicheros.h"
 #include "platform/base/files.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/FicherosShape.h"
-#include "core/ventanas/ArbolFicheros.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // measured distances.
 #pragma once
 
-#include "instrument/DlgBase.h"
 #include "core/ListaRealesUnicos.h"
+#include "instrument/DlgBase.h"
 
 class CDlgPrisma : public CDlgBase {
  public:

@@ -7,8 +7,8 @@
 // lengths metres. Output points get X and Y; their Z is left as it was.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
+#include "project/RegistroElementoEje.h"
 
 // 1 when every joint of the n records (but those between two straights) is tangent: the
 // azimuth at the end of element i agrees with record i + 1's within 0.0001 gon. At the

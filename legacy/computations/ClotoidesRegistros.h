@@ -11,8 +11,8 @@
 // signed (positive turns right), 0 infinite; azimuths gons; lengths metres.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
+#include "project/RegistroElementoEje.h"
 
 // The clothoid record with what the computation reads around it: a record before it
 // holding only the start radius, the record itself with its length (the element's,

@@ -10,9 +10,9 @@
 // alignment (invisible, for the view's extents), 50 for the part in view.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
+#include "project/RegistroElementoEje.h"
 
 class CVistaPlano;
 

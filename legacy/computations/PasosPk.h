@@ -14,9 +14,9 @@
 // back). With no record nothing moves either.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
+#include "project/RegistroElementoEje.h"
 
 // No next singular chainage; no previous one.
 constexpr double SIN_PK_SINGULAR_SIGUIENTE = 100000000.0;

@@ -12,8 +12,8 @@
 // ClotoidesRegistros.h, its foot made exact (a foot close to an end is a foot).
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
+#include "project/RegistroElementoEje.h"
 
 // No offset this large (metres) is ever taken.
 constexpr double DESPLAZAMIENTO_MAXIMO_PROYECCION = 1e8;

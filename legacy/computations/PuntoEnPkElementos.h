@@ -8,8 +8,8 @@
 // chainage; azimuths gons; radii signed (positive turns right), 0 infinite.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
+#include "project/RegistroElementoEje.h"
 
 // 1 with the point (height interpolated along the element), the azimuth and the radius
 // at chainage pk and offset desplazamiento. A chainage within 0.0002 of a record's is

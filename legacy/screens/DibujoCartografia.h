@@ -7,13 +7,13 @@
 // can take their place.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "cartography/DibujoDXF.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
 #include "planview/Polilinea.h"
 #include "planview/plano/VistaPlano.h"
 #include "project/BaseCodigos.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPuntos.h"
 
 // The screen's own layers.

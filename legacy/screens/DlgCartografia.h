@@ -14,7 +14,6 @@
 // is kept by position (the first 256) once the user has changed it.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
 #include "instrument/DlgBaseLectura.h"
@@ -23,6 +22,7 @@
 #include "planview/Polilinea.h"
 #include "planview/plano/VistaPlano.h"
 #include "project/BaseCodigos.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPuntos.h"
 
 // What the map asks of the reading screen that opened it (modes 2 and 3): one reading taken

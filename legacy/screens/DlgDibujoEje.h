@@ -7,9 +7,9 @@
 // -2000.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/VectorBloques.h"
 #include "legacy/screens/DlgMarcoPlano.h"
+#include "project/RegistroElementoEje.h"
 
 // Points the alignment is drawn through: the start and 50 equal steps of chainage.
 constexpr int PASOS_DIBUJO_EJE = 50;

@@ -6,9 +6,9 @@
 // -2000.
 #pragma once
 
+#include "core/ListaRealesUnicos.h"
 #include "core/VectorBloques.h"
 #include "legacy/screens/DlgMarcoPlano.h"
-#include "core/ListaRealesUnicos.h"
 #include "roadmodel/SeccionesCarretera.h"
 
 // The colour number of the first code line; each following one adds as much.

@@ -4,9 +4,9 @@
 // project's drawing converted into an axis file of straights.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "cartography/InfoEntidad.h"
 #include "legacy/screens/DlgFicheroComponente.h"
+#include "project/RegistroElementoEje.h"
 
 class CDlgFicheroEjes : public CDlgFicheroComponente {
  public:

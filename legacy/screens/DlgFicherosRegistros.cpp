@@ -17,8 +17,8 @@
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
-#include "roadmodel/FicheroRasante.h"
 #include "resources/dialogos/FicherosComponentes.h"
+#include "roadmodel/FicheroRasante.h"
 #include "tools/DlgEdicionRasante.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "collection/DlgCalculoReferencias.h"
-#include "collection/DlgListado.h"
 #include "collection/DlgLecturaPuntos.h"
+#include "collection/DlgListado.h"
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "project/RegistroElementoEje.h"
 #include "legacy/screens/DlgMedicionAnterior.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPorPk.h"
 #include "roadmodel/ConjuntoTransversales.h"
 

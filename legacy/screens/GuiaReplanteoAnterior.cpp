@@ -4,9 +4,9 @@
 
 #include "alignment/PkDesplazamiento.h"
 #include "alignment/PorcionesEje.h"
-#include "project/RegistroElementoEje.h"
 #include "core/CalculosTopograficos.h"
 #include "core/GeometriaPlana.h"
+#include "project/RegistroElementoEje.h"
 
 namespace {
 

@@ -14,17 +14,17 @@
 #include "core/CuadrosMensaje.h"
 #include "core/Rutas.h"
 #include "core/Textos.h"
+#include "planview/CapasCodigo.h"
 #include "planview/dibujo/CapasDibujo.h"
 #include "planview/dibujo/DlgProgresoDibujo.h"
 #include "project/BaseCodigos.h"
-#include "planview/CapasCodigo.h"
 #include "project/CodigosPunto.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPuntos.h"
+#include "project/SimbologiaCodigos.h"
 #include "project/TextosCodigo.h"
 #include "roadmodel/ConjuntoTransversales.h"
-#include "project/SimbologiaCodigos.h"
 
 namespace {
 

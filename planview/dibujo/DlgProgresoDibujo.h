@@ -29,7 +29,6 @@
 #include <atomic>
 #include <string>
 
-#include "project/RegistroElementoEje.h"
 #include "cartography/wms/EleccionWMS.h"
 #include "core/VectorBloques.h"
 #include "planview/CapaCodigo.h"
@@ -37,6 +36,7 @@
 #include "planview/mapa/VistaMapa.h"
 #include "platform/ui/afxcmn.h"
 #include "platform/ui/afxwin.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPuntos.h"
 
 // The item codes of a drawing job's list. Any other value draws nothing.

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "project/RegistroElementoEje.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
 #include "platform/base/files.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistroLectura.h"
 #include "project/RegistrosPorPk.h"
 #include "project/RegistrosPuntos.h"

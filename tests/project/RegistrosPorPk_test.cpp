@@ -2,7 +2,6 @@
 // searches, whole-file readers and writers, table texts, values at a chainage (the
 // standard crown included) and the check of the vertical-curve type.
 #include "project/RegistrosPorPk.h"
-#include "roadmodel/FicheroRasante.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "core/Configuracion.h"
 #include "core/Rutas.h"
 #include "project/RegistrosFichero.h"
+#include "roadmodel/FicheroRasante.h"
 #include "tests/support/curva_vertical_fixture.h"
 #include "tests/support/write_limit.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "project/RegistroElementoEje.h"
 #include "instrument/DlgBase.h"
 #include "instrument/DlgBaseSimple.h"
 #include "project/Proyecto.h"
+#include "project/RegistroElementoEje.h"
 #include "resources/dialogos/ReplanteoPk.h"
 #include "roadstakeout/TransversalActual.h"
 #include "tests/stakeout/PruebasReplanteo.h"

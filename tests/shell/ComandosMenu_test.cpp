@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "alignment/FicheroEje.h"
-#include "project/RegistroElementoEje.h"
 #include "cartography/InfoEntidad.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
@@ -23,6 +22,7 @@
 #include "platform/base/files.h"
 #include "platform/base/messagebox.h"
 #include "project/Proyecto.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPuntos.h"
 #include "shell/ComandosDatos.h"
 #include "shell/ComandosHerramientas.h"

@@ -2,7 +2,6 @@
 // orientation screen's answer and the coordinates demand, with the boxes in their order;
 // the station record at the 1 mm and 0.0001 gon boundaries and on a field book that
 // cannot be opened or written; the main window's title.
-#include "project/FicheroLecturas.h"
 #include "shell/ComprobacionEstacion.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
 #include "platform/base/files.h"
+#include "project/FicheroLecturas.h"
 #include "project/Proyecto.h"
 #include "shell/DlgMenuPrincipal.h"
 #include "tests/shell/ShellPrueba.h"

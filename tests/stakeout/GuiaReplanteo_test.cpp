@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "project/RegistroElementoEje.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Unidades.h"
+#include "project/RegistroElementoEje.h"
 #include "stakeout/GraficoReplanteo.h"
 #include "stakeout/GuiaPunto.h"
 #include "tests/instrument/EquipoPrueba.h"

@@ -78,7 +78,6 @@ int GrabarSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* l
   return g_grabadorSimbologia ? g_grabadorSimbologia(fichero, lista) : 0;
 }
 
-
 void InstalarFicheroSimbologia() {
   FijarFicheroSimbologia(&LeerFicheroSimbologia, &GrabarFicheroSimbologia);
 }

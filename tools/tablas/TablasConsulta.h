@@ -4,8 +4,8 @@
 // chooses a row and closes the table; their commands then open the editor on it.
 #pragma once
 
-#include "project/RegistroElementoEje.h"
 #include "core/ResultadosReplanteo.h"
+#include "project/RegistroElementoEje.h"
 #include "project/RegistrosPorPk.h"
 #include "tools/tablas/TablaRejilla.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "project/RegistroElementoEje.h"
 #include "alignment/RegistroElementoEjeEdicion.h"
+#include "project/RegistroElementoEje.h"
 #include "tests/support/build_paths.h"
 
 namespace referencia {

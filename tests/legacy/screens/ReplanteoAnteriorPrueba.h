@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "alignment/FicheroEje.h"
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
 #include "platform/ui/automation.h"
-#include "alignment/FicheroEje.h"
-#include "project/RegistroElementoEje.h"
 #include "project/Proyecto.h"
+#include "project/RegistroElementoEje.h"
 #include "tests/instrument/LecturaPrueba.h"
 
 namespace pruebas_anterior {
