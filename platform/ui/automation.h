@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/ui/wintypes.h"
@@ -29,6 +30,20 @@ void SetModalEndObserver(std::function<void(HWND)> observer);
 bool SaveDisplayImage(const char* nativePath);
 // Whether a wait cursor (CWaitCursor) is shown now; from any thread.
 bool WaitCursorShown();
+// Something shown that the surveyor cannot read whole: a text wider (or taller) than its
+// control, a control outside its window, a window, menu or drop-down list that leaves the
+// display, a menu entry that starts with a blank.
+struct LayoutFault {
+  int templateId = 0;      // of the top-level window it lies in; 0 for other windows
+  bool messageBox = false;  // it lies in a message box
+  std::string window;      // that window's caption ("menu" / "lista" for popups)
+  int controlId = 0;       // the control's id; 0 for the window itself or a popup
+  std::string text;        // the text that does not fit (or the window's caption)
+  std::string what;        // what is wrong, with the sizes in pixels
+};
+// Looks over every visible window, control, popup menu and drop-down list now shown.
+std::vector<LayoutFault> FindLayoutFaults();
+
 // The display window's toolkit widget (a QWidget*), for test support built on the toolkit.
 void* DisplayWidget();
 

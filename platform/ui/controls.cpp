@@ -386,10 +386,13 @@ class ComboBox : public QComboBox {
     if (!list || !display || list == window()) return;
     const QRect screen(display->mapToGlobal(QPoint(0, 0)), display->size());
     QPoint at = mapToGlobal(QPoint(0, height()));
-    if (at.y() + list->height() > screen.bottom() + 1) {
-      const QPoint above = mapToGlobal(QPoint(0, -list->height()));
-      if (above.y() >= screen.top()) at = above;
-    }
+    const int roomBelow = screen.bottom() + 1 - at.y();
+    const int roomAbove = mapToGlobal(QPoint(0, 0)).y() - screen.top();
+    // A list taller than the room on either side is cut to the larger one and scrolls.
+    if (list->height() > std::max(roomBelow, roomAbove))
+      list->resize(list->width(), std::max(roomBelow, roomAbove));
+    if (list->width() > screen.width()) list->resize(screen.width(), list->height());
+    if (list->height() > roomBelow) at = mapToGlobal(QPoint(0, -list->height()));
     at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - list->width())));
     list->move(at);
   }

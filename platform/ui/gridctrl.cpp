@@ -1437,3 +1437,33 @@ int CGridCtrl::AutoSizeWidth(int, int measured) {
 }
 
 void CGridCtrl::PrepareEndEditText(int, int, CString&, bool) {}
+
+namespace platform::ui::internal {
+
+void ClippedGridCells(QWidget* grid,
+                      const std::function<void(const QString&, const std::string&)>& report) {
+  auto* view = dynamic_cast<GridView*>(grid);
+  if (!view || view->model.virtualMode) return;
+  const GridModel& model = view->model;
+  for (int col = model.fixedColumns; col < model.GridColumns(); ++col) {
+    const int room = view->columnWidth(col - model.fixedColumns) - 2 * kMargenCelda;
+    if (room + 2 * kMargenCelda <= 0) continue;
+    // The column's title shows only with the header; then the data rows.
+    const int first = view->horizontalHeader()->isVisible() ? 0 : model.fixedRows;
+    for (int row = first; row < model.GridRows(); ++row) {
+      const CellData* cell = model.Cell(row, col);
+      if (!cell || cell->kind || cell->text.trimmed().isEmpty()) continue;
+      const QFont font = cell->font ? *cell->font : view->font();
+      int needed = QFontMetrics(font).horizontalAdvance(cell->text);
+      if (cell->image >= 0 && view->images) needed += view->images->Width() + kMargenCelda;
+      if (needed > room) {
+        report(cell->text, "cell clipped (row " + std::to_string(row) + ", column " +
+                               std::to_string(col) + "): needs " + std::to_string(needed) +
+                               " px, has " + std::to_string(room));
+        break;  // one a column is enough
+      }
+    }
+  }
+}
+
+}  // namespace platform::ui::internal

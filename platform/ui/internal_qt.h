@@ -147,6 +147,10 @@ QWidget* CreateCommonControlWidget(Window* window, QWidget* parent);
 // The grid control (gridctrl.cpp).
 QWidget* CreateGridWidget(Window* window, QWidget* parent);
 LRESULT GridProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Reports each column of a grid whose plain cells hold a text wider than the column (the
+// first such cell of the column; columns of no width are kept out of sight on purpose).
+void ClippedGridCells(QWidget* grid,
+                      const std::function<void(const QString&, const std::string&)>& report);
 
 // Texts.
 inline QString ToQ(const std::string& text) {

@@ -1,6 +1,7 @@
 // Popup menus: built item by item, tracked as a toolkit menu placed inside the
 // display; the chosen item's command goes to the owner as WM_COMMAND.
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <algorithm>
 #include <mutex>
@@ -30,6 +31,31 @@ HMENU Live(HMENU menu) {
   return menu && g_menus.count(menu) ? menu : nullptr;
 }
 
+// A sub-menu opens beside its entry where the toolkit puts it, which may lie beyond the
+// handheld's display: it is moved inside, to the left of its parent when there is no room
+// on the right, and no lower than the display's bottom.
+class KeepInsideDisplay : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    QWidget* display = platform::ui::internal::DisplayHost();
+    if (event->type() != QEvent::Show || !menu || !display) return false;
+    const QRect screen(display->mapToGlobal(QPoint(0, 0)), display->size());
+    QRect at = menu->geometry();
+    if (at.right() > screen.right()) {
+      if (auto* parent = qobject_cast<QMenu*>(menu->parentWidget()); parent && parent->isVisible())
+        at.moveRight(parent->geometry().left() - 1);
+    }
+    at.moveLeft(std::clamp(at.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - at.width())));
+    at.moveTop(std::clamp(at.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - at.height())));
+    if (at.topLeft() != menu->pos()) menu->move(at.topLeft());
+    return false;
+  }
+};
+
 void Build(QMenu* target, HMENU menu, int depth) {
   if (depth > 32) return;  // a menu that contains itself is shown only so deep
   for (const HMENU__::Item& item : menu->items) {
@@ -37,6 +63,7 @@ void Build(QMenu* target, HMENU menu, int depth) {
       target->addSeparator();
     } else if (item.flags & MF_POPUP) {
       QMenu* sub = target->addMenu(platform::ui::internal::ToQ(item.text));
+      sub->installEventFilter(new KeepInsideDisplay(sub));
       sub->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
       if (HMENU submenu = Live(item.submenu)) Build(sub, submenu, depth + 1);
     } else {

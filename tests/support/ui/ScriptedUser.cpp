@@ -14,7 +14,9 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/base/handoff.h"
@@ -124,7 +126,75 @@ void Sleep(int milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+// Findings that are not faults of the screen: what a screen's definition forces.
+// Each: template (0 any, -1 a message box), control id (0 the window, a menu or a list),
+// the text that does not fit, and why it is allowed.
+struct AllowedLayout {
+  int templateId;
+  int controlId;
+  const char* text;
+  const char* reason;
+};
+const AllowedLayout kForced[] = {
+    {0, 0, nullptr, nullptr},
+};
+
+// Faults found and not mended yet. Listed so that any new one still fails its test; each
+// goes when its screen is mended.
+const AllowedLayout kKnownFaults[] = {
+    {0, 0, nullptr, nullptr},
+};
+
+bool Listed(const platform::ui::LayoutFault& fault, const AllowedLayout* table, std::size_t n) {
+  const int templateId = fault.messageBox ? -1 : fault.templateId;
+  for (std::size_t i = 0; i < n; ++i) {
+    const AllowedLayout& entry = table[i];
+    if (!entry.text) continue;
+    if ((entry.templateId == 0 || entry.templateId == templateId) &&
+        entry.controlId == fault.controlId && fault.text == entry.text)
+      return true;
+  }
+  return false;
+}
+
+std::string Describe(const platform::ui::LayoutFault& fault) {
+  std::string where = fault.messageBox ? std::string("message box")
+                      : fault.templateId ? "template " + std::to_string(fault.templateId)
+                                         : std::string("window");
+  return where + " \"" + fault.window + "\", control " + std::to_string(fault.controlId) +
+         ", \"" + fault.text + "\": " + fault.what;
+}
+
 }  // namespace
+
+std::vector<std::string> LayoutFaults() {
+  std::vector<std::string> found;
+  if (!platform::ui::IsInitialized()) return found;
+  for (const platform::ui::LayoutFault& fault : platform::ui::FindLayoutFaults()) {
+    if (Listed(fault, kForced, std::size(kForced)) ||
+        Listed(fault, kKnownFaults, std::size(kKnownFaults)))
+      continue;
+    found.push_back(Describe(fault));
+  }
+  return found;
+}
+
+void CheckLayout() {
+  // Each finding fails a test once, however often the screen is looked at.
+  static std::mutex mutex;
+  static std::string test;
+  static std::set<std::string> reported;
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string now = info ? std::string(info->test_suite_name()) + "." + info->name() : "";
+  for (const std::string& fault : LayoutFaults()) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (now != test) {
+      test = now;
+      reported.clear();
+    }
+    if (reported.insert(fault).second) ADD_FAILURE() << "shown clipped or off the display: " << fault;
+  }
+}
 
 struct ScriptedUser::State {
   std::thread thread;
@@ -281,8 +351,10 @@ HWND ScriptedUser::WaitForTemplate(int templateId, int timeoutMs) {
   // stays hidden is handed back after a short while) and for what its start queued. A
   // script step running on the user-interface thread itself cannot wait for it.
   if (found && !platform::ui::IsUiThread() &&
-      Eventually([&] { return IsWindow(found) && IsWindowVisible(found); }, 2000))
+      Eventually([&] { return IsWindow(found) && IsWindowVisible(found); }, 2000)) {
     Settle();
+    CheckLayout();
+  }
   return found;
 }
 
@@ -296,6 +368,7 @@ HWND ScriptedUser::WaitForMessageBox(int timeoutMs) {
         return found != nullptr;
       },
       "a message box", timeoutMs);
+  if (found) CheckLayout();
   return found;
 }
 
@@ -520,6 +593,7 @@ bool ScriptedUser::MenuOpen() {
 }
 
 RECT ScriptedUser::MenuRect() {
+  CheckLayout();
   RECT rect{0, 0, 0, 0};
   platform::ui::RunOnUiThread([&] {
     if (QMenu* menu = OpenMenu()) {
@@ -532,6 +606,7 @@ RECT ScriptedUser::MenuRect() {
 }
 
 RECT ScriptedUser::PopupRect() {
+  CheckLayout();
   RECT rect{0, 0, 0, 0};
   platform::ui::RunOnUiThread([&] {
     if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->isVisible()) {
@@ -550,6 +625,7 @@ bool ScriptedUser::MenuOpenNow() {
 std::vector<std::string> ScriptedUser::MenuEntries(int timeoutMs) {
   std::vector<std::string> entries;
   if (!WaitFor([] { return OpenMenu() != nullptr; }, "a popup menu", timeoutMs)) return entries;
+  CheckLayout();
   platform::ui::RunOnUiThread([&] {
     if (QMenu* menu = OpenMenu()) {
       for (QAction* action : menu->actions()) {
@@ -576,6 +652,7 @@ std::vector<std::string> ScriptedUser::GreyedMenuEntries(int timeoutMs) {
 
 void ScriptedUser::ChooseMenuEntry(const std::string& text, int timeoutMs) {
   if (!WaitFor([] { return OpenMenu() != nullptr; }, "a popup menu", timeoutMs)) return;
+  CheckLayout();
   QPoint at;
   bool found = false;
   platform::ui::RunOnUiThread([&] {
@@ -602,6 +679,7 @@ void ScriptedUser::DismissMenu() {
 std::string ScriptedUser::SavePng(const std::string& name) {
   if (Aborted()) return std::string();
   Settle();
+  CheckLayout();
   const std::string path = TestOutputFolder() + "/" + name;
   if (!platform::ui::SaveDisplayImage(path.c_str())) {
     Fail("could not save " + path);
@@ -625,6 +703,7 @@ void SaveEveryScreen() {
   }
   auto count = std::make_shared<int>(0);
   platform::ui::SetModalEndObserver([base, count](HWND window) {
+    CheckLayout();
     const int templateId = platform::ui::WindowTemplateId(window);
     const std::string what = platform::ui::IsMessageBoxWindow(window) ? "cuadro"
                              : templateId != 0                        ? std::to_string(templateId)
