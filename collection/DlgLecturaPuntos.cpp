@@ -57,6 +57,7 @@ constexpr int BMP_TEMPORIZADA_ACTIVA = 884;
 
 // Font of the values and labels: 13 pixels, bold.
 constexpr int ALTO_FUENTE_VALORES = 13;
+constexpr int ALTO_FUENTE_COORDENADAS = 12;
 constexpr int kControlesFuente[] = {IDC_LP_LECTURA, IDC_LP_ETIQUETA_DISTANCIA, IDC_LP_ETIQUETA_HZ,
                                     IDC_LP_ETIQUETA_V, IDC_LP_DISTANCIA, IDC_LP_HZ, IDC_LP_V,
                                     IDC_LP_X, IDC_LP_Y, IDC_LP_Z, IDC_LP_ETIQUETA_X,
@@ -122,7 +123,12 @@ BOOL CDlgLecturaPuntos::OnInitDialog() {
   if (!fuenteValores_.GetSafeHandle()) {
     fuenteValores_.CreateFont(ALTO_FUENTE_VALORES, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
   }
+  if (!fuenteCoordenadas_.GetSafeHandle()) {
+    fuenteCoordenadas_.CreateFont(ALTO_FUENTE_COORDENADAS, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0,
+                                  "Arial");
+  }
   for (int id : kControlesFuente) GetDlgItem(id)->SetFont(&fuenteValores_);
+  for (int id : {IDC_LP_X, IDC_LP_Y, IDC_LP_Z}) GetDlgItem(id)->SetFont(&fuenteCoordenadas_);
   GXOpenInput();
   teclasTomadas_ = true;
 

@@ -137,4 +137,5 @@ class CDlgLecturaPuntos : public CDlgBase {
   CDlgVistaGraficaCompleta* vista_ = nullptr;
   CBotonImagen botones_[10];
   CFont fuenteValores_;  // the values and their labels, bold
+  CFont fuenteCoordenadas_;  // the coordinates, bold, a pixel smaller: a 7-digit northing fits
 };

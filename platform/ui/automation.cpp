@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTreeWidget>
@@ -93,6 +94,12 @@ std::string SizeText(const QRect& r) {
          std::to_string(r.width()) + "x" + std::to_string(r.height());
 }
 
+// A result that rounds to zero is shown 0.000, never "-0.000".
+bool ShowsNegativeZero(const QString& text) {
+  static const QRegularExpression negativeZero("(?<![0-9.])-0\\.0+(?![0-9])");
+  return negativeZero.match(text).hasMatch();
+}
+
 struct Checker {
   std::vector<LayoutFault>* faults;
   Window* top = nullptr;
@@ -111,8 +118,13 @@ struct Checker {
   void Text(Window* control, const QRect& room, int flags, const QString& text,
             const QFont& font) {
     if (text.trimmed().isEmpty()) return;
+    Value(control, text);
     const std::string overflow = Overflow(QFontMetrics(font), room, flags, text);
     if (!overflow.empty()) Add(control, text, "text clipped: " + overflow);
+  }
+
+  void Value(Window* control, const QString& text) {
+    if (ShowsNegativeZero(text)) Add(control, text, "a value that rounds to zero shown negative");
   }
 
   void Control(Window* control) {
@@ -163,9 +175,15 @@ struct Checker {
       }
       case Kind::Edit: {
         // A field the surveyor types into scrolls its text as he types; one that only
-        // shows a value (read-only or greyed) must show all of it.
+        // shows a number (read-only or greyed: a coordinate, a result) must show all of it.
+        // A long name in such a field scrolls as the surveyor typed it.
         auto* line = dynamic_cast<QLineEdit*>(widget);
         if (!line || !(line->isReadOnly() || !line->isEnabled())) return;
+        static const QRegularExpression number("^\\s*[-+]?[0-9][0-9.,]*\\s*$");
+        if (!number.match(line->displayText()).hasMatch()) {
+          Value(control, line->displayText());
+          return;
+        }
         QStyleOptionFrame option;
         option.initFrom(line);
         option.lineWidth =
@@ -175,6 +193,7 @@ struct Checker {
         room = room.marginsRemoved(line->textMargins());
         room.adjust(2, 0, -2, 0);  // the toolkit's margin on either side of an edit's text
         const QString shown = line->displayText();
+        Value(control, shown);
         const int needed = QFontMetrics(line->font()).horizontalAdvance(shown);
         if (!shown.trimmed().isEmpty() && needed > room.width())
           Add(control, shown,
@@ -218,6 +237,7 @@ struct Checker {
           }
           for (int r = 0; r < list->topLevelItemCount(); ++r) {
             const QString cell = list->topLevelItem(r)->text(c);
+            Value(control, cell);
             const int needed = metrics.horizontalAdvance(cell) + 2 * margin +
                                (list->topLevelItem(r)->icon(c).isNull() ? 0 : list->iconSize().width() + 4);
             if (!cell.trimmed().isEmpty() && needed > room) {

@@ -32,7 +32,7 @@ bool SaveDisplayImage(const char* nativePath);
 bool WaitCursorShown();
 // Something shown that the surveyor cannot read whole: a text wider (or taller) than its
 // control, a control outside its window, a window, menu or drop-down list that leaves the
-// display, a menu entry that starts with a blank.
+// display, a menu entry that starts with a blank, a result shown as "-0.000".
 struct LayoutFault {
   int templateId = 0;      // of the top-level window it lies in; 0 for other windows
   bool messageBox = false;  // it lies in a message box

@@ -135,9 +135,10 @@ TEST_F(DialogosTest, TemplateBuildsEveryControlAndExchangesData) {
   EXPECT_TRUE(dialogo.inicializado);
   EXPECT_EQ(nombreInicial, "inicial");
   EXPECT_EQ(lista, (std::vector<std::string>{"Ninguno", "Par", "Impar"}));
-  // 140 x 180 dialog units: the 240-pixel width of the display.
-  EXPECT_EQ(cliente.right, 240);
-  EXPECT_EQ(cliente.bottom, platform::ui::DialogUnitsToPixelsY(180));
+  // 140 x 172 dialog units: the 240-pixel width of the display, less the frame's border on
+  // either side, as the window is cut to the display.
+  EXPECT_EQ(cliente.right, 238);
+  EXPECT_EQ(cliente.bottom, platform::ui::DialogUnitsToPixelsY(172));
   EXPECT_STREQ(dialogo.nombre, "inicial final");
   EXPECT_EQ(dialogo.activo, 0);
   EXPECT_EQ(dialogo.radio, 1);

@@ -1,0 +1,124 @@
+// What the scripted user finds shown clipped or beyond the display: the check every screen
+// test runs, tried on small screens made to fail it.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/ui/afxwin.h"
+#include "platform/ui/automation.h"
+#include "platform/ui/display.h"
+#include "tests/support/ui/ScriptedUser.h"
+
+namespace {
+
+using testsupport::ScriptedUser;
+
+class MaquetacionTest : public testsupport::ScreenTest {};
+
+// The findings that name that text.
+int Hallazgos(const std::vector<std::string>& hallazgos, const std::string& texto) {
+  return static_cast<int>(std::count_if(hallazgos.begin(), hallazgos.end(), [&](const std::string& h) {
+    return h.find("\"" + texto + "\"") != std::string::npos;
+  }));
+}
+
+TEST_F(MaquetacionTest, TextsWiderThanTheirControlAreFoundAndTextsThatFitAreNot) {
+  CDialog pantalla(104, nullptr);
+  ASSERT_TRUE(pantalla.Create(104, nullptr));
+  pantalla.ShowWindow(SW_SHOW);
+  // A value the surveyor only reads, clipped; the same in a field he types into, which scrolls.
+  pantalla.SetDlgItemText(3203, "500120.000");
+  pantalla.SetDlgItemText(3204, "4400250.000");
+  // A result that rounds to zero, shown with its sign.
+  pantalla.SetDlgItemText(3202, "-0.000");
+  Pump(50);
+  const std::vector<std::string> hallazgos = testsupport::LayoutFaults();
+  EXPECT_EQ(Hallazgos(hallazgos, "Desplazamiento"), 1) << ::testing::PrintToString(hallazgos);
+  EXPECT_EQ(Hallazgos(hallazgos, "500120.000"), 1);
+  EXPECT_EQ(Hallazgos(hallazgos, "Mostrar el teclado en pantalla"), 1);
+  EXPECT_EQ(Hallazgos(hallazgos, "-0.000"), 1);
+  EXPECT_EQ(Hallazgos(hallazgos, "4400250.000"), 0);
+  EXPECT_EQ(Hallazgos(hallazgos, "Aceptar"), 0);
+  EXPECT_EQ(hallazgos.size(), 4u);
+  pantalla.SetDlgItemText(3202, "-0.001 y 10-0.000");
+  Pump(20);
+  EXPECT_EQ(Hallazgos(testsupport::LayoutFaults(), "-0.001 y 10-0.000"), 0);
+  // Widened to hold its text, the label is no longer found.
+  CWnd* etiqueta = pantalla.GetDlgItem(3201);
+  etiqueta->SetWindowPos(nullptr, 0, 0, 150, 15, SWP_NOMOVE | SWP_NOZORDER);
+  Pump(20);
+  EXPECT_EQ(Hallazgos(testsupport::LayoutFaults(), "Desplazamiento"), 0);
+  pantalla.DestroyWindow();
+}
+
+TEST_F(MaquetacionTest, ACheckFailsTheTestOnceForEachFinding) {
+  CDialog pantalla(105, nullptr);
+  ASSERT_TRUE(pantalla.Create(105, nullptr));
+  pantalla.ShowWindow(SW_SHOW);
+  Pump(50);
+  EXPECT_NONFATAL_FAILURE(testsupport::CheckLayout(), "\"Desplazamiento\": text clipped");
+  // Looked at again, the same finding does not fail the test a second time.
+  testsupport::CheckLayout();
+  pantalla.DestroyWindow();
+}
+
+TEST_F(MaquetacionTest, AMenuWiderThanTheDisplayAndAnEntryWithABlankInFrontAreFound) {
+  CDialog dueno(105, nullptr);
+  ASSERT_TRUE(dueno.Create(105, nullptr));
+  dueno.ShowWindow(SW_SHOW);
+  HMENU menu = CreatePopupMenu();
+  AppendMenu(menu, MF_STRING, 1, "Una entrada mucho más ancha que la pantalla del equipo de campo");
+  AppendMenu(menu, MF_STRING, 2, " Ver");
+  std::vector<std::string> hallazgos;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    if (!u.Eventually([] { return ScriptedUser::MenuOpenNow(); }, 5000)) {
+      u.Fail("no menu");
+      return;
+    }
+    hallazgos = testsupport::LayoutFaults();
+    u.DismissMenu();
+  });
+  TrackPopupMenu(menu, TPM_LEFTALIGN, 10, 10, 0, dueno.m_hWnd, nullptr);
+  EXPECT_TRUE(user.Finish());
+  DestroyMenu(menu);
+  dueno.DestroyWindow();
+  EXPECT_EQ(std::count_if(hallazgos.begin(), hallazgos.end(),
+                          [](const std::string& h) {
+                            return h.find("menu leaves the display") != std::string::npos;
+                          }),
+            1)
+      << ::testing::PrintToString(hallazgos);
+  EXPECT_EQ(Hallazgos(hallazgos, " Ver"), 1);
+  // The owner's own clipped label is found with them.
+  EXPECT_EQ(Hallazgos(hallazgos, "Desplazamiento"), 1);
+}
+
+// The layer itself keeps its windows inside the display: one larger is cut to it, one moved
+// beyond it is brought back.
+TEST_F(MaquetacionTest, WindowsStayInsideTheDisplay) {
+  CDialog grande(106, nullptr);
+  ASSERT_TRUE(grande.Create(106, nullptr));
+  grande.ShowWindow(SW_SHOW);
+  Pump(20);
+  RECT r{};
+  grande.GetWindowRect(&r);
+  EXPECT_EQ(r.left, 0);
+  EXPECT_EQ(r.top, 0);
+  EXPECT_EQ(r.right, platform::ui::DisplayWidth());
+  EXPECT_EQ(r.bottom, platform::ui::DisplayHeight());
+  grande.SetWindowPos(nullptr, 200, 300, 100, 60, SWP_NOZORDER);
+  grande.GetWindowRect(&r);
+  EXPECT_EQ(r.right, platform::ui::DisplayWidth());
+  EXPECT_EQ(r.bottom, platform::ui::DisplayHeight());
+  EXPECT_EQ(r.right - r.left, 100);
+  EXPECT_EQ(r.bottom - r.top, 60);
+  Pump(20);
+  EXPECT_TRUE(testsupport::LayoutFaults().empty()) << ::testing::PrintToString(testsupport::LayoutFaults());
+  grande.DestroyWindow();
+}
+
+}  // namespace
