@@ -7,6 +7,7 @@
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
 #include "core/CuadrosMensaje.h"
+#include "core/Textos.h"
 #include "core/Unidades.h"
 #include "instrument/OperacionesEquipo.h"
 #include "platform/ui/shell.h"
@@ -21,6 +22,7 @@ constexpr int BMP_ANGULOS = 284, BMP_ANGULOS_PULSADO = 531, BMP_ANGULOS_FOCO = 2
 void Formatear(CWnd* ventana, int id, const char* formato, double valor) {
   char texto[64];
   std::snprintf(texto, sizeof texto, formato, valor);
+  QuitarSignoCeroNegativo(texto);
   ventana->SetDlgItemText(id, texto);
 }
 

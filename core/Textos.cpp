@@ -126,3 +126,19 @@ void CopiarTextoAcotado(char* destino, int tam, const char* origen) {
   if (tam <= 0) return;
   CopiarTextoEnCampo(destino, static_cast<std::size_t>(tam), origen ? origen : "");
 }
+
+void QuitarSignoCeroNegativo(char* texto) {
+  if (!texto) return;
+  for (char* p = texto; *p; ++p) {
+    // A minus that starts a number: not after a digit, a point or a letter ("1-0", "e-0").
+    if (*p != '-' || !std::isdigit(static_cast<unsigned char>(p[1]))) continue;
+    if (p > texto && (std::isalnum(static_cast<unsigned char>(p[-1])) || p[-1] == '.')) continue;
+    char* fin = p + 1;
+    bool soloCeros = true;
+    while (std::isdigit(static_cast<unsigned char>(*fin)) || *fin == '.') {
+      if (*fin != '0' && *fin != '.') soloCeros = false;
+      ++fin;
+    }
+    if (soloCeros) std::memmove(p, p + 1, std::strlen(p + 1) + 1);
+  }
+}

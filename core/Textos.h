@@ -34,3 +34,6 @@ int CopiarTextoEnCampo(char* campo, std::size_t tamano, const char* texto);
 // Cuts the text in place to at most `maximo` bytes, never inside a UTF-8 character; 1 when it
 // was cut.
 int CortarTextoUtf8(char* texto, std::size_t maximo);
+// Drops the sign of every number in the text whose digits are all zero ("-0.000" becomes
+// "0.000"): a value that rounds to zero is shown without a sign. In place.
+void QuitarSignoCeroNegativo(char* texto);

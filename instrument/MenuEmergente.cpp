@@ -22,8 +22,20 @@ CMenuEmergente::CMenuEmergente(COLORREF letra, COLORREF fondo, COLORREF barraTit
   CreatePopupMenu();
 }
 
+namespace {
+
+// An entry shows its text from its first letter: the blank some tables put in front of a
+// text would show as a stray indent on the handheld's narrow menus.
+const char* SinBlancosDelante(const char* texto) {
+  if (!texto) return "";
+  while (*texto == ' ') ++texto;
+  return texto;
+}
+
+}  // namespace
+
 BOOL CMenuEmergente::AnadirEntradaAMenu(UINT id, const char* texto) {
-  return AppendMenu(MF_STRING, id, texto);
+  return AppendMenu(MF_STRING, id, SinBlancosDelante(texto));
 }
 
 void ConstruirMenuEntradas(CVectorBloques<RegEntradaMenu>* entradas, int* posicion,
@@ -43,7 +55,7 @@ void ConstruirMenuEntradas(CVectorBloques<RegEntradaMenu>* entradas, int* posici
           menus[indice]->AnadirEntradaAMenu(static_cast<UINT>(entrada->id), entrada->texto);
         else
           menus[indice]->AppendMenu(MF_STRING | MF_GRAYED, static_cast<UINT>(entrada->id),
-                                    entrada->texto);
+                                    SinBlancosDelante(entrada->texto));
         ++*posicion;
         break;
       case ENTRADA_SEPARADOR:
@@ -60,7 +72,7 @@ void ConstruirMenuEntradas(CVectorBloques<RegEntradaMenu>* entradas, int* posici
         if (altura >= 2) {
           const int debajo = *pila->ObtenerElemento(altura - 2);
           menus[debajo]->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(menus[indice]->m_hMenu),
-                                    entrada->texto);
+                                    SinBlancosDelante(entrada->texto));
         }
         pila->FijarNumElementos(altura - 1);
         return;

@@ -309,7 +309,10 @@ std::vector<LayoutFault> FindLayoutFaults() {
       const QRect at(top->mapToGlobal(QPoint(0, 0)), top->size());
       if (!screen.contains(at)) {
         const QRect local(at.topLeft() - screen.topLeft(), at.size());
-        checker.Add(nullptr, menu ? menu->title() : QString(),
+        // A menu is named by its title, or its first entry when it has none.
+        QString name = menu ? menu->title() : QString();
+        if (menu && name.isEmpty() && !menu->actions().isEmpty()) name = menu->actions().first()->text();
+        checker.Add(nullptr, name,
                     std::string(menu ? "menu" : "drop-down list") + " leaves the display: at " +
                         SizeText(local) + ", the display " + SizeText(display->rect()));
       }

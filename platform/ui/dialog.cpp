@@ -89,10 +89,6 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, CWnd* object) {
       x += origin.x;
       y += origin.y;
     }
-    // Every window lives inside the display: one drawn larger (a full-width template with a
-    // border, a tall one with a caption) is cut to it, as the handheld's shell fits it.
-    frameWidth = std::min(frameWidth, DisplayWidth());
-    frameHeight = std::min(frameHeight, DisplayHeight());
     x = std::max(0, std::min(x, DisplayWidth() - frameWidth));
     y = std::max(0, std::min(y, DisplayHeight() - frameHeight));
   }

@@ -1168,14 +1168,6 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     QRect geometry = window->frame->geometry();
     if (!(flags & SWP_NOMOVE)) geometry.moveTo(x, y);
     if (!(flags & SWP_NOSIZE)) geometry.setSize(QSize(std::max(width, 0), std::max(height, 0)));
-    if (!window->child) {
-      // A top-level window stays inside the display, cut to it when it is larger.
-      const int displayWidth = platform::ui::DisplayWidth();
-      const int displayHeight = platform::ui::DisplayHeight();
-      geometry.setSize(geometry.size().boundedTo(QSize(displayWidth, displayHeight)));
-      geometry.moveTo(std::clamp(geometry.x(), 0, displayWidth - geometry.width()),
-                      std::clamp(geometry.y(), 0, displayHeight - geometry.height()));
-    }
     window->frame->setGeometry(geometry);
     if (!window->child) {
       const QMargins margins = NonClientMargins(window->style);

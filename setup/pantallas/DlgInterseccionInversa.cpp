@@ -53,6 +53,7 @@ constexpr double HOLGURA_REDONDEO = 1e-9;
 std::string Formato(const char* formato, double valor) {
   char texto[64];
   std::snprintf(texto, sizeof texto, formato, valor);
+  QuitarSignoCeroNegativo(texto);
   return texto;
 }
 

@@ -13,6 +13,7 @@
 #include "core/CuadrosMensaje.h"
 #include "core/FicheroConfEq.h"
 #include "core/Rutas.h"
+#include "core/Textos.h"
 #include "core/UltimaEstacion.h"
 #include "instrument/AperturaEquipo.h"
 #include "instrument/ControladorEquipo.h"
@@ -98,7 +99,10 @@ class CDlgLecturaEstaciones::Entorno : public CEntornoLecturasBases {
     return std::string(static_cast<const char*>(texto));
   }
   void FijarTexto(int campo, const char* texto) override {
-    p_->SetDlgItemText(kIdCampo[campo], texto);
+    char mostrado[128];
+    CopiarTextoAcotado(mostrado, sizeof mostrado, texto);
+    QuitarSignoCeroNegativo(mostrado);
+    p_->SetDlgItemText(kIdCampo[campo], mostrado);
   }
   void MostrarBoton(int boton, bool visible) override {
     if (CWnd* b = p_->GetDlgItem(IdBoton(boton))) b->ShowWindow(visible ? SW_SHOW : SW_HIDE);

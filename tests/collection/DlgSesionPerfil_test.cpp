@@ -115,7 +115,7 @@ TEST_F(SesionPerfilPantallaTest, ASurveyOfTwoPointsFromTheView) {
   EXPECT_EQ(pantalla.ResultadoSesion(), 1);
   EXPECT_EQ(estadoAntes, "---");
   // The commands under the title (0,9,2), the instrument's two after the separator.
-  const std::vector<std::string> entradas = {std::string(" ") + ObtenerMensaje(0, 1, 3),
+  const std::vector<std::string> entradas = {ObtenerMensaje(0, 1, 3),
                                              ObtenerMensaje(0, 9, 9), ObtenerMensaje(2, 10, 33),
                                              ObtenerMensaje(2, 10, 34)};
   EXPECT_EQ(menu, entradas);

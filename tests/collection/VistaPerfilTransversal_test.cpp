@@ -599,7 +599,7 @@ TEST_F(VistaPerfilTransversal, EveryVertexDeletedInTheTableRemovesThatSectionOnl
   user.Start([&](ScriptedUser& u) {
     HWND ventana = Esperar(u);
     u.TapAt(39 + 18, 10);
-    u.ChooseMenuEntry(std::string(" ") + Msg(0, 1, 20));
+    u.ChooseMenuEntry(std::string() + Msg(0, 1, 20));
     u.WaitFor([&] { return g_UsuarioRejilla.tablasSeccion == 1; }, "the section table", 10000);
     u.WaitFor([&] { return g_UsuarioRejilla.tablasPuntos == 1; }, "the points table", 10000);
     u.Eventually([] { return false; }, 300);

@@ -1,6 +1,7 @@
 // Path parts, resource folders, file checks, text helpers and sounds.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -219,6 +220,33 @@ TEST(Textos, CopiesCutAtAWholeCharacter) {
     EXPECT_EQ(CortarTextoUtf8(copia, c.tamano - 1), 1 - c.entero);
     EXPECT_STREQ(copia, c.esperado);
   }
+}
+
+TEST(Textos, AValueThatRoundsToZeroLosesItsSign) {
+  struct Caso {
+    const char* texto;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"-0.000", "0.000"},
+      {"-0.0000", "0.0000"},
+      {"-0", "0"},
+      {"dZ:-0.000", "dZ:0.000"},
+      {"D:10.000 dZ:-0.000 M:-0.00", "D:10.000 dZ:0.000 M:0.00"},
+      {"-0.001", "-0.001"},     // not zero: the sign stays
+      {"-10.000", "-10.000"},
+      {"-0.0001", "-0.0001"},
+      {"10-0.000", "10-0.000"},  // a minus between two numbers
+      {"1.5e-0", "1.5e-0"},     // an exponent's sign
+      {"", ""},
+  };
+  for (const Caso& c : casos) {
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%s", c.texto);
+    QuitarSignoCeroNegativo(texto);
+    EXPECT_STREQ(texto, c.esperado) << c.texto;
+  }
+  QuitarSignoCeroNegativo(nullptr);  // nothing to do
 }
 
 }  // namespace

@@ -101,8 +101,8 @@ TEST_F(CarreteraTrabajoTest, RoadStakeOutByChainageAndOffsetOnASimpleSection) {
 
     // Project > cross sections > simple section.
     Menu(u, MENU_PROYECTO, ObtenerMensaje(2, 0, 6));
-    u.ChooseMenuEntry(std::string(" ") + ObtenerMensaje(0, 1, 12));
-    u.ChooseMenuEntry(std::string(" ") + ObtenerMensaje(1, 1, 33));
+    u.ChooseMenuEntry(std::string() + ObtenerMensaje(0, 1, 12));
+    u.ChooseMenuEntry(std::string() + ObtenerMensaje(1, 1, 33));
     HWND generador = u.WaitForTemplate(IDD_DEFINICION_SECCION_SENCILLA, 15000);
     u.Settle();
     // The "Aut." heights: the box (no text of its own) tapped in its middle.

@@ -506,7 +506,7 @@ TEST_F(PerfilTest, CrossSectionSurveyOfTwoSectionsIntoANewFile) {
   user.Start([&](ScriptedUser& u) {
     HWND principal = AbrirUltimoProyecto(u);
     EstacionarEnB1(u, principal);
-    Menu(u, MENU_LEVANTAMIENTO, std::string(" ") + ObtenerMensaje(2, 0, 119));
+    Menu(u, MENU_LEVANTAMIENTO, std::string() + ObtenerMensaje(2, 0, 119));
     // The demo has no cross-section file: a new one.
     pregunta = u.AnswerBox(IDYES, 15000);
     GuardarComoEnCarpeta(u, "terreno");

@@ -71,7 +71,7 @@ TEST_F(ImportacionTest, APointsFileImportedByThePlugInIsTheProjectsAndShowsOnThe
     // Project, data files, points: import.
     Menu(u, MENU_PROYECTO, ObtenerMensaje(2, 0, 6));
     u.ChooseMenuEntry(ObtenerMensaje(2, 0, 7));
-    u.ChooseMenuEntry(std::string(" ") + ObtenerMensaje(0, 9, 130));
+    u.ChooseMenuEntry(std::string() + ObtenerMensaje(0, 9, 130));
     HWND importar = u.WaitForTemplate(IDD_IMPORTAR, 15000);
     u.ChooseItem(IDC_TIPO_FORMATO, ObtenerMensaje(0, 9, 133));
     // The source: the office's file in the project's folder.

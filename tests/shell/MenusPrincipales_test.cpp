@@ -76,7 +76,8 @@ TEST_F(MenusPrincipalesTest, ATableIsEvaluatedAtEveryTapAndRunsItsCommandWithWin
   FijarConstructorMenuPrincipal(MENU_PROYECTO, &MenuPrueba);
   CDlgMenuPrincipal ventana(nullptr);
   ventana.Configurar("OrvZQ demo");
-  const std::string conBlanco = std::string(" ") + ObtenerMensaje(2, 0, 111);
+  // A row with the table's blank in front shows its text from the first letter.
+  const std::string conBlanco = ObtenerMensaje(2, 0, 111);
   std::vector<std::string> primera, grises, segunda;
   bool abiertoTrasGris = false;
   std::string tituloTrasComando;

@@ -260,11 +260,11 @@ inline void ElegirEnArbol(ScriptedUser& u, int id, const std::string& texto) {
     arbol->SelectItem(buscar(arbol->GetRootItem()));
   });
 }
-// The entry " text" of the menu of the title bar's extra button (catalogue text f, g, i).
+// The entry "text" of the menu of the title bar's extra button (catalogue text f, g, i).
 inline void ElegirEnMenuTitulo(ScriptedUser& u, int fichero, int grupo, int indice) {
   const POINT punto = EnCliente(u.ActiveWindow(), 39 + 18, 10);
   u.TapAt(punto.x, punto.y);
-  u.ChooseMenuEntry(std::string(" ") + ObtenerMensaje(fichero, grupo, indice));
+  u.ChooseMenuEntry(ObtenerMensaje(fichero, grupo, indice));
   u.Settle();
 }
 

@@ -121,7 +121,7 @@ class DlgFicherosShapeTest : public testsupport::ScreenTest {
     const char* texto = indiceMensaje == 33   ? ObtenerMensaje(0, 9, 33)
                         : indiceMensaje == 22 ? ObtenerMensaje(0, 1, 22)
                                               : ObtenerMensaje(0, 2, 48);
-    u.ChooseMenuEntry(std::string(" ") + texto);
+    u.ChooseMenuEntry(std::string() + texto);
     u.Settle();
   }
   static std::vector<std::string> Lista() {
@@ -152,7 +152,7 @@ TEST_F(DlgFicherosShapeTest, TreeByFolderAddingAndRemoving) {
     inicial = Arbol(u);
     u.TapAt(39 + 18, 10);
     menu = u.MenuEntries();
-    u.ChooseMenuEntry(std::string(" ") + ObtenerMensaje(0, 9, 33));
+    u.ChooseMenuEntry(std::string() + ObtenerMensaje(0, 9, 33));
     u.Settle();
     trasAnadir = Arbol(u);
     u.SavePng("FicherosShape_anadido.png");
@@ -170,9 +170,9 @@ TEST_F(DlgFicherosShapeTest, TreeByFolderAddingAndRemoving) {
   });
   EXPECT_EQ(pantalla.DoModal(), IDOK);
   ASSERT_TRUE(user.Finish());
-  EXPECT_EQ(menu, (std::vector<std::string>{std::string(" ") + ObtenerMensaje(0, 9, 33),
-                                            std::string(" ") + ObtenerMensaje(0, 1, 22),
-                                            std::string(" ") + ObtenerMensaje(0, 2, 48)}));
+  EXPECT_EQ(menu, (std::vector<std::string>{std::string() + ObtenerMensaje(0, 9, 33),
+                                            std::string() + ObtenerMensaje(0, 1, 22),
+                                            std::string() + ObtenerMensaje(0, 2, 48)}));
   EXPECT_EQ(inicial.texto, "\\");
   EXPECT_TRUE(inicial.abierto);
   ASSERT_EQ(Textos(inicial), (std::vector<std::string>{"\\obra\\", "\\cartografia\\"}));

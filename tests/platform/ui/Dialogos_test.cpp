@@ -135,9 +135,8 @@ TEST_F(DialogosTest, TemplateBuildsEveryControlAndExchangesData) {
   EXPECT_TRUE(dialogo.inicializado);
   EXPECT_EQ(nombreInicial, "inicial");
   EXPECT_EQ(lista, (std::vector<std::string>{"Ninguno", "Par", "Impar"}));
-  // 140 x 172 dialog units: the 240-pixel width of the display, less the frame's border on
-  // either side, as the window is cut to the display.
-  EXPECT_EQ(cliente.right, 238);
+  // 138 x 172 dialog units: with its frame and caption, the window fills the display.
+  EXPECT_EQ(cliente.right, platform::ui::DialogUnitsToPixelsX(138));
   EXPECT_EQ(cliente.bottom, platform::ui::DialogUnitsToPixelsY(172));
   EXPECT_STREQ(dialogo.nombre, "inicial final");
   EXPECT_EQ(dialogo.activo, 0);

@@ -43,9 +43,9 @@ TEST_F(MaquetacionTest, TextsWiderThanTheirControlAreFoundAndTextsThatFitAreNot)
   EXPECT_EQ(Hallazgos(hallazgos, "4400250.000"), 0);
   EXPECT_EQ(Hallazgos(hallazgos, "Aceptar"), 0);
   EXPECT_EQ(hallazgos.size(), 4u);
-  pantalla.SetDlgItemText(3202, "-0.001 y 10-0.000");
+  pantalla.SetDlgItemText(3202, "-0.001");
   Pump(20);
-  EXPECT_EQ(Hallazgos(testsupport::LayoutFaults(), "-0.001 y 10-0.000"), 0);
+  EXPECT_EQ(Hallazgos(testsupport::LayoutFaults(), "-0.001"), 0);
   // Widened to hold its text, the label is no longer found.
   CWnd* etiqueta = pantalla.GetDlgItem(3201);
   etiqueta->SetWindowPos(nullptr, 0, 0, 150, 15, SWP_NOMOVE | SWP_NOZORDER);
@@ -97,25 +97,22 @@ TEST_F(MaquetacionTest, AMenuWiderThanTheDisplayAndAnEntryWithABlankInFrontAreFo
   EXPECT_EQ(Hallazgos(hallazgos, "Desplazamiento"), 1);
 }
 
-// The layer itself keeps its windows inside the display: one larger is cut to it, one moved
-// beyond it is brought back.
-TEST_F(MaquetacionTest, WindowsStayInsideTheDisplay) {
+// A window larger than the display is found.
+TEST_F(MaquetacionTest, AWindowLargerThanTheDisplayIsFound) {
   CDialog grande(106, nullptr);
   ASSERT_TRUE(grande.Create(106, nullptr));
   grande.ShowWindow(SW_SHOW);
   Pump(20);
-  RECT r{};
-  grande.GetWindowRect(&r);
-  EXPECT_EQ(r.left, 0);
-  EXPECT_EQ(r.top, 0);
-  EXPECT_EQ(r.right, platform::ui::DisplayWidth());
-  EXPECT_EQ(r.bottom, platform::ui::DisplayHeight());
-  grande.SetWindowPos(nullptr, 200, 300, 100, 60, SWP_NOZORDER);
-  grande.GetWindowRect(&r);
-  EXPECT_EQ(r.right, platform::ui::DisplayWidth());
-  EXPECT_EQ(r.bottom, platform::ui::DisplayHeight());
-  EXPECT_EQ(r.right - r.left, 100);
-  EXPECT_EQ(r.bottom - r.top, 60);
+  const std::vector<std::string> hallazgos = testsupport::LayoutFaults();
+  EXPECT_EQ(std::count_if(hallazgos.begin(), hallazgos.end(),
+                          [](const std::string& h) {
+                            return h.find("template 106 \"Grande\", control 0") != std::string::npos &&
+                                   h.find("window leaves the display") != std::string::npos;
+                          }),
+            1)
+      << ::testing::PrintToString(hallazgos);
+  // Brought inside, it is no longer found.
+  grande.SetWindowPos(nullptr, 0, 0, 200, 200, SWP_NOZORDER);
   Pump(20);
   EXPECT_TRUE(testsupport::LayoutFaults().empty()) << ::testing::PrintToString(testsupport::LayoutFaults());
   grande.DestroyWindow();

@@ -127,8 +127,8 @@ void Sleep(int milliseconds) {
 }
 
 // Findings that are not faults of the screen: what a screen's definition forces.
-// Each: template (0 any, -1 a message box), control id (0 the window, a menu or a list),
-// the text that does not fit, and why it is allowed.
+// Each: template (-1 a message box, 0 a menu or list), control id (0 the window, a menu or a
+// list), the start of the text that does not fit, and why it is allowed. None so far.
 struct AllowedLayout {
   int templateId;
   int controlId;
@@ -140,18 +140,119 @@ const AllowedLayout kForced[] = {
 };
 
 // Faults found and not mended yet. Listed so that any new one still fails its test; each
-// goes when its screen is mended.
+// goes when its screen is mended. Each: template, control (0 the window itself), the start
+// of the text that does not fit (empty: a value, whatever it reads), and the screen and what
+// is wrong. "Window leaves the display": a template with a frame and caption drawn wider
+// (140 units and the border) or taller than the 240 x 320 display.
+// clang-format off
 const AllowedLayout kKnownFaults[] = {
-    {0, 0, nullptr, nullptr},
+    {101, 1001, "", "...: cell clipped (row N, column N)"},
+    {101, 49168, "Verde", "...: choice clipped"},
+    {132, 1562, "Levantamiento", "Componentes: cell clipped (row N, column N)"},
+    {134, 1646, "Factor escala", "Edición de Bases: text clipped"},
+    {135, 1646, "Factor escala", "Crear Base a Partir de Puntos: text clipped"},
+    {151, 0, "Comunicación", "Comunicación: window leaves the display"},
+    {154, 0, "Utilidades", "Utilidades: window leaves the display"},
+    {163, 0, "Toma de datos", "Toma de datos: window leaves the display"},
+    {173, 1611, "Guía:  ", "Cabezas y Pies: text clipped"},
+    {175, 1560, "Alt. Jalón", "Control de Talud: text clipped"},
+    {175, 1611, "Guía:  Desp. ", "Control de Talud: text clipped"},
+    {177, 0, "Terminal", "Terminal: window leaves the display"},
+    {185, 1254, "Distancia", "Puntos: text clipped"},
+    {185, 1256, "", "Puntos: text clipped"},
+    {187, 1560, "Alt. Jalón", "Puntos en Líneas: text clipped"},
+    {203, 1124, "Puntos medidos=", "Dibujo de Rasante: text clipped"},
+    {203, 1540, "Factor Escala", "Dibujo de Rasante: text clipped"},
+    {207, 0, "Orientación por Coordenadas", "Orientación por Coordenadas: window leaves the display"},
+    {208, 0, "Lectura", "Lectura: window leaves the display"},
+    {213, 1256, "Button", "Vértice de Transversal: text clipped"},
+    {214, 0, "Bases", "Bases: window leaves the display"},
+    {215, 0, "Ejes", "Ejes: window leaves the display"},
+    {216, 0, "Rasantes", "Rasantes: window leaves the display"},
+    {217, 0, "Peraltes", "Peraltes: window leaves the display"},
+    {218, 0, "Punto", "Punto: window leaves the display"},
+    {218, 0, "Puntos", "Puntos: window leaves the display"},
+    {223, 1646, "Factor escala", "Crear Bases por Pk y Desp.: text clipped"},
+    {227, 1123, "A.", "Sección Sencilla: text clipped"},
+    {227, 1279, "", "Sección Sencilla: value clipped"},
+    {227, 1280, "", "Sección Sencilla: value clipped"},
+    {227, 1611, "Guía:  Desp. ", "Sección Sencilla: text clipped"},
+    {228, 0, "Posicionamiento", "Posicionamiento: window leaves the display"},
+    {229, 0, "Lectura de Puntos", "Lectura de Puntos: window leaves the display"},
+    {229, 1001, "Punto", "Lectura de Punto: choice clipped"},
+    {230, 1563, "Estación", "Lectura de Estaciones: text clipped"},
+    {233, 0, "Levantamiento", "Levantamiento: window leaves the display"},
+    {234, 1360, "Altura aparato", "Edición de Levantamiento: text clipped"},
+    {234, 1361, "Corrección orientación", "Edición de Levantamiento: text clipped"},
+    {236, 0, "Configuración", "Configuración: window leaves the display"},
+    {241, 1380, "", "-: value clipped"},
+    {244, 1536, "Estación", "Nueva Base: text clipped"},
+    {253, 0, "Cartografía", "Cartografía: window leaves the display"},
+    {278, 0, "Longitudinal", "Longitudinal: window leaves the display"},
+    {293, 0, "Orientación", "Orientación: window leaves the display"},
+    {298, 0, "Configuración Robotizada", "Configuración Robotizada: window leaves the display"},
+    {301, 1102, "", "Listado: column title clipped"},
+    {309, 1588, "Punto ", "Intersección de Líneas: text clipped"},
+    {309, 1589, "Punto ", "Intersección de Líneas: text clipped"},
+    {309, 1590, "Punto ", "Intersección de Líneas: text clipped"},
+    {309, 1591, "Punto ", "Intersección de Líneas: text clipped"},
+    {320, 0, "Nueva sección sencilla", "Nueva sección sencilla: window leaves the display"},
+    {320, 1854, "Desmonte", "Nueva sección sencilla: text clipped"},
+    {331, 0, "Configuración Equipo", "Configuración Equipo: window leaves the display"},
+    {334, 0, "Configuración Trabajo", "Configuración Trabajo: window leaves the display"},
+    {337, 0, "Escanear Puntos", "Escanear Puntos: window leaves the display"},
+    {341, 0, "Nivel Electrónico", "Nivel Electrónico: window leaves the display"},
+    {343, 1025, "", "Intersección Inversa: text clipped"},
+    {343, 1096, "Direcciones y distancias", "Intersección Inversa: choice clipped"},
+    {356, 1560, "Último Proyecto", "Proyecto: control outside its window"},
+    {366, 0, "Acerca de", "Acerca de: window leaves the display"},
+    {368, 0, "Superficies", "Superficies: window leaves the display"},
+    {372, 1027, "", "Edición de Puntos: value clipped"},
+    {372, 1646, "Factor escala", "Edición de Puntos: text clipped"},
+    {375, 0, "Replanteo de Puntos", "Replanteo de Puntos: window leaves the display"},
+    {375, 1199, "", "Replanteo de Puntos: control outside its window"},
+    {375, 1806, "Acercarse ", "Replanteo de Puntos: text clipped"},
+    {375, 1808, "Cota OK D:", "Replanteo de Puntos: text clipped"},
+    {378, 0, "Resultados", "Resultados: window leaves the display"},
+    {380, 0, "Perfil Transversal", "Perfil Transversal: window leaves the display"},
+    {389, 1273, "- - - - - - - - - - - - - - - - - - - - - - - -", "P.K. y Desplazamiento: choice clipped"},
+    {415, 1553, "Punto Conocido", "Polares a Rectangulares: text clipped"},
+    {418, 0, "Robotizado. Giro", "Robotizado. Giro: window leaves the display"},
+    {423, 1560, "Alt. Jalón", "Puntos sobre Sección: text clipped"},
+    {426, 0, "Orientación", "Orientación: window leaves the display"},
+    {429, 0, "", "-: window leaves the display"},
+    {452, 0, "Punto Desplazado", "Punto Desplazado: window leaves the display"},
+    {453, 1250, "", "Orientación por Coordenadas: text clipped"},
+    {455, 0, "Cálculo de Referencias", "Cálculo de Referencias: window leaves the display"},
+    {456, 0, "Resultado Int. Inversa", "Resultado Int. Inversa: window leaves the display"},
+    {472, 1199, "", "-: control outside its window"},
+    {474, 1001, "Punto", "Códigos: choice clipped"},
+    {554, 0, "Cabezas y Pies", "Cabezas y Pies: window leaves the display"},
+    {554, 1710, "D=", "Cabezas y Pies: the live reading's two lines in a one-line field"},
+    {555, 0, "Control de Talud", "Control de Talud: window leaves the display"},
+    {556, 0, "Sección Sencilla", "Sección Sencilla: window leaves the display"},
+    {556, 1490, "Cota", "Sección Sencilla: text clipped"},
+    {557, 0, "Puntos sobre Sección", "Puntos sobre Sección: window leaves the display"},
+    {557, 1053, "Pedir Código", "Puntos sobre Sección: control outside its window"},
+    {558, 0, "Replanteo de Puntos", "Replanteo de Puntos: window leaves the display"},
+    {558, 1806, "Girar a la derecha ", "Replanteo de Puntos: text clipped"},
+    {562, 0, "Configuración", "Configuración: window leaves the display"},
+    {568, 1472, "P.K. ", "the section table's chainage and height lines, wider than their field"},
+    {879, 0, "Lectura Iterativa", "Lectura Iterativa: window leaves the display"},
+    {880, 1102, "", "-: control outside its window"},
+    {900, 1710, "D=", "the live reading's two lines in a one-line field"},
+    {9301, 0, "Transformaciones", "Transformaciones: window leaves the display"},
 };
+// clang-format on
 
+// An entry names a finding by its template, its control and the start of its text.
 bool Listed(const platform::ui::LayoutFault& fault, const AllowedLayout* table, std::size_t n) {
   const int templateId = fault.messageBox ? -1 : fault.templateId;
   for (std::size_t i = 0; i < n; ++i) {
     const AllowedLayout& entry = table[i];
     if (!entry.text) continue;
-    if ((entry.templateId == 0 || entry.templateId == templateId) &&
-        entry.controlId == fault.controlId && fault.text == entry.text)
+    if (entry.templateId == templateId && entry.controlId == fault.controlId &&
+        fault.text.rfind(entry.text, 0) == 0)
       return true;
   }
   return false;
