@@ -272,6 +272,14 @@ struct Checker {
                 SizeText(client->rect()));
       }
       if (!at.intersects(client->rect())) continue;  // scrolled out of sight, or parked
+      // Inside a window that leaves the display, a control may lie beyond its edge.
+      QWidget* display = DisplayHost();
+      const QRect onDisplay(control->frame->mapTo(display, QPoint(0, 0)), control->frame->size());
+      if (!display->rect().contains(onDisplay) && client->rect().contains(at)) {
+        Add(control, ToQ(control->text),
+            "control beyond the display's edge: at " + SizeText(onDisplay) + ", the display " +
+                SizeText(display->rect()));
+      }
       Control(control);
       Walk(control, client);
     }

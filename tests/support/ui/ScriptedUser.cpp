@@ -146,6 +146,8 @@ const AllowedLayout kForced[] = {
 // (140 units and the border) or taller than the 240 x 320 display.
 // clang-format off
 const AllowedLayout kKnownFaults[] = {
+    {0, 0, "Altura de jalón", "the stake-out title menu: 248 pixels wide, its longest entry"},
+    {0, 0, "Primero", "the menu builder's test menu: 25 entries, taller than the display"},
     {101, 1001, "", "...: cell clipped (row N, column N)"},
     {101, 49168, "Verde", "...: choice clipped"},
     {132, 1562, "Levantamiento", "Componentes: cell clipped (row N, column N)"},
