@@ -79,8 +79,8 @@ std::string Overflow(const QFontMetrics& metrics, const QRect& room, int flags,
     return "needs " + std::to_string(needed.width()) + " px of width, has " +
            std::to_string(room.width());
   }
-  const int lines = std::max(1, (needed.height() + metrics.lineSpacing() / 2) /
-                                    std::max(1, metrics.lineSpacing()));
+  const int lines = std::max(
+      1, (needed.height() + metrics.lineSpacing() / 2) / std::max(1, metrics.lineSpacing()));
   const int lastBaseline = (lines - 1) * metrics.lineSpacing() + metrics.ascent();
   if (lastBaseline > room.height()) {
     return "needs " + std::to_string(lines) + " line(s), " + std::to_string(needed.height()) +
@@ -115,8 +115,7 @@ struct Checker {
     faults->push_back(fault);
   }
 
-  void Text(Window* control, const QRect& room, int flags, const QString& text,
-            const QFont& font) {
+  void Text(Window* control, const QRect& room, int flags, const QString& text, const QFont& font) {
     if (text.trimmed().isEmpty()) return;
     Value(control, text);
     const std::string overflow = Overflow(QFontMetrics(font), room, flags, text);
@@ -156,7 +155,8 @@ struct Checker {
         }
         if (type == BS_OWNERDRAW || ((control->style & BS_BITMAP) && BitmapImage(control->image)))
           return;
-        if (auto* box = dynamic_cast<QCheckBox*>(widget); box || dynamic_cast<QRadioButton*>(widget)) {
+        if (auto* box = dynamic_cast<QCheckBox*>(widget);
+            box || dynamic_cast<QRadioButton*>(widget)) {
           auto* button = static_cast<QAbstractButton*>(widget);
           if (button->text().trimmed().isEmpty()) return;
           QStyleOptionButton option;
@@ -186,9 +186,9 @@ struct Checker {
         }
         QStyleOptionFrame option;
         option.initFrom(line);
-        option.lineWidth =
-            line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line)
-                             : 0;
+        option.lineWidth = line->hasFrame() ? line->style()->pixelMetric(
+                                                  QStyle::PM_DefaultFrameWidth, &option, line)
+                                            : 0;
         QRect room = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line);
         room = room.marginsRemoved(line->textMargins());
         room.adjust(2, 0, -2, 0);  // the toolkit's margin on either side of an edit's text
@@ -221,7 +221,8 @@ struct Checker {
         auto* list = dynamic_cast<QTreeWidget*>(widget);
         if (!list) return;
         const QFontMetrics metrics(list->font());
-        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int margin =
+            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
         for (int c = 0; c < list->columnCount(); ++c) {
           const int room = list->columnWidth(c);
           if (room <= 0 || list->isColumnHidden(c)) continue;  // a column kept out of sight
@@ -238,8 +239,9 @@ struct Checker {
           for (int r = 0; r < list->topLevelItemCount(); ++r) {
             const QString cell = list->topLevelItem(r)->text(c);
             Value(control, cell);
-            const int needed = metrics.horizontalAdvance(cell) + 2 * margin +
-                               (list->topLevelItem(r)->icon(c).isNull() ? 0 : list->iconSize().width() + 4);
+            const int needed =
+                metrics.horizontalAdvance(cell) + 2 * margin +
+                (list->topLevelItem(r)->icon(c).isNull() ? 0 : list->iconSize().width() + 4);
             if (!cell.trimmed().isEmpty() && needed > room) {
               Add(control, cell,
                   "cell clipped (row " + std::to_string(r) + ", column " + std::to_string(c) +
@@ -319,7 +321,8 @@ std::vector<LayoutFault> FindLayoutFaults() {
         const QRect local(at.topLeft() - screen.topLeft(), at.size());
         // A menu is named by its title, or its first entry when it has none.
         QString name = menu ? menu->title() : QString();
-        if (menu && name.isEmpty() && !menu->actions().isEmpty()) name = menu->actions().first()->text();
+        if (menu && name.isEmpty() && !menu->actions().isEmpty())
+          name = menu->actions().first()->text();
         checker.Add(nullptr, name,
                     std::string(menu ? "menu" : "drop-down list") + " leaves the display: at " +
                         SizeText(local) + ", the display " + SizeText(display->rect()));

@@ -34,12 +34,12 @@ bool WaitCursorShown();
 // control, a control outside its window, a window, menu or drop-down list that leaves the
 // display, a menu entry that starts with a blank, a result shown as "-0.000".
 struct LayoutFault {
-  int templateId = 0;      // of the top-level window it lies in; 0 for other windows
+  int templateId = 0;       // of the top-level window it lies in; 0 for other windows
   bool messageBox = false;  // it lies in a message box
-  std::string window;      // that window's caption ("menu" / "lista" for popups)
-  int controlId = 0;       // the control's id; 0 for the window itself or a popup
-  std::string text;        // the text that does not fit (or the window's caption)
-  std::string what;        // what is wrong, with the sizes in pixels
+  std::string window;       // that window's caption ("menu" / "lista" for popups)
+  int controlId = 0;        // the control's id; 0 for the window itself or a popup
+  std::string text;         // the text that does not fit (or the window's caption)
+  std::string what;         // what is wrong, with the sizes in pixels
 };
 // Looks over every visible window, control, popup menu and drop-down list now shown.
 std::vector<LayoutFault> FindLayoutFaults();

@@ -49,8 +49,10 @@ class KeepInsideDisplay : public QObject {
       if (auto* parent = qobject_cast<QMenu*>(menu->parentWidget()); parent && parent->isVisible())
         at.moveRight(parent->geometry().left() - 1);
     }
-    at.moveLeft(std::clamp(at.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - at.width())));
-    at.moveTop(std::clamp(at.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - at.height())));
+    at.moveLeft(std::clamp(at.left(), screen.left(),
+                           std::max(screen.left(), screen.right() + 1 - at.width())));
+    at.moveTop(std::clamp(at.top(), screen.top(),
+                          std::max(screen.top(), screen.bottom() + 1 - at.height())));
     if (at.topLeft() != menu->pos()) menu->move(at.topLeft());
     return false;
   }

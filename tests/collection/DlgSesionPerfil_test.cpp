@@ -115,9 +115,8 @@ TEST_F(SesionPerfilPantallaTest, ASurveyOfTwoPointsFromTheView) {
   EXPECT_EQ(pantalla.ResultadoSesion(), 1);
   EXPECT_EQ(estadoAntes, "---");
   // The commands under the title (0,9,2), the instrument's two after the separator.
-  const std::vector<std::string> entradas = {ObtenerMensaje(0, 1, 3),
-                                             ObtenerMensaje(0, 9, 9), ObtenerMensaje(2, 10, 33),
-                                             ObtenerMensaje(2, 10, 34)};
+  const std::vector<std::string> entradas = {ObtenerMensaje(0, 1, 3), ObtenerMensaje(0, 9, 9),
+                                             ObtenerMensaje(2, 10, 33), ObtenerMensaje(2, 10, 34)};
   EXPECT_EQ(menu, entradas);
   EXPECT_EQ(estado1, "1000.00,2010.00,100.00\n" + std::string(ObtenerMensaje(0, 1, 80)) + ":0.00");
   EXPECT_EQ(estado2, "1010.00,2000.00,100.00\n" + std::string(ObtenerMensaje(0, 1, 80)) + ":14.14");

@@ -1,4 +1,6 @@
 // Path parts, resource folders, file checks, text helpers and sounds.
+#include "core/Rutas.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "core/Ficheros.h"
-#include "core/Rutas.h"
 #include "core/Sonidos.h"
 #include "core/Textos.h"
 #include "platform/base/messagebox.h"
@@ -233,11 +234,11 @@ TEST(Textos, AValueThatRoundsToZeroLosesItsSign) {
       {"-0", "0"},
       {"dZ:-0.000", "dZ:0.000"},
       {"D:10.000 dZ:-0.000 M:-0.00", "D:10.000 dZ:0.000 M:0.00"},
-      {"-0.001", "-0.001"},     // not zero: the sign stays
+      {"-0.001", "-0.001"},  // not zero: the sign stays
       {"-10.000", "-10.000"},
       {"-0.0001", "-0.0001"},
       {"10-0.000", "10-0.000"},  // a minus between two numbers
-      {"1.5e-0", "1.5e-0"},     // an exponent's sign
+      {"1.5e-0", "1.5e-0"},      // an exponent's sign
       {"", ""},
   };
   for (const Caso& c : casos) {

@@ -20,9 +20,9 @@ class MaquetacionTest : public testsupport::ScreenTest {};
 
 // The findings that name that text.
 int Hallazgos(const std::vector<std::string>& hallazgos, const std::string& texto) {
-  return static_cast<int>(std::count_if(hallazgos.begin(), hallazgos.end(), [&](const std::string& h) {
-    return h.find("\"" + texto + "\"") != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(
+      hallazgos.begin(), hallazgos.end(),
+      [&](const std::string& h) { return h.find("\"" + texto + "\"") != std::string::npos; }));
 }
 
 TEST_F(MaquetacionTest, TextsWiderThanTheirControlAreFoundAndTextsThatFitAreNot) {
@@ -106,7 +106,8 @@ TEST_F(MaquetacionTest, AWindowLargerThanTheDisplayIsFound) {
   const std::vector<std::string> hallazgos = testsupport::LayoutFaults();
   EXPECT_EQ(std::count_if(hallazgos.begin(), hallazgos.end(),
                           [](const std::string& h) {
-                            return h.find("template 106 \"Grande\", control 0") != std::string::npos &&
+                            return h.find("template 106 \"Grande\", control 0") !=
+                                       std::string::npos &&
                                    h.find("window leaves the display") != std::string::npos;
                           }),
             1)
@@ -114,7 +115,8 @@ TEST_F(MaquetacionTest, AWindowLargerThanTheDisplayIsFound) {
   // Brought inside, it is no longer found.
   grande.SetWindowPos(nullptr, 0, 0, 200, 200, SWP_NOZORDER);
   Pump(20);
-  EXPECT_TRUE(testsupport::LayoutFaults().empty()) << ::testing::PrintToString(testsupport::LayoutFaults());
+  EXPECT_TRUE(testsupport::LayoutFaults().empty())
+      << ::testing::PrintToString(testsupport::LayoutFaults());
   grande.DestroyWindow();
 }
 

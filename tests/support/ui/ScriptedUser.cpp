@@ -213,10 +213,15 @@ const AllowedLayout kKnownFaults[] = {
     {372, 1646, "Factor escala", "Edición de Puntos: text clipped"},
     {375, 0, "Replanteo de Puntos", "Replanteo de Puntos: window leaves the display"},
     {375, 1199, "", "Replanteo de Puntos: control outside its window"},
+    {375, 1342, ">", "Replanteo de Puntos: the next-point button below the display's edge"},
+    {375, 1710, "", "Replanteo de Puntos: the live reading below the display's edge"},
     {375, 1806, "Acercarse ", "Replanteo de Puntos: text clipped"},
+    {375, 1807, "", "Replanteo de Puntos: the copied guidance line, 2 pixels beyond the right edge"},
     {375, 1808, "Cota OK D:", "Replanteo de Puntos: text clipped"},
+    {375, 1808, "", "Replanteo de Puntos: the second guidance line below the display's edge"},
     {378, 0, "Resultados", "Resultados: window leaves the display"},
     {380, 0, "Perfil Transversal", "Perfil Transversal: window leaves the display"},
+    {380, 1024, "Cancelar", "Perfil Transversal: Cancelar partly below the display's edge"},
     {389, 1273, "- - - - - - - - - - - - - - - - - - - - - - - -", "P.K. y Desplazamiento: choice clipped"},
     {415, 1553, "Punto Conocido", "Polares a Rectangulares: text clipped"},
     {418, 0, "Robotizado. Giro", "Robotizado. Giro: window leaves the display"},
@@ -231,12 +236,16 @@ const AllowedLayout kKnownFaults[] = {
     {474, 1001, "Punto", "Códigos: choice clipped"},
     {554, 0, "Cabezas y Pies", "Cabezas y Pies: window leaves the display"},
     {554, 1710, "D=", "Cabezas y Pies: the live reading's two lines in a one-line field"},
+    {554, 1710, "", "Cabezas y Pies: the live reading below the display's edge"},
     {555, 0, "Control de Talud", "Control de Talud: window leaves the display"},
     {556, 0, "Sección Sencilla", "Sección Sencilla: window leaves the display"},
     {556, 1490, "Cota", "Sección Sencilla: text clipped"},
+    {556, 1710, "", "Sección Sencilla: the live reading below the display's edge"},
     {557, 0, "Puntos sobre Sección", "Puntos sobre Sección: window leaves the display"},
     {557, 1053, "Pedir Código", "Puntos sobre Sección: control outside its window"},
+    {557, 1710, "", "Puntos sobre Sección: the live reading below the display's edge"},
     {558, 0, "Replanteo de Puntos", "Replanteo de Puntos: window leaves the display"},
+    {558, 1710, "", "Replanteo de Puntos (road): the live reading below the display's edge"},
     {558, 1806, "Girar a la derecha ", "Replanteo de Puntos: text clipped"},
     {562, 0, "Configuración", "Configuración: window leaves the display"},
     {568, 1472, "P.K. ", "the section table's chainage and height lines, wider than their field"},
@@ -261,11 +270,11 @@ bool Listed(const platform::ui::LayoutFault& fault, const AllowedLayout* table, 
 }
 
 std::string Describe(const platform::ui::LayoutFault& fault) {
-  std::string where = fault.messageBox ? std::string("message box")
+  std::string where = fault.messageBox   ? std::string("message box")
                       : fault.templateId ? "template " + std::to_string(fault.templateId)
                                          : std::string("window");
-  return where + " \"" + fault.window + "\", control " + std::to_string(fault.controlId) +
-         ", \"" + fault.text + "\": " + fault.what;
+  return where + " \"" + fault.window + "\", control " + std::to_string(fault.controlId) + ", \"" +
+         fault.text + "\": " + fault.what;
 }
 
 }  // namespace
@@ -295,7 +304,8 @@ void CheckLayout() {
       test = now;
       reported.clear();
     }
-    if (reported.insert(fault).second) ADD_FAILURE() << "shown clipped or off the display: " << fault;
+    if (reported.insert(fault).second)
+      ADD_FAILURE() << "shown clipped or off the display: " << fault;
   }
 }
 

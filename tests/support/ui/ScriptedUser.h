@@ -120,9 +120,9 @@ class ScriptedUser {
 // What is shown must be readable whole on the 240 x 320 display: a text wider than its
 // control (a label, a button, a value field, a list's cell), a control outside its window, a
 // window, menu or drop-down list that leaves the display, a menu entry starting with a
-// blank, a result that rounds to zero shown "-0.000". The scripted user looks each time a screen, a message box, a menu or a list comes
-// up, at each SavePng and when a screen ends, and fails the test once for each finding that
-// is not listed as forced or as a known fault (ScriptedUser.cpp).
+// blank, a result that rounds to zero shown "-0.000". The scripted user looks each time a screen, a
+// message box, a menu or a list comes up, at each SavePng and when a screen ends, and fails the
+// test once for each finding that is not listed as forced or as a known fault (ScriptedUser.cpp).
 // The findings shown now, one line each, without those listed.
 std::vector<std::string> LayoutFaults();
 // Fails the running test once for each finding of LayoutFaults not reported in it before.
