@@ -246,7 +246,7 @@ TEST_F(ControladorEquipo, UnloadingWaitsForTheExchangeStillInsideTheDriver) {
   ASSERT_EQ(g_ControladorEquipo.AbreCom(u"COM5:", 9600, 8, 0, 0, 0), 1);
   lento->esperaMs[kEntradaRecibir] = 600;
   char buffer[64] = "";
-  std::thread trabajador([&] { EquipoRecibir(buffer); });
+  std::thread trabajador([&] { EquipoRecibir(buffer, sizeof buffer); });
   while (lento->enCurso.load() == 0) std::this_thread::yield();
   EXPECT_EQ(g_ControladorEquipo.Descargar(), 1);
   const int enCursoTrasDescarga = lento->enCurso.load();
