@@ -178,7 +178,7 @@ TEST_F(DlgPuntosNormalesTest, RefusalsComeInOrderAndTheValuesReachTheNormalScree
 
 // A catalogue whose line-information text asks for other values than the screen passes
 // is not used as the format. From (1000, 2000, 10) to (1030, 2040, 14) by hand: 50 m,
-// azimuth atan2(30, 40) = 40.9666 gons, 4 m down.
+// azimuth atan2(30, 40) = 40.9666 gons, a rise of 4 m.
 TEST_F(DlgPuntosNormalesTest, AnInformationTextThatIsNoFormatOfItsValuesIsNotUsed) {
   const std::string carpeta = g_CarpetaMensajes;
   std::string catalogo = ReadDeviceFile(carpeta + "EST.MSG");
@@ -206,7 +206,7 @@ TEST_F(DlgPuntosNormalesTest, AnInformationTextThatIsNoFormatOfItsValuesIsNotUse
   std::strcpy(g_CarpetaMensajes, carpeta.c_str());
   ASSERT_EQ(CargarFicheroMensajes(2, "EST.MSG"), 1);
   ASSERT_TRUE(terminado);
-  EXPECT_EQ(informacion, "D:50.000 Az:40.9666 dZ:-4.000");
+  EXPECT_EQ(informacion, "D:50.000 Az:40.9666 dZ:4.000");
 }
 
 TEST_F(DlgPuntosNormalesTest, PickerCancelledKeepsThePointAndReopensAtItsNumber) {
