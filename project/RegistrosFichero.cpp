@@ -196,26 +196,58 @@ int ReemplazarPuntoEnSuLinea(const char* fichero, int tamano, int n, const void*
       nullptr);
 }
 
-// A point is added last and every line before it stays as it was: the file's bytes are
-// copied through with the new line behind them (an unended last line ended first), and the
-// whole replaces the file atomically.
+// What an appended line needs to know of the file without reading it whole: the line end
+// it uses (as FinDeLineaDeTexto, from its first line) and whether its last line has one.
+// False when the file cannot be read.
+bool FinesDeFichero(const char* fichero, const char** finLinea, bool* terminado) {
+  FILE* f = platform::OpenFile(fichero, "rb");
+  if (!f) return false;
+  // The first line end: read until one is found (and the byte after a CR, which tells a
+  // CR LF from a lone CR) or the file ends.
+  std::string principio;
+  char trozo[4096];
+  bool correcto = true;
+  for (;;) {
+    const std::size_t leidos = std::fread(trozo, 1, sizeof trozo, f);
+    principio.append(trozo, leidos);
+    const std::size_t fin = principio.find_first_of("\r\n");
+    if (fin != std::string::npos && (principio[fin] == '\n' || fin + 1 < principio.size())) break;
+    if (leidos < sizeof trozo) {
+      correcto = !std::ferror(f);
+      break;
+    }
+  }
+  *finLinea = FinDeLineaDeTexto(principio);
+  // The last byte: a line end of either kind ends the last line.
+  *terminado = true;
+  if (correcto && std::fseek(f, 0, SEEK_END) == 0) {
+    const long largo = std::ftell(f);
+    char ultimo = '\n';
+    correcto = largo >= 0 && (largo == 0 || (std::fseek(f, largo - 1, SEEK_SET) == 0 &&
+                                              std::fread(&ultimo, 1, 1, f) == 1));
+    *terminado = ultimo == '\n' || ultimo == '\r';
+  } else {
+    correcto = false;
+  }
+  std::fclose(f);
+  return correcto;
+}
+
+// A point is added last and every line before it stays as it was: its line, with the
+// file's own line end (an unended last line ended first), is appended whole or not at all.
+// Nothing else of the file is read or written, so that storing a point costs the same in a
+// file of ten points as in one of 100,000.
 int InsertarPuntoAlFinal(const char* fichero, int tamano, const void* registro) {
   if (tamano != static_cast<int>(sizeof(RegPunto))) return 0;
   char linea[TAM_LINEA_FORMATEADA];
   FormatearPunto(linea, static_cast<const RegPunto*>(registro));
   if (!ComprobarLargoRegistro(linea)) return 0;
-  std::string texto;
-  if (!platform::ReadFileContents(fichero, &texto)) return 0;
-  const char* finLinea = FinDeLineaDeTexto(texto);
-  const std::string nueva = ConFinDeLinea(linea, finLinea);
-  const bool terminado = texto.empty() || texto.back() == '\n' || texto.back() == '\r';
-  platform::AtomicFile destino;
-  FILE* f = destino.Open(fichero, "w");
-  if (!f) return 0;
-  if (std::fwrite(texto.data(), 1, texto.size(), f) != texto.size()) return 0;
-  if (!terminado && std::fputs(finLinea, f) == EOF) return 0;
-  if (std::fwrite(nueva.data(), 1, nueva.size(), f) != nueva.size()) return 0;
-  return destino.Commit();
+  const char* finLinea = "\n";
+  bool terminado = true;
+  if (!FinesDeFichero(fichero, &finLinea, &terminado)) return 0;
+  std::string texto = terminado ? "" : finLinea;
+  texto += ConFinDeLinea(linea, finLinea);
+  return platform::AppendToFile(fichero, texto, false);
 }
 
 int InsertarTransversal(const char* fichero, int tamano, const void* registro,

@@ -547,6 +547,28 @@ int BuscarPuntoPorNombreEnFichero(const char* nombre, const char* fichero, int* 
   return BuscarPuntoPorNombreEnLista(nombre, &lista, indice);
 }
 
+int HayPuntoConNombre(const char* fichero, const char* nombre) {
+  std::string texto;
+  if (!nombre || !platform::ReadFileContents(fichero, &texto)) return -1;
+  const ParserPunto parser = ParserDeFichero(fichero);
+  bool hallado = false;
+  // Only the name field of each line is looked at; a line whose name matches is parsed
+  // whole, to know that it is a point, as the list readers take it.
+  RecorrerLineasTexto(texto, [&](const TrozoLinea& trozo) {
+    if (hallado) return;
+    char linea[TAM_LINEA_REGISTRO];
+    CopiarLineaLeida(linea, texto, trozo);
+    if (!EsLineaRegistro(linea)) return;
+    const char* campo = linea + std::strspn(linea, SEPARADORES);
+    char leido[sizeof RegPunto::nombre];
+    CopiarCampo(leido, sizeof leido, campo, std::min<std::size_t>(std::strcspn(campo, SEPARADORES), 63));
+    if (!TextosIguales(leido, nombre)) return;
+    RegPunto punto{};
+    hallado = parser(&punto, linea) != 0;
+  });
+  return hallado ? 1 : 0;
+}
+
 int BuscarPuntoPorNombreEnLista(const char* nombre, const CVectorBloques<RegPunto>* lista,
                                 int* indice) {
   for (int i = lista->ObtenerNumElementos() - 1; i >= 0; --i) {

@@ -152,8 +152,9 @@ int LlenarCeldasBase(std::string* celdas, const char* fichero, int n);
 // above 0 or the file cannot be read), x, y, z COORDENADA_SIN_VALOR, empty code and
 // description. Always 1.
 int SiguienteNombrePunto(RegPunto* nuevo, const char* fichero);
-// Appends the point to the file: the file is replaced whole, atomically, by its own bytes
-// (every line as it stands) and the new line; error box (0,5,58) and 0 when it cannot.
+// Appends the point's line to the file, whole or not at all, with the file's own line end
+// (a last line without one is ended first); every earlier byte stays as it is. Error box
+// (0,5,58) and 0 when it cannot.
 int AnadirPunto(const char* fichero, const RegPunto* punto);
 // Record n of the points file.
 int LeerPuntoPorIndice(const char* fichero, int n, RegPunto* punto);
@@ -183,6 +184,10 @@ int ReemplazarUltimoPuntoFichero(const char* fichero, const RegPunto* punto);
 // The list index of the last point named nombre: a missing file or no such point gives
 // INDICE_NO_ENCONTRADO and 0; a file that cannot be read 0 with *indice untouched.
 int BuscarPuntoPorNombreEnFichero(const char* nombre, const char* fichero, int* indice);
+// Whether the file holds a point named nombre (as BuscarPuntoPorNombreEnFichero finds it),
+// without reading the file's points: 1 when it does, 0 when not, -1 when the file cannot be
+// read.
+int HayPuntoConNombre(const char* fichero, const char* nombre);
 // The last point of the list named nombre; INDICE_NO_ENCONTRADO and 0 when none.
 int BuscarPuntoPorNombreEnLista(const char* nombre, const CVectorBloques<RegPunto>* lista,
                                 int* indice);

@@ -1,5 +1,5 @@
-// Kill -9 loop: a child process stores points (AnadirPunto, each a whole-file rewrite of a
-// large points file) and field-book readings (AnadirLectura, each an append) as fast as it
+// Kill -9 loop: a child process stores points (AnadirPunto, each an append to a large
+// points file) and field-book readings (AnadirLectura, each an append) as fast as it
 // can, and reports each store that returned success through a pipe; the parent kills it with
 // SIGKILL at a random moment, again and again. After every kill the two files must hold
 // their first contents byte for byte, then only whole records with exactly the values
@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
     return 1;
 
   std::mt19937 azar(semilla);
-  // A point store rewrites the whole file (about 1 ms and 0.2 us a point here): the kills
-  // land anywhere in the first four stores of each child.
+  // A point store once rewrote the whole file (about 1 ms and 0.2 us a point here); the
+  // kills land anywhere in that time, many stores of each child now that it appends.
   std::uniform_int_distribution<int> espera(0, 4 * (1000 + static_cast<int>(puntos / 5)));  // us
   long siguiente = 0, confirmados = 0, temporalesVistos = 0;
   std::string fallo;

@@ -4,6 +4,7 @@
 #include "project/RegistrosPuntos.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -508,6 +509,38 @@ TEST_F(RegistrosPuntos, PointLookupsInAFile) {
   EXPECT_EQ(LlenarCeldasPunto(celdas, "\\q.pun", 1), 0);
 }
 
+TEST_F(RegistrosPuntos, TheLookAtTheNamesFindsWhatTheFullSearchFinds) {
+  // Names in every kind of line: a header and a text line whose first field is a name, a
+  // comment, case, a name over 63 characters, a line over 255 characters whose second piece
+  // reads as a point of its own, and an unended last line.
+  const std::string largo(70, 'L');
+  const std::string texto = "* 9 1 1 1 comentario\r\nNOMBRE X Y Z\r\n5 X Y Z\r\nP1 1 1 1 EJE\r\n" +
+                            largo + " 2 2 2\r\n" + "Q 3 3 3 " + std::string(247, 'c') +
+                            "R 4 4 4\n6,7,8,9\nUltimo 5 5 5";
+  WriteDeviceFile("\\p.pun", texto);
+  WriteDeviceFile("\\p.csv", "T,1,2\r\n5,X,Y\r\n");
+  struct Caso {
+    const char* fichero;
+    std::string nombre;
+    int hay;
+  } casos[] = {
+      {"\\p.pun", "P1", 1},     {"\\p.pun", "p1", 1},        {"\\p.pun", "NOMBRE", 0},
+      {"\\p.pun", "5", 0},      {"\\p.pun", "9", 0},         {"\\p.pun", "*", 0},
+      {"\\p.pun", "Q", 1},      {"\\p.pun", largo.substr(0, 63), 1}, {"\\p.pun", "6", 1},
+      {"\\p.pun", "ultimo", 1}, {"\\p.pun", "X", 0},         {"\\p.pun", "", 0},
+      {"\\p.csv", "T", 1},      {"\\p.csv", "5", 0},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.fichero) + " " + caso.nombre);
+    EXPECT_EQ(HayPuntoConNombre(caso.fichero, caso.nombre.c_str()), caso.hay);
+    int indice = 99;
+    const int encontrado = BuscarPuntoPorNombreEnFichero(caso.nombre.c_str(), caso.fichero, &indice);
+    EXPECT_EQ(encontrado == 1 && indice >= 0, caso.hay == 1) << "as the full search";
+  }
+  EXPECT_EQ(HayPuntoConNombre("\\no.pun", "P1"), -1);
+  EXPECT_EQ(HayPuntoConNombre("\\", "P1"), -1) << "a folder";
+}
+
 TEST(ListaPuntos, LookupsInTablesAndLists) {
   CVectorBloques<RegPunto> lista(128);
   for (const char* n : {"P1", "A", "p1"}) lista.Anadir(Punto(n, lista.ObtenerNumElementos()));
@@ -597,6 +630,63 @@ TEST_F(RegistrosPuntos, AddedPointsGoLastWhateverTheirName) {
   auto cajas = TakeBoxes();
   ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].text, ObtenerMensaje(0, 5, 58));
+}
+
+// The identity of the file on disk: a file replaced through a temporary gets a new one.
+ino_t Inodo(const char* ruta) {
+  struct stat info {};
+  EXPECT_EQ(::stat(platform::NativePath(ruta).c_str(), &info), 0) << ruta;
+  return info.st_ino;
+}
+
+TEST_F(RegistrosPuntos, AnAddedPointIsAppendedAndTheFileIsNotRewritten) {
+  // The new line takes the file's own line end, and an unended last line is ended first;
+  // every earlier byte stays where it is, in the very same file.
+  struct Caso {
+    const char* antes;
+    const char* anadido;
+  } casos[] = {
+      {"* obra\r\n1 1 1 1 EJE\r\n2 2 2 2", "\r\n3 3.000 3.500 100.250 EJE\tmuro\r\n"},
+      {"1 1 1 1 EJE\r\n\r\n", "3 3.000 3.500 100.250 EJE\tmuro\r\n"},
+      {"\xEF\xBB\xBF" "1 1 1 1\n2 2 2 2\n", "3 3.000 3.500 100.250 EJE\tmuro\n"},
+      {"1 1 1 1\n2 2 2 2", "\n3 3.000 3.500 100.250 EJE\tmuro\n"},
+      {"", "3 3.000 3.500 100.250 EJE\tmuro\n"},
+  };
+  const RegPunto p = Punto("3", 3, "EJE", "muro");
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.antes);
+    WriteDeviceFile("\\p.pun", caso.antes);
+    const ino_t antes = Inodo("\\p.pun");
+    ASSERT_EQ(AnadirPunto("\\p.pun", &p), 1);
+    EXPECT_EQ(ReadDeviceFile("\\p.pun"), std::string(caso.antes) + caso.anadido);
+    EXPECT_EQ(Inodo("\\p.pun"), antes) << "appended, not replaced by a rewritten copy";
+  }
+  CVectorBloques<RegPunto> lista(128);
+  ASSERT_EQ(LeerListaPuntos(&lista, "\\p.pun"), 1);
+  ASSERT_EQ(lista.ObtenerNumElementos(), 1);
+  ExpectMismoPunto(*lista.ObtenerElemento(0), p);
+  EXPECT_TRUE(TakeBoxes().empty());
+
+  // A line too long for the file changes nothing and says why, then that it was not stored.
+  WriteDeviceFile("\\p.pun", "1 1 1 1\n");
+  RegPunto largo = Punto("4", 4, std::string(250, 'c').c_str());
+  EXPECT_EQ(AnadirPunto("\\p.pun", &largo), 0);
+  EXPECT_EQ(ReadDeviceFile("\\p.pun"), "1 1 1 1\n");
+  auto cajas = TakeBoxes();
+  ASSERT_EQ(cajas.size(), 2u);
+  EXPECT_EQ(cajas[0].text, ObtenerMensaje(2, 8, 4));
+  EXPECT_EQ(cajas[1].text, ObtenerMensaje(0, 5, 58));
+}
+
+TEST_F(RegistrosPuntos, ReplacingAPointOfTheSameNameStillRewritesTheFile) {
+  WriteDeviceFile("\\p.pun", "1 1 1 1 EJE\n2 2 2 2\n");
+  const ino_t antes = Inodo("\\p.pun");
+  CVectorBloques<RegPunto> nuevos(128);
+  nuevos.Anadir(Punto("1", 5, "BORDE"));
+  ActualizarPuntosEnFichero("\\p.pun", &nuevos);
+  EXPECT_EQ(ReadDeviceFile("\\p.pun"), "1 5.000 5.500 100.250 BORDE \n2 2 2 2\n");
+  EXPECT_NE(Inodo("\\p.pun"), antes) << "a line in the middle is replaced through a whole copy";
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 TEST(ComparacionesPuntos, NumericNamesAndBaseNames) {
