@@ -1,6 +1,7 @@
 // Storing one point reading: the P line appended to a field book of n records and the point
 // appended to (or replacing one in) a points file of n points, as the point readings screen
-// does for every measurement. Sizes up to a 10,000-record field book and a 100,000-point file.
+// does for every measurement. Sizes up to a 10,000-record field book and a 100,000-point file,
+// beside the two appends that such a store cannot go below.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -55,6 +56,23 @@ void StoreNewPoint(benchmark::State& state) {
   state.SetLabel("field book n/10 records, points file n points");
 }
 
+// What storing a new point reading cannot go below: its P line and its point line appended
+// whole (written and synced) to the two files.
+void AppendBothLines(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Preparar(n / 10, n);
+  long numero = n + 1;
+  for (auto _ : state) {
+    char linea[128];
+    std::snprintf(linea, sizeof linea, "P %ld 100.0000 95.0000 12.345 1.500 MURO\n", numero);
+    benchmark::DoNotOptimize(platform::AppendToFile("\\bench.lea", linea, true));
+    std::snprintf(linea, sizeof linea, "%ld 1.000 2.000 3.000  \n", numero++);
+    benchmark::DoNotOptimize(platform::AppendToFile("\\bench.pun", linea, true));
+  }
+  state.SetLabel("field book n/10 records, points file n points");
+}
+
 }  // namespace
 
+BENCHMARK(AppendBothLines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StoreNewPoint)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

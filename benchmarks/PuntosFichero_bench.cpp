@@ -1,5 +1,7 @@
 // Points files of a large survey: reading and writing 100,000 points, and storing one
-// point into such a file (the file is rewritten whole and replaced atomically).
+// point into files of 1,000 to 100,000 points (appended at the end; a point of a name the
+// file holds is replaced in its line, the file rewritten whole and replaced atomically),
+// beside what a store cannot go below: one line appended whole with its sync.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
+#include "project/RegistrosFichero.h"
 #include "project/RegistrosPuntos.h"
 
 namespace {
@@ -96,7 +99,25 @@ BENCHMARK(BM_LeerYReescribirBytes)
     ->Arg(kNumPuntos)
     ->Unit(benchmark::kMillisecond);
 
-// Storing a new point: the file is read, the point added last and the file replaced.
+// What storing a point at the end cannot go below: its line appended to the file whole
+// (written and synced, the platform's append).
+void BM_AnexarLinea(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string& contenido = ContenidoPuntos(n);
+  char linea[TAM_LINEA_FORMATEADA];
+  const RegPunto nuevo = Punto(n);
+  FormatearPunto(linea, &nuevo);
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::ReplaceFileContents("\\bench.pun", contenido);
+    state.ResumeTiming();
+    if (!platform::AppendToFile("\\bench.pun", linea, true)) state.SkipWithError("append failed");
+  }
+}
+BENCHMARK(BM_AnexarLinea)->Arg(1000)->Arg(10000)->Arg(kNumPuntos)->Unit(benchmark::kMillisecond);
+
+// Storing a new point: its line appended at the end of the file.
+
 void BM_AnadirPunto(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string& contenido = ContenidoPuntos(n);

@@ -1,6 +1,7 @@
 #include "project/RegistrosPuntos.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include <cstring>
 #include <unordered_map>
 #include <vector>
+
+#include <strings.h>
 
 #include "core/AccesoFicheros.h"
 #include "core/CatalogoMensajes.h"
@@ -551,28 +554,41 @@ int HayPuntoConNombre(const char* fichero, const char* nombre) {
   std::string texto;
   if (!nombre || !platform::ReadFileContents(fichero, &texto)) return -1;
   const ParserPunto parser = ParserDeFichero(fichero);
+  const std::size_t largoNombre = std::strlen(nombre);
   bool hallado = false;
-  // Only the name field of each line is looked at; a line whose name matches is parsed
-  // whole, to know that it is a point, as the list readers take it.
+  // Only the first field of each line is looked at, where it lies in the text; a line
+  // whose first field (cut at 63 characters, as a point's name is) is the name is parsed
+  // whole, to know that it is a point as the list readers take it.
   RecorrerLineasTexto(texto, [&](const TrozoLinea& trozo) {
     if (hallado) return;
+    const char* inicio = texto.data() + trozo.inicio;
+    const char* fin = texto.data() + trozo.finTexto;
+    const char* campo = inicio;
+    auto separador = [](char c) {
+      return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n';  // SEPARADORES
+    };
+    while (campo < fin && *campo && separador(*campo)) ++campo;
+    const char* finCampo = campo;
+    while (finCampo < fin && *finCampo && !separador(*finCampo)) ++finCampo;
+    const std::size_t largo = std::min<std::size_t>(finCampo - campo, 63);
+    if (largo != largoNombre || strncasecmp(campo, nombre, largo) != 0) return;
     char linea[TAM_LINEA_REGISTRO];
     CopiarLineaLeida(linea, texto, trozo);
-    if (!EsLineaRegistro(linea)) return;
-    const char* campo = linea + std::strspn(linea, SEPARADORES);
-    char leido[sizeof RegPunto::nombre];
-    CopiarCampo(leido, sizeof leido, campo, std::min<std::size_t>(std::strcspn(campo, SEPARADORES), 63));
-    if (!TextosIguales(leido, nombre)) return;
     RegPunto punto{};
-    hallado = parser(&punto, linea) != 0;
+    hallado = EsLineaRegistro(linea) && parser(&punto, linea) && TextosIguales(punto.nombre, nombre);
   });
   return hallado ? 1 : 0;
 }
 
 int BuscarPuntoPorNombreEnLista(const char* nombre, const CVectorBloques<RegPunto>* lista,
                                 int* indice) {
+  // The first letters are compared before the whole names (as TextosIguales compares them):
+  // the point readings look through a list of the whole file at every stored point.
+  const int primera = std::tolower(static_cast<unsigned char>(nombre[0]));
   for (int i = lista->ObtenerNumElementos() - 1; i >= 0; --i) {
-    if (TextosIguales(lista->ConsultarElementoExistente(i)->nombre, nombre)) {
+    const char* otro = lista->ConsultarElementoExistente(i)->nombre;
+    if (std::tolower(static_cast<unsigned char>(otro[0])) != primera) continue;
+    if (TextosIguales(otro, nombre)) {
       *indice = i;
       return 1;
     }
