@@ -114,6 +114,36 @@ int DecodificarFilas(FILE* fichero, Decodificacion& resultado) {
   return 1;
 }
 
+// Reads the file's header alone (no row is decoded): width and height. 0 when the library
+// cannot read it or the header announces more than MAX_PIXELES_JPEG pixels. setjmp and
+// longjmp stay inside this function, which holds nothing with a destructor.
+int LeerCabecera(FILE* fichero, int& ancho, int& alto) {
+  jpeg_decompress_struct info;
+  ErrorJPEG error;
+  int* volatile w = &ancho;
+  int* volatile h = &alto;
+  info.err = jpeg_std_error(&error.estandar);
+  error.estandar.error_exit = SalirConError;
+  error.estandar.output_message = SinSalida;
+  error.estandar.emit_message = Aviso;
+  if (setjmp(error.salto)) {
+    jpeg_destroy_decompress(&info);
+    *w = *h = 0;
+    return 0;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, fichero);
+  jpeg_read_header(&info, TRUE);
+  const std::int64_t pixeles = static_cast<std::int64_t>(info.image_width) * info.image_height;
+  if (pixeles <= 0 || pixeles > MAX_PIXELES_JPEG)
+    SalirConError(reinterpret_cast<j_common_ptr>(&info));
+  // Unscaled, the decode's output is the image's own size.
+  *w = static_cast<int>(info.image_width);
+  *h = static_cast<int>(info.image_height);
+  jpeg_destroy_decompress(&info);
+  return 1;
+}
+
 // Opens and decodes the file; the texts of the failures.
 int Decodificar(Decodificacion& d, char* error, const char* ruta) {
   FILE* fichero = ruta ? platform::OpenFile(ruta, "rb") : nullptr;
@@ -129,11 +159,11 @@ int Decodificar(Decodificacion& d, char* error, const char* ruta) {
 int LeerTamanoJPEG(int& ancho, int& alto, char* error, const char* ruta) {
   if (error) error[0] = '\0';
   ancho = alto = 0;
-  Decodificacion d;
-  if (!Decodificar(d, error, ruta)) return 0;
-  LiberarBufferBytes(d.filas);
-  ancho = d.ancho;
-  alto = d.alto;
+  FILE* fichero = ruta ? platform::OpenFile(ruta, "rb") : nullptr;
+  if (!fichero) return TextoErrorImagen(error, 0, 9, 27, ruta);
+  const int correcto = LeerCabecera(fichero, ancho, alto);
+  std::fclose(fichero);
+  if (!correcto) return TextoErrorImagen(error, 0, 9, 29, ruta);
   return 1;
 }
 

@@ -20,8 +20,9 @@ class CDC;
 // section, bitmap); a forged header asking for more allocates nothing.
 constexpr std::int64_t MAX_PIXELES_JPEG = std::int64_t{1} << 26;
 
-// Width and height in pixels after a full decode (the probe succeeds only when the
-// whole image decodes). 1 on success; 0 with the failure text in error (256 bytes).
+// Width and height in pixels from the file's header, without decoding a row: a file whose
+// rows are damaged gives its size here and fails only when it is decoded. 1 on success; 0
+// with the failure text in error (256 bytes).
 int LeerTamanoJPEG(int& ancho, int& alto, char* error, const char* ruta);
 
 // Decodes the image into a 24-bit DIB section (width rounded up to a multiple of 4

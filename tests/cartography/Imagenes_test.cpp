@@ -165,19 +165,25 @@ TEST_F(Imagenes, JpegsDecodePixelForPixelAsPillowDecodesThem) {
 }
 
 TEST_F(Imagenes, UndecodableJpegsFailWithTheirText) {
+  // The size comes from the header alone: a file whose rows are cut short still tells it
+  // (40 x 30), and only the decode fails.
   const struct {
     const char* nombre;
     int mensaje;
-  } casos[] = {{"truncada.jpg", 29}, {"no_jpeg.jpg", 29}, {"gigante.jpg", 29}, {nullptr, 27}};
+    int ancho, alto;  // what the size probe gives; 0 when it fails too
+  } casos[] = {{"truncada.jpg", 29, 40, 30},
+               {"no_jpeg.jpg", 29, 0, 0},
+               {"gigante.jpg", 29, 0, 0},
+               {nullptr, 27, 0, 0}};
   for (const auto& caso : casos) {
     const std::string ruta = caso.nombre ? Fixture(caso.nombre) : "\\img\\no_existe.jpg";
     SCOPED_TRACE(ruta);
     int ancho = -1, alto = -1;
     char error[TAM_ERROR_IMAGEN] = "";
-    EXPECT_EQ(LeerTamanoJPEG(ancho, alto, error, ruta.c_str()), 0);
-    EXPECT_EQ(ancho, 0);
-    EXPECT_EQ(alto, 0);
-    EXPECT_EQ(error, Texto(9, caso.mensaje, ruta));
+    EXPECT_EQ(LeerTamanoJPEG(ancho, alto, error, ruta.c_str()), caso.ancho ? 1 : 0);
+    EXPECT_EQ(ancho, caso.ancho);
+    EXPECT_EQ(alto, caso.alto);
+    EXPECT_EQ(error, caso.ancho ? std::string() : Texto(9, caso.mensaje, ruta));
     Lienzo destino(8, 8, RGB(9, 9, 9));
     EXPECT_EQ(CargarJPEGEnDC(&destino.dc, error, ruta.c_str()), 0);
     EXPECT_EQ(error, Texto(9, caso.mensaje, ruta));
@@ -187,7 +193,8 @@ TEST_F(Imagenes, UndecodableJpegsFailWithTheirText) {
 }
 
 // Hand-made files whose entropy-coded data stops at a marker before the last row: the
-// library would go on with grey rows, so the image is refused like a short file.
+// library would go on with grey rows, so the image is refused like a short file. Their
+// headers are whole: the size probe, which reads no rows, gives the size they announce.
 TEST_F(Imagenes, ScansThatRunOutAtAMarkerAreRefused) {
   // The offset of the first segment of the marker (FF code) after the SOI.
   auto Segmento = [](const std::string& jpeg, unsigned char codigo) {
@@ -217,21 +224,23 @@ TEST_F(Imagenes, ScansThatRunOutAtAMarkerAreRefused) {
   const struct {
     const char* nombre;
     std::string contenido;
+    int ancho, alto;
   } casos[] = {
-      {"gris8000.jpg", gigante},
-      {"ancho5_mitad.jpg", Cortada(LeerFixture("ancho5.jpg"), 20)},
-      {"cmyk_mitad.jpg", Cortada(LeerFixture("cmyk.jpg"), 100)},
-      {"progresiva_corta.jpg", Cortada(LeerFixture("progresiva.jpg"), 40)},
+      {"gris8000.jpg", gigante, 8000, 8000},
+      {"ancho5_mitad.jpg", Cortada(LeerFixture("ancho5.jpg"), 20), 5, 3},
+      {"cmyk_mitad.jpg", Cortada(LeerFixture("cmyk.jpg"), 100), 9, 6},
+      {"progresiva_corta.jpg", Cortada(LeerFixture("progresiva.jpg"), 40), 33, 17},
   };
   for (const auto& caso : casos) {
     const std::string ruta = std::string("\\img\\") + caso.nombre;
     SCOPED_TRACE(ruta);
     WriteDeviceFile(ruta, caso.contenido);
     int ancho = -1, alto = -1;
-    char error[TAM_ERROR_IMAGEN] = "";
-    EXPECT_EQ(LeerTamanoJPEG(ancho, alto, error, ruta.c_str()), 0);
-    EXPECT_EQ(ancho, 0);
-    EXPECT_EQ(error, Texto(9, 29, ruta));
+    char error[TAM_ERROR_IMAGEN] = "x";
+    EXPECT_EQ(LeerTamanoJPEG(ancho, alto, error, ruta.c_str()), 1);
+    EXPECT_EQ(ancho, caso.ancho);
+    EXPECT_EQ(alto, caso.alto);
+    EXPECT_STREQ(error, "");
     Lienzo destino(8, 8, RGB(9, 9, 9));
     error[0] = '\0';
     EXPECT_EQ(CargarJPEGEnDC(&destino.dc, error, ruta.c_str()), 0);
