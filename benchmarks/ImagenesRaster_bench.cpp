@@ -131,6 +131,19 @@ std::string Jp2(int n) {
   return ruta;
 }
 
+// The size probe alone, as placing a background does.
+void BM_JpegTamano(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = w * 3 / 4;
+  const std::string ruta = Jpeg(w, h);
+  char error[TAM_ERROR_IMAGEN];
+  for (auto _ : state) {
+    int ancho = 0, alto = 0;
+    if (!LeerTamanoJPEG(ancho, alto, error, ruta.c_str()) || ancho != w || alto != h)
+      state.SkipWithError("wrong size");
+  }
+}
+BENCHMARK(BM_JpegTamano)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
 // The first drawing: the size probe, then the decode into a bitmap of the image's size.
 void BM_JpegPrimerDibujo(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = w * 3 / 4;
