@@ -137,7 +137,10 @@ struct SumaKruger {
 
 SumaKruger SumarKruger(const double c[kTerminosKruger], double xi, double eta) {
   const double s2 = std::sin(2.0 * xi), c2 = std::cos(2.0 * xi);
-  const double sh2 = std::sinh(2.0 * eta), ch2 = std::cosh(2.0 * eta);
+  // sinh and cosh of 2η from one exponential (|2η| < 1 within a zone: sinh then loses no
+  // more than a unit in the last place of cosh, far below the series' own terms).
+  const double ex = std::exp(2.0 * eta), exInv = 1.0 / ex;
+  const double sh2 = 0.5 * (ex - exInv), ch2 = 0.5 * (ex + exInv);
   const std::complex<double> seno(s2 * ch2, c2 * sh2);     // sin 2ζ
   const std::complex<double> coseno(c2 * ch2, -s2 * sh2);  // cos 2ζ
   const std::complex<double> a = 2.0 * coseno;
@@ -225,14 +228,15 @@ int IniciarUtm(ConstantesTm* t, double a, double b, double k0, int huso) {
 // difference Δλ, ξ' and η' (the conformal latitude and longitude on the sphere of
 // the Gauss–Schreiber mapping) and the derivative p + iq of Krüger's series there.
 void FactorYConvergenciaKruger(const ConstantesTm& t, double senoPhi, double cosenoPhi, double tcc,
-                               double dlon, double xiPrima, double etaPrima, double p, double q,
-                               double* factor, double* convergencia) {
+                               double cosDlon, double senoXiPrima, double cosenoXiPrima,
+                               double tanhEtaPrima, double p, double q, double* factor,
+                               double* convergencia) {
   // On the sphere of the conformal latitude: γ' = atan(tan ξ' tanh η'), and the scale
   // √(1 − e² sin² φ) / (cos φ √(τ'² + cos² Δλ)) (τ' = tan φ'), here with cos φ taken
   // into the root; then the series' own rotation and stretch.
-  const double gammaPrima = std::atan2(std::sin(xiPrima) * std::tanh(etaPrima), std::cos(xiPrima));
+  const double gammaPrima = std::atan2(senoXiPrima * tanhEtaPrima, cosenoXiPrima);
   const double kPrima =
-      std::sqrt(1.0 - t.es * senoPhi * senoPhi) / std::hypot(tcc, cosenoPhi * std::cos(dlon));
+      std::sqrt(1.0 - t.es * senoPhi * senoPhi) / std::hypot(tcc, cosenoPhi * cosDlon);
   const double gamma = gammaPrima - std::atan2(q, p);
   *factor = t.k0 * kPrima * t.radioRectificante / t.a * std::hypot(p, q);
   *convergencia = -gamma * kRadianesAGon;
@@ -272,12 +276,17 @@ int ProyectarTm(const ConstantesTm& t, double lon, double lat, double* x, double
   const double tcc = TangenteConformePorCoseno(t.e, sinPhi);  // tan φ' cos φ
   const double cosDlon = std::cos(dlon);
   const double xiPrima = std::atan2(tcc, cosPhi * cosDlon);
-  const double etaPrima = std::asinh(cosPhi * std::sin(dlon) / std::hypot(tcc, cosPhi * cosDlon));
+  // sin ξ', cos ξ' and sinh η' are ratios of what is known already: the radius
+  // √(τ'² + cos² Δλ) (times cos φ) of the point on the conformal sphere.
+  const double radio = std::hypot(tcc, cosPhi * cosDlon);
+  const double senoHEta = cosPhi * std::sin(dlon) / radio;
+  const double etaPrima = std::asinh(senoHEta);
   const SumaKruger suma = SumarKruger(t.alfa, xiPrima, etaPrima);
   const double escala = t.k0 * t.radioRectificante;
   *x = escala * (etaPrima + suma.eta) + t.fe;
   *y = escala * (xiPrima + suma.xi - t.xiOrigen) + t.fn;
-  FactorYConvergenciaKruger(t, sinPhi, cosPhi, tcc, dlon, xiPrima, etaPrima, 1.0 + suma.p, suma.q,
+  FactorYConvergenciaKruger(t, sinPhi, cosPhi, tcc, cosDlon, tcc / radio, cosPhi * cosDlon / radio,
+                            senoHEta / std::sqrt(1.0 + senoHEta * senoHEta), 1.0 + suma.p, suma.q,
                             factor, convergencia);
   return 0;
 }
@@ -334,8 +343,10 @@ int InvertirTm(const ConstantesTm& t, double x, double y, double* lon, double* l
   const double pInv = 1.0 - suma.p;
   const double qInv = suma.q;
   const double m2 = pInv * pInv + qInv * qInv;
-  FactorYConvergenciaKruger(t, tau * cosPhi, cosPhi, std::sin(xiPrima) / r * cosPhi, dlon, xiPrima,
-                            etaPrima, pInv / m2, qInv / m2, factor, convergencia);
+  // cos Δλ = cos ξ' / r, and tanh η' = sinh η' / cosh η'.
+  FactorYConvergenciaKruger(t, tau * cosPhi, cosPhi, std::sin(xiPrima) / r * cosPhi, ch / r,
+                            std::sin(xiPrima), ch, sh / std::sqrt(1.0 + sh * sh), pInv / m2,
+                            qInv / m2, factor, convergencia);
   return 0;
 }
 
