@@ -54,10 +54,6 @@ constexpr double kEsferoides[20][2] = {
 };
 
 constexpr int kTerminosKruger = 6;
-// Corrections of the inverse's conformal latitude: Newton steps at most, and the step
-// (relative to max(1, tan of the latitude)) below which the latitude is taken.
-constexpr int kMaxCorreccionesLatitud = 7;
-constexpr double kToleranciaLatitud = 1e-14;
 
 // Constants of one direction (forward or inverse) of the Transverse Mercator.
 struct ConstantesTm {
@@ -74,6 +70,7 @@ struct ConstantesTm {
   double radioRectificante = 0.0;     // A: the meridian's length is 2 pi A, metres
   double alfa[kTerminosKruger] = {};  // conformal to rectifying coordinates
   double beta[kTerminosKruger] = {};  // rectifying to conformal coordinates
+  double latitudDesdeConforme[kTerminosKruger] = {};  // conformal latitude to latitude
   double xiOrigen = 0.0;              // rectifying latitude of the latitude of origin
 };
 
@@ -105,27 +102,6 @@ double Signo(double x) {
 double TangenteConformePorCoseno(double e, double senoPhi) {
   const double sigma = std::sinh(e * std::atanh(e * senoPhi));
   return senoPhi * std::sqrt(1.0 + sigma * sigma) - sigma;
-}
-
-// The latitude's tangent τ whose conformal latitude has tangent τc: Newton's method on
-// τc(τ), whose derivative is (1 − e²) √(1 + τc²) √(1 + τ²) / (1 + (1 − e²) τ²). Two or
-// three steps reach the last bit; false when kMaxCorreccionesLatitud do not.
-bool TangenteDesdeConforme(double e, double tauConforme, double* tau) {
-  const double e2m = 1.0 - e * e;
-  double t = tauConforme / e2m;
-  const double tolerancia = kToleranciaLatitud * std::max(1.0, std::abs(tauConforme));
-  for (int i = 0; i < kMaxCorreccionesLatitud; ++i) {
-    const double raiz = std::sqrt(1.0 + t * t);
-    const double tc = TangenteConformePorCoseno(e, t / raiz) * raiz;
-    const double paso =
-        (tauConforme - tc) * (1.0 + e2m * t * t) / (e2m * raiz * std::sqrt(1.0 + tc * tc));
-    t += paso;
-    if (!(std::abs(paso) >= tolerancia)) {
-      *tau = t;
-      return std::isfinite(t);
-    }
-  }
-  return false;
 }
 
 // Σ c_j sin(2jζ) for ζ = ξ + iη, and its derivative Σ 2j c_j cos(2jζ), by Clenshaw's
@@ -182,6 +158,18 @@ void CompletarKruger(ConstantesTm* t) {
   t->beta[3] = 4397.0 * n4 / 161280.0 - 11.0 * n5 / 504.0 - 830251.0 * n6 / 7257600.0;
   t->beta[4] = 4583.0 * n5 / 161280.0 - 108847.0 * n6 / 3991680.0;
   t->beta[5] = 20648693.0 * n6 / 638668800.0;
+  // φ − χ = Σ c_j sin 2jχ from the conformal latitude χ, to n⁶ (the series of Krüger's
+  // paper, eq. 21 expanded in n; the n⁷ terms are below 1e-19 rad on the Earth's
+  // ellipsoids): the inverse needs no iteration.
+  double* g = t->latitudDesdeConforme;
+  g[0] = 2.0 * n - 2.0 * n2 / 3.0 - 2.0 * n3 + 116.0 * n4 / 45.0 + 26.0 * n5 / 45.0 -
+         2854.0 * n6 / 675.0;
+  g[1] = 7.0 * n2 / 3.0 - 8.0 * n3 / 5.0 - 227.0 * n4 / 45.0 + 2704.0 * n5 / 315.0 +
+         2323.0 * n6 / 945.0;
+  g[2] = 56.0 * n3 / 15.0 - 136.0 * n4 / 35.0 - 1262.0 * n5 / 105.0 + 73814.0 * n6 / 2835.0;
+  g[3] = 4279.0 * n4 / 630.0 - 332.0 * n5 / 35.0 - 399572.0 * n6 / 14175.0;
+  g[4] = 4174.0 * n5 / 315.0 - 144838.0 * n6 / 6237.0;
+  g[5] = 601676.0 * n6 / 22275.0;
   // On the central meridian the conformal latitude's ξ' is the conformal latitude itself.
   const double c0 = std::cos(t->lat0);
   const double xiPrima0 = std::atan2(TangenteConformePorCoseno(t->e, std::sin(t->lat0)), c0);
@@ -334,9 +322,25 @@ int InvertirTm(const ConstantesTm& t, double x, double y, double* lon, double* l
     return 0;
   }
   const double dlon = std::atan2(sh, ch);
-  double tau;
-  if (!TangenteDesdeConforme(t.e, std::sin(xiPrima) / r, &tau)) return ERROR_LATITUD_PIE;
-  *lat = std::atan(tau);
+  // The latitude from the conformal one χ (tan χ = sin ξ' / r) by its series in sin 2jχ,
+  // summed by Clenshaw's recurrence from sin 2χ and cos 2χ.
+  const double tauConforme = std::sin(xiPrima) / r;
+  const double chi = std::atan(tauConforme);
+  const double d = 1.0 + tauConforme * tauConforme;
+  const double sen2 = 2.0 * tauConforme / d, cos2 = (1.0 - tauConforme * tauConforme) / d;
+  double b1 = 0.0, b2 = 0.0;
+  for (int j = kTerminosKruger; j >= 1; --j) {
+    const double b = t.latitudDesdeConforme[j - 1] + 2.0 * cos2 * b1 - b2;
+    b2 = b1;
+    b1 = b;
+  }
+  // tan φ from tan χ and the small angle δ = φ − χ, to the last bits of τ even where φ
+  // is within a rounding of a pole.
+  const double delta = b1 * sen2;
+  const double tanDelta = std::tan(delta);
+  const double tau = (tauConforme + tanDelta) / (1.0 - tauConforme * tanDelta);
+  *lat = chi + delta;
+  if (!std::isfinite(*lat) || !std::isfinite(tau)) return ERROR_LATITUD_PIE;
   *lon = AjustarLongitud(t.lon0 + dlon);
   const double cosPhi = 1.0 / std::sqrt(1.0 + tau * tau);
   // The series' derivative dζ/dζ' is the inverse of dζ'/dζ = (1 − p) − i q.
