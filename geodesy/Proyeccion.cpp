@@ -71,6 +71,7 @@ struct ConstantesTm {
   double alfa[kTerminosKruger] = {};  // conformal to rectifying coordinates
   double beta[kTerminosKruger] = {};  // rectifying to conformal coordinates
   double latitudDesdeConforme[kTerminosKruger] = {};  // conformal latitude to latitude
+  double conformeDesdeLatitud[kTerminosKruger] = {};  // latitude to conformal latitude
   double xiOrigen = 0.0;              // rectifying latitude of the latitude of origin
 };
 
@@ -170,6 +171,16 @@ void CompletarKruger(ConstantesTm* t) {
   g[3] = 4279.0 * n4 / 630.0 - 332.0 * n5 / 35.0 - 399572.0 * n6 / 14175.0;
   g[4] = 4174.0 * n5 / 315.0 - 144838.0 * n6 / 6237.0;
   g[5] = 601676.0 * n6 / 22275.0;
+  // And χ − φ = Σ c_j sin 2jφ for the forward mapping.
+  double* c = t->conformeDesdeLatitud;
+  c[0] = -2.0 * n + 2.0 * n2 / 3.0 + 4.0 * n3 / 3.0 - 82.0 * n4 / 45.0 + 32.0 * n5 / 45.0 +
+         4642.0 * n6 / 4725.0;
+  c[1] = 5.0 * n2 / 3.0 - 16.0 * n3 / 15.0 - 13.0 * n4 / 9.0 + 904.0 * n5 / 315.0 -
+         1522.0 * n6 / 945.0;
+  c[2] = -26.0 * n3 / 15.0 + 34.0 * n4 / 21.0 + 8.0 * n5 / 5.0 - 12686.0 * n6 / 2835.0;
+  c[3] = 1237.0 * n4 / 630.0 - 12.0 * n5 / 5.0 - 24832.0 * n6 / 14175.0;
+  c[4] = -734.0 * n5 / 315.0 + 109598.0 * n6 / 31185.0;
+  c[5] = 444337.0 * n6 / 155925.0;
   // On the central meridian the conformal latitude's ξ' is the conformal latitude itself.
   const double c0 = std::cos(t->lat0);
   const double xiPrima0 = std::atan2(TangenteConformePorCoseno(t->e, std::sin(t->lat0)), c0);
@@ -261,7 +272,17 @@ int ProyectarTm(const ConstantesTm& t, double lon, double lat, double* x, double
   }
   // The conformal latitude φ' and the Gauss–Schreiber mapping onto its sphere (ξ', η'),
   // then Krüger's series to the rectifying coordinates (ξ, η) that A scales to metres.
-  const double tcc = TangenteConformePorCoseno(t.e, sinPhi);  // tan φ' cos φ
+  // tan φ' cos φ from the series of φ' − φ in sin 2jφ (sin 2φ and cos 2φ from the sine and
+  // cosine at hand): tan φ' = (tan φ + tan δ) / (1 − tan φ tan δ) for the small δ.
+  const double sen2 = 2.0 * sinPhi * cosPhi, cos2 = (cosPhi - sinPhi) * (cosPhi + sinPhi);
+  double b1 = 0.0, b2 = 0.0;
+  for (int j = kTerminosKruger; j >= 1; --j) {
+    const double b = t.conformeDesdeLatitud[j - 1] + 2.0 * cos2 * b1 - b2;
+    b2 = b1;
+    b1 = b;
+  }
+  const double tanDelta = std::tan(b1 * sen2);
+  const double tcc = cosPhi * (sinPhi + cosPhi * tanDelta) / (cosPhi - sinPhi * tanDelta);
   const double cosDlon = std::cos(dlon);
   const double xiPrima = std::atan2(tcc, cosPhi * cosDlon);
   // sin ξ', cos ξ' and sinh η' are ratios of what is known already: the radius
