@@ -212,8 +212,7 @@ int CAlmacenPuntos::GuardarPunto(const RegPunto& punto, int* almacenado) {
   // Most points are new: a look at the names of the file tells so without reading its
   // points, and only a name that is there already costs the full read that finds its record.
   if (HayPuntoConNombre(ficheroPuntos_, punto.nombre) != 0 &&
-      BuscarPuntoPorNombreEnFichero(punto.nombre, ficheroPuntos_, &enFichero) &&
-      enFichero >= 0) {
+      BuscarPuntoPorNombreEnFichero(punto.nombre, ficheroPuntos_, &enFichero) && enFichero >= 0) {
     correcto = ReemplazarRegistro(ficheroPuntos_, TIPO_FICHERO_PUNTOS, sizeof(RegPunto), enFichero,
                                   &punto, CompararNombresNumericos);
   } else {

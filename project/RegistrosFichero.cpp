@@ -224,7 +224,7 @@ bool FinesDeFichero(const char* fichero, const char** finLinea, bool* terminado)
     const long largo = std::ftell(f);
     char ultimo = '\n';
     correcto = largo >= 0 && (largo == 0 || (std::fseek(f, largo - 1, SEEK_SET) == 0 &&
-                                              std::fread(&ultimo, 1, 1, f) == 1));
+                                             std::fread(&ultimo, 1, 1, f) == 1));
     *terminado = ultimo == '\n' || ultimo == '\r';
   } else {
     correcto = false;

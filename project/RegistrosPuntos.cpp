@@ -1,5 +1,7 @@
 #include "project/RegistrosPuntos.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -9,8 +11,6 @@
 #include <cstring>
 #include <unordered_map>
 #include <vector>
-
-#include <strings.h>
 
 #include "core/AccesoFicheros.h"
 #include "core/CatalogoMensajes.h"
@@ -575,7 +575,8 @@ int HayPuntoConNombre(const char* fichero, const char* nombre) {
     char linea[TAM_LINEA_REGISTRO];
     CopiarLineaLeida(linea, texto, trozo);
     RegPunto punto{};
-    hallado = EsLineaRegistro(linea) && parser(&punto, linea) && TextosIguales(punto.nombre, nombre);
+    hallado =
+        EsLineaRegistro(linea) && parser(&punto, linea) && TextosIguales(punto.nombre, nombre);
   });
   return hallado ? 1 : 0;
 }

@@ -524,17 +524,20 @@ TEST_F(RegistrosPuntos, TheLookAtTheNamesFindsWhatTheFullSearchFinds) {
     std::string nombre;
     int hay;
   } casos[] = {
-      {"\\p.pun", "P1", 1},     {"\\p.pun", "p1", 1},        {"\\p.pun", "NOMBRE", 0},
-      {"\\p.pun", "5", 0},      {"\\p.pun", "9", 0},         {"\\p.pun", "*", 0},
-      {"\\p.pun", "Q", 1},      {"\\p.pun", largo.substr(0, 63), 1}, {"\\p.pun", "6", 1},
-      {"\\p.pun", "ultimo", 1}, {"\\p.pun", "X", 0},         {"\\p.pun", "", 0},
+      {"\\p.pun", "P1", 1},     {"\\p.pun", "p1", 1},
+      {"\\p.pun", "NOMBRE", 0}, {"\\p.pun", "5", 0},
+      {"\\p.pun", "9", 0},      {"\\p.pun", "*", 0},
+      {"\\p.pun", "Q", 1},      {"\\p.pun", largo.substr(0, 63), 1},
+      {"\\p.pun", "6", 1},      {"\\p.pun", "ultimo", 1},
+      {"\\p.pun", "X", 0},      {"\\p.pun", "", 0},
       {"\\p.csv", "T", 1},      {"\\p.csv", "5", 0},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.fichero) + " " + caso.nombre);
     EXPECT_EQ(HayPuntoConNombre(caso.fichero, caso.nombre.c_str()), caso.hay);
     int indice = 99;
-    const int encontrado = BuscarPuntoPorNombreEnFichero(caso.nombre.c_str(), caso.fichero, &indice);
+    const int encontrado =
+        BuscarPuntoPorNombreEnFichero(caso.nombre.c_str(), caso.fichero, &indice);
     EXPECT_EQ(encontrado == 1 && indice >= 0, caso.hay == 1) << "as the full search";
   }
   EXPECT_EQ(HayPuntoConNombre("\\no.pun", "P1"), -1);
@@ -648,7 +651,9 @@ TEST_F(RegistrosPuntos, AnAddedPointIsAppendedAndTheFileIsNotRewritten) {
   } casos[] = {
       {"* obra\r\n1 1 1 1 EJE\r\n2 2 2 2", "\r\n3 3.000 3.500 100.250 EJE\tmuro\r\n"},
       {"1 1 1 1 EJE\r\n\r\n", "3 3.000 3.500 100.250 EJE\tmuro\r\n"},
-      {"\xEF\xBB\xBF" "1 1 1 1\n2 2 2 2\n", "3 3.000 3.500 100.250 EJE\tmuro\n"},
+      {"\xEF\xBB\xBF"
+       "1 1 1 1\n2 2 2 2\n",
+       "3 3.000 3.500 100.250 EJE\tmuro\n"},
       {"1 1 1 1\n2 2 2 2", "\n3 3.000 3.500 100.250 EJE\tmuro\n"},
       {"", "3 3.000 3.500 100.250 EJE\tmuro\n"},
   };
