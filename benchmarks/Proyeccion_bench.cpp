@@ -1,11 +1,17 @@
 // One million UTM conversions each way, spread over a zone (International
-// 1909, zone 30): after the first call of a direction only the series run.
+// 1909, zone 30): after the first call of a direction only the series run. Where PROJ is
+// installed (libproj-dev), the same conversions through PROJ run beside ours as the
+// yardstick; without it only our figures are printed.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
 #include "geodesy/Proyeccion.h"
+
+#ifdef ORVZQ_BENCH_PROJ
+#include <proj.h>
+#endif
 
 namespace {
 
@@ -63,5 +69,54 @@ void BM_UtmAGeograficas(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kConversiones);
 }
 BENCHMARK(BM_UtmAGeograficas)->Unit(benchmark::kMillisecond);
+
+#ifdef ORVZQ_BENCH_PROJ
+constexpr double kRadianesPorGrado = 3.14159265358979323846 / 180.0;
+
+// PROJ's UTM (its exact transverse Mercator) on the same ellipsoid and zone, point by point.
+PJ* ProjUtm30() {
+  static PJ* p = proj_create(PJ_DEFAULT_CTX, "+proj=utm +zone=30 +ellps=intl");
+  return p;
+}
+
+void BM_ProjGeograficasAUtm(benchmark::State& state) {
+  PJ* p = ProjUtm30();
+  if (!p) {
+    state.SkipWithError("PROJ cannot make the projection");
+    return;
+  }
+  const std::vector<Par> puntos = Geograficas();
+  for (auto _ : state) {
+    for (int i = 0; i < kConversiones; ++i) {
+      const Par& g = puntos[i % kPuntos];
+      const PJ_COORD c =
+          proj_trans(p, PJ_FWD, proj_coord(g.a * kRadianesPorGrado, g.b * kRadianesPorGrado, 0, 0));
+      benchmark::DoNotOptimize(c.xy.x);
+      benchmark::DoNotOptimize(c.xy.y);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kConversiones);
+}
+BENCHMARK(BM_ProjGeograficasAUtm)->Unit(benchmark::kMillisecond);
+
+void BM_ProjUtmAGeograficas(benchmark::State& state) {
+  PJ* p = ProjUtm30();
+  if (!p) {
+    state.SkipWithError("PROJ cannot make the projection");
+    return;
+  }
+  const std::vector<Par> puntos = Utm();
+  for (auto _ : state) {
+    for (int i = 0; i < kConversiones; ++i) {
+      const Par& u = puntos[i % kPuntos];
+      const PJ_COORD c = proj_trans(p, PJ_INV, proj_coord(u.a, u.b, 0, 0));
+      benchmark::DoNotOptimize(c.lp.lam);
+      benchmark::DoNotOptimize(c.lp.phi);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kConversiones);
+}
+BENCHMARK(BM_ProjUtmAGeograficas)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
