@@ -1,8 +1,9 @@
 // Height at a chainage and offset of road models of 100, 1,000 and 10,000 sections of 20
 // points each (the largest 200,000 points, a 200 km road with a section every 20 m):
 // queries at random sections and at random chainages between two sections, offsets
-// within the platform. Every query scans the point list, so the time a query grows with
-// the model; items_per_second is the number of queries a second.
+// within the platform. The queries find their sections by binary search, so a query's
+// time should hardly grow with the model (what growth remains is the larger model's
+// memory falling out of the caches); items_per_second is the number of queries a second.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -189,7 +189,9 @@ int CConjuntoTransversales::EliminarPunto(int i) {
 int CConjuntoTransversales::CopiarSeccion(double pk, CConjuntoTransversales* destino) {
   if (!destino) return 0;
   CVectorBloques<RegPuntoTransversal> seccion(128);
-  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
+  int primero, fin;
+  RangoVerticesEnPk(pk, &primero, &fin);
+  for (int i = primero; i < fin; ++i) {
     if (Vertice(i).pk == pk && seccion.Anadir(Vertice(i)) < 0) break;
   }
   destino->vertices.FijarNumElementos(0);

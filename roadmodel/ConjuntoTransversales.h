@@ -33,6 +33,7 @@
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
 #include "project/FicheroTransversales.h"
+#include "roadmodel/RangoPk.h"
 
 // One entry of the section index: a section's chainage, the byte position of its
 // first line in the text file and its number of lines.
@@ -284,8 +285,10 @@ class CConjuntoTransversales {
   // Offsets of the first and last vertex of the section, interpolated between sections.
   int LimitesSeccionEnPk(double* izquierdo, double* derecho, double pk);
 
-  CVectorBloques<RegIndiceSeccion> indice;
-  CVectorBloques<RegPuntoTransversal> vertices;
+  // Both in the file's order, sorted by chainage; a list changed out of order is checked
+  // again before a query searches it.
+  CVectorPorPk<RegIndiceSeccion> indice;
+  CVectorPorPk<RegPuntoTransversal> vertices;
   // Lines with fields that the last Leer found not to be vertices (a header row, a line
   // with text where a number belongs): a writer that would rewrite the file from the
   // vertices alone would lose them.
@@ -306,6 +309,11 @@ class CConjuntoTransversales {
   int IndiceVigente(const char* fichero);
   int LeerSeccionIndexada(CVectorBloques<RegPuntoTransversal>& lista, const char* fichero,
                           double pk, int cercana);
+  // The runs [*primero, *fin) of the vertices and of the index entries within
+  // TOLERANCIA_TRANSVERSAL of pk, by binary search over their chainage order.
+  void RangoVerticesEnPk(double pk, int* primero, int* fin);
+  void RangoIndiceEnPk(double pk, int* primero, int* fin);
+  OrdenPorPk ordenVertices_, ordenIndice_;
   // The index entry at the chainage (within toleranciaIndice; 0: exactly); -1 when none.
   int EntradaIndiceEnPk(double pk, double toleranciaIndice);
   int PkAnteriorInterno(double pk, double* anterior, double toleranciaIndice);
@@ -317,7 +325,10 @@ class CConjuntoTransversales {
   int ElevacionTramoInterpolado(double* cota, double pk, double pkAnterior, double pkSiguiente,
                                 double rasante, double rasanteAnterior, double rasanteSiguiente,
                                 double altura, char* corto, char* largo);
-  RegPuntoTransversal& Vertice(int i) { return *vertices.ObtenerElemento(i); }
+  // Reads leave the list's version as it is.
+  RegPuntoTransversal& Vertice(int i) {
+    return *vertices.CVectorBloques<RegPuntoTransversal>::ObtenerElemento(i);
+  }
 };
 
 // Copies the catalogue pair (2,9,n) / (2,9,n + 1) into the two buffers (either may be

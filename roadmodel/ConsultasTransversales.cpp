@@ -59,12 +59,31 @@ int PuntoEnPkDesplazamiento(double pk, double desplazamiento,
 
 // ---------------------------------------------------------------------------
 // Navigation
+//
+// The index and the vertices follow the file's order, sorted by chainage: the entries and
+// vertices at a chainage are one run, found by binary search (RangoPk.h), and the
+// queries look at that run alone.
+
+void CConjuntoTransversales::RangoVerticesEnPk(double pk, int* primero, int* fin) {
+  RangoPkOrdenado(
+      ordenVertices_.Ordenado(vertices), vertices.ObtenerNumElementos(), pk, TOLERANCIA_TRANSVERSAL,
+      [&](int i) { return Vertice(i).pk; }, primero, fin);
+}
+
+void CConjuntoTransversales::RangoIndiceEnPk(double pk, int* primero, int* fin) {
+  RangoPkOrdenado(
+      ordenIndice_.Ordenado(indice), indice.ObtenerNumElementos(), pk, TOLERANCIA_TRANSVERSAL,
+      [&](int i) { return indice.Leer(i).pk; }, primero, fin);
+}
 
 int CConjuntoTransversales::PkEnSeccion(double pk) {
-  for (int i = 0; i < indice.ObtenerNumElementos(); ++i) {
-    if (Coinciden(indice.ObtenerElemento(i)->pk, pk)) return 1;
+  int primero, fin;
+  RangoIndiceEnPk(pk, &primero, &fin);
+  for (int i = primero; i < fin; ++i) {
+    if (Coinciden(indice.Leer(i).pk, pk)) return 1;
   }
-  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
+  RangoVerticesEnPk(pk, &primero, &fin);
+  for (int i = primero; i < fin; ++i) {
     if (Coinciden(Vertice(i).pk, pk)) return 1;
     if (Vertice(i).pk > pk) break;
   }
@@ -72,20 +91,30 @@ int CConjuntoTransversales::PkEnSeccion(double pk) {
 }
 
 double CConjuntoTransversales::PrimerPk() {
-  if (indice.ObtenerNumElementos() > 0) return indice.ObtenerElemento(0)->pk;
+  if (indice.ObtenerNumElementos() > 0) return indice.Leer(0).pk;
   if (vertices.ObtenerNumElementos() > 0) return Vertice(0).pk;
   return -1.0;
 }
 
 double CConjuntoTransversales::UltimoPk() {
-  if (indice.ObtenerNumElementos() > 0) return indice.ObtenerUltimoElemento()->pk;
-  if (vertices.ObtenerNumElementos() > 0) return vertices.ObtenerUltimoElemento()->pk;
+  if (indice.ObtenerNumElementos() > 0) return indice.Leer(indice.ObtenerNumElementos() - 1).pk;
+  if (vertices.ObtenerNumElementos() > 0) return vertices.Leer(vertices.ObtenerNumElementos() - 1).pk;
   return -1.0;
 }
 
 int CConjuntoTransversales::EntradaIndiceEnPk(double pk, double toleranciaIndice) {
-  for (int i = 0; i < indice.ObtenerNumElementos(); ++i) {
-    const double pki = indice.ObtenerElemento(i)->pk;
+  // An exact match or one within a smaller tolerance lies in the run of the entries within
+  // the general one.
+  int primero, fin;
+  if (toleranciaIndice <= TOLERANCIA_TRANSVERSAL) {
+    RangoIndiceEnPk(pk, &primero, &fin);
+  } else {
+    RangoPkOrdenado(
+        ordenIndice_.Ordenado(indice), indice.ObtenerNumElementos(), pk, toleranciaIndice,
+        [&](int i) { return indice.Leer(i).pk; }, &primero, &fin);
+  }
+  for (int i = primero; i < fin; ++i) {
+    const double pki = indice.Leer(i).pk;
     const bool igual = toleranciaIndice > 0 ? std::fabs(pki - pk) < toleranciaIndice : pki == pk;
     if (igual) return i;
   }
@@ -99,7 +128,7 @@ int CConjuntoTransversales::PkAnteriorInterno(double pk, double* anterior,
                                               double toleranciaIndice) {
   const int entrada = EntradaIndiceEnPk(pk, toleranciaIndice);
   if (entrada >= 0) {
-    *anterior = indice.ObtenerElemento(entrada == 0 ? 0 : entrada - 1)->pk;
+    *anterior = indice.Leer(entrada == 0 ? 0 : entrada - 1).pk;
     return 1;
   }
   const int n = vertices.ObtenerNumElementos();
@@ -108,13 +137,11 @@ int CConjuntoTransversales::PkAnteriorInterno(double pk, double* anterior,
     *anterior = Vertice(0).pk;
     return 1;
   }
-  for (int i = 1; i < n; ++i) {
-    if (Vertice(i).pk >= pk) {
-      *anterior = Vertice(i - 1).pk;
-      return 1;
-    }
-  }
-  return 0;
+  // The first vertex from the second on at or past pk; the vertex before it.
+  const int i = PrimeroPkMayorIgual(ordenVertices_.Ordenado(vertices), 1, n, pk, [&](int k) { return Vertice(k).pk; });
+  if (i >= n) return 0;
+  *anterior = Vertice(i - 1).pk;
+  return 1;
 }
 
 int CConjuntoTransversales::PkSiguienteInterno(double pk, double* siguiente,
@@ -122,7 +149,7 @@ int CConjuntoTransversales::PkSiguienteInterno(double pk, double* siguiente,
   const int entrada = EntradaIndiceEnPk(pk, toleranciaIndice);
   if (entrada >= 0) {
     const int ultima = indice.ObtenerNumElementos() - 1;
-    *siguiente = indice.ObtenerElemento(entrada == ultima ? entrada : entrada + 1)->pk;
+    *siguiente = indice.Leer(entrada == ultima ? entrada : entrada + 1).pk;
     return 1;
   }
   const int n = vertices.ObtenerNumElementos();
@@ -131,13 +158,11 @@ int CConjuntoTransversales::PkSiguienteInterno(double pk, double* siguiente,
     *siguiente = Vertice(n - 1).pk;
     return 1;
   }
-  for (int i = n - 2; i >= 0; --i) {
-    if (Vertice(i).pk <= pk) {
-      *siguiente = Vertice(i + 1).pk;
-      return 1;
-    }
-  }
-  return 0;
+  // The last vertex up to the last but one at or before pk; the vertex after it.
+  const int i = UltimoPkMenorIgual(ordenVertices_.Ordenado(vertices), n - 2, pk, [&](int k) { return Vertice(k).pk; });
+  if (i < 0) return 0;
+  *siguiente = Vertice(i + 1).pk;
+  return 1;
 }
 
 int CConjuntoTransversales::PkAnterior(double pk, double* anterior) {
@@ -221,7 +246,9 @@ int CConjuntoTransversales::BuscarPuntoEnRango(double pk, double desplazamiento,
 
 int CConjuntoTransversales::BuscarPuntoPorCodigo(int* indice, double pk, const char* codigo,
                                                  int lado) {
-  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
+  int primero, fin;
+  RangoVerticesEnPk(pk, &primero, &fin);
+  for (int i = primero; i < fin; ++i) {
     const RegPuntoTransversal& p = Vertice(i);
     if (Coinciden(p.pk, pk) && TextosIguales(p.codigo, codigo) &&
         EnLadoCodigo(p.desplazamiento, lado)) {
@@ -234,7 +261,9 @@ int CConjuntoTransversales::BuscarPuntoPorCodigo(int* indice, double pk, const c
 
 int CConjuntoTransversales::BuscarPuntoExtremo(int* indice, double pk, int lado) {
   int encontrado = -1;
-  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
+  int primero, fin;
+  RangoVerticesEnPk(pk, &primero, &fin);
+  for (int i = primero; i < fin; ++i) {
     const RegPuntoTransversal& p = Vertice(i);
     if (!Coinciden(p.pk, pk)) continue;
     if (lado != 0 && p.desplazamiento >= 0) encontrado = i;  // the last one on the right
@@ -249,7 +278,9 @@ int CConjuntoTransversales::BuscarPuntoExtremo(int* indice, double pk, int lado)
 }
 
 int CConjuntoTransversales::IndicePuntoEje(double pk) {
-  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
+  int primero, fin;
+  RangoVerticesEnPk(pk, &primero, &fin);
+  for (int i = primero; i < fin; ++i) {
     if (Vertice(i).pk > pk) break;
     if (Vertice(i).pk == pk && Vertice(i).desplazamiento >= 0) return i;
   }
@@ -260,7 +291,9 @@ int CConjuntoTransversales::CodigoMasCercano(double desplazamiento, double /*noU
                                              char* codigo) {
   std::snprintf(codigo, TAM_TEXTO_TRANSVERSAL, "0");
   double mejor = 1000.0;
-  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
+  int primero, fin;
+  RangoVerticesEnPk(pk, &primero, &fin);
+  for (int i = primero; i < fin; ++i) {
     const RegPuntoTransversal& p = Vertice(i);
     if (p.pk > pk) break;
     if (p.pk != pk) continue;
@@ -277,7 +310,9 @@ int CConjuntoTransversales::CodigoMasCercano(double desplazamiento, double /*noU
 
 double CConjuntoTransversales::CotaCodigoEnSeccion(double pk, const char* codigo,
                                                    double* desplazamiento, int lado) {
-  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
+  int primero, fin;
+  RangoVerticesEnPk(pk, &primero, &fin);
+  for (int i = primero; i < fin; ++i) {
     const RegPuntoTransversal& p = Vertice(i);
     if (p.pk > pk) break;
     if (p.pk != pk || !TextosIguales(p.codigo, codigo)) continue;
@@ -290,7 +325,9 @@ double CConjuntoTransversales::CotaCodigoEnSeccion(double pk, const char* codigo
 double CConjuntoTransversales::CotaMediaEnPk(double pk) {
   double suma = 0.0;
   int n = 0;
-  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
+  int primero, fin;
+  RangoVerticesEnPk(pk, &primero, &fin);
+  for (int i = primero; i < fin; ++i) {
     if (Vertice(i).pk != pk) continue;
     suma += Vertice(i).cota;
     ++n;
@@ -300,12 +337,14 @@ double CConjuntoTransversales::CotaMediaEnPk(double pk) {
 
 int CConjuntoTransversales::ObtenerPerfilEnTabla(double (*tabla)[2], int capacidad, double pk) {
   int n = 0;
-  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
+  int primero, fin;
+  RangoVerticesEnPk(pk, &primero, &fin);
+  for (int i = primero; i < fin; ++i) {
     if (Vertice(i).pk == pk) ++n;
   }
   if (n > capacidad) return 0;
   int j = 0;
-  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
+  for (int i = primero; i < fin; ++i) {
     if (Vertice(i).pk != pk) continue;
     tabla[j][0] = Vertice(i).desplazamiento;
     tabla[j][1] = Vertice(i).cota;

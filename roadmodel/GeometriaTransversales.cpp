@@ -67,7 +67,9 @@ int CConjuntoTransversales::RangoLadoSeccion(int* primero, int* ultimo, double p
   int primeroIzquierdo = -1, ultimoIzquierdo = -1, eje = -1, primeroDerecho = -1,
       ultimoDerecho = -1;
   int izquierdos = 0;
-  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
+  int desde, hasta;
+  RangoVerticesEnPk(pk, &desde, &hasta);
+  for (int i = desde; i < hasta; ++i) {
     const RegPuntoTransversal& p = Vertice(i);
     if (!Coinciden(p.pk, pk)) continue;
     if (p.desplazamiento < 0) {

@@ -208,9 +208,18 @@ bool CSeccionesCarretera::EnPk(int i, double pk) const {
   return i >= 0 && i < NumPuntos() && Coinciden(Punto(i).pk, pk);
 }
 
+// The points sorted by chainage: the run of the section at pk, [*primero, *fin), found by
+// binary search; every point outside it lies at another chainage.
+void CSeccionesCarretera::RangoEnPk(double pk, int* primero, int* fin) const {
+  RangoPkOrdenado(
+      orden_.Ordenado(puntos), NumPuntos(), pk, TOLERANCIA_PK_CARRETERA, [&](int i) { return Punto(i).pk; }, primero, fin);
+}
+
 int CSeccionesCarretera::BuscarPk(int* indice, double pk) const {
   *indice = -1;
-  for (int i = 0; i < NumPuntos(); ++i) {
+  int primero, fin;
+  RangoEnPk(pk, &primero, &fin);
+  for (int i = primero; i < fin; ++i) {
     if (EnPk(i, pk)) {
       *indice = i;
       return 1;
@@ -222,7 +231,9 @@ int CSeccionesCarretera::BuscarPk(int* indice, double pk) const {
 int CSeccionesCarretera::BuscarPkDesplazamiento(int* indice, double pk,
                                                 double desplazamiento) const {
   *indice = -1;
-  for (int i = 0; i < NumPuntos(); ++i) {
+  int primero, fin;
+  RangoEnPk(pk, &primero, &fin);
+  for (int i = primero; i < fin; ++i) {
     if (EnPk(i, pk) && Coinciden(Punto(i).desplazamiento, desplazamiento)) {
       *indice = i;
       return 1;
@@ -234,7 +245,9 @@ int CSeccionesCarretera::BuscarPkDesplazamiento(int* indice, double pk,
 int CSeccionesCarretera::BuscarCodigo(int* indice, double pk, const char* codigo, int lado) const {
   *indice = -1;
   if (!codigo) return 0;
-  for (int i = 0; i < NumPuntos(); ++i) {
+  int primero, fin;
+  RangoEnPk(pk, &primero, &fin);
+  for (int i = primero; i < fin; ++i) {
     if (!EnPk(i, pk)) continue;
     const RegPuntoSeccion& p = Punto(i);
     const bool enLado = lado == 0 ? p.desplazamiento < 0 : lado == 1 ? p.desplazamiento > 0 : true;
@@ -248,8 +261,10 @@ int CSeccionesCarretera::BuscarCodigo(int* indice, double pk, const char* codigo
 
 int CSeccionesCarretera::BuscarPuntoExtremo(int* indice, double pk, int lado) const {
   *indice = -1;
+  int primero, fin;
+  RangoEnPk(pk, &primero, &fin);
   if (lado == 0) {
-    for (int i = 0; i < NumPuntos(); ++i) {
+    for (int i = primero; i < fin; ++i) {
       if (EnPk(i, pk) && Punto(i).desplazamiento < 0) {
         *indice = i;
         return 1;
@@ -258,7 +273,7 @@ int CSeccionesCarretera::BuscarPuntoExtremo(int* indice, double pk, int lado) co
     return 0;
   }
   // The last one in list order: the first met walking back from the end.
-  for (int i = NumPuntos() - 1; i >= 0; --i) {
+  for (int i = fin - 1; i >= primero; --i) {
     if (EnPk(i, pk) && Punto(i).desplazamiento > 0) {
       *indice = i;
       return 1;
@@ -268,10 +283,12 @@ int CSeccionesCarretera::BuscarPuntoExtremo(int* indice, double pk, int lado) co
 }
 
 int CSeccionesCarretera::LimitesSeccion(double* izquierdo, double* derecho, double pk) const {
-  int primero;
-  if (!BuscarPk(&primero, pk)) return 0;
-  int ultimo = NumPuntos() - 1;
-  while (!EnPk(ultimo, pk)) --ultimo;  // stops at `primero` at the latest
+  int primero, fin;
+  RangoEnPk(pk, &primero, &fin);
+  int ultimo = fin - 1;
+  while (ultimo >= primero && !EnPk(ultimo, pk)) --ultimo;
+  while (primero <= ultimo && !EnPk(primero, pk)) ++primero;
+  if (primero > ultimo) return 0;
   *izquierdo = Punto(primero).desplazamiento;
   *derecho = Punto(ultimo).desplazamiento;
   return 1;
@@ -286,13 +303,11 @@ int CSeccionesCarretera::BuscarPkAnterior(double pk, double* anterior) const {
     *anterior = Punto(0).pk;
     return 1;
   }
-  for (int i = 1; i < NumPuntos(); ++i) {
-    if (Punto(i).pk >= pk) {
-      *anterior = Punto(i - 1).pk;
-      return 1;
-    }
-  }
-  return 0;
+  // The first point from the second on at or past pk; the point before it.
+  const int i = PrimeroPkMayorIgual(orden_.Ordenado(puntos), 1, NumPuntos(), pk, [&](int k) { return Punto(k).pk; });
+  if (i >= NumPuntos()) return 0;
+  *anterior = Punto(i - 1).pk;
+  return 1;
 }
 
 int CSeccionesCarretera::BuscarPkSiguiente(double pk, double* siguiente) const {
@@ -302,13 +317,11 @@ int CSeccionesCarretera::BuscarPkSiguiente(double pk, double* siguiente) const {
     *siguiente = Punto(n - 1).pk;
     return 1;
   }
-  for (int i = n - 2; i >= 0; --i) {
-    if (Punto(i).pk <= pk) {
-      *siguiente = Punto(i + 1).pk;
-      return 1;
-    }
-  }
-  return 0;
+  // The last point up to the last but one at or before pk; the point after it.
+  const int i = UltimoPkMenorIgual(orden_.Ordenado(puntos), n - 2, pk, [&](int k) { return Punto(k).pk; });
+  if (i < 0) return 0;
+  *siguiente = Punto(i + 1).pk;
+  return 1;
 }
 
 int CSeccionesCarretera::PkAnterior(double pk, double* anterior, char* corto, char* largo) const {

@@ -26,6 +26,7 @@
 #include <cstddef>
 
 #include "core/VectorBloques.h"
+#include "roadmodel/RangoPk.h"
 
 constexpr double TOLERANCIA_PK_CARRETERA = 1e-4;  // metres, chainages and offsets
 constexpr int TAM_CODIGO_SECCION = 257;           // bytes of a code: 256 characters and the zero
@@ -186,13 +187,17 @@ class CSeccionesCarretera {
   int TramoExteriorEnPkLado(CVectorBloques<RegPuntoLadoSeccion>* destino, double pk, int lado,
                             char* texto, int avisar, int* exacta) const;
 
-  CVectorBloques<RegPuntoSeccion> puntos;
+  // Kept sorted by Ordenar; a list changed otherwise is checked again before a query
+  // searches it.
+  CVectorPorPk<RegPuntoSeccion> puntos;
 
  private:
   const RegPuntoSeccion& Punto(int i) const { return *puntos.ConsultarElementoExistente(i); }
   int NumPuntos() const { return puntos.ObtenerNumElementos(); }
   // 1 when point i exists and lies at the chainage.
   bool EnPk(int i, double pk) const;
+  void RangoEnPk(double pk, int* primero, int* fin) const;
+  OrdenPorPk orden_;
   int SeccionEnPkLadoExacta(CVectorBloques<RegPuntoLadoSeccion>* destino, double pk,
                             int lado) const;
   int TaludEnPkLadoExacto(CVectorBloques<RegPuntoLadoSeccion>* destino, double pk, int lado) const;
