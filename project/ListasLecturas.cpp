@@ -2,10 +2,13 @@
 
 #include <strings.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
 #include "core/CalculosTopograficos.h"
 #include "core/Rutas.h"
@@ -385,12 +388,22 @@ int GuardarReferenciaEnLista(CVectorBloques<RegLectura>* lista, const char* base
 }
 
 int ListarNombresEstacionesYBases(CVectorBloques<RegBase>* nombres) {
-  auto anadir = [nombres](const char* nombre) {
-    for (int i = 0; i < nombres->ObtenerNumElementos(); ++i)
-      if (TextosIguales(nombres->ObtenerElemento(i)->nombre, nombre)) return;
+  // The names listed so far, folded as TextosIguales compares them (strcasecmp: byte by
+  // byte through tolower), so that each name is looked up once instead of against the
+  // whole list.
+  auto plegado = [](const char* nombre) {
+    std::string clave(nombre);
+    for (char& c : clave) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return clave;
+  };
+  std::unordered_set<std::string> vistos;
+  for (int i = 0; i < nombres->ObtenerNumElementos(); ++i)
+    vistos.insert(plegado(nombres->ObtenerElemento(i)->nombre));
+  auto anadir = [&](const char* nombre) {
+    if (vistos.count(plegado(nombre))) return;
     RegBase base{};
     CopiarTexto(base.nombre, sizeof base.nombre, nombre);
-    nombres->Anadir(base);
+    if (nombres->Anadir(base) >= 0) vistos.insert(plegado(base.nombre));
   };
   char fichero[TAM_RUTA];
   if (ObtenerComponenteProyecto(fichero, COMPONENTE_LECTURAS, g_RutaProyecto) == 1) {

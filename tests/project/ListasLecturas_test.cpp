@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -324,6 +326,46 @@ TEST_F(ListasLecturas, StationsWithABaseAndTheNamesOfStationsAndBases) {
   EXPECT_EQ(ListarNombresEstacionesYBases(&nombres), 7);
   const char* esperados[] = {"b0", "E1", "B1", "B2", "B3", "E2", "B9"};
   for (int i = 0; i < 7; ++i) EXPECT_STREQ(nombres.ObtenerElemento(i)->nombre, esperados[i]);
+}
+
+// CPU time of this thread, seconds.
+double TiempoCpuNombres() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+// Names of stations and bases on a large job: each name is looked up once among those seen
+// (not against the whole list), so ten times the names take about ten times as long; the
+// list is the same, first-seen order and the first spelling of a name kept.
+TEST_F(ListasLecturas, NamesOfStationsAndBasesGrowLinearlyWithTheirNumber) {
+  WriteDeviceFile("\\obra\\obra.prj", "c1\n8\nc3\nZQ\nc5\nBSE=obra.bse\nLEA=obra.lea\n");
+  std::strcpy(g_RutaProyecto, "\\obra\\obra.prj");
+  double tiempos[2];
+  int k = 0;
+  for (int n : {1000, 10000}) {
+    std::string lecturas, bases;
+    for (int i = 0; i < n; ++i) {
+      lecturas += "\nS E" + std::to_string(i) + " 1.500 0.000\n";
+      lecturas += "E b" + std::to_string(i) + " 10.0000 100.0000 25.000 1.300 X\n";
+      // Every base again in another case, and one new name a line.
+      bases += "B" + std::to_string(i) + " 1 2 3 1\nN" + std::to_string(i) + " 1 2 3 1\n";
+    }
+    WriteDeviceFile("\\obra\\obra.lea", lecturas);
+    WriteDeviceFile("\\obra\\obra.bse", bases);
+    CVectorBloques<RegBase> nombres(128);
+    const double inicio = TiempoCpuNombres();
+    ASSERT_EQ(ListarNombresEstacionesYBases(&nombres), 3 * n);
+    tiempos[k++] = TiempoCpuNombres() - inicio;
+    for (int i : {0, n / 2, n - 1}) {
+      EXPECT_EQ(std::string(nombres.ObtenerElemento(2 * i)->nombre), "E" + std::to_string(i));
+      EXPECT_EQ(std::string(nombres.ObtenerElemento(2 * i + 1)->nombre), "b" + std::to_string(i));
+      EXPECT_EQ(std::string(nombres.ObtenerElemento(2 * n + i)->nombre), "N" + std::to_string(i));
+    }
+  }
+  // Quadratic lookups make ten times the names a hundred times slower.
+  EXPECT_LT(tiempos[1], 35 * tiempos[0])
+      << tiempos[0] * 1e3 << " ms for 1,000 names a kind, " << tiempos[1] * 1e3 << " ms for 10,000";
 }
 
 }  // namespace
