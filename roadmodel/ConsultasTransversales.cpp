@@ -98,7 +98,8 @@ double CConjuntoTransversales::PrimerPk() {
 
 double CConjuntoTransversales::UltimoPk() {
   if (indice.ObtenerNumElementos() > 0) return indice.Leer(indice.ObtenerNumElementos() - 1).pk;
-  if (vertices.ObtenerNumElementos() > 0) return vertices.Leer(vertices.ObtenerNumElementos() - 1).pk;
+  if (vertices.ObtenerNumElementos() > 0)
+    return vertices.Leer(vertices.ObtenerNumElementos() - 1).pk;
   return -1.0;
 }
 
@@ -138,7 +139,8 @@ int CConjuntoTransversales::PkAnteriorInterno(double pk, double* anterior,
     return 1;
   }
   // The first vertex from the second on at or past pk; the vertex before it.
-  const int i = PrimeroPkMayorIgual(ordenVertices_.Ordenado(vertices), 1, n, pk, [&](int k) { return Vertice(k).pk; });
+  const int i = PrimeroPkMayorIgual(ordenVertices_.Ordenado(vertices), 1, n, pk,
+                                    [&](int k) { return Vertice(k).pk; });
   if (i >= n) return 0;
   *anterior = Vertice(i - 1).pk;
   return 1;
@@ -159,7 +161,8 @@ int CConjuntoTransversales::PkSiguienteInterno(double pk, double* siguiente,
     return 1;
   }
   // The last vertex up to the last but one at or before pk; the vertex after it.
-  const int i = UltimoPkMenorIgual(ordenVertices_.Ordenado(vertices), n - 2, pk, [&](int k) { return Vertice(k).pk; });
+  const int i = UltimoPkMenorIgual(ordenVertices_.Ordenado(vertices), n - 2, pk,
+                                   [&](int k) { return Vertice(k).pk; });
   if (i < 0) return 0;
   *siguiente = Vertice(i + 1).pk;
   return 1;

@@ -213,5 +213,3 @@ int UltimoPkMenorIgual(bool ordenado, int hasta, double pk, PkDe pkDe) {
   }
   return a - 1;
 }
-
-

@@ -212,7 +212,8 @@ bool CSeccionesCarretera::EnPk(int i, double pk) const {
 // binary search; every point outside it lies at another chainage.
 void CSeccionesCarretera::RangoEnPk(double pk, int* primero, int* fin) const {
   RangoPkOrdenado(
-      orden_.Ordenado(puntos), NumPuntos(), pk, TOLERANCIA_PK_CARRETERA, [&](int i) { return Punto(i).pk; }, primero, fin);
+      orden_.Ordenado(puntos), NumPuntos(), pk, TOLERANCIA_PK_CARRETERA,
+      [&](int i) { return Punto(i).pk; }, primero, fin);
 }
 
 int CSeccionesCarretera::BuscarPk(int* indice, double pk) const {
@@ -304,7 +305,8 @@ int CSeccionesCarretera::BuscarPkAnterior(double pk, double* anterior) const {
     return 1;
   }
   // The first point from the second on at or past pk; the point before it.
-  const int i = PrimeroPkMayorIgual(orden_.Ordenado(puntos), 1, NumPuntos(), pk, [&](int k) { return Punto(k).pk; });
+  const int i = PrimeroPkMayorIgual(orden_.Ordenado(puntos), 1, NumPuntos(), pk,
+                                    [&](int k) { return Punto(k).pk; });
   if (i >= NumPuntos()) return 0;
   *anterior = Punto(i - 1).pk;
   return 1;
@@ -318,7 +320,8 @@ int CSeccionesCarretera::BuscarPkSiguiente(double pk, double* siguiente) const {
     return 1;
   }
   // The last point up to the last but one at or before pk; the point after it.
-  const int i = UltimoPkMenorIgual(orden_.Ordenado(puntos), n - 2, pk, [&](int k) { return Punto(k).pk; });
+  const int i =
+      UltimoPkMenorIgual(orden_.Ordenado(puntos), n - 2, pk, [&](int k) { return Punto(k).pk; });
   if (i < 0) return 0;
   *siguiente = Punto(i + 1).pk;
   return 1;

@@ -4,7 +4,6 @@
 #include "project/ListasLecturas.h"
 
 #include <gtest/gtest.h>
-
 #include <time.h>
 
 #include <cstring>

@@ -4,7 +4,6 @@
 // them, before the first and after the last; and a query's time does not grow with the
 // number of sections.
 #include <gtest/gtest.h>
-
 #include <time.h>
 
 #include <cstdio>
@@ -46,12 +45,16 @@ std::vector<SeccionGenerada> GenerarCarretera(int n, unsigned semilla) {
     const int izquierdos = lado(azar), derechos = lado(azar);
     for (int k = izquierdos; k >= 1; --k) {
       vertice(-2.0 * k, eje + caida(azar) * 0.02 * k - (k == izquierdos ? talud(azar) / 10 : 0),
-              k == izquierdos ? "T" : k == 1 ? "B" : "C");
+              k == izquierdos ? "T"
+              : k == 1        ? "B"
+                              : "C");
     }
     vertice(0.0, eje, "EJE");
     for (int k = 1; k <= derechos; ++k) {
       vertice(2.0 * k, eje + caida(azar) * 0.02 * k + (k == derechos ? talud(azar) / 10 : 0),
-              k == derechos ? "T" : k == 1 ? "B" : "C");
+              k == derechos ? "T"
+              : k == 1      ? "B"
+                            : "C");
     }
     secciones.push_back(seccion);
   }
@@ -136,7 +139,8 @@ Respuestas ConsultarTransversales(CConjuntoTransversales& c, double pk) {
   r.Anotar("PkSeccionMenorDistancia", 1, {c.PkSeccionMenorDistancia(pk)});
   for (double d : {-7.5, -2.0, 0.0, 1.3, 9.0}) {
     z = -1;
-    r.Anotar("CotaEnPkDesplazamiento", c.CotaEnPkDesplazamiento(&z, pk, d, &interpolado, corto, largo),
+    r.Anotar("CotaEnPkDesplazamiento",
+             c.CotaEnPkDesplazamiento(&z, pk, d, &interpolado, corto, largo),
              {z, double(interpolado)});
     double altura = -1, talud = -1, cota = -1, desplazamiento = -1;
     r.Anotar("TramoEnPkDesplazamiento",
@@ -193,7 +197,8 @@ Respuestas ConsultarCarretera(const CSeccionesCarretera& m, double pk) {
     r.Anotar("SeccionEnPkLadoInterpolada",
              m.SeccionEnPkLadoInterpolada(&lado_, pk, lado, corto, largo), {});
     for (int i = 0; i < lado_.ObtenerNumElementos(); ++i)
-      r.Anotar("  punto", 1, {lado_.ObtenerElemento(i)->desplazamiento, lado_.ObtenerElemento(i)->cota});
+      r.Anotar("  punto", 1,
+               {lado_.ObtenerElemento(i)->desplazamiento, lado_.ObtenerElemento(i)->cota});
     int indice = -1;
     r.Anotar("BuscarPuntoExtremo", m.BuscarPuntoExtremo(&indice, pk, lado), {});
   }
@@ -289,9 +294,8 @@ TEST_F(ConsultasIndexadas, AQueryTakesAboutAsLongOnTenThousandSectionsAsOnAHundr
     EXPECT_GT(suma, 0.0);
     ++n;
   }
-  EXPECT_LT(tiempos[1], 15 * tiempos[0])
-      << "cross sections: " << tiempos[0] * 1e6 << " us on 100, " << tiempos[1] * 1e6
-      << " us on 10,000";
+  EXPECT_LT(tiempos[1], 15 * tiempos[0]) << "cross sections: " << tiempos[0] * 1e6 << " us on 100, "
+                                         << tiempos[1] * 1e6 << " us on 10,000";
   EXPECT_LT(tiemposModelo[1], 15 * tiemposModelo[0])
       << "road model: " << tiemposModelo[0] * 1e6 << " us on 100, " << tiemposModelo[1] * 1e6
       << " us on 10,000";
