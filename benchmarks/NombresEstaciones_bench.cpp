@@ -14,6 +14,7 @@
 #include "platform/base/settings.h"
 #include "project/ListasLecturas.h"
 #include "project/RegistrosPuntos.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ void PrepararObra(int n) {
     std::string raiz = (std::filesystem::temp_directory_path() / "orvzq-bench-nombres").string();
     std::filesystem::create_directories(raiz);
     platform::SetSetting("DeviceRoot", raiz);
+    // The project file's markers come from the catalogues of the build's program folder.
+    platform::SetProgramFolderNative(testsupport::BinDir());
+    std::strcpy(g_CarpetaMensajes, platform::kProgramFolderDevicePath);
     preparado = true;
   }
   const std::string carpeta = "\\obra" + std::to_string(n);
