@@ -327,21 +327,11 @@ TEST_F(ListasLecturas, StationsWithABaseAndTheNamesOfStationsAndBases) {
   for (int i = 0; i < 7; ++i) EXPECT_STREQ(nombres.ObtenerElemento(i)->nombre, esperados[i]);
 }
 
-// CPU time of this thread, seconds.
-double TiempoCpuNombres() {
-  timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec + t.tv_nsec * 1e-9;
-}
-
-// Names of stations and bases on a large job: each name is looked up once among those seen
-// (not against the whole list), so ten times the names take about ten times as long; the
-// list is the same, first-seen order and the first spelling of a name kept.
-TEST_F(ListasLecturas, NamesOfStationsAndBasesGrowLinearlyWithTheirNumber) {
+// Names of stations and bases on a large job (its time is measured by the names benchmark):
+// the list holds each name once, in first-seen order, the first spelling of a name kept.
+TEST_F(ListasLecturas, NamesOfStationsAndBasesOfALargeJobAreListedOnceInFirstSeenOrder) {
   WriteDeviceFile("\\obra\\obra.prj", "c1\n8\nc3\nZQ\nc5\nBSE=obra.bse\nLEA=obra.lea\n");
   std::strcpy(g_RutaProyecto, "\\obra\\obra.prj");
-  double tiempos[2];
-  int k = 0;
   for (int n : {1000, 10000}) {
     std::string lecturas, bases;
     for (int i = 0; i < n; ++i) {
@@ -353,18 +343,13 @@ TEST_F(ListasLecturas, NamesOfStationsAndBasesGrowLinearlyWithTheirNumber) {
     WriteDeviceFile("\\obra\\obra.lea", lecturas);
     WriteDeviceFile("\\obra\\obra.bse", bases);
     CVectorBloques<RegBase> nombres(128);
-    const double inicio = TiempoCpuNombres();
     ASSERT_EQ(ListarNombresEstacionesYBases(&nombres), 3 * n);
-    tiempos[k++] = TiempoCpuNombres() - inicio;
     for (int i : {0, n / 2, n - 1}) {
       EXPECT_EQ(std::string(nombres.ObtenerElemento(2 * i)->nombre), "E" + std::to_string(i));
       EXPECT_EQ(std::string(nombres.ObtenerElemento(2 * i + 1)->nombre), "b" + std::to_string(i));
       EXPECT_EQ(std::string(nombres.ObtenerElemento(2 * n + i)->nombre), "N" + std::to_string(i));
     }
   }
-  // Quadratic lookups make ten times the names a hundred times slower.
-  EXPECT_LT(tiempos[1], 35 * tiempos[0])
-      << tiempos[0] * 1e3 << " ms for 1,000 names a kind, " << tiempos[1] * 1e3 << " ms for 10,000";
 }
 
 }  // namespace

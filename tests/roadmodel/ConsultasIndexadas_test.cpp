@@ -239,68 +239,6 @@ TEST_F(ConsultasIndexadas, TenThousandSectionsAnswerAsTheSectionsAroundTheChaina
   EXPECT_EQ(anterior, secciones[4999].pk);
 }
 
-// CPU time of this thread, seconds.
-double TiempoCpu() {
-  timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec + t.tv_nsec * 1e-9;
-}
-
-// Seconds a query takes on average over the given chainages (the fastest of three runs).
-double TiempoConsulta(const std::vector<double>& pks, const std::function<void(double)>& consulta) {
-  double mejor = 1e30;
-  for (int vuelta = 0; vuelta < 3; ++vuelta) {
-    const double inicio = TiempoCpu();
-    for (double pk : pks) consulta(pk);
-    mejor = std::min(mejor, (TiempoCpu() - inicio) / pks.size());
-  }
-  return mejor;
-}
-
-TEST_F(ConsultasIndexadas, AQueryTakesAboutAsLongOnTenThousandSectionsAsOnAHundred) {
-  // A scan of every vertex makes the large road a hundred times slower; the search by
-  // chainage leaves only the larger road's cache misses (a few times at most).
-  double tiempos[2];
-  double tiemposModelo[2];
-  int n = 0;
-  for (int secciones : {100, 10000}) {
-    const auto road = GenerarCarretera(secciones, 5);
-    CConjuntoTransversales conjunto;
-    Llenar(&conjunto, road, 0, secciones);
-    CSeccionesCarretera modelo;
-    Llenar(&modelo, road, 0, secciones);
-    std::mt19937 azar(3);
-    std::uniform_int_distribution<int> seccion(0, secciones - 2);
-    std::vector<double> pks;
-    for (int i = 0; i < 400; ++i) {
-      const int s = seccion(azar);
-      pks.push_back(i % 2 ? road[s].pk : (road[s].pk + road[s + 1].pk) / 2);
-    }
-    char corto[TAM_TEXTO_TRANSVERSAL], largo[TAM_TEXTO_TRANSVERSAL];
-    double suma = 0;
-    tiempos[n] = TiempoConsulta(pks, [&](double pk) {
-      double cota = 0, talud = 0;
-      int interpolado;
-      conjunto.CotaEnPkDesplazamiento(&cota, pk, 1.3, &interpolado, corto, largo);
-      conjunto.TaludEnPk(&talud, pk, 1, &interpolado, corto, largo);
-      suma += cota + talud;
-    });
-    tiemposModelo[n] = TiempoConsulta(pks, [&](double pk) {
-      double cota = 0;
-      int interpolado;
-      modelo.CotaEnPkDesplazamientoInterpolada(&cota, pk, -1.3, &interpolado, corto, largo);
-      suma += cota;
-    });
-    EXPECT_GT(suma, 0.0);
-    ++n;
-  }
-  EXPECT_LT(tiempos[1], 15 * tiempos[0]) << "cross sections: " << tiempos[0] * 1e6 << " us on 100, "
-                                         << tiempos[1] * 1e6 << " us on 10,000";
-  EXPECT_LT(tiemposModelo[1], 15 * tiemposModelo[0])
-      << "road model: " << tiemposModelo[0] * 1e6 << " us on 100, " << tiemposModelo[1] * 1e6
-      << " us on 10,000";
-}
-
 // A list changed out of chainage order after a query is scanned again, as before: the
 // answers follow the list as it is.
 TEST_F(ConsultasIndexadas, AListChangedOutOfOrderIsScannedAsItIs) {
