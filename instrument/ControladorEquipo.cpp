@@ -24,9 +24,13 @@ namespace {
 static_assert(0 ORVZQ_NOMBRES_ENTRADAS_EQUIPO(ORVZQ_CONTAR) == NUM_ENTRADAS_BUSCADAS);
 #undef ORVZQ_CONTAR
 
-// How long the unloading sleeps or processes messages between two looks at the exchanges
-// still inside the driver (ms).
-constexpr DWORD ESPERA_INTERCAMBIOS_MS = 10;
+// How long the user-interface thread processes messages between two looks at the line
+// while another thread's exchange is inside the driver (ms).
+constexpr DWORD ESPERA_INTERCAMBIOS_MS = 2;
+// While the user-interface thread waits for the line, a worker about to take it lets it
+// go first, at most this many times 1 ms: that thread only looks now and then, and a
+// worker that takes the line again at once would keep it waiting as long as it reads.
+constexpr int CESIONES_INTERFAZ = 50;
 
 // The port that the configuration never lets the binding close through the driver.
 constexpr int PUERTO_SIN_CIERRE = 3;
@@ -84,7 +88,38 @@ CControladorEquipo::~CControladorEquipo() {
   Liberar(numeroPuertoAbierto != PUERTO_SIN_CIERRE);
 }
 
+CControladorEquipo::Intercambio::Intercambio(CControladorEquipo& controlador)
+    : controlador_(controlador), unico_(true) {
+  const std::thread::id hilo = std::this_thread::get_id();
+  if (controlador_.duenoIntercambio.load() == hilo) {
+    ++controlador_.profundidadIntercambio;
+    unico_ = false;
+    return;
+  }
+  if (platform::ui::IsInitialized() && platform::ui::IsUiThread()) {
+    controlador_.esperasInterfaz.fetch_add(1);
+    while (!controlador_.cerrojoIntercambios.try_lock())
+      platform::ui::PumpMessages(ESPERA_INTERCAMBIOS_MS);
+    controlador_.esperasInterfaz.fetch_sub(1);
+  } else {
+    for (int i = 0; i < CESIONES_INTERFAZ && controlador_.esperasInterfaz.load() > 0; ++i)
+      Sleep(1);
+    controlador_.cerrojoIntercambios.lock();
+  }
+  controlador_.duenoIntercambio.store(hilo);
+  controlador_.profundidadIntercambio = 1;
+}
+
+CControladorEquipo::Intercambio::~Intercambio() {
+  if (--controlador_.profundidadIntercambio > 0) return;
+  controlador_.duenoIntercambio.store(std::thread::id());
+  controlador_.cerrojoIntercambios.unlock();
+}
+
 int CControladorEquipo::Cargar(const char* ruta) {
+  // A handler run inside this thread's own exchange (the driver's box) never changes the
+  // library under it.
+  if (duenoIntercambio.load() == std::this_thread::get_id()) return 0;
   Descargar();
   char nombre[TAM_RUTA];
   HMODULE cargado = nullptr;
@@ -93,25 +128,12 @@ int CControladorEquipo::Cargar(const char* ruta) {
     MostrarMensajeError("No se carga la DLL");
     return 0;
   }
-  std::unique_lock<std::shared_mutex> exclusivo = EsperarIntercambios();
+  Intercambio exclusivo(*this);
   modulo = cargado;
   for (int i = 0; i < NUM_ENTRADAS_BUSCADAS; ++i)
     entradas[i] = GetProcAddress(modulo, g_EntradasDriver[i].nombre);
   recibirTamano = GetProcAddress(modulo, g_EntradasDriver[kEntradaRecibirTamano].nombre);
   return 1;
-}
-
-std::unique_lock<std::shared_mutex> CControladorEquipo::EsperarIntercambios() {
-  std::unique_lock<std::shared_mutex> exclusivo(cerrojoIntercambios, std::try_to_lock);
-  while (!exclusivo.owns_lock()) {
-    if (platform::ui::IsInitialized() && platform::ui::IsUiThread()) {
-      platform::ui::PumpMessages(ESPERA_INTERCAMBIOS_MS);
-    } else {
-      Sleep(ESPERA_INTERCAMBIOS_MS);
-    }
-    exclusivo.try_lock();
-  }
-  return exclusivo;
 }
 
 int CControladorEquipo::Descargar() {
@@ -122,7 +144,8 @@ int CControladorEquipo::Liberar(bool cerrarPuerto) {
   if (!modulo) return 1;
   // A worker still inside the driver (a receive waiting out its time-out) would run on in
   // a freed library: the port is closed and the library freed once it has returned.
-  std::unique_lock<std::shared_mutex> exclusivo = EsperarIntercambios();
+  Intercambio exclusivo(*this);
+  if (!exclusivo.Unico()) return 0;
   if (puertoAbierto.load()) {
     if (cerrarPuerto) CerrarPuerto();
     if (TieneSoportaRC2() && g_PuertoRadioRC > 0) CerrarCanalAuxiliar();
@@ -143,7 +166,7 @@ int CControladorEquipo::EstaCargado() const {
 
 int CControladorEquipo::AbreCom(const char16_t* puerto, int baudios, int bitsDatos, int bitsParada,
                                 int paridad, int controlFlujo) {
-  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
+  Intercambio intercambio(*this);
   if (puertoAbierto.load()) return 1;
   auto funcion = reinterpret_cast<FuncionAbreCom>(entradas[kEntradaAbreCom].load());
   if (!funcion) return 0;
@@ -159,7 +182,7 @@ int CControladorEquipo::AbreCom(const char16_t* puerto, int baudios, int bitsDat
 }
 
 int CControladorEquipo::CierraCom() {
-  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
+  Intercambio intercambio(*this);
   return CerrarPuerto();
 }
 
@@ -173,14 +196,14 @@ int CControladorEquipo::CerrarPuerto() {
 }
 
 int CControladorEquipo::BusquedaPrisma(double rangoHz, double rangoV) {
-  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
+  Intercambio intercambio(*this);
   auto funcion =
       reinterpret_cast<FuncionDosPunterosReales>(entradas[kEntradaBusquedaPrisma].load());
   return funcion ? funcion(&rangoHz, &rangoV) : 0;
 }
 
 int CControladorEquipo::ConsultaModoPrisma() {
-  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
+  Intercambio intercambio(*this);
   auto funcion =
       reinterpret_cast<FuncionSinArgumentos>(entradas[kEntradaConsultaModoPrisma].load());
   if (funcion) return funcion();
@@ -188,20 +211,20 @@ int CControladorEquipo::ConsultaModoPrisma() {
 }
 
 int CControladorEquipo::EstadoCompensador(int activar) {
-  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
+  Intercambio intercambio(*this);
   auto funcion = reinterpret_cast<FuncionEntero>(entradas[kEntradaEstadoCompensador].load());
   return funcion ? funcion(activar) : 0;
 }
 
 int CControladorEquipo::LeerEstadoCompensador() {
-  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
+  Intercambio intercambio(*this);
   auto funcion = reinterpret_cast<FuncionEntero>(entradas[kEntradaEstadoCompensador].load());
   return funcion ? funcion(g_Configuracion->controlCompensador ? 1 : 0) : 0;
 }
 
 int CControladorEquipo::RecibirLinea(char* buffer, int tamano) {
   if (!buffer || tamano < 1) return 0;
-  std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);
+  Intercambio intercambio(*this);
   if (auto conTamano = reinterpret_cast<FuncionBufferTamano>(recibirTamano.load())) {
     if (!conTamano(buffer, tamano)) return 0;
     buffer[tamano - 1] = '\0';  // a driver that forgot its NUL still ends inside

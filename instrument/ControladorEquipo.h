@@ -7,9 +7,15 @@
 // business of the instrument operations (OperacionesEquipo.h); opening and closing the
 // instrument are in AperturaEquipo.h.
 //
-// Every call into the driver is an exchange: exchanges may run on several threads at once
-// (each screen keeps its own from overlapping on the line), but the library is never
-// unloaded, nor another bound, while one is still inside it.
+// Every call into the driver is an exchange, and the driver gets one at a time: the
+// reader's poll, a screen's own measure and a worker's reading may come at once from
+// their threads, and each waits until the one inside has returned (the user-interface
+// thread processing messages meanwhile, as a worker's exchange may wait on it). A thread
+// already inside an exchange goes on into the driver: a message box the driver raises on
+// the user-interface thread runs that thread's handlers, whose own exchanges must not
+// wait for the one beneath them. Screens still hand the line over by pausing their reader
+// (LecturaEnVivo.h); this only keeps two calls from ever meeting on it. The library is
+// never unloaded, nor another bound, while an exchange is inside it.
 //
 // Angles are gons, lengths metres, as the drivers take them.
 #pragma once
@@ -17,7 +23,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
-#include <shared_mutex>
+#include <thread>
 
 #include "drivers/InterfazDriver.h"
 #include "platform/base/modules.h"
@@ -166,7 +172,7 @@ class CControladorEquipo {
   // One call per entry, named after it: the entry's result, 0 when it is missing.
 #define ORVZQ_LLAMADA_DIRECTA(nombre, tipo, parametros, argumentos)           \
   int nombre parametros {                                                     \
-    std::shared_lock<std::shared_mutex> intercambio(cerrojoIntercambios);     \
+    Intercambio intercambio(*this);                                           \
     auto funcion = reinterpret_cast<tipo>(entradas[kEntrada##nombre].load()); \
     return funcion ? funcion argumentos : 0;                                  \
   }
@@ -182,20 +188,40 @@ class CControladorEquipo {
 #undef ORVZQ_PRESENCIA
 
  private:
+  // One exchange with the driver, held for the object's life: it waits until no other
+  // thread's exchange is inside the driver (processing messages on the user-interface
+  // thread) and keeps every other thread's out until it ends. Inside an exchange of the
+  // same thread it just goes on.
+  class Intercambio {
+   public:
+    explicit Intercambio(CControladorEquipo& controlador);
+    ~Intercambio();
+    Intercambio(const Intercambio&) = delete;
+    Intercambio& operator=(const Intercambio&) = delete;
+    // False only when the thread is inside an exchange of its own beneath this one.
+    bool Unico() const { return unico_; }
+
+   private:
+    CControladorEquipo& controlador_;
+    bool unico_;
+  };
+
   // Descargar's work; cerrarPuerto: close the open port through the driver first. It
   // waits until no exchange is inside the driver (processing messages on the
-  // user-interface thread, as a worker's exchange may wait on it).
+  // user-interface thread, as a worker's exchange may wait on it); inside an exchange of
+  // the calling thread (a handler run by the driver's own box) it frees nothing: 0.
   int Liberar(bool cerrarPuerto);
-  // Holds every new exchange off once those in the driver have ended.
-  std::unique_lock<std::shared_mutex> EsperarIntercambios();
   // CierraCom's work, inside an exchange the caller holds.
   int CerrarPuerto();
 
   HMODULE modulo;
   std::atomic<FARPROC> entradas[NUM_ENTRADAS_BUSCADAS];
   std::atomic<FARPROC> recibirTamano{nullptr};  // RecibirTamano, looked up apart from the table
-  // Shared by each exchange while it runs, taken whole by the unloading and the binding.
-  mutable std::shared_mutex cerrojoIntercambios;
+  // Held by the exchange inside the driver, by the unloading and by the binding.
+  std::mutex cerrojoIntercambios;
+  std::atomic<std::thread::id> duenoIntercambio{};  // the thread that holds it
+  int profundidadIntercambio = 0;  // its exchanges inside one another (only it counts them)
+  std::atomic<int> esperasInterfaz{0};  // the user-interface thread waits for the line
   std::atomic<int> puertoAbierto;
   std::atomic<int> enlaceFallido{0};
   int numeroPuertoAbierto = 0;  // n of the "COMn:" the driver opened last

@@ -2,11 +2,14 @@
 // the port-open flag, against the test driver modules.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
 
 #include "tests/instrument/EquipoPrueba.h"
+#include "platform/ui/display.h"
 #include "tests/modules/PruebaLentaDriver.h"
 
 namespace {
@@ -256,6 +259,93 @@ TEST_F(ControladorEquipo, UnloadingWaitsForTheExchangeStillInsideTheDriver) {
   EXPECT_EQ(lento->llamadas[kEntradaCierraCom].load(), 1);
   EXPECT_EQ(g_ControladorEquipo.EstaCargado(), 0);
   EXPECT_STREQ(buffer, "lenta");
+}
+
+// The reader's poll, a screen's own measure and a worker's reading may come at once from
+// their threads: the driver gets one at a time, whatever thread each comes from.
+TEST_F(ControladorEquipo, ExchangesFromSeveralThreadsNeverOverlapInsideTheDriver) {
+  modulo_ = LoadLibrary("ZQ_PruebaLenta.dll");
+  ASSERT_TRUE(modulo_);
+  auto* lento =
+      reinterpret_cast<FuncionEstadoPruebaLenta>(GetProcAddress(modulo_, "PruebaLentaEstado"))();
+  ReiniciarPruebaLenta(lento);
+  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaLenta").c_str()), 1);
+  for (int entrada : {kEntradaLecturaAngular, kEntradaLecturaCompleta, kEntradaBateria})
+    lento->esperaMs[entrada] = 20;
+  constexpr int kVueltas = 5;
+  std::atomic<int> listos{0};
+  auto arrancar = [&] {
+    listos.fetch_add(1);
+    while (listos.load() < 3) std::this_thread::yield();
+  };
+  std::thread angulos([&] {
+    arrancar();
+    for (int i = 0; i < kVueltas; ++i) {
+      double hz = 0, v = 0;
+      g_ControladorEquipo.LecturaAngular(&hz, &v);
+    }
+  });
+  std::thread completa([&] {
+    arrancar();
+    for (int i = 0; i < kVueltas; ++i) {
+      double hz = 0, v = 0, d = 0;
+      g_ControladorEquipo.LecturaCompleta(&hz, &v, &d);
+    }
+  });
+  std::thread bateria([&] {
+    arrancar();
+    for (int i = 0; i < kVueltas; ++i) {
+      int nivel = 0;
+      EquipoBateria(&nivel);
+    }
+  });
+  angulos.join();
+  completa.join();
+  bateria.join();
+  EXPECT_EQ(lento->maximoEnCurso.load(), 1);
+  EXPECT_EQ(lento->llamadas[kEntradaLecturaAngular].load(), kVueltas);
+  EXPECT_EQ(lento->llamadas[kEntradaLecturaCompleta].load(), kVueltas);
+  EXPECT_EQ(lento->llamadas[kEntradaBateria].load(), kVueltas);
+}
+
+// The user-interface thread waits for a worker's exchange handling its messages: the
+// worker's exchange may itself wait on that thread (a box the driver raises from it).
+TEST_F(ControladorEquipo, TheUserInterfaceThreadWaitsForTheLineHandlingMessages) {
+  ASSERT_TRUE(platform::ui::Initialize());
+  ASSERT_TRUE(platform::ui::IsUiThread());
+  modulo_ = LoadLibrary("ZQ_PruebaLenta.dll");
+  ASSERT_TRUE(modulo_);
+  auto* lento =
+      reinterpret_cast<FuncionEstadoPruebaLenta>(GetProcAddress(modulo_, "PruebaLentaEstado"))();
+  ReiniciarPruebaLenta(lento);
+  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaLenta").c_str()), 1);
+  lento->retener = true;
+  std::thread trabajador([] {
+    double hz = 0, v = 0;
+    g_ControladorEquipo.LecturaAngular(&hz, &v);
+  });
+  while (lento->retenidas.load() == 0) std::this_thread::yield();
+  // The worker's reading ends only by a call run on the user-interface thread; should
+  // that thread not handle it, the helper lets the reading go after 5 s itself.
+  std::atomic<bool> soltadaDesdeInterfaz{false};
+  std::thread ayudante([&] {
+    platform::ui::PostToUiThread([&] {
+      soltadaDesdeInterfaz = true;
+      lento->retener = false;
+    });
+    const auto inicio = std::chrono::steady_clock::now();
+    while (lento->retener.load() && std::chrono::steady_clock::now() - inicio < std::chrono::seconds(5))
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    lento->retener = false;
+  });
+  int nivel = 0;
+  EXPECT_EQ(EquipoBateria(&nivel), 1);
+  const bool soltadaAntes = soltadaDesdeInterfaz.load();
+  ayudante.join();
+  trabajador.join();
+  EXPECT_TRUE(soltadaAntes) << "the battery waited for the reading, handling messages";
+  EXPECT_EQ(lento->maximoEnCurso.load(), 1);
+  EXPECT_EQ(nivel, 3);
 }
 
 TEST_F(ControladorEquipo, PrismModeComesFromTheDriverOrElseFromTheConfiguration) {
