@@ -348,6 +348,49 @@ TEST_F(ControladorEquipo, TheUserInterfaceThreadWaitsForTheLineHandlingMessages)
   EXPECT_EQ(nivel, 3);
 }
 
+// A handler run inside a reading on the same thread (the driver's own box) goes on into
+// the driver instead of waiting for the reading beneath it, and cannot unload the library
+// under that reading.
+std::atomic<int> g_BateriaDentro{-1};
+std::atomic<int> g_DescargaDentro{-1};
+void ManejadorDentroLectura() {
+  int nivel = 0;
+  g_BateriaDentro = EquipoBateria(&nivel);
+  g_DescargaDentro = g_ControladorEquipo.Descargar();
+}
+
+TEST_F(ControladorEquipo, AnExchangeRunInsideAnotherOnTheSameThreadGoesOn) {
+  ASSERT_TRUE(platform::ui::Initialize());
+  modulo_ = LoadLibrary("ZQ_PruebaLenta.dll");
+  ASSERT_TRUE(modulo_);
+  auto* lento =
+      reinterpret_cast<FuncionEstadoPruebaLenta>(GetProcAddress(modulo_, "PruebaLentaEstado"))();
+  ReiniciarPruebaLenta(lento);
+  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaLenta").c_str()), 1);
+  lento->dentroLectura = &ManejadorDentroLectura;
+  for (const bool interfaz : {true, false}) {
+    SCOPED_TRACE(interfaz ? "user-interface thread" : "worker");
+    g_BateriaDentro = g_DescargaDentro = -1;
+    auto leer = [] {
+      double hz = 0, v = 0;
+      return g_ControladorEquipo.LecturaAngular(&hz, &v);
+    };
+    int leida = 0;
+    if (interfaz) {
+      leida = leer();
+    } else {
+      std::thread trabajador([&] { leida = leer(); });
+      trabajador.join();
+    }
+    EXPECT_EQ(leida, 1);
+    EXPECT_EQ(g_BateriaDentro.load(), 1);
+    EXPECT_EQ(g_DescargaDentro.load(), 0);
+    EXPECT_EQ(g_ControladorEquipo.EstaCargado(), 1);
+  }
+  lento->dentroLectura = nullptr;
+  EXPECT_EQ(g_ControladorEquipo.Descargar(), 1);
+}
+
 TEST_F(ControladorEquipo, PrismModeComesFromTheDriverOrElseFromTheConfiguration) {
   EstadoPruebaDriver* estado = EstadoModulo("ZQ_PruebaNormal");
   ASSERT_TRUE(estado);

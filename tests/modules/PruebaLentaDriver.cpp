@@ -48,6 +48,7 @@ int32_t Lectura(IndiceEntradaDriver entrada, double* a, double* b, double* c,
                 bool distanciaPrimero) {
   Llamada llamada(entrada);
   Llamada::Retener();
+  if (auto dentro = g_estado.dentroLectura.load()) dentro();
   if (!g_estado.resultadoLectura) return 0;
   if (distanciaPrimero) {
     *a = g_estado.distancia;

@@ -37,6 +37,9 @@ struct EstadoPruebaLenta {
   std::atomic<int32_t> numSecuencia;
   std::atomic<int32_t> secuencia[kMaxSecuenciaLenta];
   std::atomic<int32_t> argumentos[kMaxSecuenciaLenta];
+  // Run by the reading entries inside the call, on the caller's thread, as a box the
+  // driver raises there runs that thread's handlers; null: nothing.
+  std::atomic<void (*)()> dentroLectura;
 };
 
 using FuncionEstadoPruebaLenta = EstadoPruebaLenta* (*)();
@@ -60,4 +63,5 @@ inline void ReiniciarPruebaLenta(EstadoPruebaLenta* e) {
   e->modoPrisma = 1;
   e->tracking = false;
   e->numSecuencia = 0;
+  e->dentroLectura = nullptr;
 }
