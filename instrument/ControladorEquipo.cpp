@@ -102,8 +102,7 @@ CControladorEquipo::Intercambio::Intercambio(CControladorEquipo& controlador)
       platform::ui::PumpMessages(ESPERA_INTERCAMBIOS_MS);
     controlador_.esperasInterfaz.fetch_sub(1);
   } else {
-    for (int i = 0; i < CESIONES_INTERFAZ && controlador_.esperasInterfaz.load() > 0; ++i)
-      Sleep(1);
+    for (int i = 0; i < CESIONES_INTERFAZ && controlador_.esperasInterfaz.load() > 0; ++i) Sleep(1);
     controlador_.cerrojoIntercambios.lock();
   }
   controlador_.duenoIntercambio.store(hilo);

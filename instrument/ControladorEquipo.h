@@ -220,7 +220,7 @@ class CControladorEquipo {
   // Held by the exchange inside the driver, by the unloading and by the binding.
   std::mutex cerrojoIntercambios;
   std::atomic<std::thread::id> duenoIntercambio{};  // the thread that holds it
-  int profundidadIntercambio = 0;  // its exchanges inside one another (only it counts them)
+  int profundidadIntercambio = 0;       // its exchanges inside one another (only it counts them)
   std::atomic<int> esperasInterfaz{0};  // the user-interface thread waits for the line
   std::atomic<int> puertoAbierto;
   std::atomic<int> enlaceFallido{0};

@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "tests/instrument/EquipoPrueba.h"
 #include "platform/ui/display.h"
+#include "tests/instrument/EquipoPrueba.h"
 #include "tests/modules/PruebaLentaDriver.h"
 
 namespace {
@@ -334,7 +334,8 @@ TEST_F(ControladorEquipo, TheUserInterfaceThreadWaitsForTheLineHandlingMessages)
       lento->retener = false;
     });
     const auto inicio = std::chrono::steady_clock::now();
-    while (lento->retener.load() && std::chrono::steady_clock::now() - inicio < std::chrono::seconds(5))
+    while (lento->retener.load() &&
+           std::chrono::steady_clock::now() - inicio < std::chrono::seconds(5))
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     lento->retener = false;
   });
