@@ -510,7 +510,7 @@ TEST_F(ReplanteoCarreteraTest, TheOffsetScreenKeepsTheNumberOfAPointItCouldNotSt
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_REPLANTEO_PK);
     u.WaitFor([&] { return pantalla.TextoObjetivo()[0] != '\0'; }, "design data");
-    fallos.FailRenames();
+    fallos.FailSyncs();  // the point's line cannot be made to last
     Medir(u);
     pruebas::TeclearValor(u, IDD_INTRODUCIR_VALOR, IDC_VALOR, "A");
     error = u.AnswerBox(IDOK);

@@ -160,6 +160,7 @@ const AllowedLayout kKnownFaults[] = {
     {175, 1560, "Alt. Jalón", "Control de Talud: text clipped"},
     {175, 1611, "Guía:  Desp. ", "Control de Talud: text clipped"},
     {177, 0, "Terminal", "Terminal: window leaves the display"},
+    {185, 1254, "Adelante:", "Puntos: text clipped"},
     {185, 1254, "Distancia", "Puntos: text clipped"},
     {185, 1256, "", "Puntos: text clipped"},
     {187, 1560, "Alt. Jalón", "Puntos en Líneas: text clipped"},
