@@ -805,20 +805,20 @@ int PrepararCacheDibujoDXF(const char* ficheroDxf, char* cache) {
   char ruta[TAM_RUTA];
   RutaCacheDXF(ruta, ficheroDxf);
   if (cache) std::snprintf(cache, TAM_RUTA, "%s", ruta);
-  if (CacheDibujoCaducada(ficheroDxf)) {
-    char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "";
-    int importado = 0;
-    {
-      CWaitCursor espera;
-      CImportadorDXF importador;
-      importado = importador.Importar(ficheroDxf, mensaje);
-    }
-    if (!importado) {
-      MostrarMensajeError(mensaje);
-      return 0;
-    }
-  }
+  if (CacheDibujoCaducada(ficheroDxf) && !ImportarDibujoDXFConAviso(ficheroDxf)) return 0;
   return ExisteFichero(ruta) ? 1 : 0;
+}
+
+int ImportarDibujoDXFConAviso(const char* ficheroDxf) {
+  char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "";
+  int importado = 0;
+  {
+    CWaitCursor espera;
+    CImportadorDXF importador;
+    importado = importador.Importar(ficheroDxf, mensaje);
+  }
+  if (!importado) MostrarMensajeError(mensaje);
+  return importado;
 }
 
 int ImportarDibujoDXF(const char* ficheroDxf, char* mensaje) {

@@ -118,6 +118,9 @@ class CImportadorDXF {
 // the cache is there, its path in cache (TAM_RUTA bytes; may be null); 0 when the import
 // failed, its reason shown in an error box, or when neither drawing nor cache exists.
 int PrepararCacheDibujoDXF(const char* ficheroDxf, char* cache);
+// Imports a DXF drawing into its cache with the wait cursor up; a failure is shown in an
+// error box with the import's reason. 1 when imported, else 0.
+int ImportarDibujoDXFConAviso(const char* ficheroDxf);
 
 // The project revision's importer (project/Proyecto.h): CImportadorDXF::Importar.
 int ImportarDibujoDXF(const char* ficheroDxf, char* mensaje);
