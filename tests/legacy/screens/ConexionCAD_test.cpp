@@ -101,8 +101,11 @@ class ConexionCADTest : public testsupport::ScreenTest {
     RegCloseKey(clave);
     const fs::path destino = fs::path(platform::NativePath(carpeta)) / "orvcad.exe";
     fs::create_directories(destino.parent_path());
-    fs::copy_file(std::string(testsupport::TestProgramsDir()) + "/ProgramaORVCADPrueba", destino,
-                  fs::copy_options::overwrite_existing);
+    // A stand-in left running by an earlier case keeps its own copy: a new file is put in
+    // its place rather than written over one being executed.
+    std::error_code sinFichero;
+    fs::remove(destino, sinFichero);
+    fs::copy_file(std::string(testsupport::TestProgramsDir()) + "/ProgramaORVCADPrueba", destino);
   }
   void Guion(const std::string& ordenes) { WriteDeviceFile("\\guion.txt", ordenes); }
   std::string Fichero(const char* ruta) { return ReadDeviceFile(ruta); }
