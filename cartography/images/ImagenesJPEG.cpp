@@ -39,6 +39,16 @@ void Aviso(j_common_ptr info, int nivel) {
   if (nivel < 0 && (codigo == JWRN_JPEG_EOF || codigo == JWRN_HIT_MARKER)) SalirConError(info);
 }
 
+// The library's error manager for one decompression: an error jumps back to the caller's
+// setjmp, warnings go through Aviso, nothing is printed.
+jpeg_error_mgr* ManejadorErrores(ErrorJPEG& error) {
+  jpeg_std_error(&error.estandar);
+  error.estandar.error_exit = SalirConError;
+  error.estandar.output_message = SinSalida;
+  error.estandar.emit_message = Aviso;
+  return &error.estandar;
+}
+
 // CMYK as the image library of the reference tools takes it: Adobe files store the
 // inks inverted; each channel is (255 - k) less its share of (255 - k).
 void CmykARgb(const JSAMPLE* cmyk, unsigned char* rgb, int ancho, bool invertido) {
@@ -69,10 +79,7 @@ int DecodificarFilas(FILE* fichero, Decodificacion& resultado) {
   unsigned char* volatile filaRgb = nullptr;
   Decodificacion* volatile d = &resultado;
   IniciarBufferBytes(d->filas, 1);
-  info.err = jpeg_std_error(&error.estandar);
-  error.estandar.error_exit = SalirConError;
-  error.estandar.output_message = SinSalida;
-  error.estandar.emit_message = Aviso;
+  info.err = ManejadorErrores(error);
   if (setjmp(error.salto)) {
     jpeg_destroy_decompress(&info);
     std::free(filaRgb);
@@ -122,10 +129,7 @@ int LeerCabecera(FILE* fichero, int& ancho, int& alto) {
   ErrorJPEG error;
   int* volatile w = &ancho;
   int* volatile h = &alto;
-  info.err = jpeg_std_error(&error.estandar);
-  error.estandar.error_exit = SalirConError;
-  error.estandar.output_message = SinSalida;
-  error.estandar.emit_message = Aviso;
+  info.err = ManejadorErrores(error);
   if (setjmp(error.salto)) {
     jpeg_destroy_decompress(&info);
     *w = *h = 0;
