@@ -59,6 +59,12 @@ NodosGauss CalcularNodosGauss() {
 // integrated instead.
 constexpr double kTauMaximoSerie = 8.0;
 
+// Beyond this tangent angle (radians) the integrals come from their asymptotic expansion,
+// whose smallest term (about e^-tau) is then below rounding; the quadrature's cost, one
+// panel a radian, would otherwise grow with the angle (a far point's offset radius can
+// make it millions of radians).
+constexpr double kTauMinimoAsintotico = 40.0;
+
 // 1 / (k! (2k + 1)), the size of the term in tau^k of the two series; enough terms for
 // tau = 8, where tau^k / k! falls below 1e-17 at k = 48.
 constexpr int kTerminosSerie = 64;
@@ -118,11 +124,36 @@ void IntegralesClotoideCuadratura(double tau, double* c, double* s) {
   *s = 0.5 * h * sumaS;
 }
 
+void IntegralesClotoideAsintotica(double tau, double* c, double* s) {
+  // Over [0, 1] = over [0, inf) less over [1, inf). The first is sqrt(pi / (8 t)) each;
+  // the second, e^(i t u^2) integrated by parts again and again, is
+  //   -(e^(i t) / 2) sum_k m_k (-i)^(k+1),  m_k = (2k - 1)!! / (2^k t^(k+1)),
+  // summed while its terms fall (up to k = t), until they no longer count.
+  const double t = std::fabs(tau);
+  double real = 0.0, imaginaria = 0.0;  // the sum's parts
+  double termino = 1.0 / t;             // m_k
+  for (int k = 0; k <= t; ++k) {
+    // (-i)^(k+1) goes -i, -1, i, 1: even terms to the imaginary part, the first two negative.
+    double& parte = (k % 2 == 0) ? imaginaria : real;
+    parte += (k % 4 >= 2) ? termino : -termino;
+    termino *= (2.0 * k + 1.0) / (2.0 * t);
+    if (termino < 1e-20) break;
+  }
+  const double mitad = 0.5 * std::sqrt(3.14159265358979323846 / (2.0 * t));
+  const double coseno = std::cos(t), seno = std::sin(t);
+  *c = mitad + 0.5 * (coseno * real - seno * imaginaria);
+  const double senoIntegral = mitad + 0.5 * (seno * real + coseno * imaginaria);
+  *s = tau < 0.0 ? -senoIntegral : senoIntegral;
+}
+
 void IntegralesClotoide(double tau, double* c, double* s) {
-  if (std::fabs(tau) <= kTauMaximoSerie)
+  const double t = std::fabs(tau);
+  if (t <= kTauMaximoSerie)
     IntegralesClotoideSerie(tau, c, s);
-  else
+  else if (t < kTauMinimoAsintotico)
     IntegralesClotoideCuadratura(tau, c, s);
+  else
+    IntegralesClotoideAsintotica(tau, c, s);
 }
 
 double CalcularCoordenadasClotoide(double radio, double parametro, double* tau, double* x,

@@ -33,11 +33,13 @@ double CalcularCoordenadasClotoide(double radio, double parametro, double* tau, 
 // over u in [0, 1], the local x and y over the distance from the origin. Up to tau = 8
 // from the power series summed until its terms vanish (exact to a few units of the last
 // place); beyond, where the series would lose digits, by Gauss-Legendre quadrature on
-// panels of at most 3 rad of phase.
+// panels of at most 3 rad of phase; from tau = 40, where the quadrature's panels would
+// grow with the angle, from the asymptotic expansion, whose error is then below rounding.
 void IntegralesClotoide(double tau, double* c, double* s);
 // Each way on its own, for the benchmark and the tests.
 void IntegralesClotoideSerie(double tau, double* c, double* s);
 void IntegralesClotoideCuadratura(double tau, double* c, double* s);
+void IntegralesClotoideAsintotica(double tau, double* c, double* s);
 
 // The series of a clothoid that starts at an infinite radius, at the point where its
 // tangent has turned by tau (radians): X = x / R and Y = y / R, R the radius there,

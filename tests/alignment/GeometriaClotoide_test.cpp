@@ -72,6 +72,42 @@ TEST(GeometriaClotoide, FresnelIntegralsBySeriesAndByQuadrature) {
   EXPECT_EQ(s, 0);
 }
 
+// Spirals evaluated far beyond a half turn (a far point's offset radius gives them): the
+// asymptotic expansion the points take from tau = 40 against mpmath's Fresnel integrals in
+// 40 digits (sqrt(pi / 2 tau) fresnelc(sqrt(2 tau / pi)), and fresnels), on both sides of
+// the switch and up to a billion radians, and against the quadrature it stands in for.
+TEST(GeometriaClotoide, FresnelIntegralsFarBeyondAHalfTurnByTheAsymptoticExpansion) {
+  const struct {
+    double tau, c, s;
+  } casos[] = {{40, 0.10849672175076709465, 0.10729986772959213308},
+               {40.5, 0.1027364346879204199, 0.11004959432712102974},
+               {57.3, 0.088684731760749358954, 0.076357932306414147272},
+               {100, 0.060112518481344434813, 0.058367089992962334216},
+               {1000, 0.020229935353977091183, 0.019535240441665066279},
+               {123456.789, 0.0017794527016199612185, 0.0017832880346588181455},
+               {1e9, 0.000019816909409754569945, 0.000019816217544439236655}};
+  for (const auto& k : casos) {
+    for (double signo : {1.0, -1.0}) {
+      SCOPED_TRACE(::testing::Message() << "tau " << signo * k.tau);
+      double c, s;
+      IntegralesClotoide(signo * k.tau, &c, &s);
+      EXPECT_NEAR(c, k.c, 1e-15);
+      EXPECT_NEAR(s, signo * k.s, 1e-15);
+      IntegralesClotoideAsintotica(signo * k.tau, &c, &s);
+      EXPECT_NEAR(c, k.c, 1e-15);
+      EXPECT_NEAR(s, signo * k.s, 1e-15);
+    }
+  }
+  // Just below the switch the quadrature and the expansion agree to rounding.
+  for (double tau : {39.0, 39.99}) {
+    double cq, sq, ca, sa;
+    IntegralesClotoideCuadratura(tau, &cq, &sq);
+    IntegralesClotoideAsintotica(tau, &ca, &sa);
+    EXPECT_NEAR(ca, cq, 1e-15) << tau;
+    EXPECT_NEAR(sa, sq, 1e-15) << tau;
+  }
+}
+
 TEST(GeometriaClotoide, LocalCoordinatesOfTheWorkedExamples) {
   double tau, x, y;
   EXPECT_NEAR(CalcularCoordenadasClotoide(200, 100, &tau, &x, &y), 2.0810, 5e-5);
