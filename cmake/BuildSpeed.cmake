@@ -65,3 +65,25 @@ function(orvzq_test_optimization target)
     target_compile_options(${target} PRIVATE -O${ORVZQ_TEST_OPTIMIZATION})
   endif()
 endfunction()
+
+# Precompiled test framework: GoogleTest and GoogleMock take most of the time of compiling a
+# test source at -O0, so their headers are compiled once, in one precompiled header that
+# every test program reuses (orvzq_test_framework_pch). The test sources read them first.
+option(ORVZQ_TEST_PCH "Precompile the test framework's headers once for every test program" ON)
+# orvzq_test_framework_pch(<target>): a test program takes the shared precompiled header.
+function(orvzq_test_framework_pch target)
+  if(NOT ORVZQ_TEST_PCH)
+    return()
+  endif()
+  if(NOT TARGET orvzq_test_framework)
+    # The header's own program: built with a test program's options, so that its header
+    # is valid in each of them.
+    set(source ${CMAKE_BINARY_DIR}/orvzq_test_framework.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "int main() { return 0; }\n")
+    add_executable(orvzq_test_framework EXCLUDE_FROM_ALL ${source})
+    target_link_libraries(orvzq_test_framework PRIVATE GTest::gtest GTest::gmock)
+    target_precompile_headers(orvzq_test_framework PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    orvzq_test_optimization(orvzq_test_framework)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM orvzq_test_framework)
+endfunction()

@@ -220,8 +220,6 @@ TEST_F(DefinicionSeccionSencillaTest, OpeningFollowsTheProjectsFiles) {
   EXPECT_EQ(marcada, 0);
 }
 
-}  // namespace
-
 // With both "Aut." boxes the heights and cross falls come from the project's files at every
 // chainage: a straight grade of 10 % from 100.000 at 0 and a constant -2 % / +3 %
 // superelevation. At chainage 40: axis 104.000 + 0.25; left edge 4 x -2 % = -0.080; right
@@ -288,3 +286,5 @@ TEST_F(DefinicionSeccionSencillaTest, AVerticalAlignmentOutsideTheRangeWritesNot
   EXPECT_STREQ(pantalla.RutaSalida(), "");
   EXPECT_EQ(ReadDeviceFile(kSalida), "viejo\n");
 }
+
+}  // namespace
