@@ -10,54 +10,32 @@
 
 namespace {
 
-double Tau(const benchmark::State& state) {
-  return static_cast<double>(state.range(0)) / 100.0;
+// One way of evaluating the point at the benchmark's angle, over and over.
+template <void (*Evaluar)(double, double*, double*)>
+void BM_Evaluar(benchmark::State& state) {
+  double tau = static_cast<double>(state.range(0)) / 100.0;
+  double a, b;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tau);  // read afresh each time
+    Evaluar(tau, &a, &b);
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(b);
+  }
 }
 
 void BM_SerieCincoTerminos(benchmark::State& state) {
-  double tau = Tau(state);
-  double x, y;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(tau);  // read afresh each time
-    CalcularSeriesClotoide(tau, &x, &y);
-    benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(y);
-  }
+  BM_Evaluar<CalcularSeriesClotoide>(state);
 }
-
 void BM_SerieCompleta(benchmark::State& state) {
-  double tau = Tau(state);
-  double c, s;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(tau);  // read afresh each time
-    IntegralesClotoideSerie(tau, &c, &s);
-    benchmark::DoNotOptimize(c);
-    benchmark::DoNotOptimize(s);
-  }
+  BM_Evaluar<IntegralesClotoideSerie>(state);
 }
-
 void BM_Cuadratura(benchmark::State& state) {
-  double tau = Tau(state);
-  double c, s;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(tau);  // read afresh each time
-    IntegralesClotoideCuadratura(tau, &c, &s);
-    benchmark::DoNotOptimize(c);
-    benchmark::DoNotOptimize(s);
-  }
+  BM_Evaluar<IntegralesClotoideCuadratura>(state);
 }
-
 // What the points take at each angle, up to spirals evaluated a million radians on (a far
 // point's offset radius): the time must not grow with the angle.
 void BM_IntegralesClotoide(benchmark::State& state) {
-  double tau = Tau(state);
-  double c, s;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(tau);  // read afresh each time
-    IntegralesClotoide(tau, &c, &s);
-    benchmark::DoNotOptimize(c);
-    benchmark::DoNotOptimize(s);
-  }
+  BM_Evaluar<IntegralesClotoide>(state);
 }
 
 }  // namespace
