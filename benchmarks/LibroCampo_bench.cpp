@@ -1,6 +1,7 @@
 // The field book of a long survey day: reading it into a list (face pairs marked,
-// stations completed) and replacing its last record, on a book of n readings; and the
-// peak memory of reading it, against the file's size and the records it holds.
+// stations completed), against the yardstick of reading the same file and splitting it
+// into lines, and replacing its last record, on a book of n readings; and the peak memory
+// of reading it, against the file's size and the records it holds.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -8,9 +9,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
@@ -54,6 +58,34 @@ void BM_LeerListaLecturas(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * lista.ObtenerNumElementos());
 }
 BENCHMARK(BM_LeerListaLecturas)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+// The yardstick of the read: the same file read whole and split into its lines, with
+// nothing parsed.
+void BM_LeerYPartirLineas(benchmark::State& state) {
+  PrepararDispositivo();
+  EscribirLibro("\\libro.lea", static_cast<int>(state.range(0)));
+  std::string texto;
+  std::vector<std::string_view> lineas;
+  for (auto _ : state) {
+    platform::ReadFileContents("\\libro.lea", &texto);
+    lineas.clear();
+    const char* p = texto.data();
+    const char* fin = p + texto.size();
+    while (p < fin) {
+      const void* salto = std::memchr(p, '\n', static_cast<std::size_t>(fin - p));
+      const char* finLinea = salto ? static_cast<const char*>(salto) : fin;
+      lineas.emplace_back(p, static_cast<std::size_t>(finLinea - p));
+      p = finLinea + 1;
+    }
+    benchmark::DoNotOptimize(lineas.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lineas.size()));
+}
+BENCHMARK(BM_LeerYPartirLineas)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
