@@ -29,6 +29,20 @@ void CopiarTexto(char* destino, std::size_t tamano, const char* origen) {
   destino[largo] = '\0';
 }
 
+// The number a point's name starts with, as atof reads it; a name of digits alone (the
+// usual one) is read here, the same integer without atof's pass through strtod.
+double NumeroPunto(const char* nombre) {
+  long long entero = 0;
+  int cifras = 0;
+  for (const char* c = nombre; *c; ++c) {
+    // Up to 15 digits the integer is exact in a double, as strtod gives it; a longer
+    // name goes to atof.
+    if (*c < '0' || *c > '9' || ++cifras > 15) return std::atof(nombre);
+    entero = entero * 10 + (*c - '0');
+  }
+  return cifras ? static_cast<double>(entero) : std::atof(nombre);
+}
+
 void Ordenar(CVectorBloques<RegLectura>* lista, int (*comparar)(const void*, const void*)) {
   RegLectura* datos = lista->ObtenerDatosContiguos();
   if (datos) std::qsort(datos, lista->ObtenerNumElementos(), sizeof(RegLectura), comparar);
@@ -117,17 +131,26 @@ int CompararLecturasPorEstacionYNombre(const void* a, const void* b) {
 
 int CompletarDatosEstaciones(CVectorBloques<RegLectura>* lista) {
   RegLectura* estacion = nullptr;
+  // The numbers of the station's first and last point as they stand: read once a station
+  // and kept with every change, rather than read again at every point reading.
+  double primero = 0.0, ultimo = 0.0;
   for (int i = 0; i < lista->ObtenerNumElementos(); ++i) {
     RegLectura* l = lista->ObtenerElemento(i);
     if (l->tipo == TIPO_LECTURA_ESTACION) {
       estacion = l;
+      primero = NumeroPunto(estacion->primerPunto);
+      ultimo = NumeroPunto(estacion->ultimoPunto);
     } else if (estacion && l->tipo == TIPO_LECTURA_PUNTO) {
       CopiarTexto(l->estacion, sizeof l->estacion, estacion->nombre);
-      const double numero = std::atof(l->nombre);
-      if (!estacion->primerPunto[0] || std::atof(estacion->primerPunto) > numero)
+      const double numero = NumeroPunto(l->nombre);
+      if (!estacion->primerPunto[0] || primero > numero) {
         CopiarTexto(estacion->primerPunto, sizeof estacion->primerPunto, l->nombre);
-      if (std::atof(estacion->ultimoPunto) < numero)
+        primero = numero;
+      }
+      if (ultimo < numero) {
         CopiarTexto(estacion->ultimoPunto, sizeof estacion->ultimoPunto, l->nombre);
+        ultimo = numero;
+      }
     } else if (estacion && l->tipo == TIPO_LECTURA_REFERENCIA) {
       CopiarTexto(l->estacion, sizeof l->estacion, estacion->nombre);
       l->alturaInstrumento = estacion->hz;

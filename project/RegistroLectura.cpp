@@ -1,6 +1,10 @@
 #include "project/RegistroLectura.h"
 
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,8 +15,6 @@
 
 namespace {
 
-constexpr const char* SEPARADORES = " \t\r\n";
-
 void CopiarCampo(char* destino, std::size_t tamano, const char* origen) {
   std::size_t largo = origen ? std::strlen(origen) : 0;
   if (largo > tamano - 1) largo = tamano - 1;
@@ -20,10 +22,100 @@ void CopiarCampo(char* destino, std::size_t tamano, const char* origen) {
   destino[largo] = '\0';
 }
 
+// The separators of the fields: blanks, tabs and the line end.
+bool EsSeparadorCampo(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// The code ends only at a tab or the line end: it may hold blanks.
+bool EsSeparadorCodigo(char c) { return c == '\t' || c == '\r' || c == '\n'; }
+
+// The next field from *resto, as strtok_r cuts it, in one pass over the line: separators
+// before it are passed over, the separator that ends it becomes the field's zero and *resto
+// goes on behind it. Null when only separators are left.
+template <typename Separador>
+char* SiguienteCampo(char** resto, Separador separador) {
+  char* c = *resto;
+  while (*c && separador(*c)) ++c;
+  if (!*c) {
+    *resto = c;
+    return nullptr;
+  }
+  char* campo = c;
+  while (*c && !separador(*c)) ++c;
+  if (*c) *c++ = '\0';
+  *resto = c;
+  return campo;
+}
+
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+// The powers of ten a double holds exactly.
+constexpr double kPotenciasExactas10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Integers up to 2^53 are exact in a double.
+constexpr std::uint64_t kMayorEnteroExacto = std::uint64_t{1} << 53;
+
+// A number written as LeerNumeroDecimal takes it: sign, digits with at most one point, an
+// exponent, then only white space; its value to the same bits as strtod gives it in the
+// program's "C" numeric locale, without strtod's arbitrary-precision pass over every field.
+// The usual field (up to 19 digits, no exponent, its digits an exact integer below 2^53)
+// is that integer divided by an exact power of ten: one correctly rounded division, so the
+// correctly rounded value. Any other form goes to from_chars (correctly rounded too), and
+// what that does not take whole (a value out of range) to LeerNumeroDecimal itself.
+bool LeerNumero(const char* campo, double* destino) {
+  const char* c = campo;
+  const char* inicio = c;
+  bool negativo = false;
+  if (*c == '+') {
+    inicio = ++c;
+  } else if (*c == '-') {
+    negativo = true;
+    ++c;
+  }
+  std::uint64_t entero = 0;
+  int cifras = 0, decimales = 0;
+  while (EsDigito(*c)) {
+    entero = entero * 10 + static_cast<unsigned>(*c++ - '0');
+    ++cifras;
+  }
+  if (*c == '.') {
+    ++c;
+    while (EsDigito(*c)) {
+      entero = entero * 10 + static_cast<unsigned>(*c++ - '0');
+      ++decimales;
+    }
+  }
+  // Past 19 digits the integer above has wrapped; it is then not used.
+  const int total = cifras + decimales;
+  if (total == 0) return false;
+  bool exponente = false;
+  if (*c == 'e' || *c == 'E') {
+    exponente = true;
+    ++c;
+    if (*c == '+' || *c == '-') ++c;
+    const char* cifrasExponente = c;
+    while (EsDigito(*c)) ++c;
+    if (c == cifrasExponente) return false;
+  }
+  const char* fin = c;
+  while (std::isspace(static_cast<unsigned char>(*c))) ++c;
+  if (*c) return false;
+  if (!exponente && total <= 19 && entero <= kMayorEnteroExacto && decimales <= 22) {
+    const double valor = static_cast<double>(entero) / kPotenciasExactas10[decimales];
+    *destino = negativo ? -valor : valor;
+    return true;
+  }
+  double valor;
+  const std::from_chars_result leido = std::from_chars(inicio, fin, valor);
+  if (leido.ec != std::errc() || leido.ptr != fin || !std::isfinite(valor))
+    return LeerNumeroDecimal(campo, destino) != 0;
+  *destino = valor;
+  return true;
+}
+
 // A number field: missing, "-" or anything that is not a number rejects the line.
 bool LeerCampoNumero(char** resto, double* destino) {
-  char* campo = strtok_r(nullptr, SEPARADORES, resto);
-  return campo && LeerNumeroDecimal(campo, destino);
+  const char* campo = SiguienteCampo(resto, EsSeparadorCampo);
+  return campo && LeerNumero(campo, destino);
 }
 
 }  // namespace
@@ -35,8 +127,8 @@ void LimpiarLectura(RegLectura* lectura) {
 
 int LeerLineaLectura(RegLectura* lectura, char* linea) {
   LimpiarLectura(lectura);
-  char* resto = nullptr;
-  char* campo = strtok_r(linea, SEPARADORES, &resto);
+  char* resto = linea;
+  char* campo = SiguienteCampo(&resto, EsSeparadorCampo);
   if (!campo) return 0;
   switch (campo[0]) {
     case 'S':
@@ -54,18 +146,18 @@ int LeerLineaLectura(RegLectura* lectura, char* linea) {
     default:
       return 0;
   }
-  campo = strtok_r(nullptr, SEPARADORES, &resto);
+  campo = SiguienteCampo(&resto, EsSeparadorCampo);
   if (!campo) return 0;
   CopiarCampo(lectura->nombre, sizeof lectura->nombre, campo);
   if (!LeerCampoNumero(&resto, &lectura->hz) || !LeerCampoNumero(&resto, &lectura->v)) return 0;
   if (lectura->tipo == TIPO_LECTURA_ESTACION) return 1;
-  campo = strtok_r(nullptr, SEPARADORES, &resto);
+  campo = SiguienteCampo(&resto, EsSeparadorCampo);
   if (!campo) return 0;
   // "-" stands for a reading without distance.
-  if (std::strcmp(campo, "-") != 0 && !LeerNumeroDecimal(campo, &lectura->distancia)) return 0;
+  if (std::strcmp(campo, "-") != 0 && !LeerNumero(campo, &lectura->distancia)) return 0;
   if (!LeerCampoNumero(&resto, &lectura->alturaPrisma)) return 0;
   // The code is the rest of the line up to a tab or the line end; it may hold blanks.
-  campo = strtok_r(nullptr, "\t\r\n", &resto);
+  campo = SiguienteCampo(&resto, EsSeparadorCodigo);
   CopiarCampo(lectura->codigo, sizeof lectura->codigo, campo);
   return 1;
 }
