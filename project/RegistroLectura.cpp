@@ -15,31 +15,38 @@
 
 namespace {
 
-void CopiarCampo(char* destino, std::size_t tamano, const char* origen) {
-  std::size_t largo = origen ? std::strlen(origen) : 0;
+// Copies a field of that length, cut to tamano - 1 bytes, and ends it.
+void CopiarCampo(char* destino, std::size_t tamano, const char* origen, std::size_t largo) {
   if (largo > tamano - 1) largo = tamano - 1;
   if (largo) std::memmove(destino, origen, largo);
   destino[largo] = '\0';
 }
 
 // The separators of the fields: blanks, tabs and the line end.
-bool EsSeparadorCampo(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+struct SeparadorCampo {
+  bool operator()(char c) const { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+};
 // The code ends only at a tab or the line end: it may hold blanks.
-bool EsSeparadorCodigo(char c) { return c == '\t' || c == '\r' || c == '\n'; }
+struct SeparadorCodigo {
+  bool operator()(char c) const { return c == '\t' || c == '\r' || c == '\n'; }
+};
 
 // The next field from *resto, as strtok_r cuts it, in one pass over the line: separators
 // before it are passed over, the separator that ends it becomes the field's zero and *resto
-// goes on behind it. Null when only separators are left.
+// goes on behind it; *largo (when given) gets its length. Null when only separators are
+// left.
 template <typename Separador>
-char* SiguienteCampo(char** resto, Separador separador) {
+char* SiguienteCampo(char** resto, Separador separador, std::size_t* largo = nullptr) {
   char* c = *resto;
   while (*c && separador(*c)) ++c;
   if (!*c) {
     *resto = c;
+    if (largo) *largo = 0;
     return nullptr;
   }
   char* campo = c;
   while (*c && !separador(*c)) ++c;
+  if (largo) *largo = static_cast<std::size_t>(c - campo);
   if (*c) *c++ = '\0';
   *resto = c;
   return campo;
@@ -97,7 +104,7 @@ bool LeerNumero(const char* campo, double* destino) {
     if (c == cifrasExponente) return false;
   }
   const char* fin = c;
-  while (std::isspace(static_cast<unsigned char>(*c))) ++c;
+  while (*c && std::isspace(static_cast<unsigned char>(*c))) ++c;
   if (*c) return false;
   if (!exponente && total <= 19 && entero <= kMayorEnteroExacto && decimales <= 22) {
     const double valor = static_cast<double>(entero) / kPotenciasExactas10[decimales];
@@ -114,7 +121,7 @@ bool LeerNumero(const char* campo, double* destino) {
 
 // A number field: missing, "-" or anything that is not a number rejects the line.
 bool LeerCampoNumero(char** resto, double* destino) {
-  const char* campo = SiguienteCampo(resto, EsSeparadorCampo);
+  const char* campo = SiguienteCampo(resto, SeparadorCampo());
   return campo && LeerNumero(campo, destino);
 }
 
@@ -128,7 +135,7 @@ void LimpiarLectura(RegLectura* lectura) {
 int LeerLineaLectura(RegLectura* lectura, char* linea) {
   LimpiarLectura(lectura);
   char* resto = linea;
-  char* campo = SiguienteCampo(&resto, EsSeparadorCampo);
+  char* campo = SiguienteCampo(&resto, SeparadorCampo());
   if (!campo) return 0;
   switch (campo[0]) {
     case 'S':
@@ -146,19 +153,20 @@ int LeerLineaLectura(RegLectura* lectura, char* linea) {
     default:
       return 0;
   }
-  campo = SiguienteCampo(&resto, EsSeparadorCampo);
+  std::size_t largo = 0;
+  campo = SiguienteCampo(&resto, SeparadorCampo(), &largo);
   if (!campo) return 0;
-  CopiarCampo(lectura->nombre, sizeof lectura->nombre, campo);
+  CopiarCampo(lectura->nombre, sizeof lectura->nombre, campo, largo);
   if (!LeerCampoNumero(&resto, &lectura->hz) || !LeerCampoNumero(&resto, &lectura->v)) return 0;
   if (lectura->tipo == TIPO_LECTURA_ESTACION) return 1;
-  campo = SiguienteCampo(&resto, EsSeparadorCampo);
+  campo = SiguienteCampo(&resto, SeparadorCampo());
   if (!campo) return 0;
   // "-" stands for a reading without distance.
   if (std::strcmp(campo, "-") != 0 && !LeerNumero(campo, &lectura->distancia)) return 0;
   if (!LeerCampoNumero(&resto, &lectura->alturaPrisma)) return 0;
   // The code is the rest of the line up to a tab or the line end; it may hold blanks.
-  campo = SiguienteCampo(&resto, EsSeparadorCodigo);
-  CopiarCampo(lectura->codigo, sizeof lectura->codigo, campo);
+  campo = SiguienteCampo(&resto, SeparadorCodigo(), &largo);
+  CopiarCampo(lectura->codigo, sizeof lectura->codigo, campo, largo);
   return 1;
 }
 
