@@ -143,6 +143,19 @@ class CVectorBloques {
     return numElementos++;
   }
 
+  // Appends an element for the caller to write in place, saving the copy of a large
+  // record, and returns its address. The element is as its block holds it (a plain
+  // record's bytes are unset): the caller writes it whole, or gives it back with
+  // FijarNumElementos. Null after the message, nothing appended, when the block it needs
+  // cannot be allocated.
+  T* AnadirEnSitio() {
+    const int k = numElementos >> desplazamiento;
+    if (k >= numRanuras || bloques[k] == nullptr) {
+      if (!CrearBloque(k)) return nullptr;
+    }
+    return Direccion(numElementos++);
+  }
+
   // Stores a copy at index i (0..count), moving the elements from i on up by
   // one; i == count appends. Out of range: message, no change. If the append
   // that makes room fails, nothing changes either.

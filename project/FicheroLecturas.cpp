@@ -175,17 +175,30 @@ int ContarRegistrosLecturas(const char* fichero) {
 int LeerListaLecturas(CVectorBloques<RegLectura>* lista, const char* fichero) {
   if (!ExisteFichero(fichero)) return 0;
   lista->Vaciar();
-  RegLectura* anterior = nullptr;
-  RecorrerLecturas(fichero, [&](RegLectura& lectura, int n) {
-    // The pair test needs only the record before, where the list keeps it (appending never
-    // moves a stored record): the list is not made contiguous at every record, which would
-    // copy a long field book over and over.
-    if (n >= 2 && FormanParDeCirculos(anterior, &lectura)) anterior->marcaPar = 1;
-    const int i = lista->Anadir(lectura);
-    if (i < 0) return false;
-    anterior = lista->ObtenerElemento(i);
-    return true;
-  });
+  FILE* f = platform::OpenFile(fichero, "r");
+  if (f) {
+    LectorLineasLibro lector(f);
+    char linea[TAM_LINEA_REGISTRO];
+    RegLectura* anterior = nullptr;
+    while (lector.Siguiente(linea)) {
+      if (!EsLineaRegistro(linea)) continue;
+      // Each line is parsed straight into the list's next record, so that no record is
+      // cleared or copied twice; a line that is no record gives the place back.
+      RegLectura* lectura = lista->AnadirEnSitio();
+      if (!lectura) break;
+      const int n = lista->ObtenerNumElementos() - 1;
+      if (!LeerLineaLectura(lectura, linea)) {
+        lista->FijarNumElementos(n);
+        continue;
+      }
+      // The pair test needs only the record before, where the list keeps it (appending
+      // never moves a stored record): the list is not made contiguous at every record,
+      // which would copy a long field book over and over.
+      if (n >= 2 && FormanParDeCirculos(anterior, lectura)) anterior->marcaPar = 1;
+      anterior = lectura;
+    }
+    std::fclose(f);
+  }
   CompletarDatosEstaciones(lista);
   return lista->ObtenerNumElementos() > 0 ? 1 : 0;
 }

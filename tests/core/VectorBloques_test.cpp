@@ -539,6 +539,31 @@ TEST_F(VectorBloquesTest, FailedBlockCreationStoresNothing) {
   EXPECT_EQ(*v.ObtenerElemento(128), 128);
 }
 
+// A record written in place: appended at the end, in a block opened on demand, and given
+// back by cutting the count; a block that cannot be allocated appends nothing.
+TEST_F(VectorBloquesTest, AnElementWrittenInPlaceIsAppendedOrGivenBack) {
+  Sonda<int> v(128);
+  for (int i = 0; i < 127; ++i) v.Anadir(i);
+  int* ultimo = v.AnadirEnSitio();
+  ASSERT_EQ(ultimo, v.Bloque(0) + 127);
+  *ultimo = 127;
+  EXPECT_EQ(v.ObtenerNumElementos(), 128);
+
+  SimularFallosReservaVector(1);
+  EXPECT_EQ(v.AnadirEnSitio(), nullptr);
+  EXPECT_EQ(Avisos(), Textos{"Creando nuevo bloque"});
+  EXPECT_EQ(v.ObtenerNumElementos(), 128);
+
+  int* nuevo = v.AnadirEnSitio();  // opens block 1
+  ASSERT_NE(v.Bloque(1), nullptr);
+  EXPECT_EQ(nuevo, v.Bloque(1));
+  v.FijarNumElementos(128);  // given back: the next append takes the same place
+  EXPECT_EQ(v.Anadir(500), 128);
+  EXPECT_EQ(v.ObtenerElemento(128), nuevo);
+  EXPECT_EQ(*v.ObtenerElemento(127), 127);
+  EXPECT_EQ(*nuevo, 500);
+}
+
 TEST_F(VectorBloquesTest, FailedTableGrowthKeepsTheOldTable) {
   Sonda<int> v(128);
   for (int i = 0; i < 16384; ++i) v.Anadir(i);

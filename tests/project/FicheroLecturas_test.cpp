@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
@@ -128,6 +131,65 @@ TEST_F(FicheroLecturas, AFileThatCannotBeReadLeavesTheListAsItWas) {
   WriteDeviceFile("\\obra\\vacio.lea", "\n* nada\n");
   EXPECT_EQ(LeerListaLecturas(&lista, "\\obra\\vacio.lea"), 0);
   EXPECT_EQ(lista.ObtenerNumElementos(), 0) << "a readable file empties the list";
+}
+
+// A book of some hundred kilobytes, so that its lines fall across the reader's blocks at
+// every offset: line ends LF, CR LF and a lone CR in turn, codes of every length up to 96,
+// a byte-order mark at the start, and every 40th record a line of 275 characters that the
+// record rules read as two lines: its first 255 characters (a record whose code is cut
+// there) and the 20 after them, themselves a record.
+TEST_F(FicheroLecturas, ALongBookIsCutIntoLinesAsTheRecordRulesCutThem) {
+  std::string texto = "\xEF\xBB\xBF* libreta larga\n";
+  const char* fines[] = {"\n", "\r\n", "\r"};
+  struct Esperada {
+    std::string nombre, codigo;
+    double hz, alturaPrisma;
+  };
+  std::vector<Esperada> esperadas;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string nombre = std::to_string(i + 1);
+    const double hz = (i % 4000) / 10.0;
+    char numero[16];
+    std::snprintf(numero, sizeof numero, "%.1f", hz);
+    if (i % 40 == 39) {
+      // "P n hz 100 20 1.5 " and C up to the 255th character, then "P 9n 1 2 3 4 COLA".
+      std::string linea = "P " + nombre + " " + numero + " 100 20 1.5 ";
+      const std::string codigo(255 - linea.size(), 'C');
+      linea += codigo;
+      texto += linea + "P 9" + nombre + " 1 2 3 4 COLA" + fines[i % 3];
+      esperadas.push_back({nombre, codigo, hz, 1.5});
+      esperadas.push_back({"9" + nombre, "COLA", 1.0, 4.0});
+      continue;
+    }
+    const std::string codigo(static_cast<std::size_t>(i % 97), static_cast<char>('A' + i % 26));
+    texto += "P " + nombre + " " + numero + " 100 20 1.5 " + codigo + fines[i % 3];
+    esperadas.push_back({nombre, codigo, hz, 1.5});
+  }
+  ASSERT_GT(texto.size(), 200000u);
+  WriteDeviceFile("\\obra\\larga.lea", texto);
+
+  CVectorBloques<RegLectura> lista(128);
+  ASSERT_EQ(LeerListaLecturas(&lista, "\\obra\\larga.lea"), 1);
+  ASSERT_EQ(lista.ObtenerNumElementos(), static_cast<int>(esperadas.size()));
+  EXPECT_EQ(ContarRegistrosLecturas("\\obra\\larga.lea"), static_cast<int>(esperadas.size()));
+  for (int i = 0; i < lista.ObtenerNumElementos(); ++i) {
+    const RegLectura* l = lista.ObtenerElemento(i);
+    ASSERT_STREQ(l->nombre, esperadas[i].nombre.c_str()) << i;
+    ASSERT_EQ(l->codigo, esperadas[i].codigo) << i;
+    ASSERT_DOUBLE_EQ(l->hz, esperadas[i].hz) << i;
+    ASSERT_DOUBLE_EQ(l->alturaPrisma, esperadas[i].alturaPrisma) << i;
+  }
+  int indice = -1;
+  ASSERT_EQ(BuscarIndiceLectura("2999", "\\obra\\larga.lea", &indice), 1);
+  EXPECT_EQ(indice, static_cast<int>(esperadas.size()) - 3) << "before 3000 and 93000";
+  // The record reader, a character at a time, finds the same records.
+  for (int i = 0; i < lista.ObtenerNumElementos(); i += 97) {
+    RegLectura registro;
+    ASSERT_EQ(LeerRegistro("\\obra\\larga.lea", TIPO_FICHERO_LECTURAS, &registro, i), 1);
+    EXPECT_EQ(std::memcmp(&registro, lista.ObtenerElemento(i), offsetof(RegLectura, primerPunto)),
+              0)
+        << i;
+  }
 }
 
 TEST_F(FicheroLecturas, TheTableReaderNumbersTheRecordsAndMarksPairs) {
