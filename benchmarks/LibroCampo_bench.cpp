@@ -63,6 +63,25 @@ BENCHMARK(BM_LeerListaLecturas)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+// The same read into a new list each time, as the program's callers read it: the records'
+// memory is fresh at every read.
+void BM_LeerListaLecturasNueva(benchmark::State& state) {
+  PrepararDispositivo();
+  EscribirLibro("\\libro.lea", static_cast<int>(state.range(0)));
+  int registros = 0;
+  for (auto _ : state) {
+    CVectorBloques<RegLectura> lista(128);
+    benchmark::DoNotOptimize(LeerListaLecturas(&lista, "\\libro.lea"));
+    registros = lista.ObtenerNumElementos();
+  }
+  state.SetItemsProcessed(state.iterations() * registros);
+}
+BENCHMARK(BM_LeerListaLecturasNueva)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
 // The yardstick of the read: the same file read whole and split into its lines, with
 // nothing parsed.
 void BM_LeerYPartirLineas(benchmark::State& state) {
