@@ -3,7 +3,6 @@
 // into lines, and replacing its last record, on a book of n readings; and the peak memory
 // of reading it, against the file's size and the records it holds.
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,11 +103,7 @@ void BM_LeerYPartirLineas(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lineas.size()));
 }
-BENCHMARK(BM_LeerYPartirLineas)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeerYPartirLineas)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The peak resident memory (kB) of a child process that runs trabajo once.
 long PicoMemoriaHijo(const std::function<void()>& trabajo) {

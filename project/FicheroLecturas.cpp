@@ -49,9 +49,9 @@ class LectorLineasLibro {
       // Rellenar keeps a whole piece and the byte after it in the block, so a CR LF is
       // never cut between two blocks.
       linea[largo++] = '\n';
-      consumidos += p[consumidos] == '\r' && consumidos + 1 < disponibles && p[consumidos + 1] == '\n'
-                        ? 2
-                        : 1;
+      const bool crlf =
+          p[consumidos] == '\r' && consumidos + 1 < disponibles && p[consumidos + 1] == '\n';
+      consumidos += crlf ? 2 : 1;
     }
     linea[largo] = '\0';
     pos += consumidos;

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,7 +52,9 @@ char* SiguienteCampo(char** resto, Separador separador, std::size_t* largo = nul
   return campo;
 }
 
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+bool EsDigito(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The powers of ten a double holds exactly.
 constexpr double kPotenciasExactas10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
