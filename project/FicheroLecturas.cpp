@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,13 @@ namespace {
 // line end is a line.
 class LectorLineasLibro {
  public:
-  explicit LectorLineasLibro(FILE* f) : fichero(f), bloque(kTamBloque) {}
+  explicit LectorLineasLibro(FILE* f) : fichero(f), bloque(new char[kTamBloque]) {}
 
   // The next line into linea (TAM_LINEA_REGISTRO bytes) with its "\n" when it has one;
   // false at the end of the file.
   bool Siguiente(char* linea) {
     if (!Rellenar()) return false;
-    const char* p = bloque.data() + pos;
+    const char* p = bloque.get() + pos;
     const std::size_t disponibles = fin - pos;
     const std::size_t limite = disponibles < kMaxTexto ? disponibles : kMaxTexto;
     // The text runs to the first LF or CR within the piece's 255 characters.
@@ -68,25 +69,25 @@ class LectorLineasLibro {
   // when nothing is left.
   bool Rellenar() {
     if (fin - pos >= kMirada || agotado) return pos < fin;
-    std::memmove(bloque.data(), bloque.data() + pos, fin - pos);
+    std::memmove(bloque.get(), bloque.get() + pos, fin - pos);
     fin -= pos;
     pos = 0;
-    while (!agotado && fin < kMirada) {
-      const std::size_t leidos = std::fread(bloque.data() + fin, 1, kTamBloque - fin, fichero);
+    while (!agotado && fin - pos < kMirada) {
+      const std::size_t leidos = std::fread(bloque.get() + fin, 1, kTamBloque - fin, fichero);
       fin += leidos;
       if (leidos == 0) agotado = true;
-    }
-    if (!empezado) {
-      empezado = true;
-      if (fin >= 3 && std::memcmp(bloque.data(), platform::kByteOrderMark, 3) == 0) pos = 3;
+      if (!empezado && (fin >= 3 || agotado)) {
+        empezado = true;
+        if (fin >= 3 && std::memcmp(bloque.get(), platform::kByteOrderMark, 3) == 0) pos = 3;
+      }
     }
     return pos < fin;
   }
 
   FILE* fichero;
-  std::vector<char> bloque;
-  std::size_t pos = 0;  // the first byte not yet handed on
-  std::size_t fin = 0;  // the end of the bytes read into the block
+  std::unique_ptr<char[]> bloque;  // not cleared: only what was read is looked at
+  std::size_t pos = 0;             // the first byte not yet handed on
+  std::size_t fin = 0;             // the end of the bytes read into the block
   bool agotado = false;
   bool empezado = false;
 };

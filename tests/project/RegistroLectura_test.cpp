@@ -62,6 +62,37 @@ TEST(LineaLectura, WhichLinesAreRecordsAndTheirFields) {
   }
 }
 
+// Numbers in every form a field may take read to the bits of the decimal value correctly
+// rounded, as strtod reads them: signs, no digits before or after the point, exponents, 2^53
+// + 1 (halfway, to the even 2^53), twenty digits, a value below the smallest double (0)
+// and a trailing vertical tab; one beyond the largest double rejects the line.
+TEST(LineaLectura, NumbersReadToTheBitsOfTheirDecimalValue) {
+  const struct {
+    const char* linea;
+    int valida;
+    double hz, v;
+  } casos[] = {
+      {"S E1 +1.5 -0\n", 1, 1.5, -0.0},
+      {"S E1 1e2 .5\n", 1, 100.0, 0.5},
+      {"S E1 5. 9007199254740993\n", 1, 5.0, 9007199254740992.0},
+      {"S E1 0.1 1E-400\n", 1, 0.1, 0.0},
+      {"S E1 12345678901234567890 399.99999999999999999999\n", 1, 12345678901234567168.0, 400.0},
+      {"S E1 1.5\v 2\n", 1, 1.5, 2.0},
+      {"S E1 1e400 1\n", 0, 0, 0},
+      {"S E1 1e 1\n", 0, 0, 0},
+      {"S E1 +-1 1\n", 0, 0, 0},
+  };
+  for (const auto& caso : casos) {
+    char linea[256];
+    std::strcpy(linea, caso.linea);
+    RegLectura l;
+    ASSERT_EQ(LeerLineaLectura(&l, linea), caso.valida) << caso.linea;
+    if (!caso.valida) continue;
+    EXPECT_EQ(std::memcmp(&l.hz, &caso.hz, sizeof l.hz), 0) << caso.linea << l.hz;
+    EXPECT_EQ(std::memcmp(&l.v, &caso.v, sizeof l.v), 0) << caso.linea << l.v;
+  }
+}
+
 TEST(LineaLectura, LongNamesAndCodesAreCut) {
   std::string linea = "P " + std::string(40, 'n') + " 1 2 3 4 " + std::string(300, 'c');
   std::vector<char> texto(linea.begin(), linea.end());
