@@ -342,7 +342,8 @@ void CopiarLineaLeida(char* linea, const std::string& texto, const TrozoLinea& t
   const std::size_t largo = trozo.finTexto - trozo.inicio;
   std::memcpy(linea, texto.data() + trozo.inicio, largo);
   std::size_t total = largo;
-  if (trozo.fin > trozo.finTexto) linea[total++] = '\n';
+  // A line of the full 255 characters fills the buffer: a reader gets it without its "\n".
+  if (trozo.fin > trozo.finTexto && largo < MAX_CARACTERES_LINEA_REGISTRO) linea[total++] = '\n';
   linea[total] = '\0';
 }
 

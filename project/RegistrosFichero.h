@@ -107,8 +107,8 @@ struct TrozoLinea {
 // over, splitting them exactly as the readers of the record files do.
 void RecorrerLineasTexto(const std::string& texto,
                          const std::function<void(const TrozoLinea&)>& visitar);
-// The line as a reader gets it: its text and "\n" when it has a line end (TAM_LINEA_REGISTRO
-// bytes).
+// The line as a reader gets it: its text and "\n" when it has a line end and room for it
+// (TAM_LINEA_REGISTRO bytes at most).
 void CopiarLineaLeida(char* linea, const std::string& texto, const TrozoLinea& trozo);
 // A formatted line (ending in "\n") with the line end fin ("\r..." gives "\r\n").
 std::string ConFinDeLinea(const char* lineaFormateada, const char* fin);

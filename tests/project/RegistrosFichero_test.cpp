@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
@@ -301,6 +302,28 @@ TEST_F(RegistrosFichero, ALineLongerThan255CharactersIsRefused) {
   auto cuadros = TakeBoxes();
   ASSERT_EQ(cuadros.size(), 2u);
   EXPECT_EQ(cuadros[0].text, ObtenerMensaje(2, 8, 4));
+}
+
+// The line handed to the record parsers by the whole-text walkers: a line of the full 255
+// characters with its line end fills the reader's buffer without overrunning it, as a reader
+// gets it; a shorter one keeps its "\n".
+TEST(LineaLeida, AFullLengthLineStaysInTheReadersBuffer) {
+  for (const char* fin : {"\n", "\r\n", "\r"}) {
+    for (std::size_t largo : {254u, 255u}) {
+      SCOPED_TRACE(::testing::Message() << largo << " characters, end " << std::strlen(fin));
+      const std::string texto = std::string(largo, 'x') + fin + "P2 1 2 3\n";
+      std::vector<TrozoLinea> trozos;
+      RecorrerLineasTexto(texto, [&](const TrozoLinea& t) { trozos.push_back(t); });
+      ASSERT_EQ(trozos.size(), 2u);
+      char linea[TAM_LINEA_REGISTRO + 8];
+      std::memset(linea, '#', sizeof linea);
+      CopiarLineaLeida(linea, texto, trozos[0]);
+      EXPECT_EQ(std::string(linea), std::string(largo, 'x') + (largo < 255 ? "\n" : ""));
+      EXPECT_EQ(linea[TAM_LINEA_REGISTRO], '#') << "written beyond the buffer";
+      CopiarLineaLeida(linea, texto, trozos[1]);
+      EXPECT_STREQ(linea, "P2 1 2 3\n");
+    }
+  }
 }
 
 // ---- Deleting --------------------------------------------------------------------
