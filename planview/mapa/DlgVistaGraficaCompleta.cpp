@@ -10,9 +10,9 @@
 
 namespace {
 
-// The title bar's height: the view starts one pixel below it.
+// The title bar's height: the view starts one pixel below it and reaches the display's
+// bottom edge, where its scale strip lies whole.
 constexpr int kArribaVista = 22;
-constexpr int kAltoTitulo = 21;
 
 // When the last capture key was handled (ms), for every graphic screen of the program.
 std::atomic<double> g_UltimaTeclaCaptura{0.0};
@@ -23,7 +23,7 @@ CDlgVistaGraficaCompleta::CDlgVistaGraficaCompleta(CWnd* padre)
     : CDlgBase(IDD_VISTA_GRAFICA_COMPLETA, padre) {
   vista_.FijarPosicionVentana(0, kArribaVista);
   vista_.FijarTamanoVentana(platform::ui::DisplayWidth(),
-                            platform::ui::DisplayHeight() - kAltoTitulo);
+                            platform::ui::DisplayHeight() - kArribaVista);
   AnadirBotonCancelar();
   AnadirBotonAceptar();
 }

@@ -413,7 +413,13 @@ bool CaptionFits(const platform::ui::DialogTemplate& t) {
 
 platform::ui::DialogTemplate AsBuilt(const platform::ui::DialogTemplate& t, bool captionOk) {
   platform::ui::DialogTemplate built = t;
-  if (captionOk && ((t.style & WS_CAPTION) == WS_CAPTION || CaptionFits(t))) {
+  // A screen as tall as the display has no room for its caption bar either: it is shown
+  // without one, as the handheld shows its full-screen screens (their title stands in the
+  // shell's bar, outside the screen), rather than reaching beyond the display's bottom.
+  if (!(t.style & WS_CHILD) && (t.style & WS_CAPTION) == WS_CAPTION && !CaptionFits(t)) {
+    built.style &= ~WS_CAPTION;
+  }
+  if (captionOk && ((built.style & WS_CAPTION) == WS_CAPTION || CaptionFits(t))) {
     built.style |= WS_CAPTION;
     built.exStyle |= WS_EX_CAPTIONOKBTN;
   }

@@ -76,8 +76,16 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, CWnd* object) {
   int y = DialogUnitsToPixelsY(t.y);
   int frameWidth = width;
   int frameHeight = height;
+  // A screen as wide as the display is shown edge to edge, as the handheld shows its
+  // full-width screens: its side borders would put it beyond the display's edges.
+  bool edgeToEdge = false;
   if (!child) {
-    const QMargins margins = NonClientMargins(style);
+    QMargins margins = NonClientMargins(style);
+    edgeToEdge = width <= DisplayWidth() && width + margins.left() + margins.right() > DisplayWidth();
+    if (edgeToEdge) {
+      margins.setLeft(0);
+      margins.setRight(0);
+    }
     frameWidth += margins.left() + margins.right();
     frameHeight += margins.top() + margins.bottom();
     if (t.style & DS_CENTER) {
@@ -97,6 +105,12 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, CWnd* object) {
   if (!hwnd) return nullptr;
   Window* window = Find(hwnd);
   window->templateId = t.id;
+  if (edgeToEdge) {
+    window->edgeToEdge = true;
+    const QMargins margins = NonClientMargins(window);
+    window->widget->setGeometry(margins.left(), margins.top(), width, height);
+    ResizeSurface(window, width, height);
+  }
   if (object) {
     window->object = object;
     object->m_hWnd = hwnd;

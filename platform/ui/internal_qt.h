@@ -77,6 +77,8 @@ struct Window {
   HFONT ownedFont = nullptr;    // a dialog's template font, deleted with the window
   HWND pendingFocus = nullptr;  // focus asked for before this top-level window was shown
   HWND lastFocus = nullptr;     // of a top-level window: its control that held the focus last
+  // A top-level window as wide as the display: shown edge to edge, without side borders.
+  bool edgeToEdge = false;
   // Plain windows and dialogs keep their client area as a picture; WM_PAINT
   // draws the invalid part of it, and the picture is what the display shows. A static
   // control has one once its device contexts drew into it (DrawableStaticSurface).
@@ -119,6 +121,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 HWND CreateWindowRecord(Kind kind, DWORD exStyle, const char* text, DWORD style, int x, int y,
                         int width, int height, HWND parent, int id);
 QMargins NonClientMargins(DWORD style);
+QMargins NonClientMargins(const Window* window);
 
 // The pre-translation of a queued message: TRUE when a window consumed it.
 bool PreTranslate(MSG* message);

@@ -116,9 +116,10 @@ class FrameWidget : public QWidget {
     painter.fillRect(rect(), Qt::white);
     if (!window) return;
     const int border = (window->style & (WS_BORDER | WS_DLGFRAME)) ? 1 : 0;
+    const int side = NonClientMargins(window).left();
     if ((window->style & WS_CAPTION) == WS_CAPTION) {
       const int caption = GetSystemMetrics(SM_CYCAPTION);
-      QRect bar(border, border, width() - 2 * border, caption);
+      QRect bar(side, border, width() - 2 * side, caption);
       painter.fillRect(bar, QColor(0, 0, 128));
       QFont font = DialogFont(8, "");
       font.setBold(true);
@@ -138,7 +139,12 @@ class FrameWidget : public QWidget {
     }
     if (border) {
       painter.setPen(Qt::black);
-      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+      if (side) {
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+      } else {
+        painter.drawLine(0, 0, width() - 1, 0);
+        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+      }
     }
   }
 
@@ -165,10 +171,10 @@ class FrameWidget : public QWidget {
     if ((window->style & WS_CAPTION) != WS_CAPTION || !(window->exStyle & WS_EX_CAPTIONOKBTN)) {
       return {};
     }
-    const int border = (window->style & (WS_BORDER | WS_DLGFRAME)) ? 1 : 0;
+    const QMargins margins = NonClientMargins(window);
     const int caption = GetSystemMetrics(SM_CYCAPTION);
     constexpr int kOkWidth = 32;  // pixels: wide enough for a fingertip
-    return QRect(width() - border - kOkWidth, border, kOkWidth, caption);
+    return QRect(width() - margins.right() - kOkWidth, margins.top() - caption, kOkWidth, caption);
   }
   HWND hwnd_;
   bool okPressed_ = false;
@@ -181,6 +187,16 @@ QMargins NonClientMargins(DWORD style) {
   const int border = (style & (WS_BORDER | WS_DLGFRAME)) ? 1 : 0;
   const int caption = (style & WS_CAPTION) == WS_CAPTION ? GetSystemMetrics(SM_CYCAPTION) : 0;
   return QMargins(border, border + caption, border, border);
+}
+
+// Those of a window as it is shown: one shown edge to edge has none on its sides.
+QMargins NonClientMargins(const Window* window) {
+  QMargins margins = NonClientMargins(window->style);
+  if (window->edgeToEdge) {
+    margins.setLeft(0);
+    margins.setRight(0);
+  }
+  return margins;
 }
 
 namespace {
@@ -1170,7 +1186,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     if (!(flags & SWP_NOSIZE)) geometry.setSize(QSize(std::max(width, 0), std::max(height, 0)));
     window->frame->setGeometry(geometry);
     if (!window->child) {
-      const QMargins margins = NonClientMargins(window->style);
+      const QMargins margins = NonClientMargins(window);
       window->widget->setGeometry(
           margins.left(), margins.top(),
           std::max(geometry.width() - margins.left() - margins.right(), 0),

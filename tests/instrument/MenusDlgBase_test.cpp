@@ -239,12 +239,17 @@ TEST_F(MenusTest, AMenuClosedWithoutAChoiceLeavesTheNextTapToAct) {
 TEST_F(MenusTest, ASubmenuWithoutItsEndTakesTheRestAndIsNotShown) {
   Definicion sinFin{
       {{ENTRADA_COMANDO, "Antes"}, {ENTRADA_INICIO_SUBMENU, "Sub"}, {ENTRADA_COMANDO, "Dentro"}}};
-  // Twenty-four submenus and the top-level menu: the table's 25 exactly.
+  // Twenty-four submenus and the top-level menu: the table's 25 exactly. Four submenus of
+  // five each, so that the top-level menu fits the display.
   Definicion lleno;
   lleno.entradas.push_back({ENTRADA_COMANDO, "Primero"});
-  for (int i = 0; i < 24; ++i) {
+  for (int i = 0; i < 4; ++i) {
     lleno.entradas.push_back({ENTRADA_INICIO_SUBMENU, "S"});
-    lleno.entradas.push_back({ENTRADA_COMANDO, "c"});
+    for (int j = 0; j < 5; ++j) {
+      lleno.entradas.push_back({ENTRADA_INICIO_SUBMENU, "s"});
+      lleno.entradas.push_back({ENTRADA_COMANDO, "c"});
+      lleno.entradas.push_back({ENTRADA_FIN_SUBMENU, "s"});
+    }
     lleno.entradas.push_back({ENTRADA_FIN_SUBMENU, "S"});
   }
   Pantalla pantalla;
@@ -275,9 +280,7 @@ TEST_F(MenusTest, ASubmenuWithoutItsEndTakesTheRestAndIsNotShown) {
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(entradas, (std::vector<std::string>{"Antes"}));
   EXPECT_EQ(menus, 25);
-  ASSERT_EQ(todas.size(), 25u);
-  EXPECT_EQ(todas.front(), "Primero");
-  EXPECT_EQ(todas.back(), "S");
+  EXPECT_EQ(todas, (std::vector<std::string>{"Primero", "S", "S", "S", "S"}));
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(VistaGraficaTest, OkWaitsForTheActionWhichDrawsOnTheUserInterfaceThread) 
   EXPECT_STREQ(pantalla.Titulo(), "Obra");
   EXPECT_EQ(lugar.top, 22);
   EXPECT_EQ(lugar.right - lugar.left, platform::ui::DisplayWidth());
-  EXPECT_EQ(lugar.bottom - lugar.top, platform::ui::DisplayHeight() - 21);
+  EXPECT_EQ(lugar.bottom, platform::ui::DisplayHeight()) << "the view ends at the display's edge";
   EXPECT_EQ(pantalla.Vista().NumeroEntidades(), 60);
   EXPECT_FALSE(pantalla.Vista().EsPrimerDibujo());
 }

@@ -120,4 +120,41 @@ TEST_F(MaquetacionTest, AWindowLargerThanTheDisplayIsFound) {
   grande.DestroyWindow();
 }
 
+// A screen as wide as the display is shown edge to edge and one as tall as the display
+// without its caption bar: each inside the display, its client area the template's whole
+// size. A smaller one keeps its frame and caption.
+TEST_F(MaquetacionTest, AScreenAsWideOrAsTallAsTheDisplayIsShownInsideIt) {
+  struct Caso {
+    int plantilla;
+    RECT ventana;  // on the display
+    SIZE cliente;
+  };
+  // 140 x 160 units: 240 x 274 pixels, under a caption of 20 and a border line above and
+  // below. 136 x 185: 233 x 317, no caption and no frame. 100 x 50 at (10, 10): 171 x 86
+  // inside a border of 1 and the caption, at (17, 17).
+  const Caso casos[] = {
+      {107, {0, 0, 240, 296}, {240, 274}},
+      {108, {0, 0, 233, 317}, {233, 317}},
+      {101, {17, 17, 17 + 173, 17 + 108}, {171, 86}},
+  };
+  for (const Caso& caso : casos) {
+    CDialog pantalla(static_cast<UINT>(caso.plantilla), nullptr);
+    ASSERT_TRUE(pantalla.Create(static_cast<UINT>(caso.plantilla), nullptr));
+    pantalla.ShowWindow(SW_SHOW);
+    Pump(20);
+    RECT ventana{}, cliente{};
+    pantalla.GetWindowRect(&ventana);
+    pantalla.GetClientRect(&cliente);
+    EXPECT_EQ(ventana.left, caso.ventana.left) << caso.plantilla;
+    EXPECT_EQ(ventana.top, caso.ventana.top) << caso.plantilla;
+    EXPECT_EQ(ventana.right, caso.ventana.right) << caso.plantilla;
+    EXPECT_EQ(ventana.bottom, caso.ventana.bottom) << caso.plantilla;
+    EXPECT_EQ(cliente.right, caso.cliente.cx) << caso.plantilla;
+    EXPECT_EQ(cliente.bottom, caso.cliente.cy) << caso.plantilla;
+    EXPECT_TRUE(testsupport::LayoutFaults().empty())
+        << caso.plantilla << ": " << ::testing::PrintToString(testsupport::LayoutFaults());
+    pantalla.DestroyWindow();
+  }
+}
+
 }  // namespace
