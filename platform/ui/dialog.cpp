@@ -81,7 +81,8 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, CWnd* object) {
   bool edgeToEdge = false;
   if (!child) {
     QMargins margins = NonClientMargins(style);
-    edgeToEdge = width <= DisplayWidth() && width + margins.left() + margins.right() > DisplayWidth();
+    edgeToEdge =
+        width <= DisplayWidth() && width + margins.left() + margins.right() > DisplayWidth();
     if (edgeToEdge) {
       margins.setLeft(0);
       margins.setRight(0);
