@@ -142,8 +142,7 @@ const AllowedLayout kForced[] = {
 // Faults found and not mended yet. Listed so that any new one still fails its test; each
 // goes when its screen is mended. Each: template, control (0 the window itself), the start
 // of the text that does not fit (empty: a value, whatever it reads), and the screen and what
-// is wrong. "Window leaves the display": a template with a frame and caption drawn wider
-// (140 units and the border) or taller than the 240 x 320 display.
+// is wrong.
 // clang-format off
 const AllowedLayout kKnownFaults[] = {
     {101, 1001, "", "...: cell clipped (row N, column N)"},
