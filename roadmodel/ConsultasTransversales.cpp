@@ -65,15 +65,13 @@ int PuntoEnPkDesplazamiento(double pk, double desplazamiento,
 // queries look at that run alone.
 
 void CConjuntoTransversales::RangoVerticesEnPk(double pk, int* primero, int* fin) {
-  RangoPkOrdenado(
-      ordenVertices_.Ordenado(vertices), vertices.ObtenerNumElementos(), pk, TOLERANCIA_TRANSVERSAL,
-      [&](int i) { return Vertice(i).pk; }, primero, fin);
+  RangoPkOrdenado(ordenVertices_.Tabla(vertices), vertices.ObtenerNumElementos(), pk,
+                  TOLERANCIA_TRANSVERSAL, primero, fin);
 }
 
 void CConjuntoTransversales::RangoIndiceEnPk(double pk, int* primero, int* fin) {
-  RangoPkOrdenado(
-      ordenIndice_.Ordenado(indice), indice.ObtenerNumElementos(), pk, TOLERANCIA_TRANSVERSAL,
-      [&](int i) { return indice.Leer(i).pk; }, primero, fin);
+  RangoPkOrdenado(ordenIndice_.Tabla(indice), indice.ObtenerNumElementos(), pk,
+                  TOLERANCIA_TRANSVERSAL, primero, fin);
 }
 
 int CConjuntoTransversales::PkEnSeccion(double pk) {
@@ -110,9 +108,8 @@ int CConjuntoTransversales::EntradaIndiceEnPk(double pk, double toleranciaIndice
   if (toleranciaIndice <= TOLERANCIA_TRANSVERSAL) {
     RangoIndiceEnPk(pk, &primero, &fin);
   } else {
-    RangoPkOrdenado(
-        ordenIndice_.Ordenado(indice), indice.ObtenerNumElementos(), pk, toleranciaIndice,
-        [&](int i) { return indice.Leer(i).pk; }, &primero, &fin);
+    RangoPkOrdenado(ordenIndice_.Tabla(indice), indice.ObtenerNumElementos(), pk,
+                    toleranciaIndice, &primero, &fin);
   }
   for (int i = primero; i < fin; ++i) {
     const double pki = indice.Leer(i).pk;
@@ -139,7 +136,7 @@ int CConjuntoTransversales::PkAnteriorInterno(double pk, double* anterior,
     return 1;
   }
   // The first vertex from the second on at or past pk; the vertex before it.
-  const int i = PrimeroPkMayorIgual(ordenVertices_.Ordenado(vertices), 1, n, pk,
+  const int i = PrimeroPkMayorIgual(ordenVertices_.Tabla(vertices), 1, n, pk,
                                     [&](int k) { return Vertice(k).pk; });
   if (i >= n) return 0;
   *anterior = Vertice(i - 1).pk;
@@ -161,7 +158,7 @@ int CConjuntoTransversales::PkSiguienteInterno(double pk, double* siguiente,
     return 1;
   }
   // The last vertex up to the last but one at or before pk; the vertex after it.
-  const int i = UltimoPkMenorIgual(ordenVertices_.Ordenado(vertices), n - 2, pk,
+  const int i = UltimoPkMenorIgual(ordenVertices_.Tabla(vertices), n - 2, pk,
                                    [&](int k) { return Vertice(k).pk; });
   if (i < 0) return 0;
   *siguiente = Vertice(i + 1).pk;

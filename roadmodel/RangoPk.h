@@ -7,12 +7,16 @@
 //
 // A list that callers may change in any way (a hand-made file read as it is, points
 // added out of order) is searched only once it is known to be sorted: CVectorPorPk counts
-// its changes, and the owner checks the order again, once, after each change. An
-// unsorted list is scanned whole, as before, so that every answer stays the same.
+// its changes, and the owner checks the order again, once, after each change, making the
+// table of chainages the searches run over in the same pass (TablaPk). An unsorted list
+// is scanned whole, as before, so that every answer stays the same.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 #include "core/VectorBloques.h"
 
@@ -97,9 +101,25 @@ class CVectorPorPk : public CVectorBloques<T> {
   unsigned long long version_ = 0;
 };
 
-// Whether a CVectorPorPk is sorted by chainage (a NaN chainage last), checked once per
-// version of the list.
-// Queries running at once on one list may both check it; they store the same verdict.
+
+// The chainages of a list sorted by chainage, each run of equal chainages once, with the
+// index of the run's first element. The binary searches probe this compact array (8 bytes
+// a section, which stays in the cache) rather than the list's records (some 300 bytes
+// each, behind the block table, a cache miss a probe on a long road), and read the list
+// only at the run they land on. Equal chainages (== , so 0 and -0 too) give the same
+// comparisons, so a search over the runs finds what a search over the elements finds.
+struct TablaPk {
+  std::vector<double> pks;   // the distinct chainages that are numbers, ascending
+  std::vector<int> inicios;  // the first element of each run, then the number of
+                             // elements with a number for chainage (the NaN ones follow)
+  int Numeros() const { return inicios.empty() ? 0 : inicios.back(); }
+};
+
+// Whether a CVectorPorPk is sorted by chainage (a NaN chainage last), and its TablaPk when
+// it is, both made once per version of the list in one pass.
+// Queries running at once on one list may find the list changed since the last check:
+// the first to take the lock makes the table, the others then use it. A table is only
+// replaced for a new version, that is after a change, which no query runs alongside.
 class OrdenPorPk {
  public:
   OrdenPorPk() = default;
@@ -109,107 +129,127 @@ class OrdenPorPk {
     return *this;
   }
 
+  // The table of the list's chainages; null when the list is not sorted.
   template <typename T>
-  bool Ordenado(const CVectorPorPk<T>& lista) const {
-    // The version (never 0 once a list holds anything) times two, plus 1 when sorted.
-    const unsigned long long estado = estado_.load(std::memory_order_acquire);
-    if (estado != 0 && estado >> 1 == lista.Version()) return estado & 1;
-    const int n = lista.ObtenerNumElementos();
-    bool ordenado = true;
-    for (int i = 1; i < n && ordenado; ++i) {
-      const double a = lista.Leer(i - 1).pk, b = lista.Leer(i).pk;
-      ordenado = std::isnan(b) || (!std::isnan(a) && a <= b);
+  const TablaPk* Tabla(const CVectorPorPk<T>& lista) const {
+    // The version times two, plus 1 when sorted; 0 before the first check.
+    unsigned long long estado = estado_.load(std::memory_order_acquire);
+    if (estado == 0 || estado >> 1 != lista.Version()) {
+      std::lock_guard<std::mutex> cierre(cambio_);
+      estado = estado_.load(std::memory_order_relaxed);
+      if (estado == 0 || estado >> 1 != lista.Version()) {
+        estado = lista.Version() << 1 | (Construir(lista) ? 1 : 0);
+        estado_.store(estado, std::memory_order_release);
+      }
     }
-    estado_.store(lista.Version() << 1 | (ordenado ? 1 : 0), std::memory_order_release);
-    return ordenado;
+    return estado & 1 ? &tabla_ : nullptr;
   }
 
  private:
+  template <typename T>
+  bool Construir(const CVectorPorPk<T>& lista) const {
+    tabla_.pks.clear();
+    tabla_.inicios.clear();
+    const int n = lista.ObtenerNumElementos();
+    int numeros = 0;
+    for (int i = 0; i < n; ++i) {
+      const double pk = lista.Leer(i).pk;
+      if (std::isnan(pk)) continue;
+      if (numeros != i || (!tabla_.pks.empty() && !(tabla_.pks.back() <= pk))) {
+        // A number after a NaN, or a chainage below the one before it.
+        tabla_ = TablaPk();
+        return false;
+      }
+      if (tabla_.pks.empty() || tabla_.pks.back() != pk) {
+        tabla_.pks.push_back(pk);
+        tabla_.inicios.push_back(i);
+      }
+      numeros = i + 1;
+    }
+    tabla_.inicios.push_back(numeros);
+    return true;
+  }
+
   mutable std::atomic<unsigned long long> estado_{0};
+  mutable std::mutex cambio_;
+  mutable TablaPk tabla_;
 };
 
-// The run [*primero, *fin) of the n elements whose chainage pkDe(i) lies within
-// `tolerancia` of pk (|pkDe(i) - pk| < tolerancia). For a list not known to be sorted, or
-// a chainage that is not finite, the whole list, for the caller's own comparisons to
-// decide as a scan would.
-template <typename PkDe>
-void RangoPkOrdenado(bool ordenado, int n, double pk, double tolerancia, PkDe pkDe, int* primero,
-                     int* fin) {
+// The run [*primero, *fin) of the n elements whose chainage lies within
+// `tolerancia` of pk (|chainage - pk| < tolerancia). For a list not known to be sorted
+// (no table), or a chainage that is not finite, the whole list, for the caller's own
+// comparisons to decide as a scan would.
+inline void RangoPkOrdenado(const TablaPk* tabla, int n, double pk, double tolerancia,
+                            int* primero, int* fin) {
   *primero = 0;
   *fin = n;
-  if (!ordenado || !std::isfinite(pk)) return;
-  // NaN chainages sort last: the numbers are the prefix [0, numeros).
-  int a = 0, numeros = n;
-  if (n > 0 && std::isnan(pkDe(n - 1))) {
-    while (a < numeros) {
-      const int m = a + (numeros - a) / 2;
-      if (std::isnan(pkDe(m))) {
-        numeros = m;
-      } else {
-        a = m + 1;
-      }
-    }
-  }
+  if (!tabla || !std::isfinite(pk)) return;
   // Left of pk, |x - pk| < t is x - pk > -t, exactly as fabs computes it; right of it,
   // x - pk < t. Both are monotone in x.
-  a = 0;
-  int b = numeros;
+  const std::vector<double>& pks = tabla->pks;
+  const int runs = static_cast<int>(pks.size());
+  int a = 0, b = runs;
   while (a < b) {
     const int m = a + (b - a) / 2;
-    if (pkDe(m) - pk > -tolerancia) {
+    if (pks[m] - pk > -tolerancia) {
       b = m;
     } else {
       a = m + 1;
     }
   }
-  *primero = a;
-  // A section holds a few points: walk to its end.
-  while (a < numeros && pkDe(a) - pk < tolerancia) ++a;
-  *fin = a;
+  *primero = tabla->inicios[a];
+  // Within the tolerance there are a few chainages at most: walk to their end.
+  while (a < runs && pks[a] - pk < tolerancia) ++a;
+  *fin = tabla->inicios[a];
 }
 
 // The first index in [desde, n) whose chainage is at or above pk, n when none: what a
 // forward scan testing pkDe(i) >= pk finds.
 template <typename PkDe>
-int PrimeroPkMayorIgual(bool ordenado, int desde, int n, double pk, PkDe pkDe) {
-  if (!ordenado) {
+int PrimeroPkMayorIgual(const TablaPk* tabla, int desde, int n, double pk, PkDe pkDe) {
+  if (!tabla) {
     for (int i = desde; i < n; ++i) {
       if (pkDe(i) >= pk) return i;
     }
     return n;
   }
-  // NaN chainages (last) never pass the test: the search stops at the first of them.
-  int a = desde, b = n;
+  // The first run at or above pk (none for a NaN pk); NaN chainages never pass the test.
+  const std::vector<double>& pks = tabla->pks;
+  int a = 0, b = static_cast<int>(pks.size());
   while (a < b) {
     const int m = a + (b - a) / 2;
-    if (std::isnan(pkDe(m)) || pkDe(m) >= pk) {
+    if (pks[m] >= pk) {
       b = m;
     } else {
       a = m + 1;
     }
   }
-  return a < n && !std::isnan(pkDe(a)) ? a : n;
+  const int numeros = std::min(tabla->Numeros(), n);
+  const int i = std::max(tabla->inicios[a], desde);
+  return i < numeros ? i : n;
 }
 
 // The last index in [0, hasta] whose chainage is at or below pk, -1 when none: what a
 // backward scan testing pkDe(i) <= pk finds.
 template <typename PkDe>
-int UltimoPkMenorIgual(bool ordenado, int hasta, double pk, PkDe pkDe) {
-  if (!ordenado) {
+int UltimoPkMenorIgual(const TablaPk* tabla, int hasta, double pk, PkDe pkDe) {
+  if (!tabla) {
     for (int i = hasta; i >= 0; --i) {
       if (pkDe(i) <= pk) return i;
     }
     return -1;
   }
-  // The first index in [0, hasta] that is NaN or above pk; the one before it.
-  int a = 0, b = hasta + 1;
+  // The first run not at or below pk (the first for a NaN pk); its first element, or the
+  // first NaN one, ends the elements that pass; the one before that, within [0, hasta].
+  const std::vector<double>& pks = tabla->pks;
+  int a = 0, b = static_cast<int>(pks.size());
   while (a < b) {
     const int m = a + (b - a) / 2;
-    if (std::isnan(pkDe(m)) || !(pkDe(m) <= pk)) {
+    if (!(pks[m] <= pk)) {
       b = m;
     } else {
       a = m + 1;
     }
   }
-  return a - 1;
+  return std::min(tabla->inicios[a], std::max(hasta + 1, 0)) - 1;
 }

@@ -211,9 +211,7 @@ bool CSeccionesCarretera::EnPk(int i, double pk) const {
 // The points sorted by chainage: the run of the section at pk, [*primero, *fin), found by
 // binary search; every point outside it lies at another chainage.
 void CSeccionesCarretera::RangoEnPk(double pk, int* primero, int* fin) const {
-  RangoPkOrdenado(
-      orden_.Ordenado(puntos), NumPuntos(), pk, TOLERANCIA_PK_CARRETERA,
-      [&](int i) { return Punto(i).pk; }, primero, fin);
+  RangoPkOrdenado(orden_.Tabla(puntos), NumPuntos(), pk, TOLERANCIA_PK_CARRETERA, primero, fin);
 }
 
 int CSeccionesCarretera::BuscarPk(int* indice, double pk) const {
@@ -305,7 +303,7 @@ int CSeccionesCarretera::BuscarPkAnterior(double pk, double* anterior) const {
     return 1;
   }
   // The first point from the second on at or past pk; the point before it.
-  const int i = PrimeroPkMayorIgual(orden_.Ordenado(puntos), 1, NumPuntos(), pk,
+  const int i = PrimeroPkMayorIgual(orden_.Tabla(puntos), 1, NumPuntos(), pk,
                                     [&](int k) { return Punto(k).pk; });
   if (i >= NumPuntos()) return 0;
   *anterior = Punto(i - 1).pk;
@@ -321,7 +319,7 @@ int CSeccionesCarretera::BuscarPkSiguiente(double pk, double* siguiente) const {
   }
   // The last point up to the last but one at or before pk; the point after it.
   const int i =
-      UltimoPkMenorIgual(orden_.Ordenado(puntos), n - 2, pk, [&](int k) { return Punto(k).pk; });
+      UltimoPkMenorIgual(orden_.Tabla(puntos), n - 2, pk, [&](int k) { return Punto(k).pk; });
   if (i < 0) return 0;
   *siguiente = Punto(i + 1).pk;
   return 1;

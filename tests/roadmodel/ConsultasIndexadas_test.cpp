@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 #include <time.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "roadmodel/ConjuntoTransversales.h"
+#include "roadmodel/RangoPk.h"
 #include "roadmodel/SeccionesCarretera.h"
 #include "tests/roadmodel/transversales_fixture.h"
 
@@ -255,6 +259,162 @@ TEST_F(ConsultasIndexadas, AListChangedOutOfOrderIsScannedAsItIs) {
   c.vertices.ObtenerElemento(2)->pk = 100.0;
   ASSERT_EQ(c.PkAnterior(70, &anterior), 1);
   EXPECT_EQ(anterior, 0.0);
+}
+
+// ---------------------------------------------------------------------------
+// The searches themselves, over lists of bare chainages.
+
+struct PkPrueba {
+  double pk;
+};
+
+constexpr double kTolerancia = 1e-4;
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+void Rellenar(CVectorPorPk<PkPrueba>* lista, const std::vector<double>& pks) {
+  lista->Vaciar();
+  for (double pk : pks) lista->Anadir(PkPrueba{pk});
+}
+
+// The run of the elements within the tolerance of pk as a plain scan finds it: from the
+// first number not left of the tolerance to the first one past it.
+void RangoPorRecorrido(const std::vector<double>& pks, double pk, int* primero, int* fin) {
+  const int n = static_cast<int>(pks.size());
+  int numeros = 0;
+  while (numeros < n && !std::isnan(pks[numeros])) ++numeros;
+  if (!std::isfinite(pk)) {
+    *primero = 0;
+    *fin = n;
+    return;
+  }
+  int a = 0;
+  while (a < numeros && !(pks[a] - pk > -kTolerancia)) ++a;
+  *primero = a;
+  while (a < numeros && std::fabs(pks[a] - pk) < kTolerancia) ++a;
+  *fin = a;
+}
+
+// Every chainage of the list, each a little off both ways, and the values around them.
+std::vector<double> ChainagesDePrueba(const std::vector<double>& pks) {
+  std::vector<double> consultas = {kNaN, kInf, -kInf, 0.0, -0.0, -1e9, 1e9};
+  for (double pk : pks) {
+    for (double delta : {0.0, 0.5e-4, -0.5e-4, 1e-4, -1e-4, 1.5e-4, -1.5e-4, 2.5, -2.5})
+      consultas.push_back(pk + delta);
+  }
+  return consultas;
+}
+
+std::vector<double> CarreteraDePrueba() {
+  // 10,000 sections of three points at irregular spacing, a few a tolerance apart.
+  std::mt19937 azar(5);
+  std::uniform_real_distribution<double> paso(2.0, 8.0);
+  std::vector<double> pks;
+  double pk = 0.0;
+  for (int s = 0; s < 10000; ++s) {
+    pk += s % 997 == 3 ? 0.5e-4 : std::round(paso(azar) * 1000.0) / 1000.0;
+    for (int k = 0; k < 3; ++k) pks.push_back(pk);
+  }
+  return pks;
+}
+
+// On a sorted list the searches give a scan's answers and read no element: the chainages
+// come from the list's compact table, so a long road's large records stay out of the
+// search (a record read a probe is a cache miss a probe).
+TEST(BusquedasPorPk, SortedListsAnswerAsAScanWithoutReadingTheList) {
+  const std::vector<std::vector<double>> listas = {
+      {},
+      {5.0},
+      {0.0, 0.0, 0.0, 5.0, 5.0, 10.0},
+      {-0.0, 0.0, 0.0, 1e-5, 2e-5, 3.0, 3.0 + 0.5e-4, 3.0 + 1.5e-4},
+      {-kInf, -kInf, 1.0, 2.0, kInf},
+      {1.0, 1.0, 2.0, kNaN, kNaN},
+      {kNaN, kNaN},
+      CarreteraDePrueba(),
+  };
+  for (const auto& pks : listas) {
+    CVectorPorPk<PkPrueba> lista;
+    Rellenar(&lista, pks);
+    OrdenPorPk orden;
+    const TablaPk* tabla = orden.Tabla(lista);
+    ASSERT_NE(tabla, nullptr) << pks.size() << " chainages";
+    const int n = static_cast<int>(pks.size());
+    int lecturas = 0;
+    auto pkDe = [&](int i) {
+      ++lecturas;
+      return lista.Leer(i).pk;
+    };
+    std::vector<double> consultas = ChainagesDePrueba(pks);
+    if (pks.size() > 100) consultas.resize(3000);
+    for (double pk : consultas) {
+      SCOPED_TRACE(::testing::Message() << pks.size() << " chainages, pk " << pk);
+      int primero, fin, esperadoPrimero, esperadoFin;
+      RangoPkOrdenado(tabla, n, pk, kTolerancia, &primero, &fin);
+      RangoPorRecorrido(pks, pk, &esperadoPrimero, &esperadoFin);
+      EXPECT_EQ(primero, esperadoPrimero);
+      EXPECT_EQ(fin, esperadoFin);
+      for (int desde : {0, 1, 3, n}) {
+        EXPECT_EQ(PrimeroPkMayorIgual(tabla, desde, n, pk, pkDe),
+                  PrimeroPkMayorIgual(nullptr, desde, n, pk, [&](int i) { return pks[i]; }))
+            << "from " << desde;
+      }
+      for (int hasta : {n - 1, n - 2, std::min(n - 1, 0), -1}) {
+        EXPECT_EQ(UltimoPkMenorIgual(tabla, hasta, pk, pkDe),
+                  UltimoPkMenorIgual(nullptr, hasta, pk, [&](int i) { return pks[i]; }))
+            << "up to " << hasta;
+      }
+    }
+    EXPECT_EQ(lecturas, 0) << pks.size() << " chainages";
+  }
+}
+
+// The table follows the list: a change that keeps the order gives the new chainages, one
+// that breaks it leaves no table (the queries scan), and sorting again brings one back.
+TEST(BusquedasPorPk, TheTableFollowsEveryChangeOfTheList) {
+  CVectorPorPk<PkPrueba> lista;
+  Rellenar(&lista, {0.0, 0.0, 50.0, 50.0, 100.0, 100.0});
+  OrdenPorPk orden;
+  int primero, fin;
+  RangoPkOrdenado(orden.Tabla(lista), 6, 50.0, kTolerancia, &primero, &fin);
+  EXPECT_EQ(primero, 2);
+  EXPECT_EQ(fin, 4);
+  lista.ObtenerElemento(2)->pk = 20.0;  // 0, 0, 20, 50, 100, 100
+  ASSERT_NE(orden.Tabla(lista), nullptr);
+  RangoPkOrdenado(orden.Tabla(lista), 6, 50.0, kTolerancia, &primero, &fin);
+  EXPECT_EQ(primero, 3);
+  EXPECT_EQ(fin, 4);
+  lista.Anadir(PkPrueba{60.0});  // after 100: out of order
+  EXPECT_EQ(orden.Tabla(lista), nullptr);
+  lista.ObtenerElemento(6)->pk = 120.0;
+  const TablaPk* tabla = orden.Tabla(lista);
+  ASSERT_NE(tabla, nullptr);
+  EXPECT_EQ(tabla->pks, (std::vector<double>{0.0, 20.0, 50.0, 100.0, 120.0}));
+  EXPECT_EQ(tabla->inicios, (std::vector<int>{0, 2, 3, 4, 6, 7}));
+}
+
+// Queries from several threads at once on a list changed since its last query: every one
+// finds the same sections, whichever makes the table.
+TEST(BusquedasPorPk, QueriesAtOnceAfterAChangeShareOneTable) {
+  const std::vector<double> pks = CarreteraDePrueba();
+  CVectorPorPk<PkPrueba> lista;
+  OrdenPorPk orden;
+  for (int vuelta = 0; vuelta < 20; ++vuelta) {
+    Rellenar(&lista, pks);
+    std::vector<int> aciertos(4, 0);
+    std::vector<std::thread> hilos;
+    for (int h = 0; h < 4; ++h) {
+      hilos.emplace_back([&, h] {
+        for (int s = h; s < 10000; s += 97) {
+          int primero, fin;
+          RangoPkOrdenado(orden.Tabla(lista), lista.ObtenerNumElementos(), pks[3 * s], kTolerancia,
+                          &primero, &fin);
+          if (primero <= 3 * s && 3 * s + 3 <= fin && fin - primero <= 6) ++aciertos[h];
+        }
+      });
+    }
+    for (auto& hilo : hilos) hilo.join();
+    for (int h = 0; h < 4; ++h) EXPECT_EQ(aciertos[h], (10000 - h + 96) / 97) << "thread " << h;
+  }
 }
 
 }  // namespace
