@@ -113,6 +113,56 @@ struct TablaPk {
   std::vector<int> inicios;  // the first element of each run, then the number of
                              // elements with a number for chainage (the NaN ones follow)
   int Numeros() const { return inicios.empty() ? 0 : inicios.back(); }
+
+  // The first run whose chainage passes `pasa`, a test that fails below some chainage
+  // near pk and passes from there on; pks.size() when none passes. Sections lie at a
+  // nearly even spacing along a road: the search starts where pk falls between the first
+  // and the last chainage and widens from there by 1, 2, 4, ... runs, so that it takes a
+  // few steps on a long road as on a short one, and at most about twice a plain binary
+  // search's on an uneven one.
+  template <typename Pasa>
+  int PrimeraQuePasa(double pk, Pasa pasa) const {
+    const int runs = static_cast<int>(pks.size());
+    if (runs == 0) return 0;
+    // A start outside the numbers (a NaN from infinite ends or pk) is the first run.
+    const double posicion = (pk - pks.front()) / (pks.back() - pks.front()) * (runs - 1);
+    int inicio = 0;
+    if (posicion > 0) inicio = posicion < runs - 1 ? static_cast<int>(posicion) : runs - 1;
+    // [a, b): every run before a fails, run b passes (b == runs: none known to pass).
+    int a, b;
+    if (pasa(pks[inicio])) {
+      a = 0;
+      b = inicio;
+      for (int paso = 1; b > 0; paso *= 2) {
+        const int c = b - paso;
+        if (c < 0 || !pasa(pks[c])) {
+          a = c < 0 ? 0 : c + 1;
+          break;
+        }
+        b = c;
+      }
+    } else {
+      a = inicio + 1;
+      b = runs;
+      for (int paso = 1; a < runs; paso *= 2) {
+        const int c = inicio + paso;
+        if (c >= runs || pasa(pks[c])) {
+          b = c < runs ? c : runs;
+          break;
+        }
+        a = c + 1;
+      }
+    }
+    while (a < b) {
+      const int m = a + (b - a) / 2;
+      if (pasa(pks[m])) {
+        b = m;
+      } else {
+        a = m + 1;
+      }
+    }
+    return a;
+  }
 };
 
 // Whether a CVectorPorPk is sorted by chainage (a NaN chainage last), and its TablaPk when
@@ -188,15 +238,7 @@ inline void RangoPkOrdenado(const TablaPk* tabla, int n, double pk, double toler
   // x - pk < t. Both are monotone in x.
   const std::vector<double>& pks = tabla->pks;
   const int runs = static_cast<int>(pks.size());
-  int a = 0, b = runs;
-  while (a < b) {
-    const int m = a + (b - a) / 2;
-    if (pks[m] - pk > -tolerancia) {
-      b = m;
-    } else {
-      a = m + 1;
-    }
-  }
+  int a = tabla->PrimeraQuePasa(pk, [&](double x) { return x - pk > -tolerancia; });
   *primero = tabla->inicios[a];
   // Within the tolerance there are a few chainages at most: walk to their end.
   while (a < runs && pks[a] - pk < tolerancia) ++a;
@@ -214,16 +256,7 @@ int PrimeroPkMayorIgual(const TablaPk* tabla, int desde, int n, double pk, PkDe 
     return n;
   }
   // The first run at or above pk (none for a NaN pk); NaN chainages never pass the test.
-  const std::vector<double>& pks = tabla->pks;
-  int a = 0, b = static_cast<int>(pks.size());
-  while (a < b) {
-    const int m = a + (b - a) / 2;
-    if (pks[m] >= pk) {
-      b = m;
-    } else {
-      a = m + 1;
-    }
-  }
+  const int a = tabla->PrimeraQuePasa(pk, [&](double x) { return x >= pk; });
   const int numeros = std::min(tabla->Numeros(), n);
   const int i = std::max(tabla->inicios[a], desde);
   return i < numeros ? i : n;
@@ -241,15 +274,6 @@ int UltimoPkMenorIgual(const TablaPk* tabla, int hasta, double pk, PkDe pkDe) {
   }
   // The first run not at or below pk (the first for a NaN pk); its first element, or the
   // first NaN one, ends the elements that pass; the one before that, within [0, hasta].
-  const std::vector<double>& pks = tabla->pks;
-  int a = 0, b = static_cast<int>(pks.size());
-  while (a < b) {
-    const int m = a + (b - a) / 2;
-    if (!(pks[m] <= pk)) {
-      b = m;
-    } else {
-      a = m + 1;
-    }
-  }
+  const int a = tabla->PrimeraQuePasa(pk, [&](double x) { return !(x <= pk); });
   return std::min(tabla->inicios[a], std::max(hasta + 1, 0)) - 1;
 }
