@@ -88,17 +88,17 @@ int CSeccionesCarretera::CotaEnPkDesplazamiento(double* cota, double pk, double 
     CopiarTextosCarretera(corto, largo, kSinSeccionPkLado);
     return 0;
   }
-  if (d < Punto(izquierdo).desplazamiento || d > Punto(derecho).desplazamiento) {
+  if (d < Valores(izquierdo).desplazamiento || d > Valores(derecho).desplazamiento) {
     CopiarTextosCarretera(corto, largo, kFueraDeSeccion);
     return -1;
   }
-  if (Coinciden(d, Punto(derecho).desplazamiento)) {
-    *cota = Punto(derecho).cota;
+  if (Coinciden(d, Valores(derecho).desplazamiento)) {
+    *cota = Valores(derecho).cota;
     return 1;
   }
   for (int i = izquierdo; i < derecho; ++i) {
-    const RegPuntoSeccion& a = Punto(i);
-    const RegPuntoSeccion& b = Punto(i + 1);
+    const ValoresPk a = Valores(i);
+    const ValoresPk b = Valores(i + 1);
     if (Coinciden(d, a.desplazamiento)) {
       *cota = a.cota;
       return 1;

@@ -108,10 +108,22 @@ class CVectorPorPk : public CVectorBloques<T> {
 // each, behind the block table, a cache miss a probe on a long road), and read the list
 // only at the run they land on. Equal chainages (== , so 0 and -0 too) give the same
 // comparisons, so a search over the runs finds what a search over the elements finds.
+// Chainage, offset and height of one point, as a query reads them.
+struct ValoresPk {
+  double pk;
+  double desplazamiento;
+  double cota;
+};
+
 struct TablaPk {
   std::vector<double> pks;   // the distinct chainages that are numbers, ascending
   std::vector<int> inicios;  // the first element of each run, then the number of
                              // elements with a number for chainage (the NaN ones follow)
+  // For lists of points (with offset and height), every element's three values in list
+  // order: the queries walk a section here, 24 bytes a point in a few cache lines and
+  // one page, rather than through records of some 300 bytes over pages a long road's
+  // queries would each have to look up anew.
+  std::vector<ValoresPk> valores;
   int Numeros() const { return inicios.empty() ? 0 : inicios.back(); }
 
   // The first run whose chainage passes `pasa`, a test that fails below some chainage
@@ -198,12 +210,22 @@ class OrdenPorPk {
  private:
   template <typename T>
   bool Construir(const CVectorPorPk<T>& lista) const {
+    constexpr bool kPuntos = requires(const T& p) {
+      p.desplazamiento;
+      p.cota;
+    };
     tabla_.pks.clear();
     tabla_.inicios.clear();
+    tabla_.valores.clear();
     const int n = lista.ObtenerNumElementos();
+    if constexpr (kPuntos) tabla_.valores.reserve(n);
     int numeros = 0;
     for (int i = 0; i < n; ++i) {
       const double pk = lista.Leer(i).pk;
+      if constexpr (kPuntos) {
+        const T& p = lista.Leer(i);
+        tabla_.valores.push_back({p.pk, p.desplazamiento, p.cota});
+      }
       if (std::isnan(pk)) continue;
       if (numeros != i || (!tabla_.pks.empty() && !(tabla_.pks.back() <= pk))) {
         // A number after a NaN, or a chainage below the one before it.

@@ -205,7 +205,7 @@ int CSeccionesCarretera::TextoPunto(char (*textos)[TAM_CODIGO_SECCION], int i) c
 // Lookups
 
 bool CSeccionesCarretera::EnPk(int i, double pk) const {
-  return i >= 0 && i < NumPuntos() && Coinciden(Punto(i).pk, pk);
+  return i >= 0 && i < NumPuntos() && Coinciden(Valores(i).pk, pk);
 }
 
 // The points sorted by chainage: the run of the section at pk, [*primero, *fin), found by
@@ -264,7 +264,7 @@ int CSeccionesCarretera::BuscarPuntoExtremo(int* indice, double pk, int lado) co
   RangoEnPk(pk, &primero, &fin);
   if (lado == 0) {
     for (int i = primero; i < fin; ++i) {
-      if (EnPk(i, pk) && Punto(i).desplazamiento < 0) {
+      if (EnPk(i, pk) && Valores(i).desplazamiento < 0) {
         *indice = i;
         return 1;
       }
@@ -273,7 +273,7 @@ int CSeccionesCarretera::BuscarPuntoExtremo(int* indice, double pk, int lado) co
   }
   // The last one in list order: the first met walking back from the end.
   for (int i = fin - 1; i >= primero; --i) {
-    if (EnPk(i, pk) && Punto(i).desplazamiento > 0) {
+    if (EnPk(i, pk) && Valores(i).desplazamiento > 0) {
       *indice = i;
       return 1;
     }
@@ -306,7 +306,7 @@ int CSeccionesCarretera::BuscarPkAnterior(double pk, double* anterior) const {
   const int i = PrimeroPkMayorIgual(orden_.Tabla(puntos), 1, NumPuntos(), pk,
                                     [&](int k) { return Punto(k).pk; });
   if (i >= NumPuntos()) return 0;
-  *anterior = Punto(i - 1).pk;
+  *anterior = Valores(i - 1).pk;
   return 1;
 }
 
@@ -321,7 +321,7 @@ int CSeccionesCarretera::BuscarPkSiguiente(double pk, double* siguiente) const {
   const int i =
       UltimoPkMenorIgual(orden_.Tabla(puntos), n - 2, pk, [&](int k) { return Punto(k).pk; });
   if (i < 0) return 0;
-  *siguiente = Punto(i + 1).pk;
+  *siguiente = Valores(i + 1).pk;
   return 1;
 }
 
