@@ -329,6 +329,14 @@ class CConjuntoTransversales {
   RegPuntoTransversal& Vertice(int i) {
     return *vertices.CVectorBloques<RegPuntoTransversal>::ObtenerElemento(i);
   }
+  // Chainage, offset and height of vertex i: from the table's copy when the vertices are
+  // sorted, else from the vertex itself.
+  ValoresPk Valores(int i) {
+    const TablaPk* tabla = ordenVertices_.Tabla(vertices);
+    if (tabla && i >= 0 && i < static_cast<int>(tabla->valores.size())) return tabla->valores[i];
+    const RegPuntoTransversal& p = Vertice(i);
+    return {p.pk, p.desplazamiento, p.cota};
+  }
 };
 
 // Copies the catalogue pair (2,9,n) / (2,9,n + 1) into the two buffers (either may be

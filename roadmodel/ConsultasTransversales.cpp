@@ -82,8 +82,8 @@ int CConjuntoTransversales::PkEnSeccion(double pk) {
   }
   RangoVerticesEnPk(pk, &primero, &fin);
   for (int i = primero; i < fin; ++i) {
-    if (Coinciden(Vertice(i).pk, pk)) return 1;
-    if (Vertice(i).pk > pk) break;
+    if (Coinciden(Valores(i).pk, pk)) return 1;
+    if (Valores(i).pk > pk) break;
   }
   return 0;
 }
@@ -139,7 +139,7 @@ int CConjuntoTransversales::PkAnteriorInterno(double pk, double* anterior,
   const int i = PrimeroPkMayorIgual(ordenVertices_.Tabla(vertices), 1, n, pk,
                                     [&](int k) { return Vertice(k).pk; });
   if (i >= n) return 0;
-  *anterior = Vertice(i - 1).pk;
+  *anterior = Valores(i - 1).pk;
   return 1;
 }
 
@@ -161,7 +161,7 @@ int CConjuntoTransversales::PkSiguienteInterno(double pk, double* siguiente,
   const int i = UltimoPkMenorIgual(ordenVertices_.Tabla(vertices), n - 2, pk,
                                    [&](int k) { return Vertice(k).pk; });
   if (i < 0) return 0;
-  *siguiente = Vertice(i + 1).pk;
+  *siguiente = Valores(i + 1).pk;
   return 1;
 }
 
@@ -264,7 +264,7 @@ int CConjuntoTransversales::BuscarPuntoExtremo(int* indice, double pk, int lado)
   int primero, fin;
   RangoVerticesEnPk(pk, &primero, &fin);
   for (int i = primero; i < fin; ++i) {
-    const RegPuntoTransversal& p = Vertice(i);
+    const ValoresPk p = Valores(i);
     if (!Coinciden(p.pk, pk)) continue;
     if (lado != 0 && p.desplazamiento >= 0) encontrado = i;  // the last one on the right
     if (lado == 0 && p.desplazamiento <= 0) {
@@ -424,18 +424,18 @@ int CConjuntoTransversales::CotaEnSeccion(double* cota, double pk, double despla
     CopiarMensajesTransversales(corto, largo, 234);
     return 0;
   }
-  if (desplazamiento < Vertice(izquierdo).desplazamiento ||
-      desplazamiento > Vertice(derecho).desplazamiento) {
+  if (desplazamiento < Valores(izquierdo).desplazamiento ||
+      desplazamiento > Valores(derecho).desplazamiento) {
     CopiarMensajesTransversales(corto, largo, 236);
     return -1;
   }
-  if (Coinciden(desplazamiento, Vertice(derecho).desplazamiento)) {
-    *cota = Vertice(derecho).cota;
+  if (Coinciden(desplazamiento, Valores(derecho).desplazamiento)) {
+    *cota = Valores(derecho).cota;
     return 1;
   }
   for (int k = izquierdo; k < derecho; ++k) {
-    const RegPuntoTransversal& a = Vertice(k);
-    const RegPuntoTransversal& b = Vertice(k + 1);
+    const ValoresPk a = Valores(k);
+    const ValoresPk b = Valores(k + 1);
     if (Coinciden(desplazamiento, a.desplazamiento)) {
       *cota = a.cota;
       return 1;
@@ -538,13 +538,13 @@ int CConjuntoTransversales::TaludEnSeccion(double* talud, double pk, int lado, c
   // section and on the same side (the axis vertex belongs to both sides).
   const int interior = lado != 0 ? exterior - 1 : exterior + 1;
   if (interior < 0 || interior >= vertices.ObtenerNumElementos() ||
-      !Coinciden(Vertice(interior).pk, pk) ||
-      (lado != 0 ? Vertice(interior).desplazamiento < 0 : Vertice(interior).desplazamiento > 0)) {
+      !Coinciden(Valores(interior).pk, pk) ||
+      (lado != 0 ? Valores(interior).desplazamiento < 0 : Valores(interior).desplazamiento > 0)) {
     CopiarMensajesTransversales(corto, largo, 240);
     return 0;
   }
-  const RegPuntoTransversal& a = Vertice(interior);
-  const RegPuntoTransversal& b = Vertice(exterior);
+  const ValoresPk a = Valores(interior);
+  const ValoresPk b = Valores(exterior);
   const double recorrido = std::fabs(std::fabs(b.desplazamiento) - std::fabs(a.desplazamiento));
   *talud =
       recorrido < TOLERANCIA_TRANSVERSAL ? TALUD_INFINITO : (b.cota - a.cota) / recorrido * 100.0;

@@ -18,13 +18,15 @@ bool Coinciden(double a, double b) {
 }
 
 // Horizontal run between two vertices: the difference of the magnitudes of their offsets.
-double Recorrido(const RegPuntoTransversal& a, const RegPuntoTransversal& b) {
+template <typename Punto>
+double Recorrido(const Punto& a, const Punto& b) {
   return std::fabs(std::fabs(a.desplazamiento) - std::fabs(b.desplazamiento));
 }
 
 // Rise outward per metre of run from the inner to the outer vertex; 0 for a vertical
 // segment (this geometry never answers an infinite slope).
-double PendienteTramo(const RegPuntoTransversal& interior, const RegPuntoTransversal& exterior) {
+template <typename Punto>
+double PendienteTramo(const Punto& interior, const Punto& exterior) {
   const double recorrido = Recorrido(interior, exterior);
   return recorrido < TOLERANCIA_TRANSVERSAL ? 0.0 : (exterior.cota - interior.cota) / recorrido;
 }
@@ -105,8 +107,8 @@ int CConjuntoTransversales::BordeSeccion(double* altura, double* cota, double* d
   const int n = vertices.ObtenerNumElementos();
   // A vertex of the section at pk on the side (the axis vertex belongs to both sides).
   auto enLado = [&](int i) {
-    if (i < 0 || i >= n || !Coinciden(Vertice(i).pk, pk)) return false;
-    return lado != 0 ? Vertice(i).desplazamiento >= 0 : Vertice(i).desplazamiento <= 0;
+    if (i < 0 || i >= n || !Coinciden(Valores(i).pk, pk)) return false;
+    return lado != 0 ? Valores(i).desplazamiento >= 0 : Valores(i).desplazamiento <= 0;
   };
   const int haciaDentro = lado != 0 ? -1 : 1;
   int exterior;
@@ -115,11 +117,11 @@ int CConjuntoTransversales::BordeSeccion(double* altura, double* cota, double* d
     return 0;
   }
   int k = exterior + haciaDentro;
-  *cota = Vertice(k).cota;
-  *desplazamiento = Vertice(k).desplazamiento;
+  *cota = Valores(k).cota;
+  *desplazamiento = Valores(k).desplazamiento;
   double suma = 0.0;
   while (enLado(k + haciaDentro)) {
-    suma += Vertice(k).cota - Vertice(k + haciaDentro).cota;
+    suma += Valores(k).cota - Valores(k + haciaDentro).cota;
     k += haciaDentro;
   }
   *altura = suma;
@@ -166,17 +168,17 @@ int CConjuntoTransversales::TramoEnDesplazamiento(double* altura, double* talud,
     CopiarMensajesTransversales(corto, largo, 240);
     return 0;
   }
-  if (lado != 0 ? x > Vertice(k).desplazamiento : x < Vertice(k).desplazamiento) {
+  if (lado != 0 ? x > Valores(k).desplazamiento : x < Valores(k).desplazamiento) {
     CopiarMensajesTransversales(corto, largo, 236);
     return 0;
   }
   bool encontrado = false;
   for (int j = k + haciaDentro;
-       j >= 0 && j < n && Coinciden(Vertice(j).pk, pk) &&
-       (lado != 0 ? Vertice(j).desplazamiento >= 0 : Vertice(j).desplazamiento <= 0);
+       j >= 0 && j < n && Coinciden(Valores(j).pk, pk) &&
+       (lado != 0 ? Valores(j).desplazamiento >= 0 : Valores(j).desplazamiento <= 0);
        k = j, j += haciaDentro) {
-    const RegPuntoTransversal& exterior = Vertice(k);
-    const RegPuntoTransversal& interior = Vertice(j);
+    const ValoresPk exterior = Valores(k);
+    const ValoresPk interior = Valores(j);
     // Once the segment is found, every segment further in adds its rise to the height.
     if (encontrado) {
       *altura += exterior.cota - interior.cota;
@@ -186,7 +188,7 @@ int CConjuntoTransversales::TramoEnDesplazamiento(double* altura, double* talud,
     const double mayor = std::fmax(exterior.desplazamiento, interior.desplazamiento);
     if (x < menor || x > mayor) continue;
     *talud = PendienteTramo(interior, exterior) * 100.0;
-    const RegPuntoTransversal* referencia = &interior;
+    const ValoresPk* referencia = &interior;
     if (std::fabs(std::fabs(exterior.desplazamiento) - std::fabs(x)) < TOLERANCIA_TRANSVERSAL) {
       referencia = &exterior;
       *altura += exterior.cota - interior.cota;
