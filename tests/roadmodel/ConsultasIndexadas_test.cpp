@@ -261,6 +261,41 @@ TEST_F(ConsultasIndexadas, AListChangedOutOfOrderIsScannedAsItIs) {
   EXPECT_EQ(anterior, 0.0);
 }
 
+// The queries read a sorted model's offsets and heights from the table's copy: a point
+// changed after a query answers with its new values.
+TEST_F(ConsultasIndexadas, APointChangedAfterAQueryAnswersWithItsNewValues) {
+  const auto secciones = GenerarCarretera(50, 3);
+  CSeccionesCarretera modelo;
+  Llenar(&modelo, secciones, 0, static_cast<int>(secciones.size()));
+  CConjuntoTransversales conjunto;
+  Llenar(&conjunto, secciones, 0, static_cast<int>(secciones.size()));
+  const double pk = secciones[20].pk;
+  char corto[TAM_TEXTO_CARRETERA], largo[TAM_TEXTO_CARRETERA];
+  double cota = -1;
+  int interpolado = -1, eje = -1;
+  ASSERT_EQ(modelo.BuscarPkDesplazamiento(&eje, pk, 0.0), 1);
+  ASSERT_EQ(modelo.CotaEnPkDesplazamientoInterpolada(&cota, pk, 0.0, &interpolado, corto, largo), 1);
+  EXPECT_EQ(cota, 100.0 + 0.002 * pk);
+  ASSERT_EQ(conjunto.CotaEnPkDesplazamiento(&cota, pk, 0.0, &interpolado, corto, largo), 1);
+  EXPECT_EQ(cota, 100.0 + 0.002 * pk);
+  // The axis point 1 m up, and its right neighbour moved to 0.5 m: half-way there the
+  // height is the mean of the two.
+  modelo.puntos.ObtenerElemento(eje)->cota += 1.0;
+  modelo.puntos.ObtenerElemento(eje + 1)->desplazamiento = 0.5;
+  conjunto.vertices.ObtenerElemento(eje)->cota += 1.0;
+  conjunto.vertices.ObtenerElemento(eje + 1)->desplazamiento = 0.5;
+  const double arriba = modelo.puntos.Leer(eje).cota, vecina = modelo.puntos.Leer(eje + 1).cota;
+  ASSERT_EQ(modelo.CotaEnPkDesplazamientoInterpolada(&cota, pk, 0.0, &interpolado, corto, largo), 1);
+  EXPECT_EQ(cota, arriba);
+  ASSERT_EQ(modelo.CotaEnPkDesplazamientoInterpolada(&cota, pk, 0.25, &interpolado, corto, largo),
+            1);
+  EXPECT_DOUBLE_EQ(cota, (arriba + vecina) / 2);
+  ASSERT_EQ(conjunto.CotaEnPkDesplazamiento(&cota, pk, 0.0, &interpolado, corto, largo), 1);
+  EXPECT_EQ(cota, arriba);
+  ASSERT_EQ(conjunto.CotaEnPkDesplazamiento(&cota, pk, 0.25, &interpolado, corto, largo), 1);
+  EXPECT_DOUBLE_EQ(cota, (arriba + vecina) / 2);
+}
+
 // ---------------------------------------------------------------------------
 // The searches themselves, over lists of bare chainages.
 
