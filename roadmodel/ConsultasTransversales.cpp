@@ -108,8 +108,8 @@ int CConjuntoTransversales::EntradaIndiceEnPk(double pk, double toleranciaIndice
   if (toleranciaIndice <= TOLERANCIA_TRANSVERSAL) {
     RangoIndiceEnPk(pk, &primero, &fin);
   } else {
-    RangoPkOrdenado(ordenIndice_.Tabla(indice), indice.ObtenerNumElementos(), pk,
-                    toleranciaIndice, &primero, &fin);
+    RangoPkOrdenado(ordenIndice_.Tabla(indice), indice.ObtenerNumElementos(), pk, toleranciaIndice,
+                    &primero, &fin);
   }
   for (int i = primero; i < fin; ++i) {
     const double pki = indice.Leer(i).pk;

@@ -101,7 +101,6 @@ class CVectorPorPk : public CVectorBloques<T> {
   unsigned long long version_ = 0;
 };
 
-
 // The chainages of a list sorted by chainage, each run of equal chainages once, with the
 // index of the run's first element. The binary searches probe this compact array (8 bytes
 // a section, which stays in the cache) rather than the list's records (some 300 bytes
@@ -251,8 +250,8 @@ class OrdenPorPk {
 // `tolerancia` of pk (|chainage - pk| < tolerancia). For a list not known to be sorted
 // (no table), or a chainage that is not finite, the whole list, for the caller's own
 // comparisons to decide as a scan would.
-inline void RangoPkOrdenado(const TablaPk* tabla, int n, double pk, double tolerancia,
-                            int* primero, int* fin) {
+inline void RangoPkOrdenado(const TablaPk* tabla, int n, double pk, double tolerancia, int* primero,
+                            int* fin) {
   *primero = 0;
   *fin = n;
   if (!tabla || !std::isfinite(pk)) return;

@@ -274,7 +274,8 @@ TEST_F(ConsultasIndexadas, APointChangedAfterAQueryAnswersWithItsNewValues) {
   double cota = -1;
   int interpolado = -1, eje = -1;
   ASSERT_EQ(modelo.BuscarPkDesplazamiento(&eje, pk, 0.0), 1);
-  ASSERT_EQ(modelo.CotaEnPkDesplazamientoInterpolada(&cota, pk, 0.0, &interpolado, corto, largo), 1);
+  ASSERT_EQ(modelo.CotaEnPkDesplazamientoInterpolada(&cota, pk, 0.0, &interpolado, corto, largo),
+            1);
   EXPECT_EQ(cota, 100.0 + 0.002 * pk);
   ASSERT_EQ(conjunto.CotaEnPkDesplazamiento(&cota, pk, 0.0, &interpolado, corto, largo), 1);
   EXPECT_EQ(cota, 100.0 + 0.002 * pk);
@@ -285,7 +286,8 @@ TEST_F(ConsultasIndexadas, APointChangedAfterAQueryAnswersWithItsNewValues) {
   conjunto.vertices.ObtenerElemento(eje)->cota += 1.0;
   conjunto.vertices.ObtenerElemento(eje + 1)->desplazamiento = 0.5;
   const double arriba = modelo.puntos.Leer(eje).cota, vecina = modelo.puntos.Leer(eje + 1).cota;
-  ASSERT_EQ(modelo.CotaEnPkDesplazamientoInterpolada(&cota, pk, 0.0, &interpolado, corto, largo), 1);
+  ASSERT_EQ(modelo.CotaEnPkDesplazamientoInterpolada(&cota, pk, 0.0, &interpolado, corto, largo),
+            1);
   EXPECT_EQ(cota, arriba);
   ASSERT_EQ(modelo.CotaEnPkDesplazamientoInterpolada(&cota, pk, 0.25, &interpolado, corto, largo),
             1);
