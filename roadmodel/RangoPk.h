@@ -2,7 +2,7 @@
 //
 // The road model and the cross-section sets keep their points sorted by chainage (a NaN
 // chainage last), so the points at one chainage are one run of the list and the
-// sections around a chainage are found in logarithmic time. The searches give the same
+// sections around a chainage are found without a walk through the list. The searches give the same
 // points a scan of the whole list would: a point outside the run never matches.
 //
 // A list that callers may change in any way (a hand-made file read as it is, points
@@ -101,12 +101,6 @@ class CVectorPorPk : public CVectorBloques<T> {
   unsigned long long version_ = 0;
 };
 
-// The chainages of a list sorted by chainage, each run of equal chainages once, with the
-// index of the run's first element. The binary searches probe this compact array (8 bytes
-// a section, which stays in the cache) rather than the list's records (some 300 bytes
-// each, behind the block table, a cache miss a probe on a long road), and read the list
-// only at the run they land on. Equal chainages (== , so 0 and -0 too) give the same
-// comparisons, so a search over the runs finds what a search over the elements finds.
 // Chainage, offset and height of one point, as a query reads them.
 struct ValoresPk {
   double pk;
@@ -114,6 +108,12 @@ struct ValoresPk {
   double cota;
 };
 
+// The chainages of a list sorted by chainage, each run of equal chainages once, with the
+// index of the run's first element. The searches probe this compact array (8 bytes
+// a section, which stays in the cache) rather than the list's records (some 300 bytes
+// each, behind the block table, a cache miss a probe on a long road), and read the list
+// only at the run they land on. Equal chainages (==, so 0 and -0 too) give the same
+// comparisons, so a search over the runs finds what a search over the elements finds.
 struct TablaPk {
   std::vector<double> pks;   // the distinct chainages that are numbers, ascending
   std::vector<int> inicios;  // the first element of each run, then the number of
