@@ -334,6 +334,15 @@ void CDlgListado::RellenarLista() {
     for (std::size_t c = 1; c < textos.size(); ++c)
       lista_.SetItemText(i, static_cast<int>(c), textos[c].c_str());
   }
+  // A column is at least as wide as its title and its longest text, so that the surveyor
+  // reads both whole (the list scrolls sideways); never narrower than its given width.
+  const std::vector<Columna> columnas = ColumnasDelTipo(tipo_);
+  for (std::size_t c = 0; c < columnas.size(); ++c) {
+    const int columna = static_cast<int>(c);
+    lista_.SetColumnWidth(columna, LVSCW_AUTOSIZE_USEHEADER);
+    if (lista_.GetColumnWidth(columna) < columnas[c].ancho)
+      lista_.SetColumnWidth(columna, columnas[c].ancho);
+  }
   if (FilaValida() && tipo_ != LISTADO_ELEGIR_BASE)
     lista_.SetItemState(fila_, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
