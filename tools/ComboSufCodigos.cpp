@@ -405,7 +405,10 @@ void CComboSufCodigos::CrearControles(const RECT& rect, bool boton) {
   // The handheld upright has less room: a smaller button and suffix list.
   const bool vertical = GetSystemMetrics(SM_CXSCREEN) < GetSystemMetrics(SM_CYSCREEN);
   const int lado = vertical ? 20 : 25;
-  const int anchoSufijo = vertical ? 55 : 70;
+  // Upright, the list takes 2 pixels of its gap so that its entries show whole beside the
+  // drop arrow, and ends where it always did.
+  const int anchoSufijo = vertical ? 57 : 70;
+  const int hueco = vertical ? 3 : 5;
   CRect lista(rect);
   if (vertical) lista.right -= 9;
   // A combo box's window holds its field and a list of four items.
@@ -440,7 +443,7 @@ void CComboSufCodigos::CrearControles(const RECT& rect, bool boton) {
   }
   if (conSufijo_) {
     auto* sufijo = new CComboSufijoLinea(padre_, boton);
-    const CRect r(derecha + 5, lista.top, derecha + 5 + anchoSufijo,
+    const CRect r(derecha + hueco, lista.top, derecha + hueco + anchoSufijo,
                   lista.top + altoVentana(lista.Height()));
     if (sufijo->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST |
                            CBS_AUTOHSCROLL,

@@ -119,7 +119,8 @@ class ComboSufCodigosTest : public PantallaTest {
 };
 
 TEST_F(ComboSufCodigosTest, TheControlsLieSideBySideInTheGivenPlace) {
-  // The display stands upright: the list 9 pixels shorter, a button of 20, a list of 55.
+  // The display stands upright: the list 9 pixels shorter, a button of 20, a list of 57 that
+  // shows its entries whole, 3 pixels right of the button.
   CRect combo, lista, boton, sufijo;
   EnDialogo(4, true, true, "", [&](ScriptedUser& u, CComboSufCodigos*) {
     HWND ventana = u.ActiveWindow();
@@ -143,8 +144,8 @@ TEST_F(ComboSufCodigosTest, TheControlsLieSideBySideInTheGivenPlace) {
   EXPECT_EQ(boton.top, lista.top);
   EXPECT_EQ(boton.Width(), 20);
   EXPECT_EQ(boton.Height(), 20);
-  EXPECT_EQ(sufijo.left, boton.right + 5);
-  EXPECT_EQ(sufijo.Width(), 55);
+  EXPECT_EQ(sufijo.left, boton.right + 3);
+  EXPECT_EQ(sufijo.Width(), 57);
 }
 
 TEST_F(ComboSufCodigosTest, TheDroppedListIsAsWideAsItsWidestCodeUpToALimit) {
