@@ -165,20 +165,30 @@ void CDlgBase::PrepararBarraTitulo() {
     elemento->Dibujar(imagenTitulo.dc, ESTADO_NORMAL);
   }
   if (!titulo[0]) return;
-  CFont letra;
-  letra.Create({.height = g_TamanoLetraBarraTitulo, .weight = FW_BOLD, .face = g_TipoLetraBarraTitulo});
   CDC* dc = imagenTitulo.dc;
+  const bool conBotones = aceptar || cancelar || extra;
+  CRect caja(0, 0, anchoCliente, ALTO_BARRA_TITULO);
+  if (conBotones) {
+    caja = CRect((cancelar ? cancelar->ancho : 0) + (extra ? extra->ancho : 0) + 6, 0,
+                 anchoCliente - (aceptar ? aceptar->ancho : 0) - 3, ALTO_BARRA_TITULO);
+  }
+  // A title wider than its room on the 240-pixel display is drawn in a smaller letter, down
+  // to the screens' own, so that the surveyor reads it whole; one longer still is clipped.
+  const int tamanoMinimo = std::min(g_TamanoLetraBarraTitulo, TAMANO_MINIMO_LETRA_TITULO);
+  CFont letra;
+  for (int tamano = g_TamanoLetraBarraTitulo;; --tamano) {
+    letra.DeleteObject();
+    letra.Create({.height = tamano, .weight = FW_BOLD, .face = g_TipoLetraBarraTitulo});
+    CFont* probada = dc->SelectObject(&letra);
+    const int ancho = dc->GetTextExtent(titulo, static_cast<int>(std::strlen(titulo))).cx;
+    dc->SelectObject(probada);
+    if (ancho <= caja.Width() || tamano <= tamanoMinimo) break;
+  }
   CFont* anterior = dc->SelectObject(&letra);
   dc->SetTextColor(g_ColorLetraBarraTitulo);
   dc->SetBkMode(TRANSPARENT);
-  if (aceptar || cancelar || extra) {
-    CRect caja((cancelar ? cancelar->ancho : 0) + (extra ? extra->ancho : 0) + 6, 0,
-               anchoCliente - (aceptar ? aceptar->ancho : 0) - 3, ALTO_BARRA_TITULO);
-    dc->DrawText(titulo, -1, &caja, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  } else {
-    CRect caja(0, 0, anchoCliente, ALTO_BARRA_TITULO);
-    dc->DrawText(titulo, -1, &caja, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  }
+  dc->DrawText(titulo, -1, &caja,
+               (conBotones ? DT_LEFT : DT_CENTER) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   dc->SelectObject(anterior);
 }
 

@@ -15,6 +15,8 @@ constexpr int ESTADO_PULSADO = 1;
 constexpr int ESTADO_FOCO = 2;
 
 constexpr int ALTO_BARRA_TITULO = 21;   // pixels
+// The smallest letter a title too wide for its bar is drawn in (pixels, the screens' own).
+constexpr int TAMANO_MINIMO_LETRA_TITULO = 11;
 constexpr int MAX_TEXTO_ELEMENTO = 64;  // bytes of a caption
 constexpr COLORREF COLOR_FONDO_BARRA_ESTADO = RGB(236, 233, 216);
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
 #include "core/Rutas.h"
+#include "instrument/ConfiguracionVentana.h"
 #include "resources/dialogos/BaseDatosCodigos.h"
 #include "tests/legacy/screens/PruebasPantallasAntiguas.h"
 
@@ -79,6 +82,78 @@ TEST_F(BaseDatosCodigosTest, TheTemplateHasTheControlsTheEditorBinds) {
        IDC_ETIQUETA_SIMBOLO_BDC, IDC_ETIQUETA_CAPA_BDC, IDC_ANTERIOR_BDC, IDC_SIGUIENTE_BDC,
        IDC_BORRAR_BDC, IDC_NUEVO_BDC, IDC_SUFIJO_BDC, IDC_ANADIR_CODIGOS_BDC, IDC_ESTATICO_BDC,
        IDC_CANCELAR_BDC}));
+}
+
+// The ink of the title bar's letters between two columns: its bounding box.
+RECT Tinta(CDC* dc, int desde, int hasta) {
+  RECT caja{1000, 1000, -1, -1};
+  for (int x = desde; x < hasta; ++x) {
+    for (int y = 0; y < ALTO_BARRA_TITULO; ++y) {
+      if (dc->GetPixel(x, y) != g_ColorLetraBarraTitulo) continue;
+      caja.left = std::min<LONG>(caja.left, x);
+      caja.right = std::max<LONG>(caja.right, x + 1);
+      caja.top = std::min<LONG>(caja.top, y);
+      caja.bottom = std::max<LONG>(caja.bottom, y + 1);
+    }
+  }
+  return caja;
+}
+
+// The title "Base de Datos de Códigos" between Cancel and OK (its room: from Cancel's width
+// + 6 to OK's left edge less 3) is the whole text: its ink is as wide and as tall as the
+// text drawn unclipped, in the bar's letter at some size, and lies inside the room. A
+// clipped title is as tall as the full-size text and narrower than it.
+TEST_F(BaseDatosCodigosTest, TheWholeTitleShowsBetweenCancelAndOk) {
+  CDlgBaseDatosCodigos editor;
+  RECT pintada{};
+  std::vector<RECT> enteras;  // the whole text unclipped, letter sizes 16 down to 8
+  int ancho = 0;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_BASE_DATOS_CODIGOS);
+    u.SavePng("base_datos_codigos_titulo.png");
+    u.OnUi([&] {
+      ancho = editor.AnchoCliente();
+      CDC* barra = editor.ImagenBarraDe(ELEMENTO_BARRA_TITULO);
+      if (!barra) return;
+      pintada = Tinta(barra, 36, ancho - 36);
+      CDC papel;
+      papel.CreateCompatibleDC(barra);
+      CBitmap mapa;
+      mapa.CreateCompatibleBitmap(barra, 600, ALTO_BARRA_TITULO);
+      CBitmap* anterior = papel.SelectObject(&mapa);
+      for (int tamano = 16; tamano >= 8; --tamano) {
+        papel.FillSolidRect(0, 0, 600, ALTO_BARRA_TITULO, g_ColorBarraTitulo);
+        CFont letra;
+        letra.Create({.height = tamano, .weight = FW_BOLD, .face = g_TipoLetraBarraTitulo});
+        CFont* previa = papel.SelectObject(&letra);
+        papel.SetTextColor(g_ColorLetraBarraTitulo);
+        papel.SetBkMode(TRANSPARENT);
+        CRect caja(0, 0, 600, ALTO_BARRA_TITULO);
+        papel.DrawText(editor.Titulo(), -1, &caja,
+                       DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        papel.SelectObject(previa);
+        enteras.push_back(Tinta(&papel, 0, 600));
+      }
+      papel.SelectObject(anterior);
+    });
+    Cancelar(u);
+  });
+  EXPECT_EQ(editor.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(std::string(editor.Titulo()), ObtenerMensaje(0, 1, 70));
+  EXPECT_EQ(ancho, 240);
+  EXPECT_GE(pintada.left, 36 + 6);
+  EXPECT_LE(pintada.right, ancho - 36 - 3);
+  bool entera = false;
+  for (const RECT& r : enteras) {
+    entera = entera || (std::abs((r.right - r.left) - (pintada.right - pintada.left)) <= 1 &&
+                        std::abs((r.bottom - r.top) - (pintada.bottom - pintada.top)) <= 1);
+  }
+  EXPECT_TRUE(entera) << "the title's ink is " << pintada.right - pintada.left << " x "
+                      << pintada.bottom - pintada.top << "; the whole text at 16 is "
+                      << enteras.front().right - enteras.front().left << " x "
+                      << enteras.front().bottom - enteras.front().top;
 }
 
 TEST_F(BaseDatosCodigosTest, ACodeShowsItsSymbolAndALineTypeHidesTheSymbols) {
