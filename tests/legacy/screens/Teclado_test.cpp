@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "legacy/screens/DlgTeclado.h"
 #include "platform/ui/automation.h"
@@ -82,6 +83,44 @@ TEST_F(Teclado, TheTemplateHasTheControlsTheScreenBinds) {
   EXPECT_TRUE(testsupport::TemplateHasControls(
       IDD_TECLADO, {IDC_TEC_TEXTO, IDC_TEC_BORRAR, IDC_TEC_IZQUIERDA, IDC_TEC_DERECHA,
                     IDC_TEC_JUEGO, IDC_TEC_ESPACIO, IDOK}));
+}
+
+// The keypad draws ten letter columns of 24 pixels: the client area spans the display's 240
+// pixels, and every key's cell, the tenth column's too, lies whole on the display.
+TEST_F(Teclado, EveryKeyLiesWholeOnTheDisplay) {
+  CDlgTeclado pantalla;
+  ScriptedUser user;
+  RECT cliente{}, pantallaEntera{};
+  std::vector<std::string> fuera;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_TECLADO);
+    u.SavePng("teclado_entero.png");
+    u.OnUi([&] {
+      GetClientRect(v, &cliente);
+      pantallaEntera = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+      auto comprobar = [&](bool letra, int columna, int fila) {
+        const POINT c = Celda(v, letra, columna, fila);
+        const POINT a = EnPantalla(v, c.x, c.y);
+        const int ancho = letra ? 24 : 48;
+        const POINT b = EnPantalla(v, c.x + ancho, c.y + 24);
+        if (c.x < 0 || c.y < 0 || c.x + ancho > cliente.right || c.y + 24 > cliente.bottom ||
+            a.x < 0 || a.y < 0 || b.x > pantallaEntera.right || b.y > pantallaEntera.bottom) {
+          fuera.push_back(std::string(letra ? "letter " : "digit ") + std::to_string(columna) +
+                          "," + std::to_string(fila));
+        }
+      };
+      for (int fila = 0; fila < 4; ++fila) {
+        for (int columna = 0; columna < 10; ++columna) comprobar(LETRA, columna, fila);
+        for (int columna = 0; columna < 3; ++columna) comprobar(NUMERO, columna, fila);
+      }
+    });
+    u.TapControl(IDOK);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(cliente.right, 240);
+  EXPECT_EQ(pantallaEntera.right, 240);
+  EXPECT_TRUE(fuera.empty()) << fuera.front() << " and " << fuera.size() - 1 << " more";
 }
 
 TEST_F(Teclado, KeysOfBothSetsTheBandAndTheSpaceGoIntoTheTargetOnOk) {
