@@ -128,7 +128,7 @@ void Sleep(int milliseconds) {
 
 // Findings that are not faults of the screen: what a screen's definition forces.
 // Each: template (-1 a message box, 0 a menu or list), control id (0 the window, a menu or a
-// list), the start of the text that does not fit, and why it is allowed. None so far.
+// list), the start of the text that does not fit, and why it is allowed.
 struct AllowedLayout {
   int templateId;
   int controlId;
@@ -136,7 +136,9 @@ struct AllowedLayout {
   const char* reason;
 };
 const AllowedLayout kForced[] = {
-    {0, 0, nullptr, nullptr},
+    {372, 1027, "1.00000000000000000000000000000001",
+     "Edición de Puntos: a scale factor typed longer than the field takes is refused; the "
+     "refusal's box greys the editor, whose field then shows the typed text as it scrolled"},
 };
 
 // Faults found and not mended yet. Listed so that any new one still fails its test; each
@@ -175,23 +177,9 @@ const AllowedLayout kKnownFaults[] = {
     {244, 1536, "Estación", "Nueva Base: text clipped"},
     {244, 1710, "D=", "Nueva Base: the remote reading's two lines in a one-line field"},
     {294, 1710, "D=", "Orientación: the remote reading's two lines in a one-line field"},
-    {301, 1102, "", "Listado: column title clipped"},
-    {309, 1588, "Punto ", "Intersección de Líneas: text clipped"},
-    {309, 1589, "Punto ", "Intersección de Líneas: text clipped"},
-    {309, 1590, "Punto ", "Intersección de Líneas: text clipped"},
-    {309, 1591, "Punto ", "Intersección de Líneas: text clipped"},
-    {320, 1854, "Desmonte", "Nueva sección sencilla: text clipped"},
-    {343, 1025, "", "Intersección Inversa: text clipped"},
-    {343, 1096, "Direcciones y distancias", "Intersección Inversa: choice clipped"},
-    {372, 1027, "", "Edición de Puntos: value clipped"},
-    {372, 1646, "Factor escala", "Edición de Puntos: text clipped"},
     {375, 1806, "Acercarse ", "Replanteo de Puntos: text clipped"},
     {375, 1808, "Cota OK D:", "Replanteo de Puntos: text clipped"},
     {389, 1273, "- - - - - - - - - - - - - - - - - - - - - - - -", "P.K. y Desplazamiento: choice clipped"},
-    {415, 1553, "Punto Conocido", "Polares a Rectangulares: text clipped"},
-    {423, 1560, "Alt. Jalón", "Puntos sobre Sección: text clipped"},
-    {453, 1250, "", "Orientación por Coordenadas: text clipped"},
-    {474, 1001, "Punto", "Códigos: choice clipped"},
     {554, 1710, "D=", "Cabezas y Pies: the live reading's two lines in a one-line field"},
     {556, 1490, "Cota", "Sección Sencilla: text clipped"},
     {558, 1806, "Girar a la derecha ", "Replanteo de Puntos: text clipped"},
