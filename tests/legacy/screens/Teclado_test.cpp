@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "legacy/screens/DlgTeclado.h"
 #include "platform/ui/automation.h"
