@@ -45,11 +45,12 @@
 namespace {
 
 // Layout in display pixels: the map view starts below the title bar and leaves 71 pixels
-// below it; the status text takes the 28 pixels above the bottom 20.
+// below it; the status text takes the 52 pixels above the bottom 18: its four lines
+// (chainage, position on the section, height, the limits warning) of 13 pixels each.
 constexpr int kArribaMapa = 22;
 constexpr int kMargenMapa = 71;
-constexpr int kAltoEstado = 28;
-constexpr int kMargenEstado = 20;
+constexpr int kAltoEstado = 52;
+constexpr int kMargenEstado = 18;
 
 // The bar's own buttons of the survey.
 constexpr int BMP_MEDIR_SECCION = 589;

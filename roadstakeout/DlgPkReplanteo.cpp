@@ -25,8 +25,9 @@ int g_PedirCodigoPkCodigo = 0;
 
 namespace {
 
-// The first entry of the offset set-up's combo: no cross-section file.
-const char* const TEXTO_SIN_FICHERO = "- - - - - - - - - - - - - - - - - - - - - - - -";
+// The first entry of the offset set-up's combo: no cross-section file. A row of dashes as
+// wide as the closed list shows whole.
+const char* const TEXTO_SIN_FICHERO = "- - - - - - - - - - - -";
 
 // The offset set-up's values, kept for the program run.
 struct RegValoresPkDesplazamiento {

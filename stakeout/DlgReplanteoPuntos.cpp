@@ -116,7 +116,10 @@ int CDlgReplanteoPuntos::InicializarControles() {
   MostrarDatosEstacion(GetDlgItem(IDC_RP_ESTACION));
   if (preparado_ != 0) return 0;
   SetDlgItemText(IDC_RP_ETIQUETA_NOMBRE, "N.");
-  for (int id : {IDC_RP_DESPLAZAMIENTO, IDC_RP_LADO_IZQUIERDO, IDC_RP_LADO_DERECHO}) {
+  // The sister screens' result line shares the name's row: unused here, it stays out of
+  // the way of the name field.
+  for (int id : {IDC_RP_DESPLAZAMIENTO, IDC_RP_LADO_IZQUIERDO, IDC_RP_LADO_DERECHO,
+                 IDC_RP_COPIA_GUIA}) {
     GetDlgItem(id)->ShowWindow(SW_HIDE);
   }
   UpdateData(FALSE);
