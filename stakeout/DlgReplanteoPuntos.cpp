@@ -118,8 +118,8 @@ int CDlgReplanteoPuntos::InicializarControles() {
   SetDlgItemText(IDC_RP_ETIQUETA_NOMBRE, "N.");
   // The sister screens' result line shares the name's row: unused here, it stays out of
   // the way of the name field.
-  for (int id : {IDC_RP_DESPLAZAMIENTO, IDC_RP_LADO_IZQUIERDO, IDC_RP_LADO_DERECHO,
-                 IDC_RP_COPIA_GUIA}) {
+  for (int id :
+       {IDC_RP_DESPLAZAMIENTO, IDC_RP_LADO_IZQUIERDO, IDC_RP_LADO_DERECHO, IDC_RP_COPIA_GUIA}) {
     GetDlgItem(id)->ShowWindow(SW_HIDE);
   }
   UpdateData(FALSE);
