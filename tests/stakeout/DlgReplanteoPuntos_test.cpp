@@ -98,8 +98,13 @@ TEST_F(DlgReplanteoPuntosTest, CodeStepsAndTypedNames) {
   std::vector<std::string> adelante, atras;
   std::string error, trasError, sinTerminar, tecleado;
   double xTecleado = 0;
+  bool copiaVisible = true;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_REPLANTEO_PUNTOS);
+    // The sister screens' two-line result shares the name's row: here it lies hidden,
+    // not over the name field.
+    HWND copia = u.Control(IDC_RP_COPIA_GUIA);
+    u.OnUi([&] { copiaVisible = IsWindowVisible(copia) != FALSE; });
     adelante = Pasos(u, pantalla, true, 5);
     atras = Pasos(u, pantalla, false, 5);
     Escribir(u, "p6");
@@ -124,6 +129,7 @@ TEST_F(DlgReplanteoPuntosTest, CodeStepsAndTypedNames) {
   EXPECT_DOUBLE_EQ(xTecleado, 1016.0);
   EXPECT_EQ(error, ObtenerMensaje(2, 8, 8));
   EXPECT_EQ(trasError, "P6");
+  EXPECT_FALSE(copiaVisible);
 }
 
 // A reading off the line of sight to a design point given by coordinates: the turn warning
