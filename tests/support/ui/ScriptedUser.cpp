@@ -135,11 +135,24 @@ struct AllowedLayout {
   const char* text;
   const char* reason;
 };
+// clang-format off
 const AllowedLayout kForced[] = {
     {372, 1027, "1.00000000000000000000000000000001",
      "Edición de Puntos: a scale factor typed longer than the field takes is refused; the "
      "refusal's box greys the editor, whose field then shows the typed text as it scrolled"},
+    {132, 1562, "Levantamiento", "Componentes: the first two columns take the list's width / 2.5 - 5 and the "
+                                 "labels are the catalogue's; even a list as wide as the display (91 px a "
+                                 "column) cuts \"Levantamiento\", \"Cartografía DXF\", \"Líneas de rotura\""},
+    {132, 1562, "Cartografía DXF", "Componentes: as above"},
+    {132, 1562, "Líneas de rotura", "Componentes: as above"},
+    {213, 1256, "Button1", "Vértice de Transversal: a 6 x 6 unit button with the template's text "
+                           "\"Button1\" and no action, as the screen's definition gives it"},
+    {229, 1001, "Punto", "Lectura de Puntos: the line-suffix list beside the code is 55 pixels wide "
+                         "upright by its definition, one pixel short for its first entry"},
+    {241, 1380, "", "-: the points list is typed by the surveyor and scrolls as typed; a list too long "
+                    "for its record is greyed only while its refusal box lies over the screen"},
 };
+// clang-format on
 
 // Faults found and not mended yet. Listed so that any new one still fails its test; each
 // goes when its screen is mended. Each: template, control (0 the window itself), the start
@@ -149,23 +162,7 @@ const AllowedLayout kForced[] = {
 const AllowedLayout kKnownFaults[] = {
     {101, 1001, "", "...: cell clipped (row N, column N)"},
     {101, 49168, "Verde", "...: choice clipped"},
-    {132, 1562, "Levantamiento", "Componentes: cell clipped (row N, column N)"},
-    {134, 1646, "Factor escala", "Edición de Bases: text clipped"},
-    {135, 1646, "Factor escala", "Crear Base a Partir de Puntos: text clipped"},
-    {175, 1560, "Alt. Jalón", "Control de Talud: text clipped"},
-    {185, 1254, "Adelante:", "Puntos: text clipped"},
-    {185, 1254, "Distancia", "Puntos: text clipped"},
-    {185, 1256, "", "Puntos: text clipped"},
-    {187, 1560, "Alt. Jalón", "Puntos en Líneas: text clipped"},
-    {213, 1256, "Button", "Vértice de Transversal: text clipped"},
-    {223, 1646, "Factor escala", "Crear Bases por Pk y Desp.: text clipped"},
     {225, 1314, "COM ", "Comunicaciones: a port's device and product name clipped in the closed list"},
-    {229, 1001, "Punto", "Lectura de Punto: choice clipped"},
-    {230, 1563, "Estación", "Lectura de Estaciones: text clipped"},
-    {234, 1360, "Altura aparato", "Edición de Levantamiento: text clipped"},
-    {234, 1361, "Corrección orientación", "Edición de Levantamiento: text clipped"},
-    {241, 1380, "", "-: value clipped"},
-    {244, 1536, "Estación", "Nueva Base: text clipped"},
 };
 // clang-format on
 
