@@ -525,6 +525,15 @@ void CDlgRejilla::AjustarColumnas() {
   rejilla.Refresh();
 }
 
+void CDlgRejilla::AnchoParaCelda(int columna) {
+  const int antes = rejilla.GetColumnWidth(columna);
+  if (antes <= 0) return;
+  rejilla.MedirSinGuardados(true);
+  rejilla.AutoSizeColumn(columna);
+  rejilla.MedirSinGuardados(false);
+  if (rejilla.GetColumnWidth(columna) < antes) rejilla.SetColumnWidth(columna, antes);
+}
+
 void CDlgRejilla::MarcarRepetidos(bool nombres, bool borrar) {
   const int base = Estado().columnaBusqueda;
   const int x = nombres ? base : base + 1;
@@ -599,6 +608,7 @@ void CDlgRejilla::ActualizarCeldaVentana(int fila, int columna, const char* text
       rejilla.SetItemText(fila, columna, "");
     } else {
       rejilla.SetItemText(fila, columna, CortarTexto(texto, MAX_TEXTO_REJILLA).c_str());
+      AnchoParaCelda(columna);
     }
   }
   rejilla.Refresh();

@@ -42,6 +42,9 @@ class CDlgRejilla : public CDlgBase {
   void AlPulsarDeshacer();
   void MarcarRepetidos(bool nombres, bool borrar);
   void AjustarColumnas();
+  // A cell's text wider than its column widens the column (one hidden at zero width stays
+  // hidden); a column never narrows here.
+  void AnchoParaCelda(int columna);
 
   // ---- What tests read ----
   bool ModoVista() const { return modoVista; }

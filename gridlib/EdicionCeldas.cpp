@@ -191,6 +191,7 @@ void CDlgRejilla::AlTerminarEdicion(int fila, int columna) {
   }
   texto = RecortarBlancos(CortarTexto(texto.c_str(), MAX_TEXTO_REJILLA));
   AplicarEdicion(fila, columna, texto);
+  AnchoParaCelda(columna);
   rejilla.Refresh();
   modificada = true;
 }

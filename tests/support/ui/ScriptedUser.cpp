@@ -160,7 +160,6 @@ const AllowedLayout kForced[] = {
 // is wrong.
 // clang-format off
 const AllowedLayout kKnownFaults[] = {
-    {101, 1001, "", "...: cell clipped (row N, column N)"},
     {101, 49168, "Verde", "...: choice clipped"},
     {225, 1314, "COM ", "Comunicaciones: a port's device and product name clipped in the closed list"},
 };
