@@ -140,6 +140,8 @@ const AllowedLayout kForced[] = {
     {372, 1027, "1.00000000000000000000000000000001",
      "Edición de Puntos: a scale factor typed longer than the field takes is refused; the "
      "refusal's box greys the editor, whose field then shows the typed text as it scrolled"},
+    {101, 49168, "", "a table's colour list lies over its cell, whose column is as wide as a scroll bar "
+                     "or its title (a colour cell holds no text); the dropped list shows the names whole"},
     {132, 1562, "Levantamiento", "Componentes: the first two columns take the list's width / 2.5 - 5 and the "
                                  "labels are the catalogue's; even a list as wide as the display (91 px a "
                                  "column) cuts \"Levantamiento\", \"Cartografía DXF\", \"Líneas de rotura\""},
@@ -160,7 +162,6 @@ const AllowedLayout kForced[] = {
 // is wrong.
 // clang-format off
 const AllowedLayout kKnownFaults[] = {
-    {101, 49168, "Verde", "...: choice clipped"},
     {225, 1314, "COM ", "Comunicaciones: a port's device and product name clipped in the closed list"},
 };
 // clang-format on
