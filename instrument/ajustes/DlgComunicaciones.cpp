@@ -87,12 +87,16 @@ void CDlgComunicaciones::RellenarListas() {
   const std::vector<platform::SerialPortEntry> dispositivos = platform::ListSerialPorts();
   for (int puerto = 0; puerto < NUM_PUERTOS; ++puerto) {
     // The item's position is the number stored; beside it, the device the number reaches
-    // (mapped, or the port present by default) and the adapter's product name.
+    // (mapped, or the port present by default) and the adapter's product name. The device
+    // goes without its folder "/dev/", where every port lives, so that the item fits the
+    // closed list.
     std::string texto = "COM " + std::to_string(puerto);
     const std::string nombre = "COM" + std::to_string(puerto) + ":";
     for (const platform::SerialPortEntry& dispositivo : dispositivos) {
       if (dispositivo.name != nombre) continue;
-      texto += "  " + platform::SerialPortText(dispositivo);
+      std::string dispositivoTexto = platform::SerialPortText(dispositivo);
+      if (dispositivoTexto.rfind("/dev/", 0) == 0) dispositivoTexto.erase(0, 5);
+      texto += "  " + dispositivoTexto;
       break;
     }
     puertos->AddString(texto.c_str());

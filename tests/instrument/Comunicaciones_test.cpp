@@ -139,9 +139,9 @@ TEST_F(ComunicacionesTest, EachPortShowsTheDeviceItReachesAndACableThatNoneReach
   // Still the thirteen numbers, each item at its number; the cable took the first free
   // one, COM 0 (COM 1 and COM 2 reach the UARTs).
   ASSERT_EQ(puertos.size(), 13u);
-  EXPECT_EQ(puertos[0], "COM 0  /dev/ttyUSB0 FT232R USB UART");
-  EXPECT_EQ(puertos[1], "COM 1  /dev/ttyS0");
-  EXPECT_EQ(puertos[2], "COM 2  /dev/ttyS1");
+  EXPECT_EQ(puertos[0], "COM 0  ttyUSB0 FT232R USB UART");
+  EXPECT_EQ(puertos[1], "COM 1  ttyS0");
+  EXPECT_EQ(puertos[2], "COM 2  ttyS1");
   EXPECT_EQ(puertos[3], "COM 3");
   EXPECT_EQ(puertos[12], "COM 12");
   EXPECT_EQ(antesDeElegir, puertos[2]);

@@ -162,7 +162,6 @@ const AllowedLayout kForced[] = {
 // is wrong.
 // clang-format off
 const AllowedLayout kKnownFaults[] = {
-    {225, 1314, "COM ", "Comunicaciones: a port's device and product name clipped in the closed list"},
 };
 // clang-format on
 
