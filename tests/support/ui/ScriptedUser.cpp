@@ -149,8 +149,6 @@ const AllowedLayout kForced[] = {
     {132, 1562, "Líneas de rotura", "Componentes: as above"},
     {213, 1256, "Button1", "Vértice de Transversal: a 6 x 6 unit button with the template's text "
                            "\"Button1\" and no action, as the screen's definition gives it"},
-    {229, 1001, "Punto", "Lectura de Puntos: the line-suffix list beside the code is 55 pixels wide "
-                         "upright by its definition, one pixel short for its first entry"},
     {241, 1380, "", "-: the points list is typed by the surveyor and scrolls as typed; a list too long "
                     "for its record is greyed only while its refusal box lies over the screen"},
 };
@@ -159,9 +157,10 @@ const AllowedLayout kForced[] = {
 // Faults found and not mended yet. Listed so that any new one still fails its test; each
 // goes when its screen is mended. Each: template, control (0 the window itself), the start
 // of the text that does not fit (empty: a value, whatever it reads), and the screen and what
-// is wrong.
+// is wrong. None is left.
 // clang-format off
 const AllowedLayout kKnownFaults[] = {
+    {0, 0, nullptr, nullptr},
 };
 // clang-format on
 
