@@ -70,9 +70,20 @@ struct Decodificacion {
   RegBufferBytes filas{};  // the rows, 3 bytes a pixel, top row first
 };
 
+// Reads the file's header into info, refusing (by the error manager's jump, to the caller's
+// setjmp) an image of more than MAX_PIXELES_JPEG pixels.
+void AbrirCabecera(jpeg_decompress_struct& info, FILE* fichero) {
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, fichero);
+  jpeg_read_header(&info, TRUE);
+  const std::int64_t pixeles = static_cast<std::int64_t>(info.image_width) * info.image_height;
+  if (pixeles <= 0 || pixeles > MAX_PIXELES_JPEG)
+    SalirConError(reinterpret_cast<j_common_ptr>(&info));
+}
+
 // Decodes the whole file into d.filas. 0 on any failure (the buffer is released then).
-// setjmp and longjmp stay inside this function: it holds nothing with a destructor,
-// and what it changes after setjmp is reached through the volatile pointer.
+// Every jump of the error manager lands in this function's setjmp: it holds nothing with a
+// destructor, and what it changes after setjmp is reached through the volatile pointer.
 int DecodificarFilas(FILE* fichero, Decodificacion& resultado) {
   jpeg_decompress_struct info;
   ErrorJPEG error;
@@ -86,12 +97,7 @@ int DecodificarFilas(FILE* fichero, Decodificacion& resultado) {
     LiberarBufferBytes(d->filas);
     return 0;
   }
-  jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, fichero);
-  jpeg_read_header(&info, TRUE);
-  const std::int64_t pixeles = static_cast<std::int64_t>(info.image_width) * info.image_height;
-  if (pixeles <= 0 || pixeles > MAX_PIXELES_JPEG)
-    SalirConError(reinterpret_cast<j_common_ptr>(&info));
+  AbrirCabecera(info, fichero);
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_start_decompress(&info);
@@ -122,8 +128,8 @@ int DecodificarFilas(FILE* fichero, Decodificacion& resultado) {
 }
 
 // Reads the file's header alone (no row is decoded): width and height. 0 when the library
-// cannot read it or the header announces more than MAX_PIXELES_JPEG pixels. setjmp and
-// longjmp stay inside this function, which holds nothing with a destructor.
+// cannot read it or the header announces more than MAX_PIXELES_JPEG pixels. Every jump of
+// the error manager lands in this function's setjmp; it holds nothing with a destructor.
 int LeerCabecera(FILE* fichero, int& ancho, int& alto) {
   jpeg_decompress_struct info;
   ErrorJPEG error;
@@ -135,12 +141,7 @@ int LeerCabecera(FILE* fichero, int& ancho, int& alto) {
     *w = *h = 0;
     return 0;
   }
-  jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, fichero);
-  jpeg_read_header(&info, TRUE);
-  const std::int64_t pixeles = static_cast<std::int64_t>(info.image_width) * info.image_height;
-  if (pixeles <= 0 || pixeles > MAX_PIXELES_JPEG)
-    SalirConError(reinterpret_cast<j_common_ptr>(&info));
+  AbrirCabecera(info, fichero);
   // Unscaled, the decode's output is the image's own size.
   *w = static_cast<int>(info.image_width);
   *h = static_cast<int>(info.image_height);
