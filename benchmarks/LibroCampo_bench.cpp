@@ -1,7 +1,8 @@
 // The field book of a long survey day: reading it into a list (face pairs marked,
 // stations completed), against the yardstick of reading the same file and splitting it
 // into lines, and replacing its last record, on a book of n readings; and the peak memory
-// of reading it, against the file's size and the records it holds.
+// of reading it, against the file's size and the records it holds; and the time of
+// only clearing that many records, the least any read into the list takes.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -104,6 +105,27 @@ void BM_LeerYPartirLineas(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lineas.size()));
 }
 BENCHMARK(BM_LeerYPartirLineas)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The floor that the record sets on any read: each of the book's records cleared in
+// place in a reused list, with nothing read or parsed.
+void BM_LimpiarRegistrosLista(benchmark::State& state) {
+  PrepararDispositivo();
+  EscribirLibro("\\libro.lea", static_cast<int>(state.range(0)));
+  CVectorBloques<RegLectura> lista(128);
+  LeerListaLecturas(&lista, "\\libro.lea");
+  const int registros = lista.ObtenerNumElementos();
+  for (auto _ : state) {
+    lista.Vaciar();
+    for (int i = 0; i < registros; ++i) LimpiarLectura(lista.AnadirEnSitio());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * registros);
+}
+BENCHMARK(BM_LimpiarRegistrosLista)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 // The peak resident memory (kB) of a child process that runs trabajo once.
 long PicoMemoriaHijo(const std::function<void()>& trabajo) {
