@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,95 +21,32 @@
 
 namespace {
 
-// The field book's lines read in large blocks rather than a character at a time, and cut
-// exactly as platform::LineReader cuts them into a TAM_LINEA_REGISTRO buffer: a byte-order
-// mark at the start passed over; CR LF, LF and a lone CR each end a line and give one
-// "\n"; a line longer than 255 characters comes in pieces of 255; a last line without a
-// line end is a line.
-class LectorLineasLibro {
- public:
-  explicit LectorLineasLibro(FILE* f) : fichero(f), bloque(new char[kTamBloque]) {}
-
-  // The next line into linea (TAM_LINEA_REGISTRO bytes) with its "\n" when it has one;
-  // false at the end of the file.
-  bool Siguiente(char* linea) {
-    if (!Rellenar()) return false;
-    const char* p = bloque.get() + pos;
-    const std::size_t disponibles = fin - pos;
-    const std::size_t limite = disponibles < kMaxTexto ? disponibles : kMaxTexto;
-    // The text runs to the first LF or CR within the piece's 255 characters.
-    std::size_t largo = limite;
-    if (const void* lf = std::memchr(p, '\n', limite))
-      largo = static_cast<std::size_t>(static_cast<const char*>(lf) - p);
-    if (const void* cr = std::memchr(p, '\r', largo))
-      largo = static_cast<std::size_t>(static_cast<const char*>(cr) - p);
-    std::memcpy(linea, p, largo);
-    std::size_t consumidos = largo;
-    if (largo < limite) {
-      // Rellenar keeps a whole piece and the byte after it in the block, so a CR LF is
-      // never cut between two blocks.
-      linea[largo++] = '\n';
-      const bool crlf =
-          p[consumidos] == '\r' && consumidos + 1 < disponibles && p[consumidos + 1] == '\n';
-      consumidos += crlf ? 2 : 1;
-    }
-    linea[largo] = '\0';
-    pos += consumidos;
-    return true;
-  }
-
- private:
-  // 255 characters, and a CR LF after them.
-  static constexpr std::size_t kMaxTexto = TAM_LINEA_REGISTRO - 1;
-  static constexpr std::size_t kMirada = kMaxTexto + 2;
-  static constexpr std::size_t kTamBloque = 64 * 1024;
-
-  // Keeps at least kMirada bytes ahead, or everything up to the end of the file; false
-  // when nothing is left.
-  bool Rellenar() {
-    if (fin - pos >= kMirada || agotado) return pos < fin;
-    std::memmove(bloque.get(), bloque.get() + pos, fin - pos);
-    fin -= pos;
-    pos = 0;
-    while (!agotado && fin - pos < kMirada) {
-      const std::size_t leidos = std::fread(bloque.get() + fin, 1, kTamBloque - fin, fichero);
-      fin += leidos;
-      if (leidos == 0) agotado = true;
-      if (!empezado && (fin >= 3 || agotado)) {
-        empezado = true;
-        if (fin >= 3 && std::memcmp(bloque.get(), platform::kByteOrderMark, 3) == 0) pos = 3;
-      }
-    }
-    return pos < fin;
-  }
-
-  FILE* fichero;
-  std::unique_ptr<char[]> bloque;  // not cleared: only what was read is looked at
-  std::size_t pos = 0;             // the first byte not yet handed on
-  std::size_t fin = 0;             // the end of the bytes read into the block
-  bool agotado = false;
-  bool empezado = false;
-};
+// Calls tomarLinea(line) for every line of the field book that may be a record, in file
+// order, until it returns false: the file read whole and cut as the record readers cut it.
+// 0 when the file cannot be opened.
+template <typename TomarLinea>
+int RecorrerLineasRegistro(const char* fichero, TomarLinea tomarLinea) {
+  std::string texto;
+  if (!fichero || !*fichero || !platform::ReadFileContents(fichero, &texto)) return 0;
+  bool seguir = true;
+  RecorrerLineasTexto(texto, [&](const TrozoLinea& trozo) {
+    if (!seguir) return;
+    char linea[TAM_LINEA_REGISTRO];
+    CopiarLineaLeida(linea, texto, trozo);
+    if (EsLineaRegistro(linea)) seguir = tomarLinea(linea);
+  });
+  return 1;
+}
 
 // Calls tomar(record, position) for every record of the field book, in file order, by
 // the counting rule of the header. 0 when the file cannot be opened.
 template <typename Tomar>
 int RecorrerLecturas(const char* fichero, Tomar tomar) {
-  if (!fichero || !*fichero) return 0;
-  FILE* f = platform::OpenFile(fichero, "r");
-  if (!f) return 0;
-  LectorLineasLibro lector(f);
-  char linea[TAM_LINEA_REGISTRO];
   int n = 0;
-  bool seguir = true;
-  while (seguir && lector.Siguiente(linea)) {
-    if (!EsLineaRegistro(linea)) continue;
+  return RecorrerLineasRegistro(fichero, [&](char* linea) {
     RegLectura lectura;
-    if (!LeerLineaLectura(&lectura, linea)) continue;
-    seguir = tomar(lectura, n++);
-  }
-  std::fclose(f);
-  return 1;
+    return !LeerLineaLectura(&lectura, linea) || tomar(lectura, n++);
+  });
 }
 
 // A record's formatted line as it takes the place of another: a station line is formatted
@@ -176,30 +112,24 @@ int ContarRegistrosLecturas(const char* fichero) {
 int LeerListaLecturas(CVectorBloques<RegLectura>* lista, const char* fichero) {
   if (!ExisteFichero(fichero)) return 0;
   lista->Vaciar();
-  FILE* f = platform::OpenFile(fichero, "r");
-  if (f) {
-    LectorLineasLibro lector(f);
-    char linea[TAM_LINEA_REGISTRO];
-    RegLectura* anterior = nullptr;
-    while (lector.Siguiente(linea)) {
-      if (!EsLineaRegistro(linea)) continue;
-      // Each line is parsed straight into the list's next record, so that no record is
-      // cleared or copied twice; a line that is no record gives the place back.
-      RegLectura* lectura = lista->AnadirEnSitio();
-      if (!lectura) break;
-      const int n = lista->ObtenerNumElementos() - 1;
-      if (!LeerLineaLectura(lectura, linea)) {
-        lista->FijarNumElementos(n);
-        continue;
-      }
-      // The pair test needs only the record before, where the list keeps it (appending
-      // never moves a stored record): the list is not made contiguous at every record,
-      // which would copy a long field book over and over.
-      if (n >= 2 && FormanParDeCirculos(anterior, lectura)) anterior->marcaPar = 1;
-      anterior = lectura;
+  RegLectura* anterior = nullptr;
+  RecorrerLineasRegistro(fichero, [&](char* linea) {
+    // Each line is parsed straight into the list's next record, so that no record is
+    // cleared or copied twice; a line that is no record gives the place back.
+    RegLectura* lectura = lista->AnadirEnSitio();
+    if (!lectura) return false;
+    const int n = lista->ObtenerNumElementos() - 1;
+    if (!LeerLineaLectura(lectura, linea)) {
+      lista->FijarNumElementos(n);
+      return true;
     }
-    std::fclose(f);
-  }
+    // The pair test needs only the record before, where the list keeps it (appending
+    // never moves a stored record): the list is not made contiguous at every record,
+    // which would copy a long field book over and over.
+    if (n >= 2 && FormanParDeCirculos(anterior, lectura)) anterior->marcaPar = 1;
+    anterior = lectura;
+    return true;
+  });
   CompletarDatosEstaciones(lista);
   return lista->ObtenerNumElementos() > 0 ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "project/RegistrosFichero.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -326,10 +327,13 @@ void RecorrerLineasTexto(const std::string& texto,
   const std::size_t n = texto.size();
   while (i < n) {
     // The line's text runs to the first CR or LF, in pieces of at most 255 characters.
-    std::size_t finTexto = i;
-    while (finTexto < n && finTexto - i < MAX_CARACTERES_LINEA_REGISTRO && texto[finTexto] != '\n' &&
-           texto[finTexto] != '\r')
-      ++finTexto;
+    const char* p = texto.data() + i;
+    std::size_t largo = std::min<std::size_t>(n - i, MAX_CARACTERES_LINEA_REGISTRO);
+    if (const void* lf = std::memchr(p, '\n', largo))
+      largo = static_cast<std::size_t>(static_cast<const char*>(lf) - p);
+    if (const void* cr = std::memchr(p, '\r', largo))
+      largo = static_cast<std::size_t>(static_cast<const char*>(cr) - p);
+    const std::size_t finTexto = i + largo;
     std::size_t fin = finTexto;
     if (fin < n && texto[fin] == '\r') ++fin;
     if (fin < n && texto[fin] == '\n' && (fin == finTexto || texto[fin - 1] == '\r')) ++fin;
