@@ -332,10 +332,8 @@ class CConjuntoTransversales {
   // Chainage, offset and height of vertex i: from the table's copy when the vertices are
   // sorted, else from the vertex itself.
   ValoresPk Valores(int i) {
-    const TablaPk* tabla = ordenVertices_.Tabla(vertices);
-    if (tabla && i >= 0 && i < static_cast<int>(tabla->valores.size())) return tabla->valores[i];
-    const RegPuntoTransversal& p = Vertice(i);
-    return {p.pk, p.desplazamiento, p.cota};
+    return ordenVertices_.Valores(
+        vertices, i, [this](int k) -> const RegPuntoTransversal& { return Vertice(k); });
   }
 };
 

@@ -190,6 +190,16 @@ class OrdenPorPk {
     return *this;
   }
 
+  // Chainage, offset and height of point i: from the table's copy when the list is sorted,
+  // else from leer(i), the owner's own reading of the point.
+  template <typename T, typename Leer>
+  ValoresPk Valores(const CVectorPorPk<T>& lista, int i, Leer leer) const {
+    const TablaPk* tabla = Tabla(lista);
+    if (tabla && i >= 0 && i < static_cast<int>(tabla->valores.size())) return tabla->valores[i];
+    const T& p = leer(i);
+    return {p.pk, p.desplazamiento, p.cota};
+  }
+
   // The table of the list's chainages; null when the list is not sorted.
   template <typename T>
   const TablaPk* Tabla(const CVectorPorPk<T>& lista) const {

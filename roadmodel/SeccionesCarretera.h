@@ -196,10 +196,7 @@ class CSeccionesCarretera {
   // Chainage, offset and height of point i: from the table's copy when the points are
   // sorted, else from the point itself.
   ValoresPk Valores(int i) const {
-    const TablaPk* tabla = orden_.Tabla(puntos);
-    if (tabla && i >= 0 && i < static_cast<int>(tabla->valores.size())) return tabla->valores[i];
-    const RegPuntoSeccion& p = Punto(i);
-    return {p.pk, p.desplazamiento, p.cota};
+    return orden_.Valores(puntos, i, [this](int k) -> const RegPuntoSeccion& { return Punto(k); });
   }
   int NumPuntos() const { return puntos.ObtenerNumElementos(); }
   // 1 when point i exists and lies at the chainage.
