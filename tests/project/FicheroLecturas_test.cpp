@@ -133,11 +133,10 @@ TEST_F(FicheroLecturas, AFileThatCannotBeReadLeavesTheListAsItWas) {
   EXPECT_EQ(lista.ObtenerNumElementos(), 0) << "a readable file empties the list";
 }
 
-// A book of some hundred kilobytes, so that its lines fall across the reader's blocks at
-// every offset: line ends LF, CR LF and a lone CR in turn, codes of every length up to 96,
-// a byte-order mark at the start, and every 40th record a line of 275 characters that the
-// record rules read as two lines: its first 255 characters (a record whose code is cut
-// there) and the 20 after them, themselves a record.
+// A book of some hundred kilobytes: line ends LF, CR LF and a lone CR in turn, codes of
+// every length up to 96, a byte-order mark at the start, and every 40th record a line of
+// 275 characters that the record rules read as two lines: its first 255 characters (a
+// record whose code is cut there) and the 20 after them, themselves a record.
 TEST_F(FicheroLecturas, ALongBookIsCutIntoLinesAsTheRecordRulesCutThem) {
   std::string texto = "\xEF\xBB\xBF* libreta larga\n";
   const char* fines[] = {"\n", "\r\n", "\r"};
