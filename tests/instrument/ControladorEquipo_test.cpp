@@ -16,7 +16,19 @@ namespace {
 
 using pruebas::EquipoTest;
 
-class ControladorEquipo : public EquipoTest {};
+class ControladorEquipo : public EquipoTest {
+ protected:
+  // The slow test driver's state, reset, with the controller bound to that driver; null
+  // when it cannot be loaded or bound.
+  EstadoPruebaLenta* CargarPruebaLenta() {
+    modulo_ = LoadLibrary("ZQ_PruebaLenta.dll");
+    if (!modulo_) return nullptr;
+    auto* lento =
+        reinterpret_cast<FuncionEstadoPruebaLenta>(GetProcAddress(modulo_, "PruebaLentaEstado"))();
+    ReiniciarPruebaLenta(lento);
+    return g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaLenta").c_str()) == 1 ? lento : nullptr;
+  }
+};
 
 // Every presence test of the binding, in table order.
 std::vector<int> Presencias() {
@@ -236,16 +248,12 @@ TEST_F(ControladorEquipo, UnloadingClosesThePortExceptPortThree) {
 // A worker still inside the driver (a receive waiting out its time-out) when the instrument
 // is changed: the port is closed and the library freed only once that exchange is over.
 TEST_F(ControladorEquipo, UnloadingWaitsForTheExchangeStillInsideTheDriver) {
-  modulo_ = LoadLibrary("ZQ_PruebaLenta.dll");
-  ASSERT_TRUE(modulo_);
-  auto* lento =
-      reinterpret_cast<FuncionEstadoPruebaLenta>(GetProcAddress(modulo_, "PruebaLentaEstado"))();
-  ReiniciarPruebaLenta(lento);
   Configurar([](RegConfiguracion& c) {
     std::strcpy(c.libreriaEquipo, "ZQ_PruebaLenta.dll");
     c.puerto = 5;
   });
-  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaLenta").c_str()), 1);
+  EstadoPruebaLenta* lento = CargarPruebaLenta();
+  ASSERT_TRUE(lento);
   ASSERT_EQ(g_ControladorEquipo.AbreCom(u"COM5:", 9600, 8, 0, 0, 0), 1);
   lento->esperaMs[kEntradaRecibir] = 600;
   char buffer[64] = "";
@@ -264,12 +272,8 @@ TEST_F(ControladorEquipo, UnloadingWaitsForTheExchangeStillInsideTheDriver) {
 // The reader's poll, a screen's own measure and a worker's reading may come at once from
 // their threads: the driver gets one at a time, whatever thread each comes from.
 TEST_F(ControladorEquipo, ExchangesFromSeveralThreadsNeverOverlapInsideTheDriver) {
-  modulo_ = LoadLibrary("ZQ_PruebaLenta.dll");
-  ASSERT_TRUE(modulo_);
-  auto* lento =
-      reinterpret_cast<FuncionEstadoPruebaLenta>(GetProcAddress(modulo_, "PruebaLentaEstado"))();
-  ReiniciarPruebaLenta(lento);
-  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaLenta").c_str()), 1);
+  EstadoPruebaLenta* lento = CargarPruebaLenta();
+  ASSERT_TRUE(lento);
   for (int entrada : {kEntradaLecturaAngular, kEntradaLecturaCompleta, kEntradaBateria})
     lento->esperaMs[entrada] = 20;
   constexpr int kVueltas = 5;
@@ -313,12 +317,8 @@ TEST_F(ControladorEquipo, ExchangesFromSeveralThreadsNeverOverlapInsideTheDriver
 TEST_F(ControladorEquipo, TheUserInterfaceThreadWaitsForTheLineHandlingMessages) {
   ASSERT_TRUE(platform::ui::Initialize());
   ASSERT_TRUE(platform::ui::IsUiThread());
-  modulo_ = LoadLibrary("ZQ_PruebaLenta.dll");
-  ASSERT_TRUE(modulo_);
-  auto* lento =
-      reinterpret_cast<FuncionEstadoPruebaLenta>(GetProcAddress(modulo_, "PruebaLentaEstado"))();
-  ReiniciarPruebaLenta(lento);
-  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaLenta").c_str()), 1);
+  EstadoPruebaLenta* lento = CargarPruebaLenta();
+  ASSERT_TRUE(lento);
   lento->retener = true;
   std::thread trabajador([] {
     double hz = 0, v = 0;
@@ -362,12 +362,8 @@ void ManejadorDentroLectura() {
 
 TEST_F(ControladorEquipo, AnExchangeRunInsideAnotherOnTheSameThreadGoesOn) {
   ASSERT_TRUE(platform::ui::Initialize());
-  modulo_ = LoadLibrary("ZQ_PruebaLenta.dll");
-  ASSERT_TRUE(modulo_);
-  auto* lento =
-      reinterpret_cast<FuncionEstadoPruebaLenta>(GetProcAddress(modulo_, "PruebaLentaEstado"))();
-  ReiniciarPruebaLenta(lento);
-  ASSERT_EQ(g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaLenta").c_str()), 1);
+  EstadoPruebaLenta* lento = CargarPruebaLenta();
+  ASSERT_TRUE(lento);
   lento->dentroLectura = &ManejadorDentroLectura;
   for (const bool interfaz : {true, false}) {
     SCOPED_TRACE(interfaz ? "user-interface thread" : "worker");
