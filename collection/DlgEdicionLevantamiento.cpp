@@ -30,7 +30,9 @@ bool EsLecturaAngular(int tipo) {
 
 }  // namespace
 
-void FijarBusquedaElementoLecturas(BusquedaElementoLecturas busqueda) { g_busqueda = busqueda; }
+void FijarBusquedaElementoLecturas(BusquedaElementoLecturas busqueda) {
+  g_busqueda = busqueda;
+}
 BusquedaElementoLecturas ObtenerBusquedaElementoLecturas() {
   return g_busqueda;
 }
@@ -46,6 +48,8 @@ BOOL CDlgEdicionLevantamiento::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(2, 2, 79));
   CDlgBase::OnInitDialog();
+  // The record's values are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_B_VALOR1, IDC_B_VALOR2, IDC_B_DISTANCIA, IDC_B_ALTURA_PRISMA});
   SetDlgItemText(IDC_B_TITULO_TIPO, ObtenerMensaje(2, 2, 80));
   SetDlgItemText(IDC_B_ET_ALTURA_PRISMA, ObtenerMensaje(2, 2, 85));
   SetDlgItemText(IDC_B_ET_VALOR1, ObtenerMensaje(2, 2, 82));
@@ -77,7 +81,7 @@ void CDlgEdicionLevantamiento::MostrarRegistro() {
   SetDlgItemText(IDC_B_TIPO, nombreTipo);
   std::string titulos[NUM_CELDAS_LECTURA];
   TitulosCeldasLectura(titulos, tipo);
-  const int etiquetas[] = {IDC_B_ET_NOMBRE, IDC_B_ET_VALOR1, IDC_B_ET_VALOR2,
+  const int etiquetas[] = {IDC_B_ET_NOMBRE,    IDC_B_ET_VALOR1,        IDC_B_ET_VALOR2,
                            IDC_B_ET_DISTANCIA, IDC_B_ET_ALTURA_PRISMA, IDC_B_ET_CODIGO};
   for (int i = 0; i < 6; ++i) SetDlgItemText(etiquetas[i], titulos[i + 1].c_str());
   SetDlgItemText(IDC_B_NOMBRE, celdas[1].c_str());
@@ -125,8 +129,8 @@ void CDlgEdicionLevantamiento::DoDataExchange(CDataExchange* dx) {
   if (angular) {
     LeerValorLectura(dx, IDC_B_DISTANCIA, false, {textos_[2], mostrado_.distancia}, 2, 6, 34,
                      &leida.distancia);
-    LeerValorLectura(dx, IDC_B_ALTURA_PRISMA, false, {textos_[3], mostrado_.alturaPrisma}, 2, 6,
-                     35, &leida.alturaPrisma);
+    LeerValorLectura(dx, IDC_B_ALTURA_PRISMA, false, {textos_[3], mostrado_.alturaPrisma}, 2, 6, 35,
+                     &leida.alturaPrisma);
     LeerCodigoLectura(dx, IDC_B_CODIGO, leida.codigo);
   }
   if (!dx->Failed()) editado_ = leida;

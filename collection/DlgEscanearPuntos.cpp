@@ -9,6 +9,7 @@
 #include "core/Rutas.h"
 #include "core/Unidades.h"
 #include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "instrument/OperacionesEquipo.h"
 #include "platform/ui/display.h"
 #include "project/Proyecto.h"
@@ -25,8 +26,7 @@ constexpr DWORD ESPERA_FIN_MS = 20;  // one round of the wait for the worker
 
 }  // namespace
 
-CDlgEscanearPuntos::CDlgEscanearPuntos(CWnd* padre)
-    : CDlgBaseLectura(IDD_ESCANEAR_PUNTOS, padre) {}
+CDlgEscanearPuntos::CDlgEscanearPuntos(CWnd* padre) : CDlgBaseLectura(IDD_ESCANEAR_PUNTOS, padre) {}
 
 CDlgEscanearPuntos::~CDlgEscanearPuntos() {
   detener_ = true;
@@ -35,6 +35,8 @@ CDlgEscanearPuntos::~CDlgEscanearPuntos() {
 
 BOOL CDlgEscanearPuntos::OnInitDialog() {
   CDlgBaseLectura::OnInitDialog();
+  // The two angular steps are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_INCREMENTO_HZ, IDC_INCREMENTO_V});
   IniciarLectura(ID_CONTROL_LECTURA);  // not in the template: the reading is not shown
   contador_ = 0;
   char ruta[260] = "";

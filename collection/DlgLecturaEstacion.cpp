@@ -34,6 +34,9 @@ BOOL CDlgLecturaEstacion::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(2, 1, 86));
   CDlgBase::OnInitDialog();
+  // The readings of both faces are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_HZ, IDC_V, IDC_DISTANCIA, IDC_ALTURA_PRISMA, IDC_HZ_INVERSO,
+                               IDC_V_INVERSO, IDC_DISTANCIA_INVERSA, IDC_ALTURA_PRISMA_INVERSA});
   SetDlgItemText(IDC_TITULO_CODIGO_REF, ObtenerMensaje(0, 6, 49));
   SetDlgItemText(IDC_GRUPO_DIRECTA, ObtenerMensaje(0, 6, 64));
   SetDlgItemText(IDC_GRUPO_INVERSA, ObtenerMensaje(0, 6, 65));

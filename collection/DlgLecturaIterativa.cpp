@@ -11,6 +11,7 @@
 #include "core/CuadrosMensaje.h"
 #include "core/ResultadosReplanteo.h"
 #include "core/Rutas.h"
+#include "instrument/DlgBase.h"
 #include "instrument/OperacionesEquipo.h"
 #include "platform/base/files.h"
 #include "platform/base/system.h"
@@ -42,6 +43,8 @@ CDlgLecturaIterativa::~CDlgLecturaIterativa() {
 
 BOOL CDlgLecturaIterativa::OnInitDialog() {
   CDlgBaseLectura::OnInitDialog();
+  // The interval is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_LI_INTERVALO});
   IniciarLectura(IDC_LI_LECTURA);
   if (!ObtenerFicheroPuntos(ficheroPuntos_)) ficheroPuntos_[0] = '\0';
   ejecutando_ = false;
@@ -61,10 +64,17 @@ void CDlgLecturaIterativa::DoDataExchange(CDataExchange* dx) {
 BOOL CDlgLecturaIterativa::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED) {
     switch (LOWORD(wParam)) {
-      case IDC_LI_INICIAR: IniciarDetener(); break;
-      case IDC_LI_ELEGIR_P1: ElegirPunto(1); break;
-      case IDC_LI_ELEGIR_P2: ElegirPunto(2); break;
-      default: break;
+      case IDC_LI_INICIAR:
+        IniciarDetener();
+        break;
+      case IDC_LI_ELEGIR_P1:
+        ElegirPunto(1);
+        break;
+      case IDC_LI_ELEGIR_P2:
+        ElegirPunto(2);
+        break;
+      default:
+        break;
     }
   }
   return CDlgBaseLectura::OnCommand(wParam, lParam);
@@ -193,7 +203,8 @@ int CDlgLecturaIterativa::MedirPuntoEjecucion(const RegPunto& punto, int dosCara
   double d = 0, hz = 0, v = 0;
   CalcularReplanteo(&d, &hz, &v, destino, g_CoordenadasEstacion, g_FactorEscala);
   if (!PosicionarEquipo(hz, v, 1, 1, 0)) return -1;
-  const int leida = dosCaras ? MedirDosCaras(&d, &hz, &v) : MedirDistanciaAngulos(&d, &hz, &v, 0, 0);
+  const int leida =
+      dosCaras ? MedirDosCaras(&d, &hz, &v) : MedirDistanciaAngulos(&d, &hz, &v, 0, 0);
   if (!leida) return 0;
   RegPunto3D medido{};
   CalcularPuntoRadiado(&medido, d, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
@@ -218,7 +229,8 @@ void CDlgLecturaIterativa::HiloLecturaIterativa(int intervalo, int dosCaras) {
     for (int i = 0; i < lista_.ObtenerNumElementos() && !parar_; ++i) {
       const int resultado = MedirPuntoEjecucion(*lista_.ConsultarElementoExistente(i), dosCaras);
       // A point that does not answer is skipped for this cycle; the screen says why.
-      if (resultado == -1) ::PostMessage(m_hWnd, WM_ERROR_GIRO_ITERATIVA, static_cast<WPARAM>(i), 0);
+      if (resultado == -1)
+        ::PostMessage(m_hWnd, WM_ERROR_GIRO_ITERATIVA, static_cast<WPARAM>(i), 0);
       if (resultado == -2) ::PostMessage(m_hWnd, WM_ERROR_RESULTADO_ITERATIVA, 0, 0);
       if (resultado == 1) ++lecturas_;
     }

@@ -19,6 +19,8 @@ BOOL CDlgLecturaPunto::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(2, 1, 92));
   CDlgBase::OnInitDialog();
+  // The reading's values are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_HZ, IDC_V, IDC_DISTANCIA, IDC_ALTURA_PRISMA});
   char texto[320];
   std::snprintf(texto, sizeof texto, "%s: %s", ObtenerMensaje(2, 8, 28), lectura_.nombre);
   SetDlgItemText(IDC_ETIQUETA_PUNTO, texto);

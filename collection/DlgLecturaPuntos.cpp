@@ -58,11 +58,14 @@ constexpr int BMP_TEMPORIZADA_ACTIVA = 884;
 // Font of the values and labels: 13 pixels, bold.
 constexpr int ALTO_FUENTE_VALORES = 13;
 constexpr int ALTO_FUENTE_COORDENADAS = 12;
-constexpr int kControlesFuente[] = {IDC_LP_LECTURA, IDC_LP_ETIQUETA_DISTANCIA, IDC_LP_ETIQUETA_HZ,
-                                    IDC_LP_ETIQUETA_V, IDC_LP_DISTANCIA, IDC_LP_HZ, IDC_LP_V,
-                                    IDC_LP_X, IDC_LP_Y, IDC_LP_Z, IDC_LP_ETIQUETA_X,
-                                    IDC_LP_ETIQUETA_Y, IDC_LP_ETIQUETA_Z, IDC_LP_ETIQUETA_NUMERO,
-                                    IDC_LP_ESTACION, IDC_LP_DATOS_ESTACION};
+constexpr int kControlesFuente[] = {IDC_LP_LECTURA,     IDC_LP_ETIQUETA_DISTANCIA,
+                                    IDC_LP_ETIQUETA_HZ, IDC_LP_ETIQUETA_V,
+                                    IDC_LP_DISTANCIA,   IDC_LP_HZ,
+                                    IDC_LP_V,           IDC_LP_X,
+                                    IDC_LP_Y,           IDC_LP_Z,
+                                    IDC_LP_ETIQUETA_X,  IDC_LP_ETIQUETA_Y,
+                                    IDC_LP_ETIQUETA_Z,  IDC_LP_ETIQUETA_NUMERO,
+                                    IDC_LP_ESTACION,    IDC_LP_DATOS_ESTACION};
 
 // How long "Punto NO almacenado" stays in the status field (ms).
 constexpr DWORD TIEMPO_AVISO_NO_ALMACENADO_MS = 1000;
@@ -112,6 +115,8 @@ BOOL CDlgLecturaPuntos::OnInitDialog() {
   EstablecerTitulo(ObtenerMensaje(2, 0, 38));
   IniciarLectura(IDC_LP_LECTURA);
   CDlgBase::OnInitDialog();
+  // The pole height and the point's number are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_LP_ALTURA, IDC_LP_NUMERO});
   SetWindowText(ObtenerMensaje(2, 1, 92));
   // The number label keeps the template's short "Nº": the catalogue's word is wider than
   // the label.
@@ -218,7 +223,9 @@ void CDlgLecturaPuntos::CargarBotones() {
   }
 }
 
-void CDlgLecturaPuntos::DoDataExchange(CDataExchange* dx) { CDlgBase::DoDataExchange(dx); }
+void CDlgLecturaPuntos::DoDataExchange(CDataExchange* dx) {
+  CDlgBase::DoDataExchange(dx);
+}
 
 // ---------------------------------------------------------------------------------------
 // Display
@@ -237,7 +244,8 @@ void CDlgLecturaPuntos::PonerEtiquetas() {
 }
 
 void CDlgLecturaPuntos::VaciarValores() {
-  for (int id : {IDC_LP_X, IDC_LP_Y, IDC_LP_Z, IDC_LP_HZ, IDC_LP_V, IDC_LP_DISTANCIA, IDC_LP_LECTURA}) {
+  for (int id :
+       {IDC_LP_X, IDC_LP_Y, IDC_LP_Z, IDC_LP_HZ, IDC_LP_V, IDC_LP_DISTANCIA, IDC_LP_LECTURA}) {
     SetDlgItemText(id, "");
   }
 }
@@ -247,7 +255,8 @@ void CDlgLecturaPuntos::MostrarLectura(const RegLectura& l) {
   Texto(this, IDC_LP_HZ, "%0.4lf", ConvertirAnguloDesdeGon(g_UnidadAngular, l.hz));
   if (c.mostrarDesnivel) {
     Texto(this, IDC_LP_V, "%0.4lf",
-          CalcularDesnivelLectura(&l, g_AlturaInstrumento, static_cast<double>(c.correccionEsfericidad)));
+          CalcularDesnivelLectura(&l, g_AlturaInstrumento,
+                                  static_cast<double>(c.correccionEsfericidad)));
   } else {
     Texto(this, IDC_LP_V, "%0.4lf", ConvertirAnguloDesdeGon(g_UnidadAngular, l.v));
   }
@@ -517,14 +526,15 @@ int CDlgLecturaPuntos::MedirPuntoProtegido() {
 }
 
 void CDlgLecturaPuntos::AlmacenarPunto(long numero, double d, double hz, double v,
-                                       const char* codigo, const char* primero,
-                                       int* conCoordenadas, RegPunto3D* xyz) {
+                                       const char* codigo, const char* primero, int* conCoordenadas,
+                                       RegPunto3D* xyz) {
   double hz1, v1;
   const int cara2 = ReducirPrimeraCara(hz, v, &hz1, &v1);
   *xyz = CalcularPuntoLectura(d, hz, v, g_AlturaPrisma, EstacionCalculoActual());
   *conCoordenadas = 1;
   RegPunto punto{};
-  std::snprintf(punto.nombre, sizeof punto.nombre, "%ld%s", numero, desplazadoPendiente_ ? "D" : "");
+  std::snprintf(punto.nombre, sizeof punto.nombre, "%ld%s", numero,
+                desplazadoPendiente_ ? "D" : "");
   punto.x = xyz->X;
   punto.y = xyz->Y;
   punto.z = xyz->Z;
@@ -616,7 +626,8 @@ void CDlgLecturaPuntos::MedirSinGrabar() {
       }
       SetDlgItemText(IDC_LP_LECTURA, "Punto NO almacenado");
       const DWORD inicio = GetTickCount();
-      while (GetTickCount() - inicio < TIEMPO_AVISO_NO_ALMACENADO_MS) platform::ui::PumpMessages(20);
+      while (GetTickCount() - inicio < TIEMPO_AVISO_NO_ALMACENADO_MS)
+        platform::ui::PumpMessages(20);
       SetDlgItemText(IDC_LP_LECTURA, "");
     }
   }
@@ -633,17 +644,38 @@ BOOL CDlgLecturaPuntos::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int codigo = HIWORD(wParam);
   if (codigo == BN_CLICKED) {
     switch (id) {
-      case IDC_LP_MEDIR: MedirPunto(); break;
-      case IDC_LP_MEDIR_SIN_GRABAR: MedirSinGrabar(); break;
-      case IDC_LP_DESPLAZADO: MedirPuntoDesplazado(); break;
-      case IDC_LP_GRAFICO: MostrarGrafico(); break;
-      case IDC_LP_BUSCAR: Buscar(); break;
-      case IDC_LP_CONFIG: Configurar(); break;
-      case IDC_LP_EQUIPO: ConfigurarEquipo(); break;
-      case IDC_LP_EDITAR_LECTURAS: EditarLecturas(); break;
-      case IDC_LP_EDITAR_PUNTOS: EditarPuntos(); break;
-      case IDC_LP_TEMPORIZADA: ConmutarLecturaTemporizada(); break;
-      default: break;
+      case IDC_LP_MEDIR:
+        MedirPunto();
+        break;
+      case IDC_LP_MEDIR_SIN_GRABAR:
+        MedirSinGrabar();
+        break;
+      case IDC_LP_DESPLAZADO:
+        MedirPuntoDesplazado();
+        break;
+      case IDC_LP_GRAFICO:
+        MostrarGrafico();
+        break;
+      case IDC_LP_BUSCAR:
+        Buscar();
+        break;
+      case IDC_LP_CONFIG:
+        Configurar();
+        break;
+      case IDC_LP_EQUIPO:
+        ConfigurarEquipo();
+        break;
+      case IDC_LP_EDITAR_LECTURAS:
+        EditarLecturas();
+        break;
+      case IDC_LP_EDITAR_PUNTOS:
+        EditarPuntos();
+        break;
+      case IDC_LP_TEMPORIZADA:
+        ConmutarLecturaTemporizada();
+        break;
+      default:
+        break;
     }
   }
   if (id == IDC_LP_MODO && codigo == CBN_SELCHANGE) CambiarModo();

@@ -144,6 +144,11 @@ BOOL CDlgPerfilTransversal::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(1, 3, 80));
   CDlgBase::OnInitDialog();
+  // Chainages, interval, widths, tolerance and excesses are numbers: the keyboard's numeric
+  // keys.
+  MarcarCamposNumericos(
+      this, {IDC_PT_PK_INICIAL, IDC_PT_PK_FINAL, IDC_PT_INTERVALO, IDC_PT_ANCHO_IZQ,
+             IDC_PT_ANCHO_DER, IDC_PT_TOLERANCIA, IDC_PT_EXCESO_IZQ, IDC_PT_EXCESO_DER});
   if (!CargarValores()) {
     OnCancel();
     return TRUE;
@@ -211,7 +216,8 @@ int CDlgPerfilTransversal::CargarValores() {
     char nombre[256] = "";
     NombreSinExtension(nombre, ruta);
     combo->AddString(nombre);
-    if (g_FicheroTransversalActual[0] && CompararSinMayusculas(ruta, g_FicheroTransversalActual) == 0) {
+    if (g_FicheroTransversalActual[0] &&
+        CompararSinMayusculas(ruta, g_FicheroTransversalActual) == 0) {
       elegido = i;
     }
   }
@@ -262,11 +268,13 @@ void CDlgPerfilTransversal::DoDataExchange(CDataExchange* dx) {
   CDlgBase::DoDataExchange(dx);
   const bool conReferencia = rutaReferencia[0] != '\0';
   const RegValidacionEdicion positivo{.tipo = VALIDAR_REAL, .minReal = 0.0};
-  ComprobarCampo(dx, IDC_PT_PK_INICIAL,
-                 {.tipo = VALIDAR_REAL, .minReal = pkInicialEje, .maxReal = pkFinalEje + kHolguraPkFinal});
+  ComprobarCampo(
+      dx, IDC_PT_PK_INICIAL,
+      {.tipo = VALIDAR_REAL, .minReal = pkInicialEje, .maxReal = pkFinalEje + kHolguraPkFinal});
   DDX_Text(dx, IDC_PT_PK_INICIAL, textoPkInicial);
-  ComprobarCampo(dx, IDC_PT_PK_FINAL,
-                 {.tipo = VALIDAR_REAL, .minReal = pkInicialEje, .maxReal = pkFinalEje + kHolguraPkFinal});
+  ComprobarCampo(
+      dx, IDC_PT_PK_FINAL,
+      {.tipo = VALIDAR_REAL, .minReal = pkInicialEje, .maxReal = pkFinalEje + kHolguraPkFinal});
   DDX_Text(dx, IDC_PT_PK_FINAL, textoPkFinal);
   ComprobarCampo(dx, IDC_PT_TOLERANCIA, positivo);
   DDX_Text(dx, IDC_PT_TOLERANCIA, textoTolerancia);

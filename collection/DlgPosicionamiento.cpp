@@ -18,6 +18,8 @@ BOOL CDlgPosicionamiento::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 4, 122));
   CDlgBase::OnInitDialog();
+  // The instrument height and the correction are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_ALTURA_APARATO, IDC_CORRECCION_HZ});
   altura_ = MostrarLongitudLectura(lectura_.hz);
   correccion_ = MostrarLongitudLectura(lectura_.v);
   SetDlgItemText(IDC_ALTURA_APARATO, altura_.texto.c_str());

@@ -40,6 +40,8 @@ BOOL CDlgPuntoDesplazado::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 4, 117));
   CDlgBase::OnInitDialog();
+  // The increments and the angle are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_PD_INC_DISTANCIA, IDC_PD_ANGULO, IDC_PD_INC_DESNIVEL});
   RegConfiguracion c{};
   if (!CargarConfiguracion(&c)) c = g_Configuracion.Copia();
   const double hz = ConvertirAnguloDesdeGon(g_UnidadAngular, lectura_.hz);
@@ -47,7 +49,7 @@ BOOL CDlgPuntoDesplazado::OnInitDialog() {
   Texto(this, IDC_PD_ANGULO, "%0.4lf", nullptr, hz);
   Texto(this, IDC_PD_INFO_DISTANCIA, "%s: %0.3lf", ObtenerMensaje(0, 4, 115), lectura_.distancia);
   const double desnivel = CalcularDesnivelLectura(&lectura_, g_AlturaInstrumento,
-                                                 static_cast<double>(c.correccionEsfericidad));
+                                                  static_cast<double>(c.correccionEsfericidad));
   // Rounded to the millimetre shown first, then + 0.0: a level sight whose height
   // difference is a rounding error below zero shows 0.000, not -0.000.
   Texto(this, IDC_PD_INFO_DESNIVEL, "%s: %0.3lf", ObtenerMensaje(0, 4, 116),
@@ -66,14 +68,16 @@ void CDlgPuntoDesplazado::DoDataExchange(CDataExchange* dx) {
   if (!dx->m_bSaveAndValidate) return;
   // Increments and angle that are no number are refused: read as 0 they would store a
   // point somewhere the surveyor never meant.
-  ComprobarCampo(dx, IDC_PD_INC_DISTANCIA,
-                 {.tipo = VALIDAR_REAL, .minReal = -INCREMENTO_MAXIMO, .maxReal = INCREMENTO_MAXIMO});
+  ComprobarCampo(
+      dx, IDC_PD_INC_DISTANCIA,
+      {.tipo = VALIDAR_REAL, .minReal = -INCREMENTO_MAXIMO, .maxReal = INCREMENTO_MAXIMO});
   DDX_Text(dx, IDC_PD_INC_DISTANCIA, incrementoDistancia_);
   ComprobarCampo(dx, IDC_PD_ANGULO,
                  {.tipo = VALIDAR_REAL, .minReal = -ANGULO_MAXIMO, .maxReal = ANGULO_MAXIMO});
   DDX_Text(dx, IDC_PD_ANGULO, angulo_texto_);
-  ComprobarCampo(dx, IDC_PD_INC_DESNIVEL,
-                 {.tipo = VALIDAR_REAL, .minReal = -INCREMENTO_MAXIMO, .maxReal = INCREMENTO_MAXIMO});
+  ComprobarCampo(
+      dx, IDC_PD_INC_DESNIVEL,
+      {.tipo = VALIDAR_REAL, .minReal = -INCREMENTO_MAXIMO, .maxReal = INCREMENTO_MAXIMO});
   DDX_Text(dx, IDC_PD_INC_DESNIVEL, incrementoDesnivel_);
 }
 

@@ -50,6 +50,8 @@ BOOL CDlgTomarBase::OnInitDialog() {
   EstablecerTitulo(ObtenerMensaje(3, 2, 2));
   IniciarLectura(IDC_LECTURA_BASE);
   CDlgBase::OnInitDialog();
+  // The pole height and the scale are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_ALTURA_JALON, IDC_ESCALA_BASE});
   SetDlgItemText(IDC_TITULO_NOMBRE_BASE, ObtenerMensaje(3, 2, 3));
   SetDlgItemText(IDC_TITULO_JALON_BASE, ObtenerMensaje(3, 2, 4));
   SetDlgItemText(IDC_TITULO_ESCALA_BASE, ObtenerMensaje(3, 2, 5));
@@ -99,8 +101,8 @@ void CDlgTomarBase::Medir() {
     return;
   }
   // A height that is no number would measure the point with a target height of 0.
-  if (!ValidarValorEdicion({.texto = altura.c_str(), .idControl = IDC_ALTURA_JALON,
-                            .tipo = VALIDAR_REAL})) {
+  if (!ValidarValorEdicion(
+          {.texto = altura.c_str(), .idControl = IDC_ALTURA_JALON, .tipo = VALIDAR_REAL})) {
     GotoDlgCtrl(GetDlgItem(IDC_ALTURA_JALON));
     return;
   }
@@ -143,14 +145,18 @@ int CDlgTomarBase::ValidarDatosBase() {
   };
   // A name with a blank would be read back split.
   if (nombre.empty() || nombre.size() > kLargoNombreBase) {
-    ValidarValorEdicion({.texto = nombre.c_str(), .idControl = IDC_NOMBRE_BASE,
-                         .tipo = VALIDAR_NOMBRE_FICHERO, .minEntero = 1,
+    ValidarValorEdicion({.texto = nombre.c_str(),
+                         .idControl = IDC_NOMBRE_BASE,
+                         .tipo = VALIDAR_NOMBRE_FICHERO,
+                         .minEntero = 1,
                          .maxEntero = kLargoNombreBase});
     return rechazar(IDC_NOMBRE_BASE);
   }
   if (!ValidarNombreIntroducido(nombre.c_str())) return rechazar(IDC_NOMBRE_BASE);
-  if (!ValidarValorEdicion({.texto = escala.c_str(), .idControl = IDC_ESCALA_BASE,
-                            .tipo = VALIDAR_REAL, .minReal = kEscalaMinima,
+  if (!ValidarValorEdicion({.texto = escala.c_str(),
+                            .idControl = IDC_ESCALA_BASE,
+                            .tipo = VALIDAR_REAL,
+                            .minReal = kEscalaMinima,
                             .maxReal = kEscalaMaxima}))
     return rechazar(IDC_ESCALA_BASE);
   if (codigo.size() > kLargoCodigoBase || !ValidarCodigoIntroducido(codigo.c_str()))
@@ -188,6 +194,10 @@ void CDlgTomarBase::Cerrar() {
   CDlgBase::OnOK();
 }
 
-void CDlgTomarBase::OnOK() { Cerrar(); }
+void CDlgTomarBase::OnOK() {
+  Cerrar();
+}
 // Cancel closes the same way as OK: the bases were stored by "Grabar".
-void CDlgTomarBase::OnCancel() { Cerrar(); }
+void CDlgTomarBase::OnCancel() {
+  Cerrar();
+}

@@ -40,8 +40,8 @@ int CDlgTomarEje::ConfirmarEstacionActual() {
     if (MostrarPregunta(pregunta)) return 1;
   }
   char libro[260] = "";
-  const int hayLibro =
-      g_RutaProyecto[0] && ObtenerComponenteProyecto(libro, COMPONENTE_LECTURAS, g_RutaProyecto) == 1;
+  const int hayLibro = g_RutaProyecto[0] &&
+                       ObtenerComponenteProyecto(libro, COMPONENTE_LECTURAS, g_RutaProyecto) == 1;
   const int resultado = EjecutarOrientacion();
   if (resultado == ORIENTACION_ABANDONADA || resultado == IDCANCEL) return 0;
   if (!g_NombreEstacion[0] || !g_EstacionOrientada) return 0;
@@ -54,6 +54,9 @@ BOOL CDlgTomarEje::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 1, 29));
   CDlgBase::OnInitDialog();
+  // The ends' coordinates and the start chainage are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_X_INICIAL, IDC_Y_INICIAL, IDC_Z_INICIAL, IDC_X_FINAL,
+                               IDC_Y_FINAL, IDC_Z_FINAL, IDC_PK_INICIAL});
   inicioTomado_ = finTomado_ = 0;
   SetDlgItemText(IDC_TITULO_PK, ObtenerMensaje(2, 2, 33));
   SetDlgItemText(IDC_PT_FINAL, ObtenerMensaje(2, 2, 91));
@@ -80,8 +83,9 @@ void CDlgTomarEje::DoDataExchange(CDataExchange* dx) {
   const struct {
     int id;
     double* valor;
-  } campos[] = {{IDC_X_INICIAL, &inicio.X}, {IDC_Y_INICIAL, &inicio.Y}, {IDC_Z_INICIAL, &inicio.Z},
-                {IDC_X_FINAL, &fin.X},      {IDC_Y_FINAL, &fin.Y},      {IDC_Z_FINAL, &fin.Z},
+  } campos[] = {{IDC_X_INICIAL, &inicio.X},   {IDC_Y_INICIAL, &inicio.Y},
+                {IDC_Z_INICIAL, &inicio.Z},   {IDC_X_FINAL, &fin.X},
+                {IDC_Y_FINAL, &fin.Y},        {IDC_Z_FINAL, &fin.Z},
                 {IDC_PK_INICIAL, &pkInicial_}};
   for (const auto& campo : campos) {
     ComprobarCampo(dx, campo.id, {.tipo = VALIDAR_REAL});

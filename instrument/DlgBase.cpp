@@ -69,6 +69,11 @@ void MarcarCampoNumerico(HWND control) {
   campos.insert(control);
 }
 
+void MarcarCamposNumericos(CWnd* pantalla, std::initializer_list<int> ids) {
+  if (!pantalla || !pantalla->m_hWnd) return;
+  for (int id : ids) MarcarCampoNumerico(::GetDlgItem(pantalla->m_hWnd, id));
+}
+
 bool EsCampoNumerico(HWND control) {
   if (!control) return false;
   if (CamposNumericos().count(control)) return true;
@@ -299,15 +304,10 @@ BOOL CDlgBase::OnCommand(WPARAM wParam, LPARAM lParam) {
     switch (codigo) {
       case CBN_SETFOCUS:
         comboPendiente = control;
-        if (CWnd* combo = GetDlgItem(id)) {
-          // With list entries the user may be about to drop the list down: the keyboard
-          // waits for the posted command, which finds whether that happened.
-          if (combo->SendMessage(CB_GETCOUNT) > 0) {
-            PostMessage(WM_COMMAND, MAKEWPARAM(id, NOTIF_TECLADO_DIFERIDO), lParam);
-          } else {
-            AbrirTecladoPantalla(control);
-          }
-        }
+        // The tap that gave the focus may be dropping the list down (a tap on the arrow,
+        // of an empty list too, asks for the list, not for the keyboard): the keyboard
+        // waits for the posted command, which finds whether that happened.
+        if (GetDlgItem(id)) PostMessage(WM_COMMAND, MAKEWPARAM(id, NOTIF_TECLADO_DIFERIDO), lParam);
         break;
       case CBN_DBLCLK:
         // Code 2 is also a list box's double tap, which is no call for the keyboard.

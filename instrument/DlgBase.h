@@ -83,6 +83,7 @@
 
 #include <atomic>
 #include <deque>
+#include <initializer_list>
 #include <vector>
 
 #include "core/ValidacionValores.h"
@@ -157,9 +158,13 @@ void FijarHilosLectura(HiloLecturaDlgBase normal, HiloLecturaDlgBase remoto);
 // is marked numeric, so that the on-screen keyboard opens on its numeric keys.
 void ComprobarCampo(CDataExchange* dx, int idControl, RegValidacionEdicion validacion);
 
-// A field that holds a number (marked by ComprobarCampo, or an edit with ES_NUMBER): the
-// on-screen keyboard shows it the digits, the sign and the point.
+// A field that holds a number: the on-screen keyboard shows it the digits, the sign and the
+// point. One registry the keyboard asks: a screen marks the fields its own code reads as
+// numbers with MarcarCamposNumericos (in OnInitDialog, after the base start); a field
+// checked by ComprobarCampo of a numeric kind is marked by the check; an edit with
+// ES_NUMBER is numeric by its style.
 void MarcarCampoNumerico(HWND control);
+void MarcarCamposNumericos(CWnd* pantalla, std::initializer_list<int> ids);
 bool EsCampoNumerico(HWND control);
 
 // The controls the on-screen keyboard edits: edit and combo boxes.

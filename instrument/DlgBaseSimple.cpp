@@ -28,10 +28,10 @@ BOOL CDlgBaseSimple::OnInitDialog() {
   if (HasCaptionOkButton() && !(GetWindowLong(m_hWnd, GWL_EXSTYLE) & WS_EX_CAPTIONOKBTN)) {
     CRect cliente;
     GetClientRect(&cliente);
-    botonAceptar.Create("OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
-                        CRect(cliente.right - ANCHO_BOTON_ACEPTAR, 0, cliente.right,
-                              ALTO_BOTON_ACEPTAR),
-                        this, IDOK);
+    botonAceptar.Create(
+        "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+        CRect(cliente.right - ANCHO_BOTON_ACEPTAR, 0, cliente.right, ALTO_BOTON_ACEPTAR), this,
+        IDOK);
   }
   // To the first control of id 1: the focus button, or a template's own control of that id.
   if (CWnd* primero = GetDlgItem(IDOK)) {
@@ -76,17 +76,9 @@ BOOL CDlgBaseSimple::OnCommand(WPARAM wParam, LPARAM lParam) {
         break;
       case CBN_SETFOCUS:
         comboPendiente = control;
-        if (CWnd* combo = GetDlgItem(id)) {
-          if (combo->SendMessage(CB_GETCOUNT) <= 0) {
-            if (focosIgnorados > 0) {
-              --focosIgnorados;
-            } else {
-              AbrirTecladoPantalla(comboPendiente);
-            }
-          } else {
-            PostMessage(WM_COMMAND, MAKEWPARAM(id, NOTIF_TECLADO_DIFERIDO), lParam);
-          }
-        }
+        // Deferred, for a list with entries as for an empty one: a tap on the arrow drops
+        // the list down before the posted command arrives, and opens no keyboard.
+        if (GetDlgItem(id)) PostMessage(WM_COMMAND, MAKEWPARAM(id, NOTIF_TECLADO_DIFERIDO), lParam);
         break;
       case CBN_DROPDOWN:
         comboPendiente = nullptr;
@@ -97,7 +89,9 @@ BOOL CDlgBaseSimple::OnCommand(WPARAM wParam, LPARAM lParam) {
       default:
         break;
     }
-  } else if (codigo == NOTIF_TECLADO_LISTO) {
+  } else if (codigo == NOTIF_TECLADO_LISTO && id == 0 && !control) {
+    // The start's own command, which has no control: an edit's EN_UPDATE carries the same
+    // code, and the texts the start writes into its fields must not make the screen ready.
     tecladoListo = 1;
   }
   return CDialog::OnCommand(wParam, lParam);

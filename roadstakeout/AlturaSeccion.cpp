@@ -21,10 +21,13 @@ BOOL CDlgAlturaSeccion::OnInitDialog() {
     return FALSE;
   }
   SetWindowText(Titulo);
+  // The offset is a number; a code is a text.
+  if (Modo == MODO_ENTRADA_DESPLAZAMIENTO) MarcarCamposNumericos(this, {IDC_AS_VALOR});
   etiqueta_ = Etiqueta;
   if (Valor[0]) texto_ = Valor;
-  seccionOfrecida_ = g_AbrirVistaSeccionReplanteo && Transversales.vertices.ObtenerNumElementos() > 0 &&
-                     Pk != 1e8 && Transversales.PkEnSeccion(Pk);
+  seccionOfrecida_ = g_AbrirVistaSeccionReplanteo &&
+                     Transversales.vertices.ObtenerNumElementos() > 0 && Pk != 1e8 &&
+                     Transversales.PkEnSeccion(Pk);
   GetDlgItem(IDC_AS_SECCION)->EnableWindow(seccionOfrecida_ ? TRUE : FALSE);
   UpdateData(FALSE);
   return TRUE;

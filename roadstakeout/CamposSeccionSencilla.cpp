@@ -76,6 +76,12 @@ void CCamposSeccionSencilla::Rellenar(const RegValoresCamposSeccion& v, int cota
 
 void CCamposSeccionSencilla::Intercambiar(CDataExchange* dx, const RegIdsCamposSeccion& ids,
                                           double taludMinimo) {
+  // Every field of the section is a number, automatic or not: the keyboard's numeric keys.
+  if (!dx->m_bSaveAndValidate) {
+    MarcarCamposNumericos(dx->m_pDlgWnd,
+                          {ids.cotaEje, ids.incremento, ids.peralteIzquierdo, ids.peralteDerecho,
+                           ids.anchoIzquierdo, ids.anchoDerecho, ids.talud1, ids.talud2});
+  }
   DDX_Check(dx, ids.cotaAuto, cotaAutomatica_);
   DDX_Check(dx, ids.peralteAuto, peralteAutomatico_);
   // The axis elevation may lie below zero (a road below the datum).

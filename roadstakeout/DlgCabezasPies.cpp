@@ -1,10 +1,10 @@
 // The top and toe of slope set-up: template resources/dialogos/CabezasPies.rc.
 #include "roadstakeout/DlgCabezasPies.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstdio>
-
-#include <strings.h>
 
 #include "alignment/FicheroEje.h"
 #include "core/AccesoFicheros.h"
@@ -14,6 +14,7 @@
 #include "core/Textos.h"
 #include "core/Unidades.h"
 #include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/CabezasPies.h"
 #include "roadmodel/ConjuntoTransversales.h"
@@ -51,14 +52,21 @@ CDlgCabezasPies::CDlgCabezasPies(CWnd* padre) : CDlgPkReplanteo(IDD_CABEZAS_PIES
   modoReferencia_ = Guardados().modoReferencia;
 }
 
-const RegValoresCabezasPies& CDlgCabezasPies::ValoresGuardados() { return Guardados(); }
+const RegValoresCabezasPies& CDlgCabezasPies::ValoresGuardados() {
+  return Guardados();
+}
 
-void CDlgCabezasPies::ReiniciarValoresGuardados() { Guardados() = RegValoresCabezasPies{}; }
+void CDlgCabezasPies::ReiniciarValoresGuardados() {
+  Guardados() = RegValoresCabezasPies{};
+}
 
 // ---- Start -------------------------------------------------------------------------------
 
 BOOL CDlgCabezasPies::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
+  // The chainage, the set-back and the two slopes are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this,
+                        {IDC_CPS_INICIAL, IDC_CPS_RETRANQUEO, IDC_CPS_DESMONTE, IDC_CPS_TERRAPLEN});
   if (!CargarDatos()) {
     // Closed as if cancelled once the start has ended.
     PostMessage(WM_COMMAND, IDCANCEL, 0);
@@ -73,10 +81,14 @@ BOOL CDlgCabezasPies::OnInitDialog() {
 void CDlgCabezasPies::PonerEtiquetas() {
   const struct {
     int id, f, g, i;
-  } textos[] = {{IDC_CPS_ETIQUETA_INICIAL, 2, 2, 33}, {IDC_CPS_PEDIR_CODIGO, 2, 2, 58},
-                {IDC_CPS_ETIQUETA_DESMONTE, 2, 9, 143}, {IDC_CPS_ETIQUETA_TERRAPLEN, 2, 9, 144},
-                {IDC_CPS_GRUPO_REFERENCIA, 2, 9, 145},  {IDC_CPS_AUTOMATICA, 2, 9, 146},
-                {IDC_CPS_CODIGO, 2, 2, 86},             {IDC_CPS_CANCELAR, 2, 1, 35}};
+  } textos[] = {{IDC_CPS_ETIQUETA_INICIAL, 2, 2, 33},
+                {IDC_CPS_PEDIR_CODIGO, 2, 2, 58},
+                {IDC_CPS_ETIQUETA_DESMONTE, 2, 9, 143},
+                {IDC_CPS_ETIQUETA_TERRAPLEN, 2, 9, 144},
+                {IDC_CPS_GRUPO_REFERENCIA, 2, 9, 145},
+                {IDC_CPS_AUTOMATICA, 2, 9, 146},
+                {IDC_CPS_CODIGO, 2, 2, 86},
+                {IDC_CPS_CANCELAR, 2, 1, 35}};
   for (const auto& t : textos) SetDlgItemText(t.id, ObtenerMensaje(t.f, t.g, t.i));
   char sufijo[16] = "";
   SufijoUnidadPendiente(g_UnidadPendiente, sufijo);
@@ -173,7 +185,8 @@ void CDlgCabezasPies::OnOK() {
   if (!ValidarDatos()) return;
   RegValoresCabezasPies& g = Guardados();
   g.pedirNombre = pedirNombre_;
-  g.modoReferencia = modoReferencia_ == REFERENCIA_CODIGO ? REFERENCIA_CODIGO : REFERENCIA_AUTOMATICA;
+  g.modoReferencia =
+      modoReferencia_ == REFERENCIA_CODIGO ? REFERENCIA_CODIGO : REFERENCIA_AUTOMATICA;
   std::snprintf(g.codigo, sizeof g.codigo, "%.256s", codigo_.GetString());
   RegEntradasCabezasPies e;
   e.pk = pkInicial_;
@@ -187,4 +200,6 @@ void CDlgCabezasPies::OnOK() {
   EjecutarPantallaReplanteo(e);
 }
 
-void CDlgCabezasPies::OnCancel() { EndDialog(IDCANCEL); }
+void CDlgCabezasPies::OnCancel() {
+  EndDialog(IDCANCEL);
+}

@@ -19,7 +19,7 @@ namespace {
 
 struct RegTipoCota {
   int tipo;
-  int grupo, indice;  // the entry text (0, grupo, indice)
+  int grupo, indice;                  // the entry text (0, grupo, indice)
   bool secciones, rasante, peraltes;  // what the project must have
 };
 constexpr RegTipoCota kTipos[] = {
@@ -47,6 +47,8 @@ CDlgCotaReferencia::CDlgCotaReferencia(CWnd* padre) : CDlgBase(IDD_COTA_REFERENC
 BOOL CDlgCotaReferencia::OnInitDialog() {
   EstablecerTitulo(ObtenerMensaje(0, 7, 59));
   CDlgBase::OnInitDialog();
+  // The thickness is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_CR_ESPESOR});
   SetDlgItemText(IDC_CR_CANCELAR, ObtenerMensaje(0, 1, 35));
   if (!RellenarLista() || !CargarDatos()) {
     EndDialog(RESULTADO_COTA_REFERENCIA_FALLIDA);
@@ -127,7 +129,8 @@ void CDlgCotaReferencia::OnOK() {
   }
   Vaciar();
   UpdateData(TRUE);
-  if (!ValidarValorEdicion({.texto = espesor_, .idControl = IDC_CR_ESPESOR, .tipo = VALIDAR_REAL})) {
+  if (!ValidarValorEdicion(
+          {.texto = espesor_, .idControl = IDC_CR_ESPESOR, .tipo = VALIDAR_REAL})) {
     GotoDlgCtrl(GetDlgItem(IDC_CR_ESPESOR));
     return;
   }
@@ -138,8 +141,11 @@ void CDlgCotaReferencia::OnOK() {
     if (strcasecmp(texto, ObtenerMensaje(0, t.grupo, t.indice)) == 0) tipo = t.tipo;
   Tipo = tipo;
   if ((tipo == TIPO_COTA_CODIGO || tipo == TIPO_COTA_CODIGO_RASANTE) &&
-      !ValidarValorEdicion({.texto = codigo_, .idControl = IDC_CR_CODIGO,
-                            .tipo = VALIDAR_NOMBRE_FICHERO, .minEntero = 1, .maxEntero = 256})) {
+      !ValidarValorEdicion({.texto = codigo_,
+                            .idControl = IDC_CR_CODIGO,
+                            .tipo = VALIDAR_NOMBRE_FICHERO,
+                            .minEntero = 1,
+                            .maxEntero = 256})) {
     GotoDlgCtrl(GetDlgItem(IDC_CR_CODIGO));
     return;
   }

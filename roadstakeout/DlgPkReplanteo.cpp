@@ -1,9 +1,9 @@
 #include "roadstakeout/DlgPkReplanteo.h"
 
+#include <strings.h>
+
 #include <cstdio>
 #include <cstring>
-
-#include <strings.h>
 
 #include "alignment/FicheroEje.h"
 #include "core/AccesoFicheros.h"
@@ -12,6 +12,7 @@
 #include "core/Rutas.h"
 #include "core/Textos.h"
 #include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/PkCodigo.h"
 #include "resources/dialogos/PkDesplazamiento.h"
@@ -71,7 +72,9 @@ int CDlgPkReplanteo::CargarEje(int errorGrupo, int errorIndice, int idFichero) {
   return 1;
 }
 
-int CDlgPkReplanteo::CargarFicheros() { return ObtenerListaTransversales(&ficheros_); }
+int CDlgPkReplanteo::CargarFicheros() {
+  return ObtenerListaTransversales(&ficheros_);
+}
 
 void CDlgPkReplanteo::LlenarCombo(CComboBox* combo, int primero, int porDefecto) {
   LlenarComboTransversales(combo, ficheros_, primero, porDefecto);
@@ -113,6 +116,9 @@ CDlgPkCodigo::CDlgPkCodigo(CWnd* padre) : CDlgPkReplanteo(IDD_PK_CODIGO, padre) 
 
 BOOL CDlgPkCodigo::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
+  // Chainages, interval and thickness are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this,
+                        {IDC_PKC_INICIAL, IDC_PKC_FINAL, IDC_PKC_VALOR_INTERVALO, IDC_PKC_ESPESOR});
   if (!CargarDatos()) {
     // Closed as if cancelled once the start has ended.
     PostMessage(WM_COMMAND, IDCANCEL, 0);
@@ -121,12 +127,18 @@ BOOL CDlgPkCodigo::OnInitDialog() {
   SetWindowText(ObtenerMensaje(2, 2, 52));
   const struct {
     int id, f, g, i;
-  } textos[] = {{IDC_PKC_ETIQUETA_INICIAL, 2, 2, 33}, {IDC_PKC_ETIQUETA_FINAL, 2, 2, 53},
-                {IDC_PKC_ETIQUETA_CODIGO, 2, 2, 86},  {IDC_PKC_ETIQUETA_LADO, 2, 2, 34},
-                {IDC_PKC_ETIQUETA_ESPESOR, 2, 2, 54}, {IDC_PKC_IZQUIERDO, 2, 2, 35},
-                {IDC_PKC_EJE, 2, 2, 55},              {IDC_PKC_DERECHO, 2, 2, 36},
-                {IDC_PKC_INTERVALO, 2, 2, 56},        {IDC_PKC_SINGULARES, 2, 2, 57},
-                {IDC_PKC_PEDIR_CODIGO, 2, 2, 58},     {IDC_PKC_ETIQUETA_TRANSVERSAL, 1, 1, 23}};
+  } textos[] = {{IDC_PKC_ETIQUETA_INICIAL, 2, 2, 33},
+                {IDC_PKC_ETIQUETA_FINAL, 2, 2, 53},
+                {IDC_PKC_ETIQUETA_CODIGO, 2, 2, 86},
+                {IDC_PKC_ETIQUETA_LADO, 2, 2, 34},
+                {IDC_PKC_ETIQUETA_ESPESOR, 2, 2, 54},
+                {IDC_PKC_IZQUIERDO, 2, 2, 35},
+                {IDC_PKC_EJE, 2, 2, 55},
+                {IDC_PKC_DERECHO, 2, 2, 36},
+                {IDC_PKC_INTERVALO, 2, 2, 56},
+                {IDC_PKC_SINGULARES, 2, 2, 57},
+                {IDC_PKC_PEDIR_CODIGO, 2, 2, 58},
+                {IDC_PKC_ETIQUETA_TRANSVERSAL, 1, 1, 23}};
   for (const auto& t : textos) SetDlgItemText(t.id, ObtenerMensaje(t.f, t.g, t.i));
   UpdateData(FALSE);
   return TRUE;
@@ -194,8 +206,8 @@ void CDlgPkCodigo::OnOK() {
   const int lado = lado_ == 0 ? 0 : (lado_ == 1 ? 2 : 1);
   CDlgReplanteoPkCodigo pantalla;
   pantalla.EstablecerDatos(pedirCodigo_, LeerValorPk(inicial_), LeerValorPk(final_),
-                           conIntervalo_ ? LeerValorPk(intervalo_) : 0.0, codigo_, lado, LeerValorPk(espesor_),
-                           singulares_, vertices_);
+                           conIntervalo_ ? LeerValorPk(intervalo_) : 0.0, codigo_, lado,
+                           LeerValorPk(espesor_), singulares_, vertices_);
   ++pantallasAbiertas_;
   pantalla.DoModal();
 }
@@ -241,10 +253,15 @@ BOOL CDlgPkCodigo::OnCommand(WPARAM wParam, LPARAM lParam) {
 CDlgPkDesplazamiento::CDlgPkDesplazamiento(CWnd* padre)
     : CDlgPkReplanteo(IDD_PK_DESPLAZAMIENTO, padre) {}
 
-void CDlgPkDesplazamiento::OlvidarValores() { g_ValoresPkDesplazamiento = {}; }
+void CDlgPkDesplazamiento::OlvidarValores() {
+  g_ValoresPkDesplazamiento = {};
+}
 
 BOOL CDlgPkDesplazamiento::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
+  // Chainages, offset, interval and thickness are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_PKD_INICIAL, IDC_PKD_FINAL, IDC_PKD_DESPLAZAMIENTO,
+                               IDC_PKD_VALOR_INTERVALO, IDC_PKD_ESPESOR});
   if (!CargarDatos()) {
     // Closed as if cancelled once the start has ended.
     PostMessage(WM_COMMAND, IDCANCEL, 0);
@@ -328,8 +345,9 @@ void CDlgPkDesplazamiento::OnOK() {
   // The dashes entry means no cross sections, whatever file was current before.
   const int conSecciones = combo_.GetCurSel() > 0 && ExisteFichero(g_RutaTransversalActual);
   CDlgReplanteoPkDesplazamiento pantalla;
-  pantalla.EstablecerDatos(pedirCodigo_, v.inicial, LeerValorPk(final_), conIntervalo_ ? v.intervalo : 0.0,
-                           v.desplazamiento, LeerValorPk(espesor_), singulares_, vertices_, conSecciones);
+  pantalla.EstablecerDatos(pedirCodigo_, v.inicial, LeerValorPk(final_),
+                           conIntervalo_ ? v.intervalo : 0.0, v.desplazamiento,
+                           LeerValorPk(espesor_), singulares_, vertices_, conSecciones);
   ++pantallasAbiertas_;
   pantalla.DoModal();
 }

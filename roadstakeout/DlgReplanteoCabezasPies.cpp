@@ -1,11 +1,11 @@
 // The top and toe of slope stake-out screen: template resources/dialogos/ReplanteoCabezasPies.rc.
 #include "roadstakeout/DlgReplanteoCabezasPies.h"
 
+#include <strings.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-
-#include <strings.h>
 
 #include "alignment/CalculosPk.h"
 #include "cartography/LineasMapa.h"
@@ -20,6 +20,7 @@
 #include "core/Unidades.h"
 #include "core/ventanas/TextosVentana.h"
 #include "instrument/ControladorEquipo.h"
+#include "instrument/DlgBase.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
 #include "resources/dialogos/ReplanteoCabezasPies.h"
@@ -27,9 +28,9 @@
 #include "roadstakeout/CotaReferencia.h"
 #include "roadstakeout/TablasCarretera.h"
 #include "roadstakeout/TransversalActual.h"
-#include "stakeout/TramosSeccion.h"
 #include "stakeout/GuiaReplanteo.h"
 #include "stakeout/TextosReplanteo.h"
+#include "stakeout/TramosSeccion.h"
 
 int CDlgReplanteoCabezasPies::ciclosMalos_ = 0;
 
@@ -110,17 +111,17 @@ int CDlgReplanteoCabezasPies::CargarDatos() {
 void CDlgReplanteoCabezasPies::PonerEtiquetas() {
   const struct {
     int id, f, g, i;
-  } etiquetas[] = {{IDC_RCP_ETIQUETA_PK, 0, 1, 93},
-                   {IDC_RCP_ETIQUETA_AZ_IZQUIERDO, 2, 9, 148},
-                   {IDC_RCP_ETIQUETA_D_IZQUIERDO, 2, 9, 151},
-                   {IDC_RCP_ETIQUETA_Z_IZQUIERDO, 2, 9, 152},
-                   {IDC_RCP_ETIQUETA_AZ_DERECHO, 2, 9, 149},
-                   {IDC_RCP_ETIQUETA_D_DERECHO, 2, 9, 150},
-                   {IDC_RCP_ETIQUETA_Z_DERECHO, 2, 9, 153}};
+  } etiquetas[] = {
+      {IDC_RCP_ETIQUETA_PK, 0, 1, 93},           {IDC_RCP_ETIQUETA_AZ_IZQUIERDO, 2, 9, 148},
+      {IDC_RCP_ETIQUETA_D_IZQUIERDO, 2, 9, 151}, {IDC_RCP_ETIQUETA_Z_IZQUIERDO, 2, 9, 152},
+      {IDC_RCP_ETIQUETA_AZ_DERECHO, 2, 9, 149},  {IDC_RCP_ETIQUETA_D_DERECHO, 2, 9, 150},
+      {IDC_RCP_ETIQUETA_Z_DERECHO, 2, 9, 153}};
   for (const auto& e : etiquetas) SetDlgItemText(e.id, ObtenerMensaje(e.f, e.g, e.i));
 }
 
 int CDlgReplanteoCabezasPies::InicializarControles() {
+  // The chainage is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_RCP_PK});
   if (!CargarDatos()) return 0;
   SetWindowText(ObtenerMensaje(2, 2, 43));
   PonerEtiquetas();
@@ -211,9 +212,9 @@ CDlgReplanteoCabezasPies::Calculo CDlgReplanteoCabezasPies::CalcularCabezaPie(
   int interpolado = 0;
   char c[TAM_TEXTO_TRANSVERSAL], l[TAM_TEXTO_TRANSVERSAL];
   const int haySeccion = secciones_.TaludEnPk(&taludSeccion, pkMedido_, lado, &interpolado, c, l);
-  taludOpcional_ = ElegirTaludCabezaPie(medido.Z, z, haySeccion, taludSeccion / 100.0,
-                                        entradas_.taludDesmonte, entradas_.taludTerraplen,
-                                        &taludUsado_);
+  taludOpcional_ =
+      ElegirTaludCabezaPie(medido.Z, z, haySeccion, taludSeccion / 100.0, entradas_.taludDesmonte,
+                           entradas_.taludTerraplen, &taludUsado_);
   RegPunto3D corte{};
   if (CortarTaludConCota(lado, o, z, taludUsado_, medido.Z, &corte)) {
     desplazamientoDiseno_ = corte.X;
@@ -235,8 +236,7 @@ void CDlgReplanteoCabezasPies::LineaCota(char* texto, double cotaBorde) {
   if (entradas_.modoReferencia == REFERENCIA_CODIGO && entradas_.codigo[0]) {
     const char* codigo = entradas_.codigo;
     // The axis is on both sides: its code is looked for on either.
-    const int lado =
-        strcasecmp(codigo, "0") == 0 || strcasecmp(codigo, "Eje") == 0 ? 2 : lado_;
+    const int lado = strcasecmp(codigo, "0") == 0 || strcasecmp(codigo, "Eje") == 0 ? 2 : lado_;
     RegDatosCotaReferencia d;
     d.transversales = &secciones_;
     d.fuente = SECCIONES_TRANSVERSALES;
@@ -292,8 +292,10 @@ void CDlgReplanteoCabezasPies::CalcularCabezaPieLectura() {
   RegLineasCabezasPies lineas;
   char corto[TAM_TEXTO_TRANSVERSAL] = "", largo[TAM_TEXTO_TRANSVERSAL] = "";
   const Calculo r = CalcularCabezaPie(&lineas, largo, corto);
-  if (r == CALCULO_FUERA_EJE) std::snprintf(lineas.pk, sizeof lineas.pk, "%s", ObtenerMensaje(2, 7, 99));
-  if (r == CALCULO_EN_EJE) std::snprintf(lineas.guia, sizeof lineas.guia, "%s", ObtenerMensaje(2, 8, 1));
+  if (r == CALCULO_FUERA_EJE)
+    std::snprintf(lineas.pk, sizeof lineas.pk, "%s", ObtenerMensaje(2, 7, 99));
+  if (r == CALCULO_EN_EJE)
+    std::snprintf(lineas.guia, sizeof lineas.guia, "%s", ObtenerMensaje(2, 8, 1));
   if (r == CALCULO_SIN_BORDE) std::snprintf(lineas.guia, sizeof lineas.guia, "%s", corto);
   MostrarLineas(lineas);
   if (r != CALCULO_HECHO) {
@@ -349,9 +351,13 @@ void CDlgReplanteoCabezasPies::CambiarPk(bool siguiente) {
   Mapa.ZoomExtension();
 }
 
-void CDlgReplanteoCabezasPies::OnPkAnterior() { CambiarPk(false); }
+void CDlgReplanteoCabezasPies::OnPkAnterior() {
+  CambiarPk(false);
+}
 
-void CDlgReplanteoCabezasPies::OnPkSiguiente() { CambiarPk(true); }
+void CDlgReplanteoCabezasPies::OnPkSiguiente() {
+  CambiarPk(true);
+}
 
 BOOL CDlgReplanteoCabezasPies::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED && lParam) {
@@ -372,7 +378,8 @@ BOOL CDlgReplanteoCabezasPies::OnCommand(WPARAM wParam, LPARAM lParam) {
 int CDlgReplanteoCabezasPies::AntesDeGrabar() {
   // A result needs both points: a reading off the alignment, on the axis or on a side
   // without a design point has nothing to be compared with.
-  if (!PuntoReplanteoDefinido(Grafico.PuntoMedido) || !PuntoReplanteoDefinido(Grafico.PuntoDiseno)) {
+  if (!PuntoReplanteoDefinido(Grafico.PuntoMedido) ||
+      !PuntoReplanteoDefinido(Grafico.PuntoDiseno)) {
     MostrarAviso(ObtenerMensaje(2, 8, 29));
     return 0;
   }

@@ -1,10 +1,10 @@
 #include "roadstakeout/DlgReplanteoPk.h"
 
+#include <strings.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-
-#include <strings.h>
 
 #include "alignment/CalculosPk.h"
 #include "alignment/FicheroEje.h"
@@ -20,6 +20,7 @@
 #include "core/Unidades.h"
 #include "core/ventanas/TextosVentana.h"
 #include "instrument/ControladorEquipo.h"
+#include "instrument/DlgBase.h"
 #include "instrument/OperacionesEquipo.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
@@ -43,7 +44,9 @@ const char* const CAPA_TEXTO_OBJETIVO = "TEXTOT";
 const char* const CAPA_TEXTO_PK = "TEXTOPKD";
 
 // The side buttons' choice for a side: on the axis (side 2) neither button is checked.
-int EleccionDeLado(int lado) { return lado == 0 ? 0 : (lado == 2 ? -1 : 1); }
+int EleccionDeLado(int lado) {
+  return lado == 0 ? 0 : (lado == 2 ? -1 : 1);
+}
 
 RegOpcionesReplanteo OpcionesPk(bool porCodigo, int* contador) {
   RegOpcionesReplanteo o;
@@ -68,8 +71,7 @@ RegOpcionesReplanteo OpcionesPk(bool porCodigo, int* contador) {
 }  // namespace
 
 CDlgReplanteoPk::CDlgReplanteoPk(bool porCodigo, int* contador)
-    : CDlgBaseReplanteo(IDD_REPLANTEO_PK, OpcionesPk(porCodigo, contador)),
-      porCodigo_(porCodigo) {
+    : CDlgBaseReplanteo(IDD_REPLANTEO_PK, OpcionesPk(porCodigo, contador)), porCodigo_(porCodigo) {
   ModoFino = g_Configuracion->modoFino;
 }
 
@@ -111,9 +113,8 @@ int CDlgReplanteoPk::CargarTablas() {
       return 0;
     }
     if (r == 0) continue;
-    const int ok = t.componente == COMPONENTE_RASANTE
-                       ? LeerTablaRasante(&rasante_, ruta)
-                       : LeerTablaPeraltes(&peraltes_, ruta);
+    const int ok = t.componente == COMPONENTE_RASANTE ? LeerTablaRasante(&rasante_, ruta)
+                                                      : LeerTablaPeraltes(&peraltes_, ruta);
     if (!ok) {
       MostrarMensajeError(ObtenerMensaje(2, 7, t.errorLeer));
       return 0;
@@ -137,6 +138,8 @@ int CDlgReplanteoPk::CargarDatos() {
 }
 
 int CDlgReplanteoPk::InicializarControles() {
+  // The chainage is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_RPK_PK});
   if (!CargarDatos()) return 0;
   RegDatosListaPk d;
   d.registros = eje_.data();
@@ -178,7 +181,8 @@ void CDlgReplanteoPk::DoDataExchange(CDataExchange* dx) {
 
 void CDlgReplanteoPk::AnadirBotonesMapa() {
   AnadirBotonMapa(BMP_PK_ANTERIOR, BMP_PK_ANTERIOR_PULSADO, &CDlgReplanteoPk::AlPulsarPkAnterior);
-  AnadirBotonMapa(BMP_PK_SIGUIENTE, BMP_PK_SIGUIENTE_PULSADO, &CDlgReplanteoPk::AlPulsarPkSiguiente);
+  AnadirBotonMapa(BMP_PK_SIGUIENTE, BMP_PK_SIGUIENTE_PULSADO,
+                  &CDlgReplanteoPk::AlPulsarPkSiguiente);
 }
 
 void CDlgReplanteoPk::IniciarVistaReplanteo(int /*modo*/) {
@@ -244,8 +248,8 @@ int CDlgReplanteoPk::CalcularDiseno(double pk, double desplazamiento, int lado, 
 void CDlgReplanteoPk::TextoDatosObjetivo(char* texto, std::size_t tam) {
   const double hz = ConvertirAnguloDesdeGon(g_UnidadAngular, DireccionObjetivo);
   if (conCota_) {
-    FormatearMensaje(texto, tam, 2, 10, 8, "fff", "D%0.3lf H%0.4lf Z%0.3lf", DistanciaObjetivo,
-                     hz, Grafico.PuntoDiseno.Z);
+    FormatearMensaje(texto, tam, 2, 10, 8, "fff", "D%0.3lf H%0.4lf Z%0.3lf", DistanciaObjetivo, hz,
+                     Grafico.PuntoDiseno.Z);
   } else {
     FormatearMensaje(texto, tam, 2, 10, 24, "ff", "D%0.3lf H%0.4lf", DistanciaObjetivo, hz);
   }
@@ -322,8 +326,12 @@ void CDlgReplanteoPk::AlPulsarPkSiguiente() {
   ReanudarConTracking();
 }
 
-void CDlgReplanteoPk::OnLadoIzquierdo() { AlPulsarPkSiguiente(); }
-void CDlgReplanteoPk::OnLadoDerecho() { AlPulsarPkSiguiente(); }
+void CDlgReplanteoPk::OnLadoIzquierdo() {
+  AlPulsarPkSiguiente();
+}
+void CDlgReplanteoPk::OnLadoDerecho() {
+  AlPulsarPkSiguiente();
+}
 
 void CDlgReplanteoPk::OnCambioPk() {
   UpdateData(TRUE);
@@ -468,8 +476,7 @@ CDlgReplanteoPkDesplazamiento::CDlgReplanteoPkDesplazamiento()
 void CDlgReplanteoPkDesplazamiento::EstablecerDatos(int pedirCodigo, double pkInicial,
                                                     double /*pkFinal*/, double intervalo,
                                                     double desplazamiento, double espesor,
-                                                    int elementos, int vertices,
-                                                    int conSecciones) {
+                                                    int elementos, int vertices, int conSecciones) {
   EstablecerComunes(pedirCodigo, pkInicial, intervalo, espesor, elementos, vertices);
   desplazamiento_ = desplazamiento;
   lado_ = desplazamiento < 0 ? 0 : 1;
@@ -501,7 +508,8 @@ void CDlgReplanteoPkDesplazamiento::OnMedir() {
   CDlgBaseReplanteo::OnMedir();
   const bool nueva = DistanciaMedida != distanciaAntes ||
                      std::memcmp(&antes, &Grafico.PuntoMedido, sizeof antes) != 0;
-  if (nueva && PuntoReplanteoDefinido(Grafico.PuntoMedido) && g_Configuracion->almacenarReplanteados)
+  if (nueva && PuntoReplanteoDefinido(Grafico.PuntoMedido) &&
+      g_Configuracion->almacenarReplanteados)
     AlmacenarAutomatico();
 }
 
@@ -512,7 +520,8 @@ void CDlgReplanteoPkDesplazamiento::AlmacenarAutomatico() {
   if (!(lateral < g_Configuracion->toleranciaTransversal &&
         std::fabs(d) < g_Configuracion->toleranciaLongitudinal))
     return;
-  if (ObtenerComponenteProyecto(ruta, COMPONENTE_PUNTOS, g_RutaProyecto) != 1 || !ExisteFichero(ruta))
+  if (ObtenerComponenteProyecto(ruta, COMPONENTE_PUNTOS, g_RutaProyecto) != 1 ||
+      !ExisteFichero(ruta))
     return;
   PausarConTracking();
   char codigo[257] = "";

@@ -12,6 +12,7 @@
 #include "core/Rutas.h"
 #include "core/ValidacionValores.h"
 #include "core/ventanas/TextosVentana.h"
+#include "instrument/DlgBase.h"
 #include "instrument/OperacionesEquipo.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/ReplanteoSeccionSencilla.h"
@@ -50,8 +51,8 @@ CString TextoCota(double valor) {
 }  // namespace
 
 CDlgReplanteoSeccionSencilla::CDlgReplanteoSeccionSencilla(CWnd* padre)
-    : CDlgBaseSeccionReplanteo(IDD_REPLANTEO_SECCION_SENCILLA, PantallaSeccionSencilla(&ciclosMalos_),
-                               padre) {}
+    : CDlgBaseSeccionReplanteo(IDD_REPLANTEO_SECCION_SENCILLA,
+                               PantallaSeccionSencilla(&ciclosMalos_), padre) {}
 
 // ---- Loading -----------------------------------------------------------------------------
 
@@ -77,6 +78,8 @@ int CDlgReplanteoSeccionSencilla::CargarDatos() {
 }
 
 int CDlgReplanteoSeccionSencilla::InicializarControles() {
+  // The axis elevation and the increment are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_RSS_COTA, IDC_RSS_INCREMENTO});
   MostrarDatosEstacion(GetDlgItem(IDC_RSS_ESTACION));
   if (rasante_.empty()) {
     datos_.cotaAutomatica = 0;
@@ -181,8 +184,7 @@ void CDlgReplanteoSeccionSencilla::CalcularGuia() {
   if (hayCorte) {
     int pkOk = 0, desplazamientoOk = 0;
     FormatearGuiaReplanteo(lineaGuia_, g_CoordenadasEstacion, medido, eje_.data(),
-                           static_cast<int>(eje_.size()), pk_,
-                           SIN_VALOR_REPLANTEO, d, corte.X, 0.0,
+                           static_cast<int>(eje_.size()), pk_, SIN_VALOR_REPLANTEO, d, corte.X, 0.0,
                            g_Configuracion->toleranciaTransversal, &pkOk, &desplazamientoOk);
   } else {
     std::snprintf(lineaGuia_, sizeof lineaGuia_, "%s", ObtenerMensaje(2, 9, 156));
@@ -269,10 +271,17 @@ void CDlgReplanteoSeccionSencilla::OnAplicarCota() {
 BOOL CDlgReplanteoSeccionSencilla::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED && lParam) {
     switch (LOWORD(wParam)) {
-      case IDC_RSS_AUTO: OnAuto(); return TRUE;
-      case IDC_RSS_MEDIR_COTA: OnCota(); return TRUE;
-      case IDC_RSS_APLICAR_COTA: OnAplicarCota(); return TRUE;
-      default: break;
+      case IDC_RSS_AUTO:
+        OnAuto();
+        return TRUE;
+      case IDC_RSS_MEDIR_COTA:
+        OnCota();
+        return TRUE;
+      case IDC_RSS_APLICAR_COTA:
+        OnAplicarCota();
+        return TRUE;
+      default:
+        break;
     }
   }
   return CDlgBaseSeccionReplanteo::OnCommand(wParam, lParam);
@@ -288,11 +297,10 @@ int CDlgReplanteoSeccionSencilla::AntesDeGrabar() {
   return DisenoParaGrabar();
 }
 
-void CDlgReplanteoSeccionSencilla::RellenarResultado(RegResultado* resultado,
-                                                     const char* codigo) {
+void CDlgReplanteoSeccionSencilla::RellenarResultado(RegResultado* resultado, const char* codigo) {
   std::snprintf(resultado->nombre, sizeof resultado->nombre, "%s", codigo);
-  FormatearMensaje(resultado->comentario, sizeof resultado->comentario, 2, 9, 170, "f",
-                   "PK %0.3lf", pk_);
+  FormatearMensaje(resultado->comentario, sizeof resultado->comentario, 2, 9, 170, "f", "PK %0.3lf",
+                   pk_);
 }
 
 void CDlgReplanteoSeccionSencilla::DespuesDeGrabar() {

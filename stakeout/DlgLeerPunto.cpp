@@ -1,11 +1,11 @@
 #include "stakeout/DlgLeerPunto.h"
 
+#include <strings.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-#include <strings.h>
 
 #include "cartography/InfoEntidad.h"
 #include "collection/EntradasRecogida.h"
@@ -135,6 +135,8 @@ BOOL CDlgLeerPunto::OnInitDialog() {
   AnadirBotonCancelar();
   EstablecerTitulo(indicacion_[0] ? indicacion_ : ObtenerMensaje(2, 2, 77));
   CDlgBase::OnInitDialog();
+  // The coordinates are numbers: the keyboard's numeric keys (the search takes a name).
+  MarcarCamposNumericos(this, {IDC_LPT_X, IDC_LPT_Y, IDC_LPT_Z});
   GXOpenInput();
   teclasTomadas_ = true;
   fuente_ = FUENTE_PUNTOS;
@@ -171,9 +173,12 @@ BOOL CDlgLeerPunto::OnInitDialog() {
   botonDibujo_.LoadBitmaps(BMP_DIBUJO_PUNTOS, BMP_DIBUJO_PUNTOS, BMP_DIBUJO_PUNTOS);
   const struct {
     int id, f, g, i;
-  } textos[] = {{IDC_LPT_BUSCAR, 2, 2, 67},        {IDC_LPT_MARCO_COORDENADAS, 2, 1, 83},
-                {IDC_LPT_ETIQUETA_CODIGO, 2, 2, 86}, {IDC_LPT_MARCO_TIPO, 2, 2, 80},
-                {IDC_LPT_BASES, 2, 2, 78},         {IDC_LPT_PUNTOS, 2, 2, 70},
+  } textos[] = {{IDC_LPT_BUSCAR, 2, 2, 67},
+                {IDC_LPT_MARCO_COORDENADAS, 2, 1, 83},
+                {IDC_LPT_ETIQUETA_CODIGO, 2, 2, 86},
+                {IDC_LPT_MARCO_TIPO, 2, 2, 80},
+                {IDC_LPT_BASES, 2, 2, 78},
+                {IDC_LPT_PUNTOS, 2, 2, 70},
                 {IDC_LPT_MEDIR, 2, 1, 85}};
   for (const auto& t : textos) SetDlgItemText(t.id, ObtenerMensaje(t.f, t.g, t.i));
   UpdateData(FALSE);
@@ -470,17 +475,38 @@ BOOL CDlgLeerPunto::OnCommand(WPARAM wParam, LPARAM lParam) {
     OnFocoCoordenada();
   } else if (codigo == BN_CLICKED && lParam) {
     switch (id) {
-      case IDC_LPT_PLANO: OnSeleccionarEnPlano(); return TRUE;
-      case IDC_LPT_MEDIR: OnMedir(); return TRUE;
-      case IDC_LPT_BUSCAR: OnBuscar(); return TRUE;
-      case IDC_LPT_CANCELAR: OnCancel(); return TRUE;
-      case IDC_LPT_TABLA: OnTabla(); return TRUE;
-      case IDC_LPT_ANTERIOR: OnPaso(-1); return TRUE;
-      case IDC_LPT_SIGUIENTE: OnPaso(1); return TRUE;
-      case IDC_LPT_BASES: OnFuente(FUENTE_BASES); return TRUE;
-      case IDC_LPT_PUNTOS: OnFuente(FUENTE_PUNTOS); return TRUE;
-      case IDC_LPT_DIBUJO_PUNTOS: OnDibujoPuntos(); return TRUE;
-      default: break;
+      case IDC_LPT_PLANO:
+        OnSeleccionarEnPlano();
+        return TRUE;
+      case IDC_LPT_MEDIR:
+        OnMedir();
+        return TRUE;
+      case IDC_LPT_BUSCAR:
+        OnBuscar();
+        return TRUE;
+      case IDC_LPT_CANCELAR:
+        OnCancel();
+        return TRUE;
+      case IDC_LPT_TABLA:
+        OnTabla();
+        return TRUE;
+      case IDC_LPT_ANTERIOR:
+        OnPaso(-1);
+        return TRUE;
+      case IDC_LPT_SIGUIENTE:
+        OnPaso(1);
+        return TRUE;
+      case IDC_LPT_BASES:
+        OnFuente(FUENTE_BASES);
+        return TRUE;
+      case IDC_LPT_PUNTOS:
+        OnFuente(FUENTE_PUNTOS);
+        return TRUE;
+      case IDC_LPT_DIBUJO_PUNTOS:
+        OnDibujoPuntos();
+        return TRUE;
+      default:
+        break;
     }
   }
   return CDlgBase::OnCommand(wParam, lParam);

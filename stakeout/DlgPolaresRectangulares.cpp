@@ -23,14 +23,16 @@ BOOL CDlgPolaresRectangulares::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(3, 3, 9));
   CDlgBase::OnInitDialog();
+  // The distance and the azimuth are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_PR_DISTANCIA, IDC_PR_AZIMUT});
   const struct {
     int id, f, g, i;
-  } textos[] = {{IDC_PR_MARCO_ENTRADA, 3, 3, 10},    {IDC_PR_ETIQUETA_CONOCIDO, 3, 3, 11},
+  } textos[] = {{IDC_PR_MARCO_ENTRADA, 3, 3, 10},      {IDC_PR_ETIQUETA_CONOCIDO, 3, 3, 11},
                 {IDC_PR_ETIQUETA_DISTANCIA, 3, 2, 29}, {IDC_PR_ETIQUETA_AZIMUT, 3, 3, 12},
-                {IDC_PR_CALCULAR, 3, 3, 18},         {IDC_PR_MARCO_PUNTO, 3, 3, 11},
-                {IDC_PR_ETIQUETA_NOMBRE, 3, 3, 13},  {IDC_PR_ETIQUETA_X, 3, 3, 14},
-                {IDC_PR_ETIQUETA_Y, 3, 3, 15},       {IDC_PR_ETIQUETA_Z, 3, 3, 16},
-                {IDC_PR_ETIQUETA_CODIGO, 3, 3, 17},  {IDC_PR_GRABAR, 3, 3, 19}};
+                {IDC_PR_CALCULAR, 3, 3, 18},           {IDC_PR_MARCO_PUNTO, 3, 3, 11},
+                {IDC_PR_ETIQUETA_NOMBRE, 3, 3, 13},    {IDC_PR_ETIQUETA_X, 3, 3, 14},
+                {IDC_PR_ETIQUETA_Y, 3, 3, 15},         {IDC_PR_ETIQUETA_Z, 3, 3, 16},
+                {IDC_PR_ETIQUETA_CODIGO, 3, 3, 17},    {IDC_PR_GRABAR, 3, 3, 19}};
   for (const auto& t : textos) SetDlgItemText(t.id, ObtenerMensaje(t.f, t.g, t.i));
   grabar_.EnableWindow(FALSE);
   return TRUE;
@@ -123,10 +125,17 @@ void CDlgPolaresRectangulares::OnGrabar() {
 BOOL CDlgPolaresRectangulares::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED && lParam) {
     switch (LOWORD(wParam)) {
-      case IDC_PR_CONOCIDO: OnPuntoConocido(); return TRUE;
-      case IDC_PR_CALCULAR: OnCalcular(); return TRUE;
-      case IDC_PR_GRABAR: OnGrabar(); return TRUE;
-      default: break;
+      case IDC_PR_CONOCIDO:
+        OnPuntoConocido();
+        return TRUE;
+      case IDC_PR_CALCULAR:
+        OnCalcular();
+        return TRUE;
+      case IDC_PR_GRABAR:
+        OnGrabar();
+        return TRUE;
+      default:
+        break;
     }
   }
   return CDlgBase::OnCommand(wParam, lParam);

@@ -65,14 +65,15 @@ int ObtenerExtremosEntidad(const RegInfoEntidad& info, RegPunto3D* p1, RegPunto3
   return n > 2 ? 2 : 1;
 }
 
-CDlgPuntosNormales::CDlgPuntosNormales(CWnd* padre)
-    : CDlgBaseSimple(IDD_PUNTOS_NORMALES, padre) {
+CDlgPuntosNormales::CDlgPuntosNormales(CWnd* padre) : CDlgBaseSimple(IDD_PUNTOS_NORMALES, padre) {
   pantallas_.linea = &AbrirLinea;
   pantallas_.normal = &AbrirNormal;
 }
 
 BOOL CDlgPuntosNormales::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
+  // The two distances and the thickness are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_PN_DO, IDC_PN_DR, IDC_PN_ESPESOR});
   if (modoLinea_) {
     for (int id : {IDC_PN_ETIQUETA_DO, IDC_PN_DO, IDC_PN_ETIQUETA_DR, IDC_PN_DR, IDC_PN_MARCO,
                    IDC_PN_DIBUJO}) {
@@ -186,8 +187,8 @@ void CDlgPuntosNormales::PrepararVistaGraficoLinea(CVistaMapa* vista, void* /*da
   const int elementos[] = {DIBUJO_DXF};
   DibujarProyectoReplanteo(vista, elementos, 1);
   vista->CrearBotonesBarra();
-  vista->AnadirBotonBarra(BMP_INFORMACION, BMP_INFORMACION_PULSADO, &CVistaMapa::AlPulsarInformacion,
-                          vista, nullptr, true, true);
+  vista->AnadirBotonBarra(BMP_INFORMACION, BMP_INFORMACION_PULSADO,
+                          &CVistaMapa::AlPulsarInformacion, vista, nullptr, true, true);
   vista->MostrarBarra();
   vista->PrepararVista();
   vista->Regenerar();
@@ -255,4 +256,6 @@ void CDlgPuntosNormales::OnOK() {
     ++abiertas_;
 }
 
-void CDlgPuntosNormales::OnCancel() { EndDialog(IDCANCEL); }
+void CDlgPuntosNormales::OnCancel() {
+  EndDialog(IDCANCEL);
+}

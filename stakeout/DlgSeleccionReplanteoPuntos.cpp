@@ -1,9 +1,9 @@
 #include "stakeout/DlgSeleccionReplanteoPuntos.h"
 
+#include <strings.h>
+
 #include <cstdio>
 #include <cstring>
-
-#include <strings.h>
 
 #include "cartography/InfoEntidad.h"
 #include "core/CatalogoMensajes.h"
@@ -11,6 +11,7 @@
 #include "core/Rutas.h"
 #include "core/SeleccionFichero.h"
 #include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "instrument/pantallas/EleccionTabla.h"
 #include "project/BaseCodigos.h"
 #include "project/Proyecto.h"
@@ -32,7 +33,7 @@ constexpr int REGISTRO_PUNTO = 4;
 constexpr int FILTRO_PUNTOS = 6;
 
 // The radios in the group's order (the mode is the index) and the controls each enables.
-constexpr int kRadios[] = {IDC_SRP_MANUAL, IDC_SRP_INTERVALO, IDC_SRP_CODIGO,
+constexpr int kRadios[] = {IDC_SRP_MANUAL,  IDC_SRP_INTERVALO,  IDC_SRP_CODIGO,
                            IDC_SRP_GRAFICO, IDC_SRP_INDIVIDUAL, IDC_SRP_BASE};
 struct ControlesModo {
   int id;
@@ -68,15 +69,23 @@ CDlgSeleccionReplanteoPuntos::CDlgSeleccionReplanteoPuntos(CWnd* padre)
 
 BOOL CDlgSeleccionReplanteoPuntos::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
+  // The step is a number: the keyboard's numeric keys (the first and last take names).
+  MarcarCamposNumericos(this, {IDC_SRP_PASO});
   SetWindowText(ObtenerMensaje(3, 4, 5));
   const struct {
     int id, f, g, i;
-  } textos[] = {{IDC_SRP_INDIVIDUAL, 3, 4, 6}, {IDC_SRP_MANUAL, 3, 4, 7},
-                {IDC_SRP_CODIGO, 3, 4, 8},     {IDC_SRP_GRAFICO, 3, 4, 9},
-                {IDC_SRP_INTERVALO, 3, 4, 10}, {IDC_SRP_ETIQUETA_INICIAL, 0, 8, 120},
-                {IDC_SRP_ETIQUETA_FINAL, 0, 8, 121}, {IDC_SRP_ETIQUETA_PASO, 3, 4, 13},
-                {IDC_SRP_BASE, 3, 4, 14},      {IDC_SRP_PEDIR_CODIGO, 3, 4, 15},
-                {IDC_SRP_CAD, 1, 3, 42},       {IDC_SRP_CANCELAR, 1, 1, 53}};
+  } textos[] = {{IDC_SRP_INDIVIDUAL, 3, 4, 6},
+                {IDC_SRP_MANUAL, 3, 4, 7},
+                {IDC_SRP_CODIGO, 3, 4, 8},
+                {IDC_SRP_GRAFICO, 3, 4, 9},
+                {IDC_SRP_INTERVALO, 3, 4, 10},
+                {IDC_SRP_ETIQUETA_INICIAL, 0, 8, 120},
+                {IDC_SRP_ETIQUETA_FINAL, 0, 8, 121},
+                {IDC_SRP_ETIQUETA_PASO, 3, 4, 13},
+                {IDC_SRP_BASE, 3, 4, 14},
+                {IDC_SRP_PEDIR_CODIGO, 3, 4, 15},
+                {IDC_SRP_CAD, 1, 3, 42},
+                {IDC_SRP_CANCELAR, 1, 1, 53}};
   for (const auto& t : textos) SetDlgItemText(t.id, ObtenerMensaje(t.f, t.g, t.i));
   // The screen closes as if cancelled once its start has ended.
   if (!CargarDatos()) PostMessage(WM_COMMAND, IDCANCEL, 0);
@@ -315,13 +324,26 @@ BOOL CDlgSeleccionReplanteoPuntos::OnCommand(WPARAM wParam, LPARAM lParam) {
       }
     }
     switch (id) {
-      case IDC_SRP_COORDENADAS: OnCoordenadas(); return TRUE;
-      case IDC_SRP_CAD: OnCad(); return TRUE;
-      case IDC_SRP_ELEGIR_BASE: OnElegirBase(); return TRUE;
-      case IDC_SRP_CAMBIAR_FICHERO: OnCambiarFicheroPuntos(); return TRUE;
-      case IDC_SRP_ELEGIR_PUNTO: OnElegirPunto(); return TRUE;
-      case IDC_SRP_CANCELAR: OnCancel(); return TRUE;
-      default: break;
+      case IDC_SRP_COORDENADAS:
+        OnCoordenadas();
+        return TRUE;
+      case IDC_SRP_CAD:
+        OnCad();
+        return TRUE;
+      case IDC_SRP_ELEGIR_BASE:
+        OnElegirBase();
+        return TRUE;
+      case IDC_SRP_CAMBIAR_FICHERO:
+        OnCambiarFicheroPuntos();
+        return TRUE;
+      case IDC_SRP_ELEGIR_PUNTO:
+        OnElegirPunto();
+        return TRUE;
+      case IDC_SRP_CANCELAR:
+        OnCancel();
+        return TRUE;
+      default:
+        break;
     }
   }
   return CDlgBaseSimple::OnCommand(wParam, lParam);

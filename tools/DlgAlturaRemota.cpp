@@ -42,6 +42,8 @@ BOOL CDlgAlturaRemota::OnInitDialog() {
   EstablecerTitulo(ObtenerMensaje(2, 0, 83));
   IniciarLectura(IDC_AR_LECTURA);
   CDlgBase::OnInitDialog();
+  // The pole height is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_AR_JALON});
   puntoBase_.Z = puntoAlto_.Z = COTA_SIN_CALCULAR;
   if (!HayEstacion()) {
     const int orientacion = EjecutarOrientacionHerramientas();

@@ -65,6 +65,8 @@ BOOL CDlgAnalizarPuntosEje::OnInitDialog() {
   EstablecerTitulo(ObtenerMensaje(0, 2, 39));
   IniciarLectura(IDC_AP_LECTURA);
   CDlgBase::OnInitDialog();
+  // The coordinates and the pole height are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_AP_X, IDC_AP_Y, IDC_AP_JALON});
   teclasTomadas_ = GXOpenInput() != 0;
   SetDlgItemText(IDC_AP_ETIQUETA_JALON, ObtenerMensaje(3, 2, 4));
   SetDlgItemText(IDC_AP_CALCULAR, ObtenerMensaje(3, 2, 49));

@@ -79,6 +79,9 @@ BOOL CDlgBusquedaElemento::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 1, 38));
   CDlgBase::OnInitDialog();
+  // A chainage, or a point's number, is a number; a base's or a reading's name is a text.
+  if (tipo_ != TIPO_FICHERO_BASES && tipo_ != TIPO_FICHERO_LECTURAS)
+    MarcarCamposNumericos(this, {IDC_BE_TEXTO});
   GetDlgItem(IDC_BE_ETIQUETA)->ShowWindow(SW_HIDE);
   RellenarLista();
   SetDlgItemText(IDC_BE_BUSCAR, ObtenerMensaje(0, 1, 37));
@@ -284,4 +287,6 @@ int ElegirRegistroConBusqueda(CWnd* padre, const char* fichero, int tipo, int* r
   return 1;
 }
 
-void InstalarBusquedaElemento() { FijarSelectorRegistro(&ElegirRegistroConBusqueda); }
+void InstalarBusquedaElemento() {
+  FijarSelectorRegistro(&ElegirRegistroConBusqueda);
+}

@@ -45,6 +45,8 @@ BOOL CDlgCalculoPuntos::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 2, 38));
   CDlgBase::OnInitDialog();
+  // The chainage and the offset are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_CP_PK, IDC_CP_DESPLAZAMIENTO});
   if (!Cargar()) {
     OnCancel();
     return TRUE;
@@ -128,6 +130,8 @@ BOOL CDlgCalculos::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 1, 30));
   CDlgBase::OnInitDialog();
+  // The chainage is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_CR_PK});
   if (!ObtenerFicheroRasante(rutaRasante_) ||
       !LeerPrimerYUltimoVerticeRasante(rutaRasante_, &pkInicial_, &pkFinal_)) {
     OnCancel();

@@ -8,6 +8,7 @@
 #include "core/CuadrosMensaje.h"
 #include "core/Rutas.h"
 #include "core/Textos.h"
+#include "instrument/DlgBase.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
 #include "resources/dialogos/CrearBasesPorPkYDesp.h"
@@ -47,6 +48,8 @@ BOOL CDlgCrearBasesPorPkYDesp::OnInitDialog() {
   AnadirBotonCancelar();
   EstablecerTitulo(ObtenerMensaje(0, 1, 79));
   CDlgBase::OnInitDialog();
+  // The chainage, the offset and the scale are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_PK, IDC_DESPLAZAMIENTO, IDC_ESCALA});
   PrepararCamposBase();
   SetDlgItemText(IDC_ETIQUETA_PK, ObtenerMensaje(0, 1, 80));
   SetDlgItemText(IDC_ETIQUETA_DESPLAZAMIENTO, ObtenerMensaje(0, 1, 81));

@@ -8,6 +8,7 @@
 #include "core/Rutas.h"
 #include "core/Textos.h"
 #include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "project/CalculosLecturas.h"
 #include "project/FicheroLecturas.h"
 #include "project/Proyecto.h"
@@ -38,6 +39,8 @@ void CDlgEdicionBases::PrepararTitulo() {
 }
 
 void CDlgEdicionBases::PrepararEtiquetas() {
+  // The coordinates and the scale are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_X, IDC_Y, IDC_Z, IDC_ESCALA});
   SetWindowText(ObtenerMensaje(0, 2, 15));
   SetDlgItemText(IDC_ETIQUETA_BASE, ObtenerMensaje(0, 1, 82));
   SetDlgItemText(IDC_ETIQUETA_CODIGO, ObtenerMensaje(0, 1, 71));

@@ -59,6 +59,8 @@ BOOL CDlgEdicionPunto::OnInitDialog() {
     escala_ = "1.0000000";
   }
   CDlgBase::OnInitDialog();
+  // The coordinates and the scale are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_X, IDC_Y, IDC_Z, IDC_ESCALA});
   // A new record is typed from its name: the focus goes there after the base start's own
   // (posted) focus.
   if (!puntoFijado_) {

@@ -5,6 +5,7 @@
 #include "core/Rutas.h"
 #include "core/Textos.h"
 #include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "project/RegistrosFichero.h"
 #include "resources/dialogos/EdicionPuntos.h"
 #include "tools/ComprobacionesCampos.h"
@@ -36,6 +37,8 @@ void CDlgEdicionPuntos::PrepararTitulo() {
 }
 
 void CDlgEdicionPuntos::PrepararEtiquetas() {
+  // The coordinates are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_X, IDC_Y, IDC_Z});
   SetDlgItemText(IDC_ETIQUETA_CODIGO, ObtenerMensaje(0, 1, 71));
 }
 

@@ -6,6 +6,7 @@
 #include "core/CuadrosMensaje.h"
 #include "core/Textos.h"
 #include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "project/RegistrosFichero.h"
 #include "resources/dialogos/EdicionRasante.h"
 #include "roadmodel/Rasante.h"
@@ -61,6 +62,9 @@ void CDlgEdicionRasante::PrepararTitulo() {
 }
 
 void CDlgEdicionRasante::PrepararEtiquetas() {
+  // The vertex's chainage, elevation and curve values are numbers: the keyboard's numeric
+  // keys.
+  MarcarCamposNumericos(this, {IDC_PK, IDC_COTA, IDC_TANGENTE, IDC_PARAMETRO, IDC_FLECHA});
   SetDlgItemText(IDC_ETIQUETA_PK, ObtenerMensaje(0, 1, 93));
   SetDlgItemText(IDC_ETIQUETA_COTA, ObtenerMensaje(0, 1, 99));
   SetDlgItemText(IDC_ETIQUETA_TANGENTE, ObtenerMensaje(0, 2, 26));

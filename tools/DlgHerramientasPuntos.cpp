@@ -98,6 +98,8 @@ BOOL CDlgGirarPuntos::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 2, 53));
   CDlgBase::OnInitDialog();
+  // The centre and the angle are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_HP_ORIGEN_X, IDC_HP_ORIGEN_Y, IDC_HP_ANGULO});
   if (!PrepararFichero()) return TRUE;
   SetDlgItemText(IDC_HP_GRUPO_ORIGEN, ObtenerMensaje(0, 2, 54));
   SetDlgItemText(IDC_HP_ETIQUETA_ANGULO, ObtenerMensaje(0, 2, 55));
@@ -124,6 +126,9 @@ BOOL CDlgTrasladarPuntos::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 2, 65));
   CDlgBase::OnInitDialog();
+  // The origin and the destination are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_HP_ORIGEN_X, IDC_HP_ORIGEN_Y, IDC_HP_ORIGEN_Z, IDC_HP_DESTINO_1,
+                               IDC_HP_DESTINO_2, IDC_HP_DESTINO_3});
   if (!PrepararFichero()) return TRUE;
   SetDlgItemText(IDC_HP_GRUPO_DESTINO, ObtenerMensaje(0, 2, 66));
   SetDlgItemText(IDC_HP_GRUPO_TIPO, ObtenerMensaje(0, 2, 67));

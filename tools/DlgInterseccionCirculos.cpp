@@ -20,6 +20,8 @@ BOOL CDlgInterseccionCirculos::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 1, 56));
   CDlgBase::OnInitDialog();
+  // The two radii are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_IC_RADIO1, IDC_IC_RADIO2});
   SetDlgItemText(IDC_IC_GRUPO1, ObtenerMensaje(0, 1, 57));
   SetDlgItemText(IDC_IC_GRUPO2, ObtenerMensaje(0, 1, 58));
   for (int id : {IDC_IC_ETIQUETA_RADIO1, IDC_IC_ETIQUETA_RADIO2})

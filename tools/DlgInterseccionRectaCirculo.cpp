@@ -33,6 +33,8 @@ BOOL CDlgInterseccionRectaCirculo::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(3, 3, 20));
   CDlgBase::OnInitDialog();
+  // The radius is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_IRC_RADIO});
   SetDlgItemText(IDC_IRC_GRUPO_RECTA, ObtenerMensaje(3, 3, 21));
   SetDlgItemText(IDC_IRC_GRUPO_CIRCULO, ObtenerMensaje(3, 3, 22));
   SetDlgItemText(IDC_IRC_ETIQUETA_P1, ObtenerMensaje(3, 3, 23));

@@ -24,6 +24,8 @@ BOOL CDlgMallaPuntos::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 1, 24));
   CDlgBase::OnInitDialog();
+  // Rows, cell height and width are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_MALLA_FILAS, IDC_MALLA_ALTO, IDC_MALLA_ANCHO});
   GetDlgItem(IDC_MALLA_CONTORNO)->EnableWindow(FALSE);
   SetDlgItemText(IDC_MALLA_ETIQUETA_FILAS, ObtenerMensaje(0, 7, 88));
   SetDlgItemText(IDC_MALLA_GRUPO_CELDA, ObtenerMensaje(0, 7, 89));

@@ -39,6 +39,8 @@ BOOL CDlgSeleccionarPuntos::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 2, 56));
   CDlgBase::OnInitDialog();
+  // The first and last point numbers are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_SEL_INICIAL, IDC_SEL_FINAL});
   char ruta[TAM_RUTA] = "";
   if (ObtenerComponenteProyecto(ruta, 4, g_RutaProyecto) != 1) {
     MostrarMensajeError(ObtenerMensaje(0, 4, 25));

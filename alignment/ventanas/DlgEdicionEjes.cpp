@@ -54,6 +54,9 @@ BOOL CDlgEdicionEjes::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(3, 2, 13));
   CDlgBase::OnInitDialog();
+  // Every field of an element is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this,
+                        {IDC_PK, IDC_X, IDC_Y, IDC_AZIMUT, IDC_PARAMETRO, IDC_RADIO, IDC_LONGITUD});
 
   SetDlgItemText(IDC_ETIQUETA_PK, ObtenerMensaje(3, 2, 14));
   SetDlgItemText(IDC_ETIQUETA_X, ObtenerMensaje(0, 7, 46));

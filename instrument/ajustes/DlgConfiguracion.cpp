@@ -9,6 +9,7 @@
 #include "core/Unidades.h"
 #include "core/ValidacionValores.h"
 #include "instrument/ControladorEquipo.h"
+#include "instrument/DlgBase.h"
 #include "instrument/ajustes/AjustesConfiguracion.h"
 #include "instrument/ajustes/DlgConfiguracionEquipo.h"
 #include "instrument/ajustes/DlgOpciones.h"
@@ -26,12 +27,12 @@ struct Elipsoide {
   int codigo;
 };
 constexpr Elipsoide ELIPSOIDES[] = {
-    {"Clarke 1866", 0},        {"Clarke 1880", 1},     {"Bessel", 2}, {"Internacional 1967", 3},
-    {"Hayford (ED-50)", 4},    {"WGS-72", 5},          {"WGS-84", 8},
+    {"Clarke 1866", 0},     {"Clarke 1880", 1}, {"Bessel", 2}, {"Internacional 1967", 3},
+    {"Hayford (ED-50)", 4}, {"WGS-72", 5},      {"WGS-84", 8},
 };
 constexpr int NUM_ELIPSOIDES = sizeof ELIPSOIDES / sizeof ELIPSOIDES[0];
-constexpr RegValidacionEdicion HUSO_UTM{.tipo = VALIDAR_ENTERO_CORTO, .minEntero = 1,
-                                        .maxEntero = 60};
+constexpr RegValidacionEdicion HUSO_UTM{
+    .tipo = VALIDAR_ENTERO_CORTO, .minEntero = 1, .maxEntero = 60};
 
 }  // namespace
 
@@ -146,6 +147,8 @@ CDlgGeodesia::CDlgGeodesia(CWnd* padre) : CDlgBaseSimple(IDD_GEODESIA, padre) {}
 BOOL CDlgGeodesia::OnInitDialog() {
   const int leida = CargarConfiguracion(&copia);
   CDlgBaseSimple::OnInitDialog();
+  // The UTM zone is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_GEO_HUSO});
   if (!leida) {
     EndDialog(RESULTADO_CONFIGURACION_ILEGIBLE);
     return TRUE;
@@ -182,6 +185,14 @@ void CDlgGeodesia::OnOK() {
 
 // ---- The older robotic-instrument settings ------------------------------------------------
 CDlgRobotizada::CDlgRobotizada(CWnd* padre) : CDlgBaseSimple(IDD_ROBOTIZADA, padre) {}
+
+BOOL CDlgRobotizada::OnInitDialog() {
+  CDlgBaseSimple::OnInitDialog();
+  // Speed, search time and search ranges are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this,
+                        {IDC_RBT_VELOCIDAD, IDC_RBT_TIEMPO, IDC_RBT_RANGO_H, IDC_RBT_RANGO_V});
+  return TRUE;
+}
 
 void CDlgRobotizada::DoDataExchange(CDataExchange* dx) {
   CDlgBaseSimple::DoDataExchange(dx);

@@ -55,6 +55,7 @@ class CDlgRobotizada : public CDlgBaseSimple {
   explicit CDlgRobotizada(CWnd* padre = nullptr);
 
  protected:
+  BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
 

@@ -6,6 +6,7 @@
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
 #include "instrument/ControladorEquipo.h"
+#include "instrument/DlgBase.h"
 #include "instrument/OperacionesEquipo.h"
 #include "instrument/ajustes/AjustesConfiguracion.h"
 #include "resources/dialogos/ConfiguracionEquipo.h"
@@ -24,6 +25,8 @@ CDlgConfiguracionEquipo::CDlgConfiguracionEquipo(CWnd* padre)
 BOOL CDlgConfiguracionEquipo::OnInitDialog() {
   const int leida = CargarConfiguracion(&copia);
   CDlgBaseSimple::OnInitDialog();
+  // The search time and the precision are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_CEQ_TIEMPO, IDC_CEQ_PRECISION});
   if (!leida) {
     EndDialog(IDCANCEL);
     return TRUE;
@@ -58,8 +61,8 @@ void CDlgConfiguracionEquipo::MostrarCapacidades() {
   if (EquipoEsRobotizada()) {
     servo = copia.servoasistida == 1;
   } else {
-    for (int id : {IDC_CEQ_SERVO, IDC_CEQ_GIRO_HORIZONTAL, IDC_CEQ_GIRO_VERTICAL,
-                   IDC_CEQ_PRECISION, IDC_CEQ_BUSQUEDA, IDC_CEQ_TIEMPO})
+    for (int id : {IDC_CEQ_SERVO, IDC_CEQ_GIRO_HORIZONTAL, IDC_CEQ_GIRO_VERTICAL, IDC_CEQ_PRECISION,
+                   IDC_CEQ_BUSQUEDA, IDC_CEQ_TIEMPO})
       Habilitar(id, false);
     servo = 0;
   }
@@ -82,7 +85,8 @@ void CDlgConfiguracionEquipo::MostrarCapacidades() {
   } else {
     Habilitar(IDC_CEQ_CON_PRISMA, true);
     tipoLectura = 0;
-    for (int id : {IDC_CEQ_SIN_PRISMA, IDC_CEQ_SIN_PRISMA_LARGO, IDC_CEQ_LASER}) Habilitar(id, false);
+    for (int id : {IDC_CEQ_SIN_PRISMA, IDC_CEQ_SIN_PRISMA_LARGO, IDC_CEQ_LASER})
+      Habilitar(id, false);
     laser = 0;
   }
   if (!EquipoSoportaPrismaLejano()) {
@@ -194,7 +198,8 @@ void CDlgConfiguracionEquipo::OnOK() {
     if (EquipoSoportaBusquedaAutomatica())
       EquipoBusquedaAutomatica(nuevo.busquedaAutomatica, nuevo.tiempoMaximoBusqueda);
     int valor = EnteroDeTexto(precision);
-    if (valor < PRECISION_GIRO_MINIMA || valor > PRECISION_GIRO_MAXIMA) valor = PRECISION_GIRO_MINIMA;
+    if (valor < PRECISION_GIRO_MINIMA || valor > PRECISION_GIRO_MAXIMA)
+      valor = PRECISION_GIRO_MINIMA;
     nuevo.precisionGiro = valor;
     if (EquipoTienePrecisionGiro()) EquipoPrecisionGiro(valor);
   }

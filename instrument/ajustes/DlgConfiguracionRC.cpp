@@ -5,6 +5,7 @@
 #include "core/Configuracion.h"
 #include "core/ValidacionValores.h"
 #include "instrument/ControladorEquipo.h"
+#include "instrument/DlgBase.h"
 #include "instrument/OperacionesEquipo.h"
 #include "instrument/ajustes/AjustesConfiguracion.h"
 #include "resources/dialogos/ConfiguracionRC.h"
@@ -14,6 +15,8 @@ CDlgConfiguracionRC::CDlgConfiguracionRC(CWnd* padre)
 
 BOOL CDlgConfiguracionRC::OnInitDialog() {
   CDlgBaseLectura::OnInitDialog();
+  // The search ranges are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_CRC_RANGO_H, IDC_CRC_RANGO_V});
   IniciarLectura(IDC_CRC_LECTURA);
   // The record the reading base has just read from config.ini.
   const RegConfiguracion c = g_Configuracion.Copia();

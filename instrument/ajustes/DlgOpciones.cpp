@@ -23,6 +23,9 @@ BOOL CDlgOpciones::OnInitDialog() {
   // A record of the screen's own, read before the screen covers the display.
   const int leida = CargarConfiguracion(&copia);
   CDlgBase::OnInitDialog();
+  // Tolerances and the nearness distance are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(
+      this, {IDC_OPC_TOLERANCIA_LONGITUDINAL, IDC_OPC_TOLERANCIA_ANGULAR, IDC_OPC_CERCANO});
   if (!leida) {
     EndDialog(IDCANCEL);
     return TRUE;

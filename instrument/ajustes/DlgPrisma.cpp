@@ -78,6 +78,8 @@ BOOL CDlgPrisma::OnInitDialog() {
   RegConfiguracion configuracion;
   const int leida = CargarConfiguracion(&configuracion);
   CDlgBase::OnInitDialog();
+  // The new height and the prism constant are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_PRI_NUEVA, IDC_PRI_CONSTANTE});
   // Unreadable: the screen stays with the template's texts and nothing in its fields.
   if (!leida) return TRUE;
   constante.Format("%0.3lf", configuracion.constantePrisma);

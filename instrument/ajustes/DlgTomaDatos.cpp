@@ -31,6 +31,9 @@ BOOL CDlgTomaDatos::OnInitDialog() {
   RegConfiguracion c;
   const int leida = CargarConfiguracion(&c);
   CDlgBase::OnInitDialog();
+  // The count and the interval of the repeated readings are numbers: the keyboard's numeric
+  // keys.
+  MarcarCamposNumericos(this, {IDC_TDA_MULTIPLES, IDC_TDA_INTERVALO});
   if (!leida) {
     EndDialog(IDCANCEL);
     return TRUE;

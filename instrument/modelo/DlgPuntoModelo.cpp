@@ -18,8 +18,7 @@ constexpr double kCotaMaxima = 9000.0;
 
 }  // namespace
 
-CDlgPuntoModelo::CDlgPuntoModelo(const char* base, std::vector<PuntoCercano> cercanos,
-                                 CWnd* padre)
+CDlgPuntoModelo::CDlgPuntoModelo(const char* base, std::vector<PuntoCercano> cercanos, CWnd* padre)
     : CDlgBase(IDD_PUNTO_MODELO, padre), base_(base ? base : ""), cercanos_(std::move(cercanos)) {}
 
 BOOL CDlgPuntoModelo::OnInitDialog() {
@@ -30,6 +29,8 @@ BOOL CDlgPuntoModelo::OnInitDialog() {
   EstablecerTitulo(ObtenerMensaje(0, 4, 64));
   // 2. The base start: bars drawn, the members put into the controls.
   CDlgBase::OnInitDialog();
+  // The fields the screen reads as numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_X, IDC_Y, IDC_COTA});
   // 3. The screen's own controls.
   SetDlgItemText(IDC_ETIQUETA_NOMBRE, ObtenerMensaje(0, 4, 64));
   SetDlgItemText(IDC_ETIQUETA_X, ObtenerMensaje(0, 6, 123));

@@ -7,6 +7,7 @@
 #include "core/CalculosTopograficos.h"
 #include "core/CuadrosMensaje.h"
 #include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "instrument/OperacionesEquipo.h"
 #include "instrument/pantallas/EleccionTabla.h"
 #include "platform/base/system.h"
@@ -39,15 +40,15 @@ constexpr Flecha FLECHAS[] = {
 
 // A typed increment: a real number (gons); the validator's warning otherwise.
 bool LeerIncremento(const CString& texto, double* valor) {
-  if (!ValidarValorEdicion(RegValidacionEdicion{.texto = texto, .tipo = VALIDAR_REAL})) return false;
+  if (!ValidarValorEdicion(RegValidacionEdicion{.texto = texto, .tipo = VALIDAR_REAL}))
+    return false;
   *valor = TextoAReal(texto);
   return true;
 }
 
 }  // namespace
 
-CDlgRobotizadoGiro::CDlgRobotizadoGiro(CWnd* padre)
-    : CDlgBaseLectura(IDD_ROBOTIZADO_GIRO, padre) {}
+CDlgRobotizadoGiro::CDlgRobotizadoGiro(CWnd* padre) : CDlgBaseLectura(IDD_ROBOTIZADO_GIRO, padre) {}
 
 BOOL CDlgRobotizadoGiro::OnInitDialog() {
   // Nothing to turn to without a project: the warning, and the screen ends at once.
@@ -61,6 +62,8 @@ BOOL CDlgRobotizadoGiro::OnInitDialog() {
   hayPuntos = ObtenerFicheroPuntos(ficheroPuntos);
   if (!hayPuntos) ficheroPuntos[0] = '\0';
   CDlgBaseLectura::OnInitDialog();
+  // The increments and the arrows' steps are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_ROB_INC_H, IDC_ROB_INC_V, IDC_ROB_PASO_H, IDC_ROB_PASO_V});
   IniciarLectura(IDC_ROB_LECTURA);
   if (!g_EstacionOrientada || !hayBases) {
     for (int id : {IDC_ROB_ETIQUETA_BASE, IDC_ROB_BASE, IDC_ROB_ELEGIR_BASE, IDC_ROB_GIRAR_BASE})

@@ -49,6 +49,8 @@ BOOL CDlgBaseDatosCodigos::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 1, 70));
   CDlgBase::OnInitDialog();
+  // The colour is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_COLOR_BDC});
   botonNuevo_.LoadBitmaps(BMP_NUEVO, 0, BMP_NUEVO);
   botonBorrar_.LoadBitmaps(BMP_BORRAR, 0, BMP_BORRAR);
   const std::string carpeta = std::string(g_CarpetaPrograma) + "Bloques\\";

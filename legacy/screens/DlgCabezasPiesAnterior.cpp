@@ -1,10 +1,11 @@
 // The older tops and toes screen: template resources/dialogos/CabezasPiesAnterior.rc.
 #include "legacy/screens/DlgCabezasPiesAnterior.h"
 
+#include <strings.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <strings.h>
 
 #include "alignment/CalculosPk.h"
 #include "core/CalculosTopograficos.h"
@@ -13,6 +14,7 @@
 #include "core/CuadrosMensaje.h"
 #include "core/Unidades.h"
 #include "instrument/ControladorEquipo.h"
+#include "instrument/DlgBase.h"
 #include "legacy/screens/GuiaReplanteoAnterior.h"
 #include "resources/dialogos/CabezasPiesAnterior.h"
 #include "tools/DlgIntroducirValor.h"
@@ -36,7 +38,9 @@ const RegMensajesCargaSeccion MENSAJES_CARGA{
 
 }  // namespace
 
-void CDlgCabezasPiesAnterior::ReiniciarContadores() { g_FallosCabezasPies.Reiniciar(); }
+void CDlgCabezasPiesAnterior::ReiniciarContadores() {
+  g_FallosCabezasPies.Reiniciar();
+}
 
 CDlgCabezasPiesAnterior::CDlgCabezasPiesAnterior(CWnd* padre)
     : CDlgSeccionAnterior(IDD_CABEZAS_PIES_ANTERIOR, padre,
@@ -52,6 +56,8 @@ CDlgCabezasPiesAnterior::CDlgCabezasPiesAnterior(CWnd* padre)
 
 BOOL CDlgCabezasPiesAnterior::OnInitDialog() {
   CDlgBaseLectura::OnInitDialog();
+  // The chainage is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_CPA_PK});
   PrepararMedicion(false);
   for (int id : {IDC_CPA_LINEA1, IDC_CPA_LINEA2, IDC_CPA_LINEA3}) PonerFuente(id);
   if (!CargarDatosProyecto()) {
@@ -62,9 +68,12 @@ BOOL CDlgCabezasPiesAnterior::OnInitDialog() {
   SetWindowText(ObtenerMensaje(2, 2, 43));
   const struct {
     int id, indice;
-  } etiquetas[] = {{IDC_CPA_ETIQUETA_AZ_IZQUIERDO, 148}, {IDC_CPA_ETIQUETA_AZ_DERECHO, 149},
-                   {IDC_CPA_ETIQUETA_D_DERECHO, 150},    {IDC_CPA_ETIQUETA_D_IZQUIERDO, 151},
-                   {IDC_CPA_ETIQUETA_Z_IZQUIERDO, 152},  {IDC_CPA_ETIQUETA_Z_DERECHO, 153},
+  } etiquetas[] = {{IDC_CPA_ETIQUETA_AZ_IZQUIERDO, 148},
+                   {IDC_CPA_ETIQUETA_AZ_DERECHO, 149},
+                   {IDC_CPA_ETIQUETA_D_DERECHO, 150},
+                   {IDC_CPA_ETIQUETA_D_IZQUIERDO, 151},
+                   {IDC_CPA_ETIQUETA_Z_IZQUIERDO, 152},
+                   {IDC_CPA_ETIQUETA_Z_DERECHO, 153},
                    {IDC_CPA_MODO_FINO, 72}};
   for (const auto& e : etiquetas) Texto(e.id, ObtenerMensaje(2, 9, e.indice));
   Texto(IDC_CPA_ETIQUETA_PK, ObtenerMensaje(1, 4, 50));
@@ -108,10 +117,20 @@ int CDlgCabezasPiesAnterior::CalcularExtremosSeccion(double pk) {
     RegPunto3D* extremo;
     int idAzimut, idDistancia, idCota;
     RegMensaje sinExtremo, sinPunto;
-  } lados[] = {{0, &extremoIzquierdo_, IDC_CPA_AZ_IZQUIERDO, IDC_CPA_D_IZQUIERDO,
-                IDC_CPA_Z_IZQUIERDO, {2, 7, 54}, {2, 8, 69}},
-               {1, &extremoDerecho_, IDC_CPA_AZ_DERECHO, IDC_CPA_D_DERECHO, IDC_CPA_Z_DERECHO,
-                {2, 8, 70}, {2, 7, 55}}};
+  } lados[] = {{0,
+                &extremoIzquierdo_,
+                IDC_CPA_AZ_IZQUIERDO,
+                IDC_CPA_D_IZQUIERDO,
+                IDC_CPA_Z_IZQUIERDO,
+                {2, 7, 54},
+                {2, 8, 69}},
+               {1,
+                &extremoDerecho_,
+                IDC_CPA_AZ_DERECHO,
+                IDC_CPA_D_DERECHO,
+                IDC_CPA_Z_DERECHO,
+                {2, 8, 70},
+                {2, 7, 55}}};
   for (const auto& l : lados) {
     int indice = -1;
     RegPunto3D enPlanta{};
@@ -138,7 +157,8 @@ int CDlgCabezasPiesAnterior::CalcularExtremosSeccion(double pk) {
     CalcularAzimutDistancia(&direccion, &distancia, g_CoordenadasEstacion, enPlanta, g_FactorEscala,
                             g_CorreccionOrientacion);
     char texto[64];
-    std::snprintf(texto, sizeof texto, "%0.4lf", ConvertirAnguloDesdeGon(g_UnidadAngular, direccion));
+    std::snprintf(texto, sizeof texto, "%0.4lf",
+                  ConvertirAnguloDesdeGon(g_UnidadAngular, direccion));
     Texto(l.idAzimut, texto);
     Valor(l.idDistancia, distancia);
     Valor(l.idCota, enPlanta.Z);
@@ -153,14 +173,29 @@ int CDlgCabezasPiesAnterior::CalcularExtremosSeccion(double pk) {
 BOOL CDlgCabezasPiesAnterior::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED) {
     switch (LOWORD(wParam)) {
-      case IDC_CPA_MEDIR: OnMedir(); return TRUE;
-      case IDC_CPA_GRABAR: OnGrabar(); return TRUE;
-      case IDC_CPA_COORDENADAS: OnCoordenadas(); return TRUE;
-      case IDC_CPA_ANTERIOR: CambiarSeccion(false); return TRUE;
-      case IDC_CPA_SIGUIENTE: CambiarSeccion(true); return TRUE;
-      case IDC_CPA_MODO_FINO: CambiarModoFino(); return TRUE;
-      case IDC_CPA_CONFIG: ConfigurarEquipo(false); return TRUE;
-      default: break;
+      case IDC_CPA_MEDIR:
+        OnMedir();
+        return TRUE;
+      case IDC_CPA_GRABAR:
+        OnGrabar();
+        return TRUE;
+      case IDC_CPA_COORDENADAS:
+        OnCoordenadas();
+        return TRUE;
+      case IDC_CPA_ANTERIOR:
+        CambiarSeccion(false);
+        return TRUE;
+      case IDC_CPA_SIGUIENTE:
+        CambiarSeccion(true);
+        return TRUE;
+      case IDC_CPA_MODO_FINO:
+        CambiarModoFino();
+        return TRUE;
+      case IDC_CPA_CONFIG:
+        ConfigurarEquipo(false);
+        return TRUE;
+      default:
+        break;
     }
   }
   return CDlgSeccionAnterior::OnCommand(wParam, lParam);
@@ -197,7 +232,9 @@ void CDlgCabezasPiesAnterior::CambiarSeccion(bool siguiente) {
   DibujarSeccion(pkActual);
 }
 
-void CDlgCabezasPiesAnterior::TeclaCaptura() { OnMedir(); }
+void CDlgCabezasPiesAnterior::TeclaCaptura() {
+  OnMedir();
+}
 
 void CDlgCabezasPiesAnterior::OnMedir() {
   if (Remoto()) {
@@ -281,7 +318,8 @@ CDlgCabezasPiesAnterior::Calculo CDlgCabezasPiesAnterior::Calcular(double distan
   std::string etiqueta = "(A.)";
   if (usarCodigoReferencia && !codigoReferencia.empty()) {
     const char* codigo = codigoReferencia.c_str();
-    const int ladoCodigo = (strcasecmp(codigo, "0") == 0 || strcasecmp(codigo, "Eje") == 0) ? 2 : lado;
+    const int ladoCodigo =
+        (strcasecmp(codigo, "0") == 0 || strcasecmp(codigo, "Eje") == 0) ? 2 : lado;
     double cota;
     if (CotaReferenciaCodigo(pkMedido_, codigo, ladoCodigo, &cota)) {
       referencia = cota;
@@ -396,4 +434,6 @@ void CDlgCabezasPiesAnterior::OnOK() {
   CDlgBaseLectura::OnOK();
 }
 
-void CDlgCabezasPiesAnterior::OnCancel() { OnOK(); }
+void CDlgCabezasPiesAnterior::OnCancel() {
+  OnOK();
+}

@@ -4,6 +4,7 @@
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
 #include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "project/RegistrosFichero.h"
 #include "resources/dialogos/EdicionLongitudinal.h"
 #include "tools/NombresGuardados.h"
@@ -14,13 +15,13 @@ namespace {
 constexpr double TOLERANCIA_VALOR = 0.0001;
 
 // Deletion fails (0,3,57), storing fails (0,3,59), a chainage of another record (0,3,58).
-constexpr RegTipoEditor kTipoLongitudinal{.tipoRegistro = TIPO_FICHERO_LONGITUDINAL,
-                                          .indiceBorrado = 57,
-                                          .indiceGuardado = 59,
-                                          .indiceRepetido = 58,
-                                          .ocultarFlechas = true,
-                                          .preguntaBorrado =
-                                              "Seguro que desea\neliminar el registro?"};
+constexpr RegTipoEditor kTipoLongitudinal{
+    .tipoRegistro = TIPO_FICHERO_LONGITUDINAL,
+    .indiceBorrado = 57,
+    .indiceGuardado = 59,
+    .indiceRepetido = 58,
+    .ocultarFlechas = true,
+    .preguntaBorrado = "Seguro que desea\neliminar el registro?"};
 
 }  // namespace
 
@@ -41,6 +42,8 @@ void CDlgEdicionLongitudinal::PrepararTitulo() {
 }
 
 void CDlgEdicionLongitudinal::PrepararEtiquetas() {
+  // The chainage and the value are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_PK, IDC_VALOR});
   SetDlgItemText(IDC_ETIQUETA_PK, ObtenerMensaje(0, 1, 93));
   SetDlgItemText(IDC_ETIQUETA_VALOR, ObtenerMensaje(0, 1, 99));
   SetDlgItemText(IDC_ETIQUETA_TEXTO, ObtenerMensaje(0, 1, 71));

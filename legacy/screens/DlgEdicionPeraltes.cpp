@@ -6,6 +6,7 @@
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
 #include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "project/RegistrosFichero.h"
 #include "resources/dialogos/EdicionPeraltes.h"
 #include "tools/NombresGuardados.h"
@@ -48,6 +49,8 @@ void CDlgEdicionPeraltes::PrepararTitulo() {
 }
 
 void CDlgEdicionPeraltes::PrepararEtiquetas() {
+  // The chainage and the two cross falls are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_PK, IDC_IZQUIERDO, IDC_DERECHO});
   SetDlgItemText(IDC_ETIQUETA_PK, ObtenerMensaje(0, 1, 93));
   SetDlgItemText(IDC_ETIQUETA_IZQUIERDO, ObtenerMensaje(0, 2, 21));
   SetDlgItemText(IDC_ETIQUETA_DERECHO, ObtenerMensaje(0, 2, 22));

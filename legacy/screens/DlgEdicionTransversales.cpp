@@ -49,6 +49,8 @@ BOOL CDlgEdicionTransversales::OnInitDialog() {
   AnadirBotonAceptar();
   EstablecerTitulo(ObtenerMensaje(0, 2, 31));
   CDlgBase::OnInitDialog();
+  // The chainage, the offset and the elevation are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_PK, IDC_DESPLAZAMIENTO, IDC_COTA});
   botonNuevo_.LoadBitmaps(BMP_NUEVO, 0, BMP_NUEVO);
   botonBorrar_.LoadBitmaps(BMP_BORRAR, 0, BMP_BORRAR);
   botonBuscar_.LoadBitmaps(BMP_BUSCAR, 0, BMP_BUSCAR);
@@ -163,11 +165,11 @@ int CDlgEdicionTransversales::GuardarVerticeActual() {
   const RegPuntoTransversal vertice = VerticeDeCampos();
   if (actual_ >= 0) {
     guardado_ = *conjunto_.vertices.ObtenerElemento(actual_);
-    const bool igual = DentroDeTolerancia(vertice.pk, guardado_.pk, TOLERANCIA_VERTICE) &&
-                       DentroDeTolerancia(vertice.cota, guardado_.cota, TOLERANCIA_VERTICE) &&
-                       DentroDeTolerancia(vertice.desplazamiento, guardado_.desplazamiento,
-                                          TOLERANCIA_VERTICE) &&
-                       CompararSinMayusculas(vertice.codigo, guardado_.codigo) == 0;
+    const bool igual =
+        DentroDeTolerancia(vertice.pk, guardado_.pk, TOLERANCIA_VERTICE) &&
+        DentroDeTolerancia(vertice.cota, guardado_.cota, TOLERANCIA_VERTICE) &&
+        DentroDeTolerancia(vertice.desplazamiento, guardado_.desplazamiento, TOLERANCIA_VERTICE) &&
+        CompararSinMayusculas(vertice.codigo, guardado_.codigo) == 0;
     if (!igual) {
       *conjunto_.vertices.ObtenerElemento(actual_) = vertice;
       conjunto_.Ordenar();

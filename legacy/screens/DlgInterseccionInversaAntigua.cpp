@@ -47,6 +47,8 @@ BOOL CDlgBaseEstacion::OnInitDialog() {
   alturaAparato.Format("%0.3lf", g_AlturaInstrumento);
   if (g_NombreEstacion[0]) nombre = g_NombreEstacion;
   CDlgBase::OnInitDialog();
+  // The instrument height is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_BE_ALTURA});
   SetDlgItemText(IDC_BE_ETIQUETA_ALTURA, ObtenerMensaje(3, 9, 47));
   SetDlgItemText(IDC_BE_ETIQUETA_NOMBRE, ObtenerMensaje(3, 9, 46));
   return TRUE;
@@ -96,7 +98,8 @@ void CDlgBaseEstacion::OnOK() {
     return;
   }
   double altura = 0.0;
-  if (!ValidarValorEdicion({.texto = alturaAparato, .idControl = IDC_BE_ALTURA, .tipo = VALIDAR_REAL}) ||
+  if (!ValidarValorEdicion(
+          {.texto = alturaAparato, .idControl = IDC_BE_ALTURA, .tipo = VALIDAR_REAL}) ||
       !LeerNumeroDecimal(alturaAparato, &altura)) {
     GotoDlgCtrl(GetDlgItem(IDC_BE_ALTURA));
     return;
@@ -132,6 +135,8 @@ void CDlgResultadoInterseccionInversa::EstablecerResultado(const RegPunto3D& pun
 
 BOOL CDlgResultadoInterseccionInversa::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
+  // The scale factor is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_RI_ESCALA});
   x.Format("%0.3lf", estacion.X);
   y.Format("%0.3lf", estacion.Y);
   z.Format("%0.3lf", estacion.Z);
@@ -175,7 +180,7 @@ BOOL CDlgResultadoInterseccionInversa::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CDlgResultadoInterseccionInversa::ElegirEscala(int modo) {
   UpdateData(TRUE);
   modoEscala = modo;
-  const double factor = modo == kCalculo ? factorCalculado
+  const double factor = modo == kCalculo       ? factorCalculado
                         : modo == kAnamorfosis ? factorAnamorfosis
                                                : 1.0;
   escala.Format("%0.6lf", factor);
@@ -206,8 +211,7 @@ int CDlgResultadoInterseccionInversa::GuardarBaseEstacion(double factor) {
 void CDlgResultadoInterseccionInversa::OnOK() {
   UpdateData(TRUE);
   double factor = 0.0;
-  if (!LeerNumeroDecimal(escala, &factor) ||
-      factor < kFactorMinimo * (1.0 - kHolguraRelativa) ||
+  if (!LeerNumeroDecimal(escala, &factor) || factor < kFactorMinimo * (1.0 - kHolguraRelativa) ||
       factor > kFactorMaximo * (1.0 + kHolguraRelativa)) {
     MostrarMensajeError(ObtenerMensaje(2, 6, 56));
     return;

@@ -17,6 +17,7 @@
 #include "core/VectorBloques.h"
 #include "core/ventanas/TextosVentana.h"
 #include "instrument/ControladorEquipo.h"
+#include "instrument/DlgBase.h"
 #include "instrument/OperacionesEquipo.h"
 #include "instrument/ajustes/DlgConfiguracionEquipo.h"
 #include "instrument/pantallas/DlgCoordenadas.h"
@@ -77,7 +78,9 @@ CDlgMedicionAnterior::~CDlgMedicionAnterior() {
   delete fuente_;
 }
 
-int CDlgMedicionAnterior::Remoto() { return EquipoSoportaRC2(); }
+int CDlgMedicionAnterior::Remoto() {
+  return EquipoSoportaRC2();
+}
 
 // ---------------------------------------------------------------------------
 // Opening
@@ -106,6 +109,8 @@ void CDlgMedicionAnterior::PonerFuente(int id) {
 void CDlgMedicionAnterior::LlenarAlturasJalon() {
   CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(controles_.combo));
   if (!combo) return;
+  // The pole height is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {controles_.combo});
   LlenarComboAlturasJalon(combo);
   // The prism flag as config.ini holds it now (read into a copy: the program's record is
   // not swapped while the reader may hold it).
@@ -151,7 +156,8 @@ void CDlgMedicionAnterior::InstalarCicloRemoto() {
   if (!Remoto()) return;
   // On the reader's thread: only a post; the screen reads the snapshot when it gets it.
   HWND ventana = m_hWnd;
-  EstablecerCallbackLectura([ventana] { ::PostMessage(ventana, WM_CICLO_MEDICION_ANTERIOR, 0, 0); });
+  EstablecerCallbackLectura(
+      [ventana] { ::PostMessage(ventana, WM_CICLO_MEDICION_ANTERIOR, 0, 0); });
 }
 
 // ---------------------------------------------------------------------------
@@ -203,7 +209,9 @@ int CDlgMedicionAnterior::MedirCompleto(double* d, double* hz, double* v, int mo
   return leida;
 }
 
-void CDlgMedicionAnterior::BuscarPrismaRemoto() { IniciarBusquedaPrismaRC(); }
+void CDlgMedicionAnterior::BuscarPrismaRemoto() {
+  IniciarBusquedaPrismaRC();
+}
 
 void CDlgMedicionAnterior::CambiarModoFino() {
   UpdateData(TRUE);
@@ -306,7 +314,9 @@ void CDlgMedicionAnterior::Valor(int id, double v) {
   SetDlgItemText(id, texto);
 }
 
-void CDlgMedicionAnterior::Texto(int id, const char* texto) { SetDlgItemText(id, texto); }
+void CDlgMedicionAnterior::Texto(int id, const char* texto) {
+  SetDlgItemText(id, texto);
+}
 
 void CDlgMedicionAnterior::Mostrar(int id, bool visible) {
   if (CWnd* control = GetDlgItem(id)) control->ShowWindow(visible ? SW_SHOW : SW_HIDE);

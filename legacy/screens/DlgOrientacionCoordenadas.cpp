@@ -12,6 +12,7 @@
 #include "core/EstacionLecturas.h"
 #include "core/UltimaEstacion.h"
 #include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "instrument/OperacionesEquipo.h"
 #include "instrument/ajustes/DlgConfiguracionEquipo.h"
 #include "legacy/screens/EstacionLecturasAntigua.h"
@@ -46,6 +47,8 @@ CDlgOrientacionCoordenadas::CDlgOrientacionCoordenadas(CWnd* padre)
 
 BOOL CDlgOrientacionCoordenadas::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
+  // The instrument and pole heights are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_OCA_ALTURA, IDC_OCA_JALON});
   if (!ObtenerFicheroBases(rutaBases)) {  // the lookup has told why
     EndDialog(RESULTADO_ABANDONADO);
     return TRUE;
@@ -208,9 +211,13 @@ void CDlgOrientacionCoordenadas::OnMedir() {
   alturaMedida = true;
 }
 
-void CDlgOrientacionCoordenadas::ElegirBaseEstacion() { ElegirBase(true); }
+void CDlgOrientacionCoordenadas::ElegirBaseEstacion() {
+  ElegirBase(true);
+}
 
-void CDlgOrientacionCoordenadas::ElegirBaseOrientacion() { ElegirBase(false); }
+void CDlgOrientacionCoordenadas::ElegirBaseOrientacion() {
+  ElegirBase(false);
+}
 
 void CDlgOrientacionCoordenadas::ElegirBase(bool deEstacion) {
   UpdateData(TRUE);
@@ -246,7 +253,8 @@ void CDlgOrientacionCoordenadas::OnOK() {
   if (!alturaMedida) {
     // Both bases came from the listings: the height is the one typed now.
     UpdateData(TRUE);
-    if (!ValidarValorEdicion({.texto = alturaAparato, .idControl = IDC_OCA_ALTURA, .tipo = VALIDAR_REAL})) {
+    if (!ValidarValorEdicion(
+            {.texto = alturaAparato, .idControl = IDC_OCA_ALTURA, .tipo = VALIDAR_REAL})) {
       GotoDlgCtrl(GetDlgItem(IDC_OCA_ALTURA));
       return;
     }
@@ -267,6 +275,8 @@ void CDlgOrientacionCoordenadas::OnOK() {
   EndDialog(RESULTADO_ACEPTADO);
 }
 
-void CDlgOrientacionCoordenadas::OnCancel() { EndDialog(RESULTADO_ABANDONADO); }
+void CDlgOrientacionCoordenadas::OnCancel() {
+  EndDialog(RESULTADO_ABANDONADO);
+}
 
 }  // namespace antiguas

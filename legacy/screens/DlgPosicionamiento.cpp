@@ -11,6 +11,7 @@
 #include "core/Textos.h"
 #include "core/Unidades.h"
 #include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "legacy/screens/EstacionesTemporales.h"
 #include "platform/base/files.h"
 #include "project/Proyecto.h"
@@ -38,12 +39,14 @@ void CDlgPosicionamiento::FijarRutaLecturas(const char* ruta) {
 
 BOOL CDlgPosicionamiento::OnInitDialog() {
   CDlgBaseLectura::OnInitDialog();
+  // The instrument height and the correction are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_PA_ALTURA, IDC_PA_CORRECCION});
   IniciarLectura(IDC_PA_LECTURA);
   correccion = "0.000";
   alturaAparato.Format("%0.3lf", g_AlturaInstrumento);
   UpdateData(FALSE);
   listaBases.LimitText(kLargoNombreBase);  // the station name stops at its length as typed
-  if (!CargarBases(true)) return FALSE;  // an empty list and the template's texts
+  if (!CargarBases(true)) return FALSE;    // an empty list and the template's texts
   listaBases.SetWindowText(g_NombreEstacionLecturas);
   SetWindowText(ObtenerMensaje(0, 4, 122));
   SetDlgItemText(IDC_PA_GRUPO, ObtenerMensaje(0, 4, 123));

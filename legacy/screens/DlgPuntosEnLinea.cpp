@@ -9,6 +9,7 @@
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
 #include "core/ValidacionValores.h"
+#include "instrument/DlgBase.h"
 #include "instrument/OperacionesEquipo.h"
 #include "legacy/screens/DlgPuntosEnLineas.h"
 #include "project/Proyecto.h"
@@ -26,6 +27,9 @@ CDlgPuntosEnLinea::CDlgPuntosEnLinea(CWnd* padre) : CDlgBaseSimple(IDD_PUNTOS_EN
 
 BOOL CDlgPuntosEnLinea::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
+  // The two points' coordinates and the distance are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(
+      this, {IDC_PL_X1, IDC_PL_Y1, IDC_PL_Z1, IDC_PL_X2, IDC_PL_Y2, IDC_PL_Z2, IDC_PL_DISTANCIA});
   SetWindowText(ObtenerMensaje(2, 2, 64));
   SetDlgItemText(IDC_PL_ETIQUETA_NUMERO1, ObtenerMensaje(2, 1, 93));
   SetDlgItemText(IDC_PL_ETIQUETA_NUMERO2, ObtenerMensaje(2, 1, 93));
@@ -131,8 +135,12 @@ int CDlgPuntosEnLinea::ValidarDatos() {
   const struct {
     const CString* texto;
     int id;
-  } campos[] = {{&x1_, IDC_PL_X1}, {&y1_, IDC_PL_Y1}, {&z1_, IDC_PL_Z1},
-                {&x2_, IDC_PL_X2}, {&y2_, IDC_PL_Y2}, {&z2_, IDC_PL_Z2},
+  } campos[] = {{&x1_, IDC_PL_X1},
+                {&y1_, IDC_PL_Y1},
+                {&z1_, IDC_PL_Z1},
+                {&x2_, IDC_PL_X2},
+                {&y2_, IDC_PL_Y2},
+                {&z2_, IDC_PL_Z2},
                 {&distancia_, IDC_PL_DISTANCIA}};
   for (const auto& c : campos) {
     RegValidacionEdicion validacion;
@@ -149,8 +157,10 @@ int CDlgPuntosEnLinea::ValidarDatos() {
 
 void CDlgPuntosEnLinea::OnReplantear() {
   if (!ValidarDatos()) return;
-  punto1_ = RegPunto3D{std::atof(x1_.GetString()), std::atof(y1_.GetString()), std::atof(z1_.GetString())};
-  punto2_ = RegPunto3D{std::atof(x2_.GetString()), std::atof(y2_.GetString()), std::atof(z2_.GetString())};
+  punto1_ = RegPunto3D{std::atof(x1_.GetString()), std::atof(y1_.GetString()),
+                       std::atof(z1_.GetString())};
+  punto2_ = RegPunto3D{std::atof(x2_.GetString()), std::atof(y2_.GetString()),
+                       std::atof(z2_.GetString())};
   const double d = std::atof(distancia_.GetString());
   const double longitud = std::hypot(punto2_.X - punto1_.X, punto2_.Y - punto1_.Y);
   if (longitud < LONGITUD_MINIMA_LINEA) {

@@ -12,6 +12,7 @@
 #include "core/Rutas.h"
 #include "core/ValidacionValores.h"
 #include "instrument/ControladorEquipo.h"
+#include "instrument/DlgBase.h"
 #include "instrument/OperacionesEquipo.h"
 #include "legacy/screens/DibujoAnterior.h"
 #include "planview/plano/VistaPlano.h"
@@ -29,7 +30,9 @@ CContadorCiclos g_FallosSeccionSencilla(5);
 
 }  // namespace
 
-void CDlgSeccionSencillaAnterior::ReiniciarContadores() { g_FallosSeccionSencilla.Reiniciar(); }
+void CDlgSeccionSencillaAnterior::ReiniciarContadores() {
+  g_FallosSeccionSencilla.Reiniciar();
+}
 
 CDlgSeccionSencillaAnterior::CDlgSeccionSencillaAnterior(CWnd* padre)
     : CDlgSeccionAnterior(IDD_SECCION_SENCILLA_ANTERIOR, padre,
@@ -67,6 +70,8 @@ int CDlgSeccionSencillaAnterior::CargarDatosProyecto() {
 
 BOOL CDlgSeccionSencillaAnterior::OnInitDialog() {
   CDlgBaseLectura::OnInitDialog();
+  // The axis elevation and the increment are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_SSA_COTA, IDC_SSA_INCREMENTO});
   PrepararMedicion(false);
   for (int id : {IDC_SSA_LINEA1, IDC_SSA_LINEA2, IDC_SSA_LINEA3}) PonerFuente(id);
   if (NumVerticesRasante() <= 0) {
@@ -116,15 +121,32 @@ void CDlgSeccionSencillaAnterior::ModoCotas(bool automatica) {
 BOOL CDlgSeccionSencillaAnterior::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED) {
     switch (LOWORD(wParam)) {
-      case IDC_SSA_MEDIR: OnMedir(); return TRUE;
-      case IDC_SSA_GRABAR: OnGrabar(); return TRUE;
-      case IDC_SSA_COORDENADAS: OnCoordenadas(); return TRUE;
-      case IDC_SSA_AUTOMATICA: OnAutomatica(); return TRUE;
-      case IDC_SSA_APLICAR: OnAplicarCotas(); return TRUE;
-      case IDC_SSA_MEDIR_COTA: OnMedirCota(); return TRUE;
-      case IDC_SSA_ALTA_PRECISION: CambiarModoFino(); return TRUE;
-      case IDC_SSA_CONFIG: ConfigurarEquipo(true); return TRUE;
-      default: break;
+      case IDC_SSA_MEDIR:
+        OnMedir();
+        return TRUE;
+      case IDC_SSA_GRABAR:
+        OnGrabar();
+        return TRUE;
+      case IDC_SSA_COORDENADAS:
+        OnCoordenadas();
+        return TRUE;
+      case IDC_SSA_AUTOMATICA:
+        OnAutomatica();
+        return TRUE;
+      case IDC_SSA_APLICAR:
+        OnAplicarCotas();
+        return TRUE;
+      case IDC_SSA_MEDIR_COTA:
+        OnMedirCota();
+        return TRUE;
+      case IDC_SSA_ALTA_PRECISION:
+        CambiarModoFino();
+        return TRUE;
+      case IDC_SSA_CONFIG:
+        ConfigurarEquipo(true);
+        return TRUE;
+      default:
+        break;
     }
   }
   return CDlgSeccionAnterior::OnCommand(wParam, lParam);
@@ -304,9 +326,9 @@ void CDlgSeccionSencillaAnterior::ProcesarMedida(double distancia, double hz, do
   CalcularEstacaSencilla(seccion_, desplazamiento_, puntoMedido_.Z, modoVertical, &estaca);
   const std::string guia =
       estaca.hayCorte
-          ? FormatearGuiaReplanteo(g_CoordenadasEstacion, puntoMedido_, Eje(), NumRegistrosEje(), pk_,
-                                   SIN_VALOR_GUIA, desplazamiento_, estaca.desplazamientoDiseno,
-                                   0.0, tolerancia_)
+          ? FormatearGuiaReplanteo(g_CoordenadasEstacion, puntoMedido_, Eje(), NumRegistrosEje(),
+                                   pk_, SIN_VALOR_GUIA, desplazamiento_,
+                                   estaca.desplazamientoDiseno, 0.0, tolerancia_)
           : std::string(ObtenerMensaje(2, 9, 156));
   const std::string cotas =
       FormatoReales({2, 9, 173}, "ff", "Z %0.3lf  dZ %0.3lf", puntoMedido_.Z, estaca.dZ) +

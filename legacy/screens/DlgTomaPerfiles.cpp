@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int kLargoCodigo = 255;        // characters of a section point's code
-constexpr double kDistanciaMinima = 0.1;  // metres: a shorter reading is no reading
+constexpr int kLargoCodigo = 255;          // characters of a section point's code
+constexpr double kDistanciaMinima = 0.1;   // metres: a shorter reading is no reading
 constexpr double kHolguraRelativa = 1e-9;  // the tolerance holds despite binary rounding
 constexpr UINT kPitidoAviso = 48;
 
@@ -41,6 +41,8 @@ CDlgTomaPerfiles::CDlgTomaPerfiles(CWnd* padre) : CDlgBaseSimple(IDD_TOMA_PERFIL
 
 BOOL CDlgTomaPerfiles::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
+  // The chainage and the interval are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_TP_PK, IDC_TP_INTERVALO});
   char nombre[256] = "";
   if (!ComprobarProyectoAbierto() || !ObtenerFicheroEje(rutaEje, 1) ||
       !SeleccionarFichero(nombre, rutaSalida, "Modificados", "tra", 0, "", 0, "")) {
@@ -97,8 +99,8 @@ void CDlgTomaPerfiles::OnOK() {
 
 CDlgMedirPerfiles::CDlgMedirPerfiles(CWnd* padre) : CDlgBase(IDD_MEDIR_PERFILES, padre) {}
 
-void CDlgMedirPerfiles::Preparar(const char* eje, const char* salida, double pkNominal,
-                                 double paso, double inicial, double final) {
+void CDlgMedirPerfiles::Preparar(const char* eje, const char* salida, double pkNominal, double paso,
+                                 double inicial, double final) {
   std::snprintf(rutaEje, sizeof rutaEje, "%s", eje ? eje : "");
   std::snprintf(rutaSalida, sizeof rutaSalida, "%s", salida ? salida : "");
   pk = pkNominal;
@@ -113,8 +115,11 @@ BOOL CDlgMedirPerfiles::OnInitDialog() {
   IniciarLectura(IDC_MP_LECTURA);
   EstablecerTitulo(ObtenerMensaje(1, 3, 80));
   CDlgBase::OnInitDialog();
+  // The pole height is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_MP_JALON});
   teclasTomadas = GXOpenInput() != 0;
-  fuenteLectura.Create({.height = 15, .weight = FW_BOLD, .face = "Arial", .pitchAndFamily = FF_SWISS});
+  fuenteLectura.Create(
+      {.height = 15, .weight = FW_BOLD, .face = "Arial", .pitchAndFamily = FF_SWISS});
   if (CWnd* control = GetDlgItem(IDC_MP_LECTURA)) control->SetFont(&fuenteLectura);
   if (!CargarConfiguracion(&configuracion)) {
     EndDialog(RESULTADO_ABANDONADO);
@@ -184,7 +189,9 @@ BOOL CDlgMedirPerfiles::PreTranslateMessage(MSG* mensaje) {
   return CDlgBase::PreTranslateMessage(mensaje);
 }
 
-void CDlgMedirPerfiles::MostrarPk() { textoPk.Format("%0.3lf", pk); }
+void CDlgMedirPerfiles::MostrarPk() {
+  textoPk.Format("%0.3lf", pk);
+}
 
 void CDlgMedirPerfiles::ActualizarBotonesPaso() {
   if (intervalo == 0.0) {

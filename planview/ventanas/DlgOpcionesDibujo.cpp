@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/CatalogoMensajes.h"
+#include "instrument/DlgBase.h"
 #include "resources/dialogos/DibujoPuntos.h"
 
 CDlgOpcionesDibujo::CDlgOpcionesDibujo(CWnd* padre) : CDlgBaseSimple(IDD_OPCIONES_DIBUJO, padre) {}
@@ -17,6 +18,8 @@ void CDlgOpcionesDibujo::FijarValores(int numero, int cota, int codigo, int line
 
 BOOL CDlgOpcionesDibujo::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
+  // The size is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_TAMANO});
   checkNumero = valores.numero;
   checkCota = valores.cota;
   checkCodigo = valores.codigo;

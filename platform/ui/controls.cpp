@@ -351,6 +351,12 @@ class ComboBox : public QComboBox {
     if (!Find(hwnd_)) return;
     dropped_ = true;
     QComboBox::showPopup();
+    // The toolkit shows no list for an empty one: then nothing is dropped down.
+    QWidget* list = view() ? view()->window() : nullptr;
+    if (!list || list == window() || !list->isVisible()) {
+      dropped_ = false;
+      return;
+    }
     PlaceListBelowField();
   }
   void hidePopup() override {

@@ -37,6 +37,8 @@ CDlgAlturaJalon::CDlgAlturaJalon(CWnd* padre) : CDlgBaseSimple(IDD_ALTURA_JALON,
 
 BOOL CDlgAlturaJalon::OnInitDialog() {
   CDlgBaseSimple::OnInitDialog();
+  // The pole height is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_AJ_ALTURA});
   LlenarComboAlturasJalon(static_cast<CComboBox*>(GetDlgItem(IDC_AJ_ALTURA)));
   GetDlgItemText(IDC_AJ_ALTURA, altura_);
   SetWindowText(ObtenerMensaje(2, 1, 82));

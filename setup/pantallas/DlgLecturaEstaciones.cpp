@@ -159,6 +159,8 @@ BOOL CDlgLecturaEstaciones::OnInitDialog() {
   AnadirBotonTitulo(&CDlgLecturaEstaciones::MostrarMenuTitulo);
   IniciarLectura(IDC_LE_LECTURA);
   CDlgBase::OnInitDialog();
+  // The pole height is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_LE_JALON});
   SetWindowText(ObtenerMensaje(2, 1, 86));
   SetDlgItemText(IDC_LE_ETIQUETA_BASE, ObtenerMensaje(0, 6, 48));
   SetDlgItemText(IDC_LE_GRUPO_DIRECTA, ObtenerMensaje(0, 6, 52));
@@ -407,7 +409,8 @@ void CDlgLecturaEstaciones::Medir(int (CLecturasBases::*operacion)()) {
 void CDlgLecturaEstaciones::MostrarMenuTitulo() {
   VaciarMenu();
   AnadirEntradaMenu(ENTRADA_TITULO, ObtenerMensaje(2, 10, 62), nullptr);
-  AnadirComandoMenu(ObtenerMensaje(2, 10, 63), [this] { Medir(&CLecturasBases::MedirBaseDosCaras); });
+  AnadirComandoMenu(ObtenerMensaje(2, 10, 63),
+                    [this] { Medir(&CLecturasBases::MedirBaseDosCaras); });
   AnadirComandoMenu(ObtenerMensaje(2, 10, 64),
                     [this] { Medir(&CLecturasBases::MedirBasePromediada); });
   if (ComandoCalculoReferencia calculo = ObtenerComandoCalculoReferencia()) {

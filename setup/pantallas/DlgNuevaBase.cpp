@@ -28,9 +28,12 @@ namespace {
 // driver's 1 is fine and 0 normal, the combo's "Fino" comes first.
 int ModoLectura(int entrada) {
   switch (entrada) {
-    case MODO_MEDIDA_FINO: return 1;
-    case MODO_MEDIDA_ANGULAR: return 2;
-    default: return 0;
+    case MODO_MEDIDA_FINO:
+      return 1;
+    case MODO_MEDIDA_ANGULAR:
+      return 2;
+    default:
+      return 0;
   }
 }
 
@@ -58,6 +61,8 @@ BOOL CDlgNuevaBase::OnInitDialog() {
   EstablecerTitulo(ObtenerMensaje(2, 9, 71));
   IniciarLectura(IDC_NB_LECTURA_VIVO);
   CDlgBase::OnInitDialog();
+  // The pole height is a number: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_NB_JALON});
   RellenarJalones();
   RellenarModos();
   configuracion_.SubclassDlgItem(IDC_NB_CONFIGURACION, this);

@@ -103,8 +103,7 @@ BOOL CDlgOrientacion::OnInitDialog() {
   SetDlgItemText(IDC_ORI_COMPROBAR, ObtenerMensaje(2, 9, 113));
   SetDlgItemText(IDC_ORI_ETIQUETA_JALON, ObtenerMensaje(2, 1, 82));
   // Numbers checked on OK: the on-screen keyboard gives them its numeric keys.
-  for (int id : {IDC_ORI_ALTURA_APARATO, IDC_ORI_ALTURA_JALON, IDC_ORI_ANGULO})
-    MarcarCampoNumerico(GetDlgItem(id)->GetSafeHwnd());
+  MarcarCamposNumericos(this, {IDC_ORI_ALTURA_APARATO, IDC_ORI_ALTURA_JALON, IDC_ORI_ANGULO});
   UpdateData(FALSE);
   return TRUE;
 }

@@ -56,6 +56,8 @@ BOOL CDlgSistemaProyeccion::OnInitDialog() {
   std::snprintf(texto, sizeof texto, "%d", recordado.huso);
   huso_ = texto;
   CDlgBase::OnInitDialog();
+  // The scale and the UTM zone are numbers: the keyboard's numeric keys.
+  MarcarCamposNumericos(this, {IDC_SP_ESCALA, IDC_SP_HUSO});
   SetDlgItemText(IDC_SP_PREGUNTA, ObtenerMensaje(0, 6, 120));
   SetDlgItemText(IDC_SP_PLANAS, ObtenerMensaje(0, 6, 37));
   SetDlgItemText(IDC_SP_ETIQUETA_ESCALA, ObtenerMensaje(0, 1, 83));
@@ -99,8 +101,7 @@ int CDlgSistemaProyeccion::AceptarHuso() {
 int CDlgSistemaProyeccion::AceptarFactorEscala() {
   double escala = 0.0;
   // The limits allow for the binary rounding of a typed 0.9 or 1.1.
-  if (!LeerNumeroDecimal(escala_, &escala) ||
-      escala < FACTOR_ESCALA_PLANO_MINIMO * (1 - 1e-9) ||
+  if (!LeerNumeroDecimal(escala_, &escala) || escala < FACTOR_ESCALA_PLANO_MINIMO * (1 - 1e-9) ||
       escala > FACTOR_ESCALA_PLANO_MAXIMO * (1 + 1e-9)) {
     MostrarAviso(ObtenerMensaje(2, 8, 35));
     return 0;

@@ -10,20 +10,22 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
+#include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/LecturaPuntos.h"
 #include "resources/dialogos/PuntoDesplazado.h"
 #include "resources/dialogos/VistaGraficaCompleta.h"
-#include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "tests/collection/PruebasTomaDatos.h"
+#include "tests/shell/TecladoPrueba.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/ui/ScriptedUser.h"
 #include "tools/ComboSufCodigos.h"
@@ -66,17 +68,43 @@ class DlgLecturaPuntosTest : public pruebas::TomaDatosTest {
 };
 
 TEST_F(DlgLecturaPuntosTest, TheTemplatesHaveTheControlsTheScreensBind) {
-  EXPECT_TRUE(testsupport::TemplateHasControls(
-      IDD_LECTURA_PUNTOS,
-      {IDC_LP_MEDIR, IDC_LP_MEDIR_SIN_GRABAR, IDC_LP_DESPLAZADO, IDC_LP_GRAFICO, IDC_LP_BUSCAR,
-       IDC_LP_CONFIG, IDC_LP_EQUIPO, IDC_LP_EDITAR_LECTURAS, IDC_LP_EDITAR_PUNTOS,
-       IDC_LP_TEMPORIZADA, IDC_LP_MODO, IDC_LP_ALTURA, IDC_LP_NUMERO, IDC_LP_CODIGO,
-       IDC_LP_INICIO_LINEA, IDC_LP_FIN_LINEA, IDC_LP_HZ, IDC_LP_V, IDC_LP_DISTANCIA, IDC_LP_X,
-       IDC_LP_Y, IDC_LP_Z, IDC_LP_DATOS_ESTACION, IDC_LP_ESTACION, IDC_LP_LECTURA,
-       IDC_LP_ETIQUETA_HZ, IDC_LP_ETIQUETA_V, IDC_LP_ETIQUETA_DISTANCIA, IDC_LP_ETIQUETA_X,
-       IDC_LP_ETIQUETA_Y, IDC_LP_ETIQUETA_Z, IDC_LP_ETIQUETA_NUMERO, IDC_LP_ETIQUETA_ALTURA,
-       IDC_LP_ETIQUETA_CODIGO, IDC_LP_GRUPO_LECTURA, IDC_LP_GRUPO_COORDENADAS,
-       IDC_LP_GRUPO_BOTONES}));
+  EXPECT_TRUE(testsupport::TemplateHasControls(IDD_LECTURA_PUNTOS, {IDC_LP_MEDIR,
+                                                                    IDC_LP_MEDIR_SIN_GRABAR,
+                                                                    IDC_LP_DESPLAZADO,
+                                                                    IDC_LP_GRAFICO,
+                                                                    IDC_LP_BUSCAR,
+                                                                    IDC_LP_CONFIG,
+                                                                    IDC_LP_EQUIPO,
+                                                                    IDC_LP_EDITAR_LECTURAS,
+                                                                    IDC_LP_EDITAR_PUNTOS,
+                                                                    IDC_LP_TEMPORIZADA,
+                                                                    IDC_LP_MODO,
+                                                                    IDC_LP_ALTURA,
+                                                                    IDC_LP_NUMERO,
+                                                                    IDC_LP_CODIGO,
+                                                                    IDC_LP_INICIO_LINEA,
+                                                                    IDC_LP_FIN_LINEA,
+                                                                    IDC_LP_HZ,
+                                                                    IDC_LP_V,
+                                                                    IDC_LP_DISTANCIA,
+                                                                    IDC_LP_X,
+                                                                    IDC_LP_Y,
+                                                                    IDC_LP_Z,
+                                                                    IDC_LP_DATOS_ESTACION,
+                                                                    IDC_LP_ESTACION,
+                                                                    IDC_LP_LECTURA,
+                                                                    IDC_LP_ETIQUETA_HZ,
+                                                                    IDC_LP_ETIQUETA_V,
+                                                                    IDC_LP_ETIQUETA_DISTANCIA,
+                                                                    IDC_LP_ETIQUETA_X,
+                                                                    IDC_LP_ETIQUETA_Y,
+                                                                    IDC_LP_ETIQUETA_Z,
+                                                                    IDC_LP_ETIQUETA_NUMERO,
+                                                                    IDC_LP_ETIQUETA_ALTURA,
+                                                                    IDC_LP_ETIQUETA_CODIGO,
+                                                                    IDC_LP_GRUPO_LECTURA,
+                                                                    IDC_LP_GRUPO_COORDENADAS,
+                                                                    IDC_LP_GRUPO_BOTONES}));
   EXPECT_TRUE(testsupport::TemplateHasControls(
       IDD_PUNTO_DESPLAZADO,
       {IDC_PD_ETIQUETA_DISTANCIA, IDC_PD_ETIQUETA_DESNIVEL, IDC_PD_GRUPO_LECTURA,
@@ -176,7 +204,8 @@ TEST_F(DlgLecturaPuntosTest, RefusedMeasurementsStoreNothing) {
   ASSERT_TRUE(user.Finish());
   ASSERT_EQ(cajas.size(), std::size(casos));
   for (size_t i = 0; i < cajas.size(); ++i) {
-    EXPECT_NE(cajas[i].find(casos[i].mensaje), std::string::npos) << casos[i].nombre << ": " << cajas[i];
+    EXPECT_NE(cajas[i].find(casos[i].mensaje), std::string::npos)
+        << casos[i].nombre << ": " << cajas[i];
   }
   EXPECT_EQ(ReadDeviceFile(kLibro), kLibroInicial);
   EXPECT_EQ(ReadDeviceFile(kPuntos), kPuntosIniciales);
@@ -277,8 +306,10 @@ TEST_F(DlgLecturaPuntosTest, ARepeatedNumberIsCheckedAgainWhenChanged) {
   ASSERT_TRUE(user.Finish());
   EXPECT_NE(primera.find("Punto repetido"), std::string::npos) << primera;
   EXPECT_NE(error.find(ObtenerMensaje(2, 7, 16)), std::string::npos) << error;
-  EXPECT_EQ(ReadDeviceFile(kLibro), std::string(kLibroInicial) + "P 7 0.0000 100.0000 10.000 1.500 \n");
-  EXPECT_EQ(ReadDeviceFile(kPuntos), std::string(kPuntosIniciales) + "7 1000.000 2010.000 100.000  \n");
+  EXPECT_EQ(ReadDeviceFile(kLibro),
+            std::string(kLibroInicial) + "P 7 0.0000 100.0000 10.000 1.500 \n");
+  EXPECT_EQ(ReadDeviceFile(kPuntos),
+            std::string(kPuntosIniciales) + "7 1000.000 2010.000 100.000  \n");
 }
 
 // The worked offset: D 10, Hz 50, V 100, target 1.5; increments 2 and 0.3, angle 60.
@@ -463,10 +494,12 @@ TEST_F(DlgLecturaPuntosTest, PointsMeasuredFromTheGraphicViewAppearOnThePlan) {
     u.WaitFor([&] { return !vista->Ocupada(); }, "the view set up");
     u.OnUi([&] { entidadesAntes = vista->Vista().NumeroEntidades(); });
     u.PressKey(193);
-    u.WaitFor([&] { return pantalla.Almacen().Puntos().ObtenerNumElementos() == 2; }, "first point");
+    u.WaitFor([&] { return pantalla.Almacen().Puntos().ObtenerNumElementos() == 2; },
+              "first point");
     std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the key's repeat guard
     u.PressKey(193);
-    u.WaitFor([&] { return pantalla.Almacen().Puntos().ObtenerNumElementos() == 3; }, "second point");
+    u.WaitFor([&] { return pantalla.Almacen().Puntos().ObtenerNumElementos() == 3; },
+              "second point");
     u.OnUi([&] { entidadesDespues = vista->Vista().NumeroEntidades(); });
     u.SavePng("vista_lectura_puntos.png");
     u.TapAt(240 - 18, 10);
@@ -530,6 +563,32 @@ TEST_F(DlgLecturaPuntosTest, MeasuringWithoutStoringReducesFaceTwoAndWritesNothi
   EXPECT_EQ(z, " 100.972");
   EXPECT_EQ(ReadDeviceFile(kLibro), kLibroInicial);
   EXPECT_EQ(ReadDeviceFile(kPuntos), kPuntosIniciales);
+}
+
+// The pole height and the point's number are numbers: a tap on either opens the keyboard's
+// numeric keys; a tap on the pole height's arrow drops its list and opens no keyboard.
+TEST_F(DlgLecturaPuntosTest, ThePoleHeightAndTheNumberOpenTheNumericKeysAndTheArrowNone) {
+  Configurar([](RegConfiguracion& c) { c.tecladoAlFoco = 1; });
+  pruebas_teclado::PrepararCatalogos();
+  CDlgLecturaPuntos pantalla;
+  pantalla.FijarFicheroLecturas(kLibro);
+  ScriptedUser user;
+  std::vector<std::pair<int, pruebas_teclado::TecladoAbierto>> vistos;
+  bool trasFlecha = true;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+    u.WaitFor([&] { return !pantalla.Inicializando(); }, "the screen's start");
+    vistos = pruebas_teclado::TecladosAlTocar(u, v, {IDC_LP_ALTURA, IDC_LP_NUMERO});
+    trasFlecha = pruebas_teclado::TecladoAlTocarFlecha(u, u.Control(IDC_LP_ALTURA));
+    Cancelar(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  const std::vector<std::pair<int, pruebas_teclado::TecladoAbierto>> esperados = {
+      {IDC_LP_ALTURA, pruebas_teclado::TECLAS_NUMERICAS},
+      {IDC_LP_NUMERO, pruebas_teclado::TECLAS_NUMERICAS}};
+  EXPECT_EQ(vistos, esperados);
+  EXPECT_FALSE(trasFlecha);
 }
 
 }  // namespace

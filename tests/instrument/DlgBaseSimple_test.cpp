@@ -37,8 +37,15 @@ class PantallaSimple : public CDlgBaseSimple {
   std::vector<int> enCurso;
   // (control id, code) of every command from a control.
   std::vector<std::pair<int, int>> comandos;
+  // The edit's text, written by the start as a screen fills its fields.
+  std::string textoInicial;
 
  protected:
+  BOOL OnInitDialog() override {
+    CDlgBaseSimple::OnInitDialog();
+    if (!textoInicial.empty()) SetDlgItemText(kEdicion, textoInicial.c_str());
+    return TRUE;
+  }
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_MOSTRAR_CUADRO) {
       ::MessageBox(m_hWnd, "Aviso", "Prueba", MB_OK);
@@ -111,47 +118,55 @@ TEST_F(DlgBaseSimpleTest, ADoubleTapOnAListEntryOpensNoKeyboard) {
   EXPECT_TRUE(focoEnLista);
 }
 
+// The start's focus events open no keyboard, also when the start writes its fields' texts
+// (their change codes must not make the screen ready before its own posted command).
 TEST_F(DlgBaseSimpleTest, TheStartOpensNoKeyboardAndLaterEditsTakeIt) {
-  PantallaSimple pantalla;
-  ScriptedUser user;
-  bool tecladoAlInicio = true, focoEnBoton = false, popup = false, tecladoSoloLectura = true;
-  bool focoTrasTeclado = false;
-  std::vector<int> abiertoEn;
-  std::string texto;
-  user.Start([&](ScriptedUser& u) {
-    EsperarListo(u, pantalla);
-    u.OnUi([&] {
-      tecladoAlInicio = HayTeclado();
-      focoEnBoton = GetFocus() == pantalla.BotonFoco();
-      popup = (pantalla.GetStyle() & WS_POPUP) != 0;
+  for (const std::string inicial : {"", "12.500"}) {
+    SCOPED_TRACE("start text \"" + inicial + "\"");
+    PantallaSimple pantalla;
+    pantalla.textoInicial = inicial;
+    ScriptedUser user;
+    bool tecladoAlInicio = true, focoEnBoton = false, popup = false, tecladoSoloLectura = true;
+    bool focoTrasTeclado = false;
+    std::vector<int> abiertoEn;
+    std::string texto;
+    user.Start([&](ScriptedUser& u) {
+      EsperarListo(u, pantalla);
+      tecladoAlInicio = u.Eventually([] { return HayTeclado(); }, 400);
+      if (tecladoAlInicio) PulsarTecla(u, EsperarTeclado(u), LeyendaCancelar());
+      u.WaitFor([] { return !HayTeclado(); }, "no keyboard");
+      u.OnUi([&] {
+        focoEnBoton = GetFocus() == pantalla.BotonFoco();
+        popup = (pantalla.GetStyle() & WS_POPUP) != 0;
+      });
+      u.Tap(u.Control(kSoloLectura));
+      u.Settle();
+      u.OnUi([&] { tecladoSoloLectura = HayTeclado(); });
+      u.Tap(u.Control(kEdicion));
+      CDlgTecladoPantalla* teclado = EsperarTeclado(u);
+      u.OnUi([&] { abiertoEn = pantalla.enCurso; });
+      PulsarTecla(u, teclado, "5");
+      PulsarTecla(u, teclado, LeyendaAceptar());
+      u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
+      u.Settle();
+      texto = u.Text(kEdicion);
+      u.OnUi([&] { focoTrasTeclado = GetFocus() == pantalla.BotonFoco() && !HayTeclado(); });
+      Terminar(u, pantalla);
     });
-    u.Tap(u.Control(kSoloLectura));
-    u.Settle();
-    u.OnUi([&] { tecladoSoloLectura = HayTeclado(); });
-    u.Tap(u.Control(kEdicion));
-    CDlgTecladoPantalla* teclado = EsperarTeclado(u);
-    u.OnUi([&] { abiertoEn = pantalla.enCurso; });
-    PulsarTecla(u, teclado, "5");
-    PulsarTecla(u, teclado, LeyendaAceptar());
-    u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
-    u.Settle();
-    texto = u.Text(kEdicion);
-    u.OnUi([&] { focoTrasTeclado = GetFocus() == pantalla.BotonFoco() && !HayTeclado(); });
-    Terminar(u, pantalla);
-  });
-  pantalla.DoModal();
-  ASSERT_TRUE(user.Finish());
-  // The edit, the first tab stop, took the focus before the posted command arrived.
-  ASSERT_FALSE(pantalla.focos.empty());
-  EXPECT_EQ(pantalla.focos.front(), std::make_tuple(kEdicion, EN_SETFOCUS, 0));
-  EXPECT_FALSE(tecladoAlInicio);
-  EXPECT_TRUE(focoEnBoton);
-  EXPECT_TRUE(popup);
-  EXPECT_FALSE(tecladoSoloLectura);
-  ASSERT_FALSE(abiertoEn.empty());
-  EXPECT_EQ(abiertoEn.back(), EN_SETFOCUS);
-  EXPECT_EQ(texto, "5");
-  EXPECT_TRUE(focoTrasTeclado);
+    pantalla.DoModal();
+    ASSERT_TRUE(user.Finish());
+    // The edit, the first tab stop, took the focus before the posted command arrived.
+    ASSERT_FALSE(pantalla.focos.empty());
+    EXPECT_EQ(pantalla.focos.front(), std::make_tuple(kEdicion, EN_SETFOCUS, 0));
+    EXPECT_FALSE(tecladoAlInicio);
+    EXPECT_TRUE(focoEnBoton);
+    EXPECT_TRUE(popup);
+    EXPECT_FALSE(tecladoSoloLectura);
+    ASSERT_FALSE(abiertoEn.empty());
+    EXPECT_EQ(abiertoEn.back(), EN_SETFOCUS);
+    EXPECT_EQ(texto, "5");
+    EXPECT_TRUE(focoTrasTeclado);
+  }
 }
 
 TEST_F(DlgBaseSimpleTest, WithTheGlobalSwitchOffTheScreenStillBecomesReady) {
@@ -177,11 +192,14 @@ TEST_F(DlgBaseSimpleTest, WithTheGlobalSwitchOffTheScreenStillBecomesReady) {
   EXPECT_FALSE(apagado);
 }
 
-TEST_F(DlgBaseSimpleTest, CombosTakeTheKeyboardDeferredAtOnceOrOnADoubleTap) {
+// A combo box's keyboard is deferred, whether its list has entries or not, so that a tap
+// that drops the list down (on a list, or on the arrow of an empty one) opens none; a double
+// tap opens it at once.
+TEST_F(DlgBaseSimpleTest, CombosTakeTheKeyboardDeferredOrOnADoubleTapAndTheirArrowOpensNone) {
   PantallaSimple pantalla;
   ScriptedUser user;
-  bool trasDesplegar = true;
-  std::vector<int> diferido, inmediato, doble;
+  bool trasDesplegar = true, trasFlecha = true;
+  std::vector<int> diferido, vacio, doble;
   user.Start([&](ScriptedUser& u) {
     EsperarListo(u, pantalla);
     HWND lista = u.Control(kLista);
@@ -192,17 +210,19 @@ TEST_F(DlgBaseSimpleTest, CombosTakeTheKeyboardDeferredAtOnceOrOnADoubleTap) {
     u.PressKey(VK_ESCAPE);
     u.WaitFor([&] { return SendMessage(lista, CB_GETDROPPEDSTATE, 0, 0) == 0; }, "the close");
     u.Settle();
+    // The arrow of the empty combo box: no keyboard.
+    HWND vacia = u.Control(kComboVacio);
+    trasFlecha = pruebas_teclado::TecladoAlTocarFlecha(u, vacia);
     // The focus without a drop-down: the deferred keyboard, on the remembered combo box.
     PostMessage(pantalla.m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(lista), TRUE);
     CDlgTecladoPantalla* teclado = EsperarTeclado(u);
     u.OnUi([&] { diferido = pantalla.enCurso; });
     PulsarTecla(u, teclado, LeyendaCancelar());
     u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
-    // The empty combo box: at once.
-    PostMessage(pantalla.m_hWnd, WM_NEXTDLGCTL,
-                reinterpret_cast<WPARAM>(GetDlgItem(pantalla.m_hWnd, kComboVacio)), TRUE);
+    // The empty combo box given the focus: deferred too.
+    PostMessage(pantalla.m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(vacia), TRUE);
     teclado = EsperarTeclado(u);
-    u.OnUi([&] { inmediato = pantalla.enCurso; });
+    u.OnUi([&] { vacio = pantalla.enCurso; });
     PulsarTecla(u, teclado, LeyendaCancelar());
     u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
     // A double tap on the combo box with entries, as the combo box tells it.
@@ -217,10 +237,11 @@ TEST_F(DlgBaseSimpleTest, CombosTakeTheKeyboardDeferredAtOnceOrOnADoubleTap) {
   pantalla.DoModal();
   ASSERT_TRUE(user.Finish());
   EXPECT_FALSE(trasDesplegar);
+  EXPECT_FALSE(trasFlecha);
   ASSERT_FALSE(diferido.empty());
   EXPECT_EQ(diferido.back(), NOTIF_TECLADO_DIFERIDO);
-  ASSERT_FALSE(inmediato.empty());
-  EXPECT_EQ(inmediato.back(), CBN_SETFOCUS);
+  ASSERT_FALSE(vacio.empty());
+  EXPECT_EQ(vacio.back(), NOTIF_TECLADO_DIFERIDO);
   ASSERT_FALSE(doble.empty());
   EXPECT_EQ(doble.back(), CBN_DBLCLK);
 }

@@ -1,8 +1,9 @@
 // The on-screen keyboard of the base dialog: the 300 ms guard at the start, edits and
-// read-only edits, the deferred keyboard of a combo box with entries and the immediate
-// one of an empty combo box, the global switch, and the text written back.
+// read-only edits, the deferred keyboard of a combo box (none for a tap on its arrow), the
+// global switch, and the text written back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -246,11 +247,15 @@ TEST_F(TecladoDlgBaseTest, ReadOnlyEditsAreGreyAndListsDropBelowTheirField) {
   EXPECT_GT(lista.bottom - lista.top, 2 * 10);
 }
 
-TEST_F(TecladoDlgBaseTest, AComboWithEntriesWaitsForItsDeferredCodeAndAnEmptyOneOpensAtOnce) {
+// A combo box's keyboard waits for its deferred code, whether its list has entries or not:
+// a tap that drops the list down (on a list, or on the arrow of a field with a list, even an
+// empty one) opens no keyboard; the focus alone opens it.
+TEST_F(TecladoDlgBaseTest, ACombosKeyboardWaitsForItsDeferredCodeAndATapOnItsArrowOpensNone) {
   PantallaTeclado pantalla;
   ScriptedUser user;
-  bool trasDesplegar = true, trasCerrarLista = true, focoTrasLista = false;
-  std::vector<int> diferido, inmediato;
+  bool trasDesplegar = true, trasCerrarLista = true, focoTrasLista = false, trasFlecha = true;
+  bool flechaDesplego = false;
+  std::vector<int> diferido, vacio;
   std::string textoVacio;
   user.Start([&](ScriptedUser& u) {
     EsperarPantalla(u, pantalla);
@@ -267,17 +272,24 @@ TEST_F(TecladoDlgBaseTest, AComboWithEntriesWaitsForItsDeferredCodeAndAnEmptyOne
       trasCerrarLista = HayTeclado();
       focoTrasLista = FocoEnBoton(pantalla);
     });
+    // The arrow of the field whose list is empty: the list, no keyboard.
+    HWND vacia = u.Control(kComboVacio);
+    trasFlecha = pruebas_teclado::TecladoAlTocarFlecha(u, vacia);
+    u.OnUi([&] {
+      flechaDesplego =
+          std::find(pantalla.comandos.begin(), pantalla.comandos.end(),
+                    std::make_pair(kComboVacio, CBN_DROPDOWN)) != pantalla.comandos.end();
+    });
     // The focus without a drop-down: the keyboard opens on the deferred code.
     PostMessage(pantalla.m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(lista), TRUE);
     CDlgTecladoPantalla* teclado = EsperarTeclado(u);
     u.OnUi([&] { diferido = pantalla.enCurso; });
     PulsarTecla(u, teclado, LeyendaCancelar());
     u.WaitFor([] { return !HayTeclado(); }, "the keyboard to close");
-    // An empty combo box: the keyboard opens while its focus event is being handled.
-    PostMessage(pantalla.m_hWnd, WM_NEXTDLGCTL,
-                reinterpret_cast<WPARAM>(GetDlgItem(pantalla.m_hWnd, kComboVacio)), TRUE);
+    // An empty combo box given the focus: the same deferred keyboard.
+    PostMessage(pantalla.m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(vacia), TRUE);
     teclado = EsperarTeclado(u);
-    u.OnUi([&] { inmediato = pantalla.enCurso; });
+    u.OnUi([&] { vacio = pantalla.enCurso; });
     PulsarTecla(u, teclado, "1");
     PulsarTecla(u, teclado, "2");
     PulsarTecla(u, teclado, LeyendaAceptar());
@@ -290,10 +302,12 @@ TEST_F(TecladoDlgBaseTest, AComboWithEntriesWaitsForItsDeferredCodeAndAnEmptyOne
   EXPECT_FALSE(trasDesplegar);
   EXPECT_FALSE(trasCerrarLista);
   EXPECT_TRUE(focoTrasLista);  // the close of the list sends the focus to the focus button
+  EXPECT_TRUE(flechaDesplego);
+  EXPECT_FALSE(trasFlecha);
   ASSERT_FALSE(diferido.empty());
   EXPECT_EQ(diferido.back(), NOTIF_TECLADO_DIFERIDO);
-  ASSERT_FALSE(inmediato.empty());
-  EXPECT_EQ(inmediato.back(), CBN_SETFOCUS);
+  ASSERT_FALSE(vacio.empty());
+  EXPECT_EQ(vacio.back(), NOTIF_TECLADO_DIFERIDO);
   EXPECT_EQ(textoVacio, "12");
 }
 

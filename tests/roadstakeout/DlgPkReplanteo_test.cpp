@@ -11,16 +11,22 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/CatalogoMensajes.h"
 #include "core/SeleccionFichero.h"
 #include "core/Textos.h"
 #include "project/Proyecto.h"
+#include "resources/dialogos/AlturaSeccion.h"
 #include "resources/dialogos/Componentes.h"
 #include "resources/dialogos/PkCodigo.h"
 #include "resources/dialogos/PkDesplazamiento.h"
+#include "roadstakeout/AlturaSeccion.h"
 #include "roadstakeout/DlgReplanteoPk.h"
+#include "stakeout/GraficoReplanteo.h"
 #include "tests/roadstakeout/PruebasCarretera.h"
+#include "tests/shell/TecladoPrueba.h"
 
 namespace {
 
@@ -270,6 +276,99 @@ TEST_F(DlgPkReplanteoTest, TheComponentsButtonReloadsTheSetUp) {
     EXPECT_EQ(setup->PantallasAbiertas(), 0);
   }
   FijarNavegadorFicheros(nullptr);
+}
+
+// Each set-up opens with no keyboard over it, the offset set-up's second opening (its
+// values remembered) too: the keyboard opens where the surveyor taps, on its numeric keys
+// for the chainage, the offset, the interval and the thickness, on its letters for the code.
+TEST_F(DlgPkReplanteoTest, TheSetUpsOpenWithoutTheKeyboardAndTheirNumbersTakeTheNumericKeys) {
+  using pruebas_teclado::TecladoAbierto;
+  using pruebas_teclado::TECLAS_LETRAS;
+  using pruebas_teclado::TECLAS_NUMERICAS;
+  ASSERT_NE(Driver(100.0, 100.0), nullptr);
+  pruebas_teclado::PrepararCatalogos();
+  g_TecladoAlFocoSimple = 1;
+  const std::vector<std::pair<int, TecladoAbierto>> desplazamiento = {
+      {IDC_PKD_INICIAL, TECLAS_NUMERICAS},
+      {IDC_PKD_DESPLAZAMIENTO, TECLAS_NUMERICAS},
+      {IDC_PKD_VALOR_INTERVALO, TECLAS_NUMERICAS},
+      {IDC_PKD_ESPESOR, TECLAS_NUMERICAS}};
+  const std::vector<std::pair<int, TecladoAbierto>> codigo = {
+      {IDC_PKC_INICIAL, TECLAS_NUMERICAS},
+      {IDC_PKC_VALOR_INTERVALO, TECLAS_NUMERICAS},
+      {IDC_PKC_ESPESOR, TECLAS_NUMERICAS},
+      {IDC_PKC_CODIGO, TECLAS_LETRAS}};
+  const struct {
+    const char* nombre;
+    bool porCodigo;
+    int plantilla;
+    const std::vector<std::pair<int, TecladoAbierto>>& campos;
+  } casos[] = {{"offset", false, IDD_PK_DESPLAZAMIENTO, desplazamiento},
+               {"offset again", false, IDD_PK_DESPLAZAMIENTO, desplazamiento},
+               {"code", true, IDD_PK_CODIGO, codigo}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    std::unique_ptr<CDlgPkReplanteo> setup;
+    if (caso.porCodigo) {
+      setup = std::make_unique<CDlgPkCodigo>();
+    } else {
+      setup = std::make_unique<CDlgPkDesplazamiento>();
+    }
+    bool alAbrir = true;
+    std::vector<std::pair<int, TecladoAbierto>> vistos;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(caso.plantilla);
+      u.WaitFor([&] { return setup->TecladoListo(); }, "the set-up's start");
+      u.Settle();
+      alAbrir = u.Eventually([] { return pruebas_teclado::HayTeclado(); }, 400);
+      if (alAbrir) {
+        pruebas_teclado::PulsarTecla(u, pruebas_teclado::EsperarTeclado(u),
+                                     pruebas_teclado::LeyendaCancelar());
+        u.WaitFor([] { return !pruebas_teclado::HayTeclado(); }, "the keyboard to close");
+      }
+      for (const auto& [id, esperado] : caso.campos)
+        vistos.push_back({id, pruebas_teclado::TecladoAlTocar(u, u.Control(id))});
+      u.TapControl(IDC_PKC_CANCELAR);
+    });
+    setup->DoModal();
+    ASSERT_TRUE(user.Finish());
+    EXPECT_FALSE(alAbrir);
+    EXPECT_EQ(vistos, caso.campos);
+  }
+}
+
+// The value dialog of the measuring screens' "D." button takes the offset, a number: its
+// field opens the keyboard's numeric keys; the same dialog for "C." takes a code, and opens
+// the letters.
+TEST_F(DlgPkReplanteoTest, TheOffsetOfTheDButtonOpensTheNumericKeysAndTheCodeTheLetters) {
+  using pruebas_teclado::TecladoAbierto;
+  pruebas_teclado::PrepararCatalogos();
+  g_TecladoAlFocoSimple = 1;
+  CGraficoReplanteo grafico;
+  std::vector<TecladoAbierto> vistos;
+  for (bool desplazamiento : {true, false}) {
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND v = u.WaitForTemplate(IDD_ALTURA_SECCION);
+      auto* dialogo = static_cast<CDlgAlturaSeccion*>(CWnd::FromHandle(v));
+      u.WaitFor([&] { return dialogo->TecladoListo(); }, "the dialog's start");
+      vistos.push_back(pruebas_teclado::TecladoAlTocar(u, GetDlgItem(v, IDC_AS_VALOR)));
+      u.OnUi([&] { dialogo->EndDialog(IDCANCEL); });
+    });
+    if (desplazamiento) {
+      double valor = 1.5;
+      EXPECT_EQ(PedirDesplazamiento(grafico, &valor, nullptr), 0);  // cancelled
+    } else {
+      char codigo[257] = "BIL";
+      int lado = 0;
+      EXPECT_EQ(PedirCodigo(grafico, codigo, &lado, nullptr), 0);
+    }
+    ASSERT_TRUE(user.Finish());
+  }
+  const std::vector<TecladoAbierto> esperados = {pruebas_teclado::TECLAS_NUMERICAS,
+                                                 pruebas_teclado::TECLAS_LETRAS};
+  EXPECT_EQ(vistos, esperados);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
@@ -106,6 +108,50 @@ inline std::string CancelarTecladoDelRechazo(testsupport::ScriptedUser& u, HWND 
   PulsarTecla(u, teclado, LeyendaCancelar());
   u.WaitFor([&] { return u.ActiveWindow() == pantalla; }, "the keyboard to close");
   return texto;
+}
+
+// The keys of the keyboard that a tap on the control (at its centre: a combo box's edit, not
+// its arrow) opens: TECLAS_NUMERICAS or TECLAS_LETRAS; NINGUNO when no keyboard opens within
+// `esperaMs`. The keyboard is cancelled and the screen is active again afterwards.
+enum TecladoAbierto { NINGUNO, TECLAS_LETRAS, TECLAS_NUMERICAS };
+inline TecladoAbierto TecladoAlTocar(testsupport::ScriptedUser& u, HWND control,
+                                     int esperaMs = 3000) {
+  const HWND pantalla = u.ActiveWindow();
+  u.Tap(control);
+  if (!u.Eventually([] { return HayTeclado(); }, esperaMs)) return NINGUNO;
+  CDlgTecladoPantalla* teclado = EsperarTeclado(u);
+  bool numerico = false;
+  u.OnUi([&] { numerico = teclado && teclado->Numerico(); });
+  PulsarTecla(u, teclado, LeyendaCancelar());
+  u.WaitFor([&] { return !HayTeclado() && u.ActiveWindow() == pantalla; }, "the keyboard to close");
+  u.Settle();
+  return numerico ? TECLAS_NUMERICAS : TECLAS_LETRAS;
+}
+
+// Taps the arrow of a combo box (its right end): whether a keyboard opened within `esperaMs`.
+// The keyboard is cancelled and the list closed, where either came (an empty list shows
+// nothing: Escape then would end the screen).
+inline bool TecladoAlTocarFlecha(testsupport::ScriptedUser& u, HWND combo, int esperaMs = 400) {
+  RECT r{};
+  u.OnUi([&] { GetWindowRect(combo, &r); });
+  u.TapAt(r.right - 5, (r.top + r.bottom) / 2);
+  u.Settle();
+  const bool abierto = u.Eventually([] { return HayTeclado(); }, esperaMs);
+  if (abierto) PulsarTecla(u, EsperarTeclado(u), LeyendaCancelar());
+  if (SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) u.PressKey(VK_ESCAPE);
+  u.WaitFor([&] { return SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0) == 0 && !HayTeclado(); },
+            "the list and the keyboard closed");
+  u.Settle();
+  return abierto;
+}
+
+// The keys each control of the window opens when tapped (TecladoAlTocar), in order.
+inline std::vector<std::pair<int, TecladoAbierto>> TecladosAlTocar(testsupport::ScriptedUser& u,
+                                                                   HWND ventana,
+                                                                   const std::vector<int>& ids) {
+  std::vector<std::pair<int, TecladoAbierto>> vistos;
+  for (int id : ids) vistos.push_back({id, TecladoAlTocar(u, GetDlgItem(ventana, id))});
+  return vistos;
 }
 
 }  // namespace pruebas_teclado

@@ -74,13 +74,28 @@ class DlgPolaresRectangularesTest : public pruebas::ReplanteoTest {
 };
 
 TEST_F(DlgPolaresRectangularesTest, TheTemplateHasTheControlsTheToolBinds) {
-  EXPECT_TRUE(testsupport::TemplateHasControls(
-      IDD_POLARES_RECTANGULARES,
-      {IDC_PR_MARCO_ENTRADA, IDC_PR_ORIGEN, IDC_PR_ETIQUETA_CONOCIDO, IDC_PR_CONOCIDO,
-       IDC_PR_ETIQUETA_DISTANCIA, IDC_PR_DISTANCIA, IDC_PR_ETIQUETA_AZIMUT, IDC_PR_AZIMUT,
-       IDC_PR_CALCULAR, IDC_PR_MARCO_PUNTO, IDC_PR_ETIQUETA_NOMBRE, IDC_PR_NOMBRE,
-       IDC_PR_ETIQUETA_X, IDC_PR_ETIQUETA_Y, IDC_PR_ETIQUETA_Z, IDC_PR_X, IDC_PR_Y, IDC_PR_Z,
-       IDC_PR_ETIQUETA_CODIGO, IDC_PR_CODIGO, IDC_PR_GRABAR}));
+  EXPECT_TRUE(
+      testsupport::TemplateHasControls(IDD_POLARES_RECTANGULARES, {IDC_PR_MARCO_ENTRADA,
+                                                                   IDC_PR_ORIGEN,
+                                                                   IDC_PR_ETIQUETA_CONOCIDO,
+                                                                   IDC_PR_CONOCIDO,
+                                                                   IDC_PR_ETIQUETA_DISTANCIA,
+                                                                   IDC_PR_DISTANCIA,
+                                                                   IDC_PR_ETIQUETA_AZIMUT,
+                                                                   IDC_PR_AZIMUT,
+                                                                   IDC_PR_CALCULAR,
+                                                                   IDC_PR_MARCO_PUNTO,
+                                                                   IDC_PR_ETIQUETA_NOMBRE,
+                                                                   IDC_PR_NOMBRE,
+                                                                   IDC_PR_ETIQUETA_X,
+                                                                   IDC_PR_ETIQUETA_Y,
+                                                                   IDC_PR_ETIQUETA_Z,
+                                                                   IDC_PR_X,
+                                                                   IDC_PR_Y,
+                                                                   IDC_PR_Z,
+                                                                   IDC_PR_ETIQUETA_CODIGO,
+                                                                   IDC_PR_CODIGO,
+                                                                   IDC_PR_GRABAR}));
 }
 
 TEST_F(DlgPolaresRectangularesTest, ResultsInGonsAndDegreesMatchTheReference) {
@@ -155,6 +170,32 @@ TEST_F(DlgPolaresRectangularesTest, StoringNeedsAKnownPointAndOneComputationEach
   const std::string puntos = ReadDeviceFile(kPuntosObra);
   EXPECT_NE(puntos.find("N1 110.000 200.000 5.000 Polares"), std::string::npos) << puntos;
   EXPECT_EQ(std::count(puntos.begin(), puntos.end(), '\n'), 1) << puntos;
+}
+
+// The distance and the azimuth are numbers: a tap opens the keyboard's numeric keys; the
+// point's name and code open its letters.
+TEST_F(DlgPolaresRectangularesTest, TheDistanceAndTheAzimuthOpenTheNumericKeys) {
+  using pruebas_teclado::TECLAS_LETRAS;
+  using pruebas_teclado::TECLAS_NUMERICAS;
+  pruebas_teclado::PrepararCatalogos();
+  CDlgPolaresRectangulares pantalla;
+  ScriptedUser user;
+  std::vector<std::pair<int, pruebas_teclado::TecladoAbierto>> vistos;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_POLARES_RECTANGULARES);
+    u.WaitFor([&] { return !pantalla.Inicializando(); }, "the screen's start");
+    vistos = pruebas_teclado::TecladosAlTocar(
+        u, v, {IDC_PR_DISTANCIA, IDC_PR_AZIMUT, IDC_PR_NOMBRE, IDC_PR_CODIGO});
+    u.TapAt(240 - 18, 10);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  const std::vector<std::pair<int, pruebas_teclado::TecladoAbierto>> esperados = {
+      {IDC_PR_DISTANCIA, TECLAS_NUMERICAS},
+      {IDC_PR_AZIMUT, TECLAS_NUMERICAS},
+      {IDC_PR_NOMBRE, TECLAS_LETRAS},
+      {IDC_PR_CODIGO, TECLAS_LETRAS}};
+  EXPECT_EQ(vistos, esperados);
 }
 
 }  // namespace

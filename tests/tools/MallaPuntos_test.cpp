@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/CatalogoMensajes.h"
 #include "core/SeleccionFichero.h"
+#include "tests/shell/TecladoPrueba.h"
 #include "tests/tools/PruebasHerramientas.h"
 #include "tools/DlgMallaPuntos.h"
 #include "tools/EntradasHerramientas.h"
@@ -185,6 +188,30 @@ TEST_F(MallaPuntosTest, TheMenuCommandAsksForTheFileToCreate) {
   EXPECT_EQ(
       ReadDeviceFile(kMalla),
       "8 0.000 0.000 0.000 MALLA \n9 2.000 0.000 0.000 MALLA \n10 4.000 0.000 0.000 MALLA \n");
+}
+
+// The rows and the cell's width and height are numbers: a tap on each opens the keyboard's
+// numeric keys.
+TEST_F(MallaPuntosTest, TheRowsAndTheCellOpenTheNumericKeys) {
+  pruebas_teclado::PrepararCatalogos();
+  CDlgMallaPuntos pantalla;
+  pantalla.FijarFicheroMalla(kMalla);
+  ScriptedUser user;
+  std::vector<std::pair<int, pruebas_teclado::TecladoAbierto>> vistos;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_MALLA_PUNTOS);
+    u.WaitFor([&] { return !pantalla.Inicializando(); }, "the screen's start");
+    vistos =
+        pruebas_teclado::TecladosAlTocar(u, v, {IDC_MALLA_FILAS, IDC_MALLA_ANCHO, IDC_MALLA_ALTO});
+    u.OnUi([&] { pantalla.EndDialog(IDCANCEL); });
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  const std::vector<std::pair<int, pruebas_teclado::TecladoAbierto>> esperados = {
+      {IDC_MALLA_FILAS, pruebas_teclado::TECLAS_NUMERICAS},
+      {IDC_MALLA_ANCHO, pruebas_teclado::TECLAS_NUMERICAS},
+      {IDC_MALLA_ALTO, pruebas_teclado::TECLAS_NUMERICAS}};
+  EXPECT_EQ(vistos, esperados);
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 // reading and the station is computed anew.
 #include "setup/pantallas/DlgNuevaBase.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/Configuracion.h"
 #include "resources/dialogos/InterseccionInversa.h"
 #include "resources/dialogos/NuevaBase.h"
 #include "setup/pantallas/DlgInterseccionInversa.h"
 #include "tests/setup/pantallas/InterseccionPrueba.h"
+#include "tests/shell/TecladoPrueba.h"
 
 namespace {
 
@@ -159,6 +163,27 @@ TEST_F(NuevaBaseTest, WithoutAPrismThePoleHeightIsZeroAndCannotBeChanged) {
   EXPECT_EQ(jalon, "0.000");
   EXPECT_FALSE(activo);
   EXPECT_DOUBLE_EQ(g_AlturaPrisma, 0.0);
+}
+
+// The pole height is a number: a tap on its field (not on its arrow) opens the keyboard's
+// numeric keys.
+TEST_F(NuevaBaseTest, ThePoleHeightOpensTheNumericKeys) {
+  Configurar([](RegConfiguracion& c) { c.tecladoAlFoco = 1; });
+  pruebas_teclado::PrepararCatalogos();
+  CDlgNuevaBase pantalla;
+  ScriptedUser user;
+  std::vector<std::pair<int, pruebas_teclado::TecladoAbierto>> vistos;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_NUEVA_BASE);
+    u.WaitFor([&] { return !pantalla.Inicializando(); }, "the screen's start");
+    vistos = pruebas_teclado::TecladosAlTocar(u, v, {IDC_NB_JALON});
+    Cancelar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  const std::vector<std::pair<int, pruebas_teclado::TecladoAbierto>> esperados = {
+      {IDC_NB_JALON, pruebas_teclado::TECLAS_NUMERICAS}};
+  EXPECT_EQ(vistos, esperados);
 }
 
 TEST_F(NuevaBaseTest, AFieldBookThatCannotTakeTheObservationIsReportedAndTheScreenStays) {
