@@ -136,7 +136,6 @@ class InputFilter : public QObject {
   }
 };
 
-
 struct State {
   QApplication* application = nullptr;
   DisplayWindow* display = nullptr;
@@ -172,7 +171,8 @@ std::atomic<int> g_hardwareKeys{0};
 std::mutex g_workerMutex;
 // Never destroyed: a worker that ends while the program exits still takes itself off
 // the list under the mutex, after the statics are gone.
-std::vector<std::shared_ptr<WorkerRecord>>& g_workers = *new std::vector<std::shared_ptr<WorkerRecord>>;
+std::vector<std::shared_ptr<WorkerRecord>>& g_workers =
+    *new std::vector<std::shared_ptr<WorkerRecord>>;
 thread_local std::shared_ptr<WorkerRecord> t_worker;
 
 int SettingInt(const char* key, int fallback) {
@@ -449,6 +449,7 @@ bool Initialize() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   InstallMessageBoxHandler();
+  StartStateReport(platform::GetSetting("StateFile", ""));
   return true;
 }
 

@@ -14,8 +14,12 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "platform/ui/internal_qt.h"
 
@@ -339,6 +343,73 @@ std::vector<LayoutFault> FindLayoutFaults() {
 
 void* DisplayWidget() {
   return DisplayHost();
+}
+
+namespace {
+
+// A window's text on one line.
+std::string TextOf(HWND hwnd) {
+  char text[512] = "";
+  GetWindowText(hwnd, text, sizeof text);
+  std::string line = text;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  std::replace(line.begin(), line.end(), '\r', ' ');
+  return line;
+}
+
+// What is shown now: the innermost modal window (the top window when none runs), the
+// texts of its edit and combo boxes, and the focused control.
+std::string StateNow() {
+  std::string state;
+  HWND window = InnermostModalWindow();
+  if (!window) {
+    const std::vector<HWND> tops = TopLevelWindows();
+    if (!tops.empty()) window = tops.back();
+  }
+  if (window) {
+    state += "window " + std::to_string(WindowTemplateId(window)) + " " +
+             (IsMessageBoxWindow(window) ? "box" : "dialog") + " " + TextOf(window) + "\n";
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      char kind[32] = "";
+      GetClassName(child, kind, sizeof kind);
+      if (std::strcmp(kind, "Edit") != 0 && std::strcmp(kind, "ComboBox") != 0) continue;
+      state += "field " + std::to_string(GetDlgCtrlID(child)) + " " + TextOf(child) + "\n";
+    }
+  }
+  if (HWND focus = GetFocus()) {
+    state += "focus " + std::to_string(GetDlgCtrlID(focus)) + " " + TextOf(focus) + "\n";
+  }
+  return state;
+}
+
+}  // namespace
+
+void StartStateReport(const std::string& nativePath) {
+  if (!IsInitialized()) return;
+  OnUi(nullptr, [nativePath] {
+    // One report at a time: a new call replaces the running one, an empty path stops it.
+    static QTimer* timer = nullptr;
+    delete timer;
+    timer = nullptr;
+    if (nativePath.empty()) return true;
+    timer = new QTimer(qApp);
+    auto last = std::make_shared<std::string>();
+    // Looked at ten times a second; written whole (a temporary file renamed over the
+    // report) only when it changed, so that a reader never sees half of it.
+    QObject::connect(timer, &QTimer::timeout, [nativePath, last] {
+      const std::string state = StateNow();
+      if (state == *last) return;
+      const std::string temporary = nativePath + ".tmp";
+      std::FILE* file = std::fopen(temporary.c_str(), "wb");
+      if (!file) return;
+      const bool written = std::fwrite(state.data(), 1, state.size(), file) == state.size();
+      if (std::fclose(file) == 0 && written &&
+          std::rename(temporary.c_str(), nativePath.c_str()) == 0)
+        *last = state;
+    });
+    timer->start(100);
+    return true;
+  });
 }
 
 }  // namespace platform::ui

@@ -47,4 +47,13 @@ std::vector<LayoutFault> FindLayoutFaults();
 // The display window's toolkit widget (a QWidget*), for test support built on the toolkit.
 void* DisplayWidget();
 
+// For a script that drives the program from outside (the platform setting StateFile, read at
+// start): from now on the file at that native path holds what is shown, rewritten whole
+// whenever it changes, one item a line:
+//   window <template id> <dialog|box> <caption>   the innermost modal window (else the top one)
+//   field <control id> <text>                     each edit and combo box of that window
+//   focus <control id> <text>                     the control with the focus
+// A later call replaces the report; an empty path stops it.
+void StartStateReport(const std::string& nativePath);
+
 }  // namespace platform::ui

@@ -8,6 +8,8 @@
 //   Key.<key name>=<virtual key>  hardware keys from keyboard keys (default F1..F6 -> VK_APP1..6)
 //   ConsoleMessageBoxes=1         boxes go to the standard error, answered as dismissed
 //                                 (OK, No, Cancel): for runs that nobody watches
+//   StateFile=<native path>       what is shown, kept in that file for a script that drives
+//                                 the program from outside (StartStateReport)
 #pragma once
 
 #include <functional>
