@@ -192,6 +192,8 @@ QImage LoadBitmapResource(int id);
 QImage LoadIconResource(int id);
 // The pictures of an image list, for a control that shows them (none for a null list).
 std::vector<QPixmap> ImageListPictures(HIMAGELIST list);
+// One picture of the list, the mask colour transparent; a null image for no such picture.
+QImage ImageListPicture(HIMAGELIST list, int index);
 bool StoreBitmapResource(int id, const QImage& image);
 
 // Dialogs.
