@@ -416,7 +416,7 @@ void CDlgRejilla::AlPulsarEliminar() {
 }
 
 void CDlgRejilla::AlPulsarBuscar() {
-  CDlgIntroducirValor dialogo(this);
+  celdex::CDlgIntroducirValor dialogo(this);
   std::snprintf(dialogo.titulo, sizeof dialogo.titulo, "%s", ObtenerMensaje(0, 1, 37));
   std::snprintf(dialogo.etiqueta, sizeof dialogo.etiqueta, "%s", nombreColumnaBusqueda.c_str());
   if (dialogo.DoModal() != IDOK || !dialogo.valor[0]) return;

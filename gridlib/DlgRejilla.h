@@ -20,7 +20,7 @@ constexpr COLORREF COLOR_COORDENADA_REPETIDA = 0x0000A5FF;
 constexpr COLORREF COLOR_TEXTO_ACCION = 0x00BB0000;
 constexpr COLORREF COLOR_TEXTO_ACCION_DESHABILITADA = 0x00818181;
 
-class CDlgRejilla : public CDlgBase {
+class CDlgRejilla : public celdex::CDlgBase {
  public:
   CDlgRejilla(bool modoVista, const RegOpcionesRejilla& opciones, CImageList* imagenes);
   ~CDlgRejilla() override;

@@ -20,6 +20,8 @@ bool AdmiteTecladoCeldex(HWND control) {
 
 }  // namespace
 
+namespace celdex {
+
 CDlgBase::CDlgBase(UINT plantilla, CWnd* padre) : CDialog(plantilla, padre) {}
 
 CDlgBase::~CDlgBase() {
@@ -390,3 +392,5 @@ void CDlgBase::EjecutarEntradaMenu(int idComando) {
     return;
   }
 }
+
+}  // namespace celdex

@@ -107,7 +107,7 @@ int CDlgCabezasPiesAnterior::CalcularExtremosSeccion(double pk) {
     int lado;
     RegPunto3D* extremo;
     int idAzimut, idDistancia, idCota;
-    RegMensaje sinExtremo, sinPunto;
+    RegMensajeCatalogo sinExtremo, sinPunto;
   } lados[] = {{0, &extremoIzquierdo_, IDC_CPA_AZ_IZQUIERDO, IDC_CPA_D_IZQUIERDO,
                 IDC_CPA_Z_IZQUIERDO, {2, 7, 54}, {2, 8, 69}},
                {1, &extremoDerecho_, IDC_CPA_AZ_DERECHO, IDC_CPA_D_DERECHO, IDC_CPA_Z_DERECHO,

@@ -43,9 +43,9 @@ TEST_F(MarcoCeldexTest, TheTemplateHasTheControlsTheValueDialogBinds) {
 }
 
 // A value dialog whose extra title button was added before Cancel, to see where it goes.
-class CDlgValorConExtra : public CDlgIntroducirValor {
+class CDlgValorConExtra : public celdex::CDlgIntroducirValor {
  public:
-  explicit CDlgValorConExtra(CWnd* padre) : CDlgIntroducirValor(padre) {
+  explicit CDlgValorConExtra(CWnd* padre) : celdex::CDlgIntroducirValor(padre) {
     AnadirBotonTitulo(&Contar, this, nullptr);
   }
   int pulsaciones = 0;
@@ -68,7 +68,7 @@ TEST_F(MarcoCeldexTest, TheValueDialogTakesEveryTextCutTo256Bytes) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.escrito.substr(0, 20));
-    CDlgIntroducirValor dialogo(nullptr);
+    celdex::CDlgIntroducirValor dialogo(nullptr);
     std::strcpy(dialogo.titulo, "Buscar");
     std::strcpy(dialogo.etiqueta, "Nombre");
     std::strcpy(dialogo.valor, caso.valorPrevio);
@@ -140,7 +140,7 @@ TEST_F(MarcoCeldexTest, TheSmallDialogIsCentredFramedAndItsTitleButtonsGoByTheir
 }
 
 TEST_F(MarcoCeldexTest, AnEmptyTitleTurnsTheBarOnAndDrawsNothing) {
-  CDlgIntroducirValor dialogo(nullptr);
+  celdex::CDlgIntroducirValor dialogo(nullptr);
   EXPECT_TRUE(dialogo.BarraTitulo());  // the buttons
   dialogo.EstablecerTitulo("");
   EXPECT_STREQ(dialogo.Titulo(), "");
@@ -149,7 +149,7 @@ TEST_F(MarcoCeldexTest, AnEmptyTitleTurnsTheBarOnAndDrawsNothing) {
 }
 
 TEST_F(MarcoCeldexTest, ATapIntoTheEditBoxOpensTheKeyboardOnlyAfter300Ms) {
-  CDlgIntroducirValor dialogo(nullptr);
+  celdex::CDlgIntroducirValor dialogo(nullptr);
   std::strcpy(dialogo.valor, "12");
   bool tecladoPronto = true;
   std::string devuelto;
