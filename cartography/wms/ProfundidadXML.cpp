@@ -17,7 +17,7 @@ class LectorTinyXML : public TiXmlBase {
   using TiXmlBase::SkipWhiteSpace;
   using TiXmlBase::StringEqual;
 };
-using L = LectorTinyXML;
+using TinyXML = LectorTinyXML;
 
 // The byte order mark of UTF-8, which puts the parser in UTF-8 at the start of a text.
 bool MarcaUtf8(const char* p) {
@@ -28,8 +28,8 @@ bool MarcaUtf8(const char* p) {
 // The encoding the parser takes from the first XML declaration of the document level.
 TiXmlEncoding CodificacionDeclarada(const TiXmlDeclaration& declaracion) {
   const char* nombre = declaracion.Encoding();
-  if (!*nombre || L::StringEqual(nombre, "UTF-8", true, TIXML_ENCODING_UNKNOWN) ||
-      L::StringEqual(nombre, "UTF8", true, TIXML_ENCODING_UNKNOWN))
+  if (!*nombre || TinyXML::StringEqual(nombre, "UTF-8", true, TIXML_ENCODING_UNKNOWN) ||
+      TinyXML::StringEqual(nombre, "UTF8", true, TIXML_ENCODING_UNKNOWN))
     return TIXML_ENCODING_UTF8;
   return TIXML_ENCODING_LEGACY;
 }
@@ -38,18 +38,18 @@ TiXmlEncoding CodificacionDeclarada(const TiXmlDeclaration& declaracion) {
 // characters): where the parser's reader of it ends (null: the parser stops). A
 // declaration of the document level while the encoding is still unknown sets it.
 const char* LeerNodoSinElementos(const char* p, TiXmlEncoding* codificacion, bool documento) {
-  if (L::StringEqual(p, "<?xml", true, *codificacion)) {
+  if (TinyXML::StringEqual(p, "<?xml", true, *codificacion)) {
     TiXmlDeclaration declaracion;
     p = declaracion.Parse(p, nullptr, *codificacion);
     if (documento && *codificacion == TIXML_ENCODING_UNKNOWN)
       *codificacion = CodificacionDeclarada(declaracion);
     return p;
   }
-  if (L::StringEqual(p, "<!--", false, *codificacion)) {
+  if (TinyXML::StringEqual(p, "<!--", false, *codificacion)) {
     TiXmlComment comentario;
     return comentario.Parse(p, nullptr, *codificacion);
   }
-  if (L::StringEqual(p, "<![CDATA[", false, *codificacion)) {
+  if (TinyXML::StringEqual(p, "<![CDATA[", false, *codificacion)) {
     TiXmlText cdata("");
     cdata.SetCDATA(true);
     return cdata.Parse(p, nullptr, *codificacion);
@@ -61,7 +61,7 @@ const char* LeerNodoSinElementos(const char* p, TiXmlEncoding* codificacion, boo
 // An element starts with "<" and a letter or "_", where the parser's letters are every
 // byte from 127 up besides the ASCII letters.
 bool EmpiezaElemento(const char* p, TiXmlEncoding codificacion) {
-  return L::IsAlpha(static_cast<unsigned char>(p[1]), codificacion) || p[1] == '_';
+  return TinyXML::IsAlpha(static_cast<unsigned char>(p[1]), codificacion) || p[1] == '_';
 }
 
 // The start tag of an element from its "<": past its ">" with *vacio false, past its "/>"
@@ -69,11 +69,11 @@ bool EmpiezaElemento(const char* p, TiXmlEncoding codificacion) {
 const char* LeerEtiquetaInicio(const char* p, TiXmlEncoding codificacion, std::string* cierre,
                                bool* vacio) {
   std::string nombre;
-  p = L::ReadName(L::SkipWhiteSpace(p + 1, codificacion), &nombre, codificacion);
+  p = TinyXML::ReadName(TinyXML::SkipWhiteSpace(p + 1, codificacion), &nombre, codificacion);
   if (!p || !*p) return nullptr;
   *cierre = "</" + nombre;
   while (true) {
-    p = L::SkipWhiteSpace(p, codificacion);
+    p = TinyXML::SkipWhiteSpace(p, codificacion);
     if (!p || !*p) return nullptr;
     if (*p == '/' || *p == '>') {
       *vacio = *p == '/';
@@ -90,8 +90,8 @@ const char* LeerEtiquetaInicio(const char* p, TiXmlEncoding codificacion, std::s
 // The end tag of the innermost element, as the parser accepts it ("</name", blanks, ">"):
 // past it; null where the parser stops.
 const char* LeerEtiquetaFin(const char* p, TiXmlEncoding codificacion, const std::string& cierre) {
-  if (!L::StringEqual(p, cierre.c_str(), false, codificacion)) return nullptr;
-  p = L::SkipWhiteSpace(p + cierre.size(), codificacion);
+  if (!TinyXML::StringEqual(p, cierre.c_str(), false, codificacion)) return nullptr;
+  p = TinyXML::SkipWhiteSpace(p + cierre.size(), codificacion);
   return p && *p == '>' ? p + 1 : nullptr;
 }
 
@@ -105,13 +105,13 @@ int ProfundidadXML(const char* texto, int limite) {
   int maximo = 0;
   const char* p = texto;
   const char* conBlancos = p;  // where the next text starts when blanks are kept
-  p = L::SkipWhiteSpace(p, codificacion);
+  p = TinyXML::SkipWhiteSpace(p, codificacion);
   while (p && *p) {
     const bool documento = abiertos.empty();
     if (!documento && *p != '<') {
       TiXmlText nodo("");
       p = nodo.Parse(TiXmlBase::IsWhiteSpaceCondensed() ? p : conBlancos, nullptr, codificacion);
-    } else if (!documento && L::StringEqual(p, "</", false, codificacion)) {
+    } else if (!documento && TinyXML::StringEqual(p, "</", false, codificacion)) {
       p = LeerEtiquetaFin(p, codificacion, abiertos.back());
       abiertos.pop_back();
     } else if (*p != '<') {
@@ -128,7 +128,7 @@ int ProfundidadXML(const char* texto, int limite) {
       p = LeerNodoSinElementos(p, &codificacion, documento);
     }
     conBlancos = p;
-    if (p) p = L::SkipWhiteSpace(p, codificacion);
+    if (p) p = TinyXML::SkipWhiteSpace(p, codificacion);
   }
   return maximo;
 }

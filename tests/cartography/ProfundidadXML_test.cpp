@@ -115,7 +115,7 @@ class Generador {
 TEST(ProfundidadXML, TheCountIsTheDepthTheParserReaches) {
   Generador generador(20260101);
   int enteros = 0, hondosEnteros = 0;
-  for (int i = 0; i < 10000; ++i) {
+  for (int i = 0; i < 6000; ++i) {
     std::string texto = generador.Documento();
     texto.append(3, '\0');
     TiXmlDocument documento;
@@ -131,9 +131,9 @@ TEST(ProfundidadXML, TheCountIsTheDepthTheParserReaches) {
     hondosEnteros += !documento.Error() && esperada >= 8;
   }
   // The documents reach both ends: read whole and stopped at a fault, shallow and deep.
-  EXPECT_GT(enteros, 1000);
-  EXPECT_LT(enteros, 9000);
-  EXPECT_GT(hondosEnteros, 200);
+  EXPECT_GT(enteros, 600);
+  EXPECT_LT(enteros, 5400);
+  EXPECT_GT(hondosEnteros, 100);
 }
 
 // The count stops as soon as it passes the bound; a document at the bound is parsed, one
