@@ -107,8 +107,7 @@ TEST_F(ProgresoTest, ItemsThatDrawNothingEndWithOneWithinATick) {
 // worker draws: the job draws from the copies taken when it started.
 TEST_F(ProgresoTest, TheJobDrawsFromTheGlobalsAsTheyWereWhenItStarted) {
   std::snprintf(g_NombreEstacion, TAM_NOMBRE_ESTACION, "%s", "ESTACION");
-  std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s",
-                "\\obra\\secciones.tra");
+  std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s", "\\obra\\secciones.tra");
   ScriptedUser user;
   CDlgProgresoDibujo trabajo;
   LRESULT maximo = -1, posicion = -1;
@@ -184,8 +183,10 @@ TEST_F(ProgresoTest, ShapefilesAreCountedInTheWindowAsTheyLoad) {
                                base + " (3/3)... | \\obra\\c.shp",
                            }));
 
-  // The drawing of the DXF list is loaded after its own text.
+  // The drawing of the DXF list is loaded after its own text (its cache, written after
+  // it, is current: nothing is imported).
   WriteDeviceFile("\\obra\\plano.dxf", "0\r\nEOF\r\n");
+  WriteDeviceFile("\\obra\\plano.bin", "");
   Componente("DXF", "plano.dxf,notas.txt");
   g_TextosCarga.clear();
   FijarCargadorDXF(&CargadorQueAnota);
