@@ -91,8 +91,11 @@ TEST_F(MarcoCeldexTest, TheValueDialogTakesEveryTextCutTo256Bytes) {
 
 TEST_F(MarcoCeldexTest, TheSmallDialogIsCentredFramedAndItsTitleButtonsGoByTheirIds) {
   CDlgValorConExtra dialogo(nullptr);
+  // A title longer than the bar's 64 bytes is cut to them (one that long is never shown whole:
+  // the screen shown below has one that fits its bar).
   dialogo.EstablecerTitulo(std::string(70, 't').c_str());
-  std::strcpy(dialogo.titulo, std::string(70, 't').c_str());
+  EXPECT_STREQ(dialogo.Titulo(), std::string(64, 't').c_str());
+  std::strcpy(dialogo.titulo, "Valor");
   RECT ventana{};
   int xCancelar = -1, xExtra = -1, xAceptar = -1, estadoArmado = -1;
   COLORREF marco = 0;
@@ -126,7 +129,7 @@ TEST_F(MarcoCeldexTest, TheSmallDialogIsCentredFramedAndItsTitleButtonsGoByTheir
   });
   EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
   ASSERT_TRUE(user.Finish());
-  EXPECT_STREQ(dialogo.Titulo(), std::string(64, 't').c_str());
+  EXPECT_STREQ(dialogo.Titulo(), "Valor");
   EXPECT_TRUE(tecladoAntes);
   // Centred on the 240 x 320 display.
   EXPECT_NEAR((ventana.left + ventana.right) / 2, 120, 1);

@@ -144,9 +144,8 @@ const AllowedLayout kForced[] = {
                      "or its title (a colour cell holds no text); the dropped list shows the names whole"},
     {132, 1562, "Levantamiento", "Componentes: the first two columns take the list's width / 2.5 - 5 and the "
                                  "labels are the catalogue's; even a list as wide as the display (91 px a "
-                                 "column) cuts \"Levantamiento\", \"Cartografía DXF\", \"Líneas de rotura\""},
+                                 "column) cuts \"Levantamiento\" and \"Cartografía DXF\""},
     {132, 1562, "Cartografía DXF", "Componentes: as above"},
-    {132, 1562, "Líneas de rotura", "Componentes: as above"},
     {213, 1256, "Button1", "Vértice de Transversal: a 6 x 6 unit button with the template's text "
                            "\"Button1\" and no action, as the screen's definition gives it"},
     {241, 1380, "", "-: the points list is typed by the surveyor and scrolls as typed; a list too long "
