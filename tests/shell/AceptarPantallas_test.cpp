@@ -7,8 +7,6 @@
 // platform's plain dialog, or the full-screen base without an OK in its title bar) is not
 // accepted. Every class of the program on the simple base has its row: a new screen is not
 // left out.
-#include "tests/shell/AceptarPantallas.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,6 +77,7 @@
 #include "project/Proyecto.h"
 #include "roadmodel/ConjuntoPuntos3D.h"
 #include "roadstakeout/AlturaSeccion.h"
+#include "roadstakeout/DlgCabezasPies.h"
 #include "roadstakeout/DlgPkReplanteo.h"
 #include "roadstakeout/DlgSeccionSencilla.h"
 #include "setup/pantallas/DlgAlturaJalon.h"
@@ -100,12 +99,49 @@
 
 namespace {
 
-using pruebas_aceptar::Crear;
-using pruebas_aceptar::CrearCon;
-using pruebas_aceptar::Escribir;
-using pruebas_aceptar::Guion;
-using pruebas_aceptar::PantallaSimple;
 using testsupport::ScriptedUser;
+
+// What the surveyor does on a screen: its window is given (null while it opens).
+using Guion = std::function<void(ScriptedUser&, HWND)>;
+
+// A screen of the simple base: the file that declares its class and the class, how its
+// callers build it, and what the surveyor and the screen do around the tap on its OK.
+struct PantallaSimple {
+  const char* cabecera;
+  const char* clase;
+  std::function<std::unique_ptr<CDialog>()> crear;
+  // Answers what the screen asks while it opens (null: it asks nothing).
+  Guion alAbrir = nullptr;
+  // Fills in what OK needs (null: the screen as it opens is accepted).
+  Guion rellenar = nullptr;
+  // What OK shows before the screen ends: boxes with these texts, in turn (each answered with
+  // its OK), or the screen of this template (left with its Cancel); none when empty and 0.
+  std::vector<std::string> cajas{};
+  int abre = 0;
+  // What OK showed leaves the screen running (it shows itself again, as its description
+  // says): the surveyor leaves it with Cancel afterwards.
+  bool sigue = false;
+};
+
+// Sets a control's text as the surveyor types it (the keyboard on focus is off).
+void Escribir(ScriptedUser& u, HWND ventana, int id, const char* texto) {
+  u.OnUi([&] { SetDlgItemText(ventana, id, texto); });
+}
+
+// A screen built with its parent window alone (none).
+template <class T>
+std::unique_ptr<CDialog> Crear() {
+  return std::make_unique<T>(nullptr);
+}
+// The same, then given what its caller gives it before running it.
+template <class T>
+std::function<std::unique_ptr<CDialog>()> CrearCon(std::function<void(T&)> preparar) {
+  return [preparar] {
+    auto pantalla = std::make_unique<T>(nullptr);
+    preparar(*pantalla);
+    return std::unique_ptr<CDialog>(std::move(pantalla));
+  };
+}
 
 // The station set up by hand: its name (the demo's base B1), the instrument height and the
 // orientation correction typed into the screen's fields of those ids.
@@ -118,7 +154,7 @@ Guion EstacionTecleada(int estacion, int altura, int correccion) {
 }
 
 // clang-format off
-const std::vector<PantallaSimple> kPantallasPropias = {
+const std::vector<PantallaSimple> kPantallas = {
     {"collection/DlgEscanearPuntos.h", "CDlgEscanearPuntos", Crear<CDlgEscanearPuntos>},
     {"collection/DlgLecturaIterativa.h", "CDlgLecturaIterativa", Crear<CDlgLecturaIterativa>},
     {"collection/DlgNivelElectronico.h", "CDlgNivelElectronico", Crear<CDlgNivelElectronico>},
@@ -231,6 +267,10 @@ const std::vector<PantallaSimple> kPantallasPropias = {
        std::snprintf(p.Valor, sizeof p.Valor, "%s", "3.500");
        p.Modo = MODO_ENTRADA_DESPLAZAMIENTO;
      })},
+    // OK runs the tops and toes' measuring screen from the chainage typed; the set-up shows
+    // again when it closes.
+    {"roadstakeout/DlgCabezasPies.h", "CDlgCabezasPies", Crear<CDlgCabezasPies>, nullptr,
+     [](ScriptedUser& u, HWND v) { Escribir(u, v, 1294, "40"); }, {}, 554, true},
     // OK runs the measuring screen for the code typed; the set-up shows again when it closes.
     {"roadstakeout/DlgPkReplanteo.h", "CDlgPkCodigo", Crear<CDlgPkCodigo>, nullptr,
      [](ScriptedUser& u, HWND v) {
@@ -268,14 +308,6 @@ const std::vector<PantallaSimple> kPantallasPropias = {
 };
 // clang-format on
 
-// The rows of both sources (the road stake-out's screens are built in a source of their own:
-// their headers and the older measuring screens' declare two message records of one name).
-std::vector<PantallaSimple> Pantallas() {
-  std::vector<PantallaSimple> todas = kPantallasPropias;
-  for (const PantallaSimple& p : pruebas_aceptar::PantallasCarretera()) todas.push_back(p);
-  return todas;
-}
-
 // Every class of the program built on the simple base, directly or through other classes, as
 // (the file that declares it, its name); the classes other classes are built on are left out.
 // Two classes of one name are told apart by their files.
@@ -311,7 +343,7 @@ TEST(AceptarPantallasTabla, EveryClassOnTheSimpleBaseHasItsRow) {
   const auto clases = ClasesBaseSimple();
   ASSERT_GT(clases.size(), 50u);
   std::set<std::pair<std::string, std::string>> filas;
-  for (const PantallaSimple& p : Pantallas()) filas.insert({p.cabecera, p.clase});
+  for (const PantallaSimple& p : kPantallas) filas.insert({p.cabecera, p.clase});
   for (const auto& c : clases)
     EXPECT_TRUE(filas.count(c)) << c.second << " (" << c.first << ") has no row";
 }
@@ -414,7 +446,7 @@ bool Cancelar(ScriptedUser& u, HWND ventana) {
 }
 
 TEST_F(AceptarPantallasTest, EachScreenOnTheSimpleBaseIsAcceptedByATapOnItsOk) {
-  for (const PantallaSimple& p : Pantallas()) {
+  for (const PantallaSimple& p : kPantallas) {
     SCOPED_TRACE(p.clase);
     EstacionEnB1();
     std::unique_ptr<CDialog> pantalla = p.crear();
