@@ -48,6 +48,11 @@ class TopconProtocol : public ProtocolFamily {
   // The motor fails every turn with this code (8003, 8004), or never reports it done (-1);
   // 0 turns normally.
   void SetMotorFault(int code);
+  // The `nth` data line from now (1: the next) suffers line noise on the way: one digit
+  // of its value changed after its check was computed (the last digit before the line's
+  // first unit letter: the horizontal angle of an angle line, the distance of a
+  // measurement line).
+  void DamageDataLine(int nth = 1);
   // The command texts of valid frames, in order (the controller's ACK and NAK included).
   std::vector<std::string> Commands() const;
   int TargetMode() const;  // 0 prism, 1 without prism, -1 never set
@@ -85,6 +90,7 @@ class TopconProtocol : public ProtocolFamily {
   double windowHz_ = 0, windowV_ = 0;
   std::string distanceLine_;
   int motorFault_ = 0;
+  int linesToDamage_ = 0;  // data lines up to the damaged one; 0: none
   bool reportingMotor_ = false;
   int ticksToReport_ = 0;
 };
