@@ -16,6 +16,7 @@
 #include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/instrument_simulator.h"
+#include "tests/support/protocol_geocom.h"
 #include "tests/support/simple_protocol.h"
 #include "tests/support/virtual_instrument.h"
 
@@ -243,6 +244,34 @@ TEST_F(Simulador, FaultsOnDemand) {
   EXPECT_LT(MilisegundosDesde(inicio), 1000);
   EXPECT_TRUE(simulador_.LineCut());
   EXPECT_EQ(VaciarPuerto(), 0);
+}
+
+// The simulated families answer as the instruments do; their replies are taken here as
+// they leave the family, before the line.
+std::vector<std::string> Responder(testsupport::ProtocolFamily& familia,
+                                   VirtualInstrument& instrumento, const std::string& bytes) {
+  std::vector<std::string> respuestas;
+  familia.Receive(bytes, instrumento, &respuestas);
+  return respuestas;
+}
+
+// GeoCOM sets no circle while the instrument holds a measured distance
+// (TMC_SetOrientation: distances measured before must be cleared with TMC_DoMeasure's
+// TMC_CLEAR); it answers TMC_BUSY (1293). A warning asked for comes with the circle set.
+TEST(SimuladorGeoCom, TheCircleIsRefusedWhileADistanceIsHeld) {
+  VirtualInstrument instrumento;
+  instrumento.OrientCircle(100);
+  testsupport::GeoComProtocol geocom;
+  using Lineas = std::vector<std::string>;
+  EXPECT_EQ(Responder(geocom, instrumento, "%R1Q,2008:1,1\r\n"), Lineas{"%R1P,0,0:0\r\n"});
+  EXPECT_EQ(Responder(geocom, instrumento, "%R1Q,2113:1\r\n"), Lineas{"%R1P,0,0:1293\r\n"});
+  EXPECT_NEAR(instrumento.Pointing().hz, 100, kAngulo);
+  EXPECT_EQ(Responder(geocom, instrumento, "%R1Q,2008:3,1\r\n"), Lineas{"%R1P,0,0:0\r\n"});
+  EXPECT_EQ(Responder(geocom, instrumento, "%R1Q,2113:1\r\n"), Lineas{"%R1P,0,0:0\r\n"});
+  EXPECT_NEAR(instrumento.Pointing().hz, 200 / M_PI, kAngulo);
+  geocom.ForceCode(2113, 1284);
+  EXPECT_EQ(Responder(geocom, instrumento, "%R1Q,2113:2\r\n"), Lineas{"%R1P,0,0:1284\r\n"});
+  EXPECT_NEAR(instrumento.Pointing().hz, 400 / M_PI, kAngulo);
 }
 
 TEST_F(Simulador, RepliesComeAfterTheReplyDelay) {
