@@ -17,6 +17,7 @@
 #include "tests/support/device_fixture.h"
 #include "tests/support/instrument_simulator.h"
 #include "tests/support/protocol_geocom.h"
+#include "tests/support/protocol_topcon.h"
 #include "tests/support/simple_protocol.h"
 #include "tests/support/virtual_instrument.h"
 
@@ -272,6 +273,24 @@ TEST(SimuladorGeoCom, TheCircleIsRefusedWhileADistanceIsHeld) {
   geocom.ForceCode(2113, 1284);
   EXPECT_EQ(Responder(geocom, instrumento, "%R1Q,2113:2\r\n"), Lineas{"%R1P,0,0:1284\r\n"});
   EXPECT_NEAR(instrumento.Pointing().hz, 400 / M_PI, kAngulo);
+}
+
+// The GTS-9000 takes the station commands as plain lines ended by CR, unframed and
+// unanswered, among its framed commands: a data request right after them is answered.
+TEST(SimuladorTopcon, StationLinesBeforeAFramedRequestAreTakenUnanswered) {
+  VirtualInstrument instrumento;
+  testsupport::TopconProtocol topcon(testsupport::TopconProtocol::Model::kGts9000);
+  const std::vector<std::string> respuestas =
+      Responder(topcon, instrumento, "%\r/De 1.500,,,\rXg\rC067\x03%\r/Da 1.000,2.000,3.000\rXg\r");
+  ASSERT_EQ(respuestas.size(), 2u);
+  EXPECT_EQ(respuestas[0], testsupport::TopconProtocol::AckLine());
+  EXPECT_EQ(respuestas[1].front(), '?') << respuestas[1];
+  EXPECT_EQ(topcon.Commands(), std::vector<std::string>{"C"});
+  EXPECT_DOUBLE_EQ(topcon.InstrumentHeight(), 1.5);
+  EXPECT_EQ(topcon.LastStationFrame(), std::vector<std::string>{"/Da 1.000,2.000,3.000"});
+  // Any other plain line is refused.
+  EXPECT_EQ(Responder(topcon, instrumento, "Z10\r"),
+            std::vector<std::string>{topcon.NegativeReply()});
 }
 
 TEST_F(Simulador, RepliesComeAfterTheReplyDelay) {

@@ -104,6 +104,16 @@ void TopconProtocol::DamageDataLine(int nth) {
   linesToDamage_ = nth;
 }
 
+std::vector<std::string> TopconProtocol::LastStationFrame() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return station_.LastFrame();
+}
+
+double TopconProtocol::InstrumentHeight() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return station_.InstrumentHeight();
+}
+
 int TopconProtocol::TargetMode() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return targetMode_;
@@ -120,10 +130,16 @@ void TopconProtocol::Receive(std::string_view bytes, VirtualInstrument& instrume
       return;
     }
     pending_.erase(0, start);
-    size_t etx = pending_.find(ETX);
-    if (etx == std::string::npos) return;
-    std::string frame = pending_.substr(0, etx);
-    pending_.erase(0, etx + 1);
+    // A frame ends with its ETX; a plain line (a station command) with CR.
+    size_t end = pending_.find_first_of(std::string(1, ETX) + "\r");
+    if (end == std::string::npos) return;
+    std::string frame = pending_.substr(0, end);
+    const bool line = pending_[end] == '\r';
+    pending_.erase(0, end + 1);
+    if (line) {
+      StationLine(frame, instrument, replies);
+      continue;
+    }
     if (frame.size() < 3) {
       replies->push_back(NegativeReply());
       continue;
@@ -138,6 +154,12 @@ void TopconProtocol::Receive(std::string_view bytes, VirtualInstrument& instrume
     commands_.push_back(command);
     Answer(command, instrument, replies);
   }
+}
+
+void TopconProtocol::StationLine(const std::string& line, VirtualInstrument& instrument,
+                                 std::vector<std::string>* replies) {
+  if (model_ != Model::kGts9000 || !station_.Take(line, instrument))
+    replies->push_back(NegativeReply());
 }
 
 void TopconProtocol::Answer(const std::string& command, VirtualInstrument& instrument,
