@@ -1,9 +1,9 @@
 // A surveyor's jobs end to end: the program's own start-up (its config.ini, a copy of the demo
 // project), the Nikon driver library talking to the instrument simulator on a pseudo-terminal
 // mapped as the port COM7:, driven by the scripted user from the project screen to the quit
-// question. A job may choose a remote-control GeoCOM instrument instead (Instrumento). The files
-// are checked at the end against values worked out from the geometry of the simulated site, not
-// from the program's own output.
+// question. A job may choose a GeoCOM instrument, driven at the station or by remote control,
+// or a Topcon GTS-820M instead (Instrumento). The files are checked at the end against values
+// worked out from the geometry of the simulated site, not from the program's own output.
 //
 // The site: the demo's bases B1 (500110.607, 4400245.962, 101.250) and B2 (500262.898,
 // 4400304.678, 104.870). The instrument stands on B1, 1.600 m high; the prism is 1.800 m high.
@@ -57,6 +57,7 @@
 #include "tests/support/instrument_simulator.h"
 #include "tests/support/protocol_geocom.h"
 #include "tests/support/protocol_nikon.h"
+#include "tests/support/protocol_topcon.h"
 #include "tests/support/ui/ScriptedUser.h"
 #include "tools/ComboSufCodigos.h"
 
@@ -103,8 +104,10 @@ constexpr const char* kUltimaEstacionEsperada = "B1\n0.0000\n1.600\n1.800\n";
 // or the same instrument driven by remote control from the pole (its driver library built with
 // the remote-control marker). GeoCOM sends angles in radians with fifteen digits and sets the
 // circle to the value sent, so the jobs' angles by hand hold to far below the field book's
-// 0.0001 gon; it has no entry for the instrument height.
-enum class Instrumento { kNikon, kGeoCom, kGeoComRemoto };
+// 0.0001 gon; it has no entry for the instrument height. The Topcon GTS-820M (the GTS-9000
+// driver) sends angles to 0.0001 gon and the horizontal distance to the millimetre, takes the
+// circle setting as the Nikon does, and the instrument height as plain station lines.
+enum class Instrumento { kNikon, kGeoCom, kGeoComRemoto, kTopcon };
 
 class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
  protected:
@@ -170,7 +173,12 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
   // The instrument on B1, its circle reading 37 gons to the north, the prism on B2.
   bool ArrancarSimulador() {
     std::unique_ptr<testsupport::ProtocolFamily> protocolo;
-    if (instrumento_ != Instrumento::kNikon) {
+    if (instrumento_ == Instrumento::kTopcon) {
+      auto topcon = std::make_unique<testsupport::TopconProtocol>(
+          testsupport::TopconProtocol::Model::kGts9000);
+      topcon_ = topcon.get();
+      protocolo = std::move(topcon);
+    } else if (instrumento_ != Instrumento::kNikon) {
       protocolo = std::make_unique<testsupport::GeoComProtocol>();
     } else {
       protocolo = std::make_unique<testsupport::NikonProtocol>();
@@ -185,9 +193,14 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
   // The driver library the settings name.
   const char* LibreriaEquipo() const {
     switch (instrumento_) {
-      case Instrumento::kGeoCom: return "ZQ_LeicaTPS1200.dll";
-      case Instrumento::kGeoComRemoto: return "ZQ_LeicaTPS1200RC2.dll";
-      default: return "ZQ_Nikon.dll";
+      case Instrumento::kGeoCom:
+        return "ZQ_LeicaTPS1200.dll";
+      case Instrumento::kGeoComRemoto:
+        return "ZQ_LeicaTPS1200RC2.dll";
+      case Instrumento::kTopcon:
+        return "ZQ_TopconGTS9000.dll";
+      default:
+        return "ZQ_Nikon.dll";
     }
   }
   // The prism held on that ground point, the telescope aimed at it.
@@ -304,6 +317,47 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
                 std::string(punto.nombre) + " stored", 15000);
     }
   }
+  // Station on B1 with the backsight B2, then the two coded points measured one after the
+  // other, quit; the files and the instrument's circle checked against the values by hand.
+  // The screens' PNGs are named after `png` (a folder and a prefix).
+  void EstacionYDosPuntosConCodigos(const std::string& png) {
+    ScriptedUser user;
+    std::string libroTrasEstacion, numeroTrasPrimero;
+    user.Start([&](ScriptedUser& u) {
+      HWND principal = AbrirUltimoProyecto(u);
+      EstacionarEnB1(u, principal);
+      libroTrasEstacion = ReadDeviceFile(kLibro);
+      u.SavePng(png + "estacion_b1_principal.png");
+
+      Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
+      u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+      u.Settle();
+      u.OnUi([&] { Prisma(kArqueta.suelo); });
+      MedirPunto(u, kArqueta);
+      u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != kArqueta.nombre; }, "100 stored", 15000);
+      numeroTrasPrimero = u.Text(IDC_LP_NUMERO);
+      u.OnUi([&] { Prisma(kFarola.suelo); });
+      MedirPunto(u, kFarola);
+      u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != kFarola.nombre; }, "101 stored", 15000);
+      u.SavePng(png + "dos_puntos_medidos.png");
+      Aceptar(u);
+      u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+      Salir(u);
+    });
+    EXPECT_EQ(Arrancar(), 0);
+    ASSERT_TRUE(user.Finish(120000));
+
+    // The set-up appends its station record; the backsight reading is not stored.
+    EXPECT_EQ(libroTrasEstacion, libroDemo_ + kRegistroEstacion);
+    EXPECT_EQ(numeroTrasPrimero, "101") << "the next number follows the stored one";
+    EXPECT_EQ(ReadDeviceFile(kLibro),
+              libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturaFarola);
+    EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntoFarola);
+    EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionEsperada);
+    // The instrument's circle reads the azimuth to B2 while it points there.
+    Prisma(kB2);
+    EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 76.5730, 0.00001);
+  }
   // The first day: station on B1, the two coded points, quit.
   void PrimeraJornada() {
     ScriptedUser user;
@@ -322,6 +376,7 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
 
   const Instrumento instrumento_ = Instrumento::kNikon;
   testsupport::InstrumentSimulator simulador_;
+  testsupport::TopconProtocol* topcon_ = nullptr;  // the Topcon instrument's side, when it is one
   std::string libroDemo_, puntosDemo_;
 };
 

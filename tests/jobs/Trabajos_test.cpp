@@ -15,42 +15,7 @@ using namespace pruebas_trabajos;
 
 // Station on B1 with the backsight B2, then two points measured with codes.
 TEST_F(TrabajoTest, StationOnAKnownBaseThenTwoPointsWithCodes) {
-  ScriptedUser user;
-  std::string circuloTrasOrientar, libroTrasEstacion, numeroTrasPrimero;
-  user.Start([&](ScriptedUser& u) {
-    HWND principal = AbrirUltimoProyecto(u);
-    EstacionarEnB1(u, principal);
-    libroTrasEstacion = ReadDeviceFile(kLibro);
-    u.SavePng("jobs/estacion_b1_principal.png");
-
-    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
-    u.WaitForTemplate(IDD_LECTURA_PUNTOS);
-    u.Settle();
-    u.OnUi([&] { Prisma(kArqueta.suelo); });
-    MedirPunto(u, kArqueta);
-    u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != kArqueta.nombre; }, "100 stored", 15000);
-    numeroTrasPrimero = u.Text(IDC_LP_NUMERO);
-    u.OnUi([&] { Prisma(kFarola.suelo); });
-    MedirPunto(u, kFarola);
-    u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != kFarola.nombre; }, "101 stored", 15000);
-    u.SavePng("jobs/dos_puntos_medidos.png");
-    Aceptar(u);
-    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
-    Salir(u);
-  });
-  EXPECT_EQ(Arrancar(), 0);
-  ASSERT_TRUE(user.Finish(120000));
-
-  // The set-up appends its station record; the backsight reading is not stored.
-  EXPECT_EQ(libroTrasEstacion, libroDemo_ + kRegistroEstacion);
-  EXPECT_EQ(numeroTrasPrimero, "101") << "the next number follows the stored one";
-  EXPECT_EQ(ReadDeviceFile(kLibro),
-            libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturaFarola);
-  EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntoFarola);
-  EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionEsperada);
-  // The instrument's circle reads the azimuth to B2 while it points there.
-  Prisma(kB2);
-  EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 76.5730, 0.00001);
+  EstacionYDosPuntosConCodigos("jobs/");
 }
 
 }  // namespace
@@ -58,6 +23,25 @@ TEST_F(TrabajoTest, StationOnAKnownBaseThenTwoPointsWithCodes) {
 namespace {
 
 using namespace pruebas_trabajos;
+
+// The same job with a Topcon GTS-820M, whose driver sends the instrument height as plain
+// station lines ("%", "/De 1.600,,,", "Xg") among its framed commands: the coordinate check
+// measures B2 right after them. The instrument sends the readings by hand of TrabajoPrueba.h
+// rounded to 0.0001 gon and to the millimetre of horizontal distance (86.930974 -> 86.9310,
+// 100.160690 -> 100.1607, 19.80893 -> 19.809; 131.671425 -> 131.6714, 101.046744 ->
+// 101.0467, 33.44748 -> 33.447), the field book's own figures; worked back from them each
+// point lies within 0.5 mm of its ground point.
+class TrabajoTopconTest : public TrabajoTest {
+ protected:
+  TrabajoTopconTest() : TrabajoTest(Instrumento::kTopcon) {}
+};
+
+TEST_F(TrabajoTopconTest, StationWithTheCoordinateCheckThenTwoPointsWithCodes) {
+  EstacionYDosPuntosConCodigos("jobs/topcon_");
+  // The instrument took the height the set-up sent.
+  EXPECT_EQ(topcon_->LastStationFrame(), std::vector<std::string>{"/De 1.600,,,"});
+  EXPECT_DOUBLE_EQ(topcon_->InstrumentHeight(), kAlturaAparato);
+}
 
 // Quit and start again: the last station, the settings and every stored point are there, and
 // the station works without a new set-up.
