@@ -71,6 +71,7 @@ constexpr const char* kDemo = "\\obra\\demo.prj";
 constexpr const char* kLibro = "\\obra\\demo.lea";
 constexpr const char* kPuntos = "\\obra\\demo.pun";
 constexpr const char* kUltimaEstacion = "\\obra\\ultBase.txt";
+constexpr const char* kBaseCodigos = "\\obra\\demo.bdc";
 
 const WorldPoint kB1{500110.607, 4400245.962, 101.250};
 const WorldPoint kB2{500262.898, 4400304.678, 104.870};
@@ -194,6 +195,23 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
   void Prisma(const WorldPoint& suelo) {
     simulador_.Instrument().SetPrism({suelo.x, suelo.y, suelo.z + kAlturaJalon});
     simulador_.Instrument().AimAtPrism();
+  }
+
+  // The project comes with a copy of the program's code database as demo.bdc and that
+  // symbology text beside it, so that what a job writes into them stays in the job's folder.
+  // The copy's text; empty when the project file has no code database entry to fill.
+  std::string BaseCodigosEnProyecto(const char* simbologia) {
+    std::string proyecto = ReadDeviceFile(kDemo);
+    const std::size_t bdc = proyecto.find("\nBDC=\r\n");
+    if (bdc == std::string::npos) return "";
+    proyecto.insert(bdc + 5, "demo.bdc");
+    WriteDeviceFile(kDemo, proyecto);
+    std::ifstream programa(fs::path(testsupport::BinDir()) / "lrm.bdc", std::ios::binary);
+    std::stringstream codigos;
+    codigos << programa.rdbuf();
+    WriteDeviceFile(kBaseCodigos, codigos.str());
+    WriteDeviceFile("\\obra\\demo.smb", simbologia);
+    return codigos.str();
   }
 
   // The program's start-up as the framework runs it, then its exit status.
