@@ -41,6 +41,8 @@
 #include "instrument/ControladorEquipo.h"
 #include "platform/base/files.h"
 #include "platform/ui/automation.h"
+#include "platform/ui/gridctrl.h"
+#include "resources/celdex/Rejilla.h"
 #include "resources/dialogos/ConexionRC.h"
 #include "resources/dialogos/InformeOrientacion.h"
 #include "resources/dialogos/LecturaPuntos.h"
@@ -305,6 +307,27 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
     HWND medir = u.Control(IDC_LP_MEDIR);
     u.WaitFor([&] { return IsWindowEnabled(medir) != FALSE; }, "Medir enabled");
     u.Tap(medir);
+  }
+  // In a data table shown to choose: the row whose first column holds that name tapped, the
+  // table accepted.
+  static void ElegirEnTabla(ScriptedUser& u, const std::string& nombre) {
+    HWND tabla = u.WaitForTemplate(IDD_REJILLA, 15000);
+    HWND rejilla = GetDlgItem(tabla, IDC_REJILLA);
+    RECT celda{};
+    bool hallada = false;
+    u.OnUi([&] {
+      CGridCtrl* grid = GridFromHandle(rejilla);
+      for (int fila = 1; grid && fila < grid->GetRowCount() && !hallada; ++fila) {
+        if (std::string(grid->GetItemText(fila, 0)) != nombre) continue;
+        grid->EnsureVisible(fila, 0);
+        hallada = grid->GetCellRect(fila, 0, &celda) != FALSE;
+      }
+    });
+    if (!hallada) return u.Fail("no row of " + nombre + " in the table");
+    u.TapClient(rejilla, (celda.left + celda.right) / 2, (celda.top + celda.bottom) / 2);
+    RECT ventana{};
+    GetWindowRect(tabla, &ventana);
+    u.TapAt(ventana.right - 18, ventana.top + 10);
   }
   static void Salir(ScriptedUser& u) {
     Aceptar(u);
