@@ -80,6 +80,8 @@ class CDlgRejilla : public celdex::CDlgBase {
   void CargarBotones();
   // The column's kind, options, alignment and read-only state on the cell.
   void PrepararCelda(int fila, int columna);
+  // Every colour cell back to a plain cell (see OnDestroy).
+  void QuitarCeldasColor();
   void AplicarRegistro(const struct RegCeldaRejilla& registro);
   // Removes grid row `fila` and tells the table (when it has rows); false when the grid
   // has no such row to remove.

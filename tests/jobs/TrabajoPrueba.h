@@ -41,6 +41,8 @@
 #include "instrument/ControladorEquipo.h"
 #include "platform/base/files.h"
 #include "platform/ui/automation.h"
+#include "platform/ui/gridctrl.h"
+#include "resources/celdex/Rejilla.h"
 #include "resources/dialogos/ConexionRC.h"
 #include "resources/dialogos/InformeOrientacion.h"
 #include "resources/dialogos/LecturaPuntos.h"
@@ -72,6 +74,7 @@ constexpr const char* kDemo = "\\obra\\demo.prj";
 constexpr const char* kLibro = "\\obra\\demo.lea";
 constexpr const char* kPuntos = "\\obra\\demo.pun";
 constexpr const char* kUltimaEstacion = "\\obra\\ultBase.txt";
+constexpr const char* kBaseCodigos = "\\obra\\demo.bdc";
 
 const WorldPoint kB1{500110.607, 4400245.962, 101.250};
 const WorldPoint kB2{500262.898, 4400304.678, 104.870};
@@ -209,6 +212,23 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
     simulador_.Instrument().AimAtPrism();
   }
 
+  // The project comes with a copy of the program's code database as demo.bdc and that
+  // symbology text beside it, so that what a job writes into them stays in the job's folder.
+  // The copy's text; empty when the project file has no code database entry to fill.
+  std::string BaseCodigosEnProyecto(const char* simbologia) {
+    std::string proyecto = ReadDeviceFile(kDemo);
+    const std::size_t bdc = proyecto.find("\nBDC=\r\n");
+    if (bdc == std::string::npos) return "";
+    proyecto.insert(bdc + 5, "demo.bdc");
+    WriteDeviceFile(kDemo, proyecto);
+    std::ifstream programa(fs::path(testsupport::BinDir()) / "lrm.bdc", std::ios::binary);
+    std::stringstream codigos;
+    codigos << programa.rdbuf();
+    WriteDeviceFile(kBaseCodigos, codigos.str());
+    WriteDeviceFile("\\obra\\demo.smb", simbologia);
+    return codigos.str();
+  }
+
   // The program's start-up as the framework runs it, then its exit status.
   static int Arrancar() {
     EXPECT_FALSE(g_Aplicacion.InitInstance());
@@ -300,6 +320,27 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
     HWND medir = u.Control(IDC_LP_MEDIR);
     u.WaitFor([&] { return IsWindowEnabled(medir) != FALSE; }, "Medir enabled");
     u.Tap(medir);
+  }
+  // In a data table shown to choose: the row whose first column holds that name tapped, the
+  // table accepted.
+  static void ElegirEnTabla(ScriptedUser& u, const std::string& nombre) {
+    HWND tabla = u.WaitForTemplate(IDD_REJILLA, 15000);
+    HWND rejilla = GetDlgItem(tabla, IDC_REJILLA);
+    RECT celda{};
+    bool hallada = false;
+    u.OnUi([&] {
+      CGridCtrl* grid = GridFromHandle(rejilla);
+      for (int fila = 1; grid && fila < grid->GetRowCount() && !hallada; ++fila) {
+        if (std::string(grid->GetItemText(fila, 0)) != nombre) continue;
+        grid->EnsureVisible(fila, 0);
+        hallada = grid->GetCellRect(fila, 0, &celda) != FALSE;
+      }
+    });
+    if (!hallada) return u.Fail("no row of " + nombre + " in the table");
+    u.TapClient(rejilla, (celda.left + celda.right) / 2, (celda.top + celda.bottom) / 2);
+    RECT ventana{};
+    GetWindowRect(tabla, &ventana);
+    u.TapAt(ventana.right - 18, ventana.top + 10);
   }
   static void Salir(ScriptedUser& u) {
     Aceptar(u);

@@ -1,11 +1,15 @@
 // A surveyor's jobs end to end (the site and the fixture: TrabajoPrueba.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cartography/CapasMapa.h"
 #include "cartography/LineasMapa.h"
 #include "cartography/PuntosMapa.h"
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "planview/mapa/VistaMapa.h"
+#include "platform/ui/gridctrl.h"
+#include "resources/celdex/Rejilla.h"
 #include "resources/dialogos/VistaGraficaCompleta.h"
 #include "tests/jobs/TrabajoPrueba.h"
 
@@ -247,7 +251,6 @@ constexpr const char* kPuntosBordillo =
 // The project's code database is the program's own (ARQUETA a point code of colour 5,
 // BORDILLO a line code of colour 1); its symbology gives the manhole "Q" and the kerb "K",
 // both in Arial.
-constexpr const char* kBaseCodigos = "\\obra\\demo.bdc";
 constexpr const char* kSimbologia = "ARQUETA, Q, Arial\nBORDILLO, K, Arial\n";
 
 // What the plan view shows of the points and lines measured from it: every layer and every
@@ -302,18 +305,7 @@ std::vector<int> EntidadesPorCapa(CVistaMapa& vista) {
 // appears on the plan with the symbol of its code, the kerb's line grows with each of its
 // points, and the points file and the field book hold every point.
 TEST_F(TrabajoTest, PointsWithALineCodeMeasuredFromThePlanShowTheirSymbolsAndTheirLine) {
-  // The project came with its code database and the symbology beside it.
-  std::string proyecto = ReadDeviceFile(kDemo);
-  const std::size_t bdc = proyecto.find("\nBDC=\r\n");
-  ASSERT_NE(bdc, std::string::npos);
-  proyecto.insert(bdc + 5, "demo.bdc");
-  WriteDeviceFile(kDemo, proyecto);
-  std::ifstream programa(fs::path(testsupport::BinDir()) / "lrm.bdc", std::ios::binary);
-  std::stringstream codigos;
-  codigos << programa.rdbuf();
-  ASSERT_FALSE(codigos.str().empty());
-  WriteDeviceFile(kBaseCodigos, codigos.str());
-  WriteDeviceFile("\\obra\\demo.smb", kSimbologia);
+  ASSERT_FALSE(BaseCodigosEnProyecto(kSimbologia).empty());
 
   ScriptedUser user;
   std::vector<std::string> arqueta, bordillo;
@@ -393,6 +385,82 @@ TEST_F(TrabajoTest, PointsWithALineCodeMeasuredFromThePlanShowTheirSymbolsAndThe
   EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntosBordillo);
   EXPECT_EQ(ReadDeviceFile(kLibro),
             libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturasBordillo);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace pruebas_trabajos;
+
+// Configuration > code database > edit: the codes table opens on the project's code database
+// with every code in its columns and no box in the way, and one tap on OK leaves it, the
+// database holding the same codes.
+TEST_F(TrabajoTest, TheCodesTableOpensWithoutABoxAndOneTapLeavesIt) {
+  const std::string codigos = BaseCodigosEnProyecto(kSimbologia);
+  ASSERT_FALSE(codigos.empty());
+  std::vector<std::string> cajas;
+  std::vector<std::string> titulos, primeraFila;
+  int filas = 0;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    Menu(u, MENU_CONFIGURACION, ObtenerMensaje(2, 0, 106));
+    u.ChooseMenuEntry(ObtenerMensaje(0, 1, 20));
+    // Every box that stands in the way is answered and kept, until the window sought is up.
+    auto hasta = [&](const std::function<bool()>& hecho, const std::string& que) {
+      for (int veces = 0; veces < 200; ++veces) {
+        HWND arriba = nullptr;
+        if (!u.WaitFor(
+                [&] {
+                  arriba = u.ActiveWindow();
+                  return hecho() || platform::ui::IsMessageBoxWindow(arriba);
+                },
+                que, 15000) ||
+            hecho())
+          return;
+        cajas.push_back(u.AnswerBox(IDOK));
+      }
+    };
+    hasta([&] { return platform::ui::WindowTemplateId(u.ActiveWindow()) == IDD_REJILLA; },
+          "the codes table");
+    HWND tabla = u.ActiveWindow();
+    u.Settle();
+    u.OnUi([&] {
+      CGridCtrl* grid = GridFromHandle(GetDlgItem(tabla, IDC_REJILLA));
+      if (!grid) return;
+      filas = grid->GetRowCount();
+      for (int columna = 0; columna < grid->GetColumnCount(); ++columna) {
+        titulos.push_back(std::string(grid->GetItemText(0, columna)));
+        primeraFila.push_back(std::string(grid->GetItemText(1, columna)));
+      }
+    });
+    u.SavePng("jobs/tabla_codigos.png");
+    RECT r{};
+    GetWindowRect(tabla, &r);
+    u.TapAt(r.right - 18, r.top + 10);
+    hasta([&] { return u.ActiveWindow() == principal; }, "the main window again");
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(120000));
+
+  EXPECT_EQ(cajas.size(), 0u) << "boxes on the way in or out, the first: "
+                              << (cajas.empty() ? "" : cajas.front());
+  EXPECT_EQ(titulos, (std::vector<std::string>{ObtenerMensaje(0, 1, 63), ObtenerMensaje(0, 1, 72),
+                                               ObtenerMensaje(0, 1, 75), ObtenerMensaje(0, 1, 73),
+                                               ObtenerMensaje(0, 10, 18)}));
+  // The program's database: 14 codes, ARBOL the first, a point code on its layer in colour 3
+  // (its colour cell shows the colour, not the number).
+  EXPECT_EQ(filas, 15) << "a header row and one row a code";
+  EXPECT_EQ(primeraFila,
+            (std::vector<std::string>{"ARBOL", ObtenerMensaje(0, 10, 19), "VEGETACION", "", ""}));
+  // OK writes the database again, in its writer's own line ends: the same codes.
+  auto sinRetornos = [](std::string texto) {
+    texto.erase(std::remove(texto.begin(), texto.end(), '\r'), texto.end());
+    return texto;
+  };
+  EXPECT_EQ(sinRetornos(ReadDeviceFile(kBaseCodigos)), sinRetornos(codigos));
 }
 
 }  // namespace
