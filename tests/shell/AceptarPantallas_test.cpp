@@ -86,11 +86,13 @@
 #include "setup/pantallas/DlgPrecisionLectura.h"
 #include "shell/DlgConexionRC.h"
 #include "shell/DlgMensaje.h"
+#include "shell/DlgMenuPrincipal.h"
 #include "shell/EntradasPrograma.h"
 #include "stakeout/DlgPuntosNormales.h"
 #include "stakeout/DlgSeleccionReplanteoPuntos.h"
 #include "tests/instrument/AceptarBaseSimple.h"
 #include "tests/instrument/EquipoPrueba.h"
+#include "tests/shell/QuitarEntradasPrograma.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/program_sources.h"
 #include "tests/support/ui/ScriptedUser.h"
@@ -395,7 +397,11 @@ class AceptarPantallasTest : public pruebas::EquipoTestSobre<testsupport::Screen
   }
   void TearDown() override {
     g_TecladoAlFocoSimple = tecladoAntes_;
-    FijarNavegadorFicheros(nullptr);
+    // The program's entries taken out again: the tests after this one in the process (the
+    // menus' greyed rows among them) find none installed.
+    pruebas_shell::QuitarEntradasPrograma();
+    for (int menu = 0; menu < NUM_MENUS_PRINCIPALES; ++menu)
+      FijarConstructorMenuPrincipal(menu, nullptr);
     ReiniciarEstacion();
     g_RutaProyecto[0] = '\0';
     EquipoTestSobre::TearDown();

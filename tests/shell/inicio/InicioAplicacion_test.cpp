@@ -127,6 +127,7 @@
 #include "stakeout/EntradasReplanteo.h"
 #include "stakeout/GraficoReplanteo.h"
 #include "tests/modules/PruebaEntradasDriver.h"
+#include "tests/shell/QuitarEntradasPrograma.h"
 #include "tests/shell/ShellPrueba.h"
 #include "tests/shell/inicio/InicioPrueba.h"
 #include "tests/shell/inicio/RejillaInicio.h"
@@ -173,49 +174,7 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     if (modulo_) FreeLibrary(modulo_);
     modulo_ = nullptr;
     // What the start-up installed, taken out again for the tests that follow.
-    FijarPantallaEleccionEquipo(nullptr);
-    FijarPantallaConfiguracionEquipo(nullptr);
-    FijarNavegadorFicheros(nullptr);
-    FijarImportadorDibujo(nullptr);
-    FijarPantallaConexionRC(nullptr);
-    FijarDialogoIntroducirValor(nullptr);
-    FijarDialogoSimboloFuente(nullptr);
-    FijarCargadorFuentes(nullptr);
-    FijarOperacionesProyecto(RegOperacionesProyecto{});
-    FijarPantallaLecturaManual(nullptr);
-    FijarPantallaIntroducirValor(nullptr);
-    FijarPantallaTomaDatos(nullptr);
-    FijarPantallaAjustesEquipo(nullptr);
-    FijarPantallaTablaBases(nullptr);
-    FijarPantallaOrientacionRemota(nullptr);
-    FijarPantallasCalculoEstacion(nullptr, nullptr);
-    FijarComandoCalculoReferencia(nullptr);
-    FijarPantallaVistaLecturas(nullptr);
-    FijarCreadorControlCodigos(nullptr);
-    FijarSelectorRegistro(nullptr);
-    FijarPantallaBusquedaElemento(nullptr);
-    FijarBusquedaElementoLecturas(nullptr);
-    for (int pantalla = 0; pantalla < NUM_PANTALLAS_MENU; ++pantalla)
-      FijarPantallaMenu(pantalla, nullptr);
-    for (int cual = 0; cual < NUM_PUNTOS_REPLANTEO; ++cual) FijarLectorPuntoReplanteo(cual, nullptr);
-    FijarMenuTituloReplanteo(nullptr);
-    FijarDialogoAreaPuntos(nullptr);
-    FijarPantallaResultadoInterseccion(nullptr);
-    FijarPantallasGestores(RegPantallasGestores{});
-    FijarPantallaCalculoEstaciones(nullptr);
-    FijarDibujoProyectoVista(nullptr);
-    FijarAsignadorSimbologiaPunto(nullptr);
-    FijarPantallaBaseDatosCodigos(nullptr);
-    FijarPantallaFactorDibujo(nullptr);
-    g_AbrirVistaSeccionReplanteo = nullptr;
-    FijarDibujoProyectoReplanteo(nullptr);
-    FijarSelectorPunto(nullptr);
-    FijarSelectorPuntoAnterior(nullptr);
-    FijarSelectorPuntoReplanteo(nullptr);
-    FijarPantallaCoordenadasReplanteo(nullptr);
-    FijarPantallaBaseReplanteo(nullptr);
-    FijarSelectorPuntoTabla(nullptr);
-    FijarCotaReferenciaSecciones(nullptr);
+    pruebas_shell::QuitarEntradasPrograma();
     g_PuertoRadioRC = 0;
     EliminarFuentesPrograma();
     PantallaProgramaTest::TearDown();
