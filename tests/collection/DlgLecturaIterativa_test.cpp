@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/Rutas.h"
@@ -111,7 +109,7 @@ TEST_F(DlgLecturaIterativaTest, IntervalsOfThreeSecondsOrLessOrNoNumberAreRefuse
 }
 
 TEST_F(DlgLecturaIterativaTest, ClosingDuringAReadingWaitsForTheWorker) {
-  estado_->fija.esperaMs = 700;  // each reading takes a while
+  RetenerCompletas(estado_, true);  // the first reading lasts until the screen is closing
   CDlgLecturaIterativa pantalla;
   ScriptedUser user;
   bool ejecutandoAlCerrar = false;
@@ -119,10 +117,13 @@ TEST_F(DlgLecturaIterativaTest, ClosingDuringAReadingWaitsForTheWorker) {
     u.WaitForTemplate(IDD_LECTURA_ITERATIVA);
     Poner(u, IDC_LI_INTERVALO, "10");
     u.Tap(u.Control(IDC_LI_INICIAR));
-    u.WaitFor([&] { return pantalla.Ejecutando(); }, "the run started");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    u.WaitFor([&] { return LlamadasPrueba(estado_, kEntradaLecturaCompleta) >= 1; },
+              "the first reading under way");
     ejecutandoAlCerrar = pantalla.Ejecutando();
     u.OnUi([&] { PostMessage(u.ActiveWindow(), WM_COMMAND, IDCANCEL, 0); });
+    // The close has asked the worker to stop and waits for it, handling messages.
+    u.Settle();
+    RetenerCompletas(estado_, false);
   });
   EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
   ASSERT_TRUE(user.Finish());
