@@ -61,10 +61,17 @@ void CDlgLecturaIterativa::DoDataExchange(CDataExchange* dx) {
 BOOL CDlgLecturaIterativa::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED) {
     switch (LOWORD(wParam)) {
-      case IDC_LI_INICIAR: IniciarDetener(); break;
-      case IDC_LI_ELEGIR_P1: ElegirPunto(1); break;
-      case IDC_LI_ELEGIR_P2: ElegirPunto(2); break;
-      default: break;
+      case IDC_LI_INICIAR:
+        IniciarDetener();
+        break;
+      case IDC_LI_ELEGIR_P1:
+        ElegirPunto(1);
+        break;
+      case IDC_LI_ELEGIR_P2:
+        ElegirPunto(2);
+        break;
+      default:
+        break;
     }
   }
   return CDlgBaseLectura::OnCommand(wParam, lParam);
@@ -193,7 +200,8 @@ int CDlgLecturaIterativa::MedirPuntoEjecucion(const RegPunto& punto, int dosCara
   double d = 0, hz = 0, v = 0;
   CalcularReplanteo(&d, &hz, &v, destino, g_CoordenadasEstacion, g_FactorEscala);
   if (!PosicionarEquipo(hz, v, 1, 1, 0)) return -1;
-  const int leida = dosCaras ? MedirDosCaras(&d, &hz, &v) : MedirDistanciaAngulos(&d, &hz, &v, 0, 0);
+  const int leida =
+      dosCaras ? MedirDosCaras(&d, &hz, &v) : MedirDistanciaAngulos(&d, &hz, &v, 0, 0);
   if (!leida) return 0;
   RegPunto3D medido{};
   CalcularPuntoRadiado(&medido, d, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
@@ -211,14 +219,15 @@ int CDlgLecturaIterativa::MedirPuntoEjecucion(const RegPunto& punto, int dosCara
 }
 
 void CDlgLecturaIterativa::HiloLecturaIterativa(int intervalo, int dosCaras) {
-  // The boxes of the measuring operations (a failed reading, a face to change) go to the
-  // screen: the worker never waits on the user.
+  // The boxes of the measuring operations (a failed reading) go to the screen and the
+  // worker goes on; an instruction to turn the instrument is waited for (the user's OK).
   CDesvioCuadros desvio(&CDlgLecturaIterativa::PublicarCuadro, this);
   while (!parar_) {
     for (int i = 0; i < lista_.ObtenerNumElementos() && !parar_; ++i) {
       const int resultado = MedirPuntoEjecucion(*lista_.ConsultarElementoExistente(i), dosCaras);
       // A point that does not answer is skipped for this cycle; the screen says why.
-      if (resultado == -1) ::PostMessage(m_hWnd, WM_ERROR_GIRO_ITERATIVA, static_cast<WPARAM>(i), 0);
+      if (resultado == -1)
+        ::PostMessage(m_hWnd, WM_ERROR_GIRO_ITERATIVA, static_cast<WPARAM>(i), 0);
       if (resultado == -2) ::PostMessage(m_hWnd, WM_ERROR_RESULTADO_ITERATIVA, 0, 0);
       if (resultado == 1) ++lecturas_;
     }

@@ -342,7 +342,8 @@ int CalibrarTiempoLectura() {
 
 void CambiarCaraEquipo() {
   if (!EquipoEsRobotizada()) {
-    MostrarInformacion(ObtenerMensaje(2, 10, 57));  // the user turns the instrument
+    // The user turns the instrument: the caller measures only after the OK.
+    MostrarInstruccion(ObtenerMensaje(2, 10, 57));
     return;
   }
   double hz = 0.0, v = 0.0;
@@ -363,7 +364,7 @@ int MedirDosCaras(double* distancia, double* hz, double* v) {
   double d2 = 0.0, h2 = 0.0, v2 = 0.0;
   if (!MedirDistanciaAngulos(&d2, &h2, &v2, 1, 0)) {
     MostrarMensajeError(ObtenerMensaje(2, 8, 71));
-    MostrarInformacion(ObtenerMensaje(2, 10, 58));
+    MostrarInstruccion(ObtenerMensaje(2, 10, 58));  // back to the first face
     return 0;
   }
   Sleep(ESPERA_CAMBIO_CARA_MS);

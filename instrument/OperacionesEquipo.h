@@ -73,7 +73,8 @@ int MedirSinAvisos(double* distancia, double* hz, double* v);
 // without regard to case).
 int CalibrarTiempoLectura();
 extern std::atomic<int> g_TiempoLecturaAngular;  // ms; 0 until calibrated
-// Turns a motorised instrument to its other face; asks the user to do it otherwise.
+// Turns a motorised instrument to its other face; asks the user to do it otherwise and
+// returns after the user's OK, on a worker too.
 void CambiarCaraEquipo();
 // A reading in both faces, reduced to the first face and averaged; the instrument ends
 // in the face it began in. 1 read, 0 not.

@@ -161,10 +161,10 @@ TEST_F(MarcoCeldexTest, ATapIntoTheEditBoxOpensTheKeyboardOnlyAfter300Ms) {
     HWND ventana = u.WaitForTemplate(IDD_VALOR_CELDEX);
     u.TapControl(IDC_VALOR_CELDEX);  // within the first 300 ms
     u.Settle();
-    tecladoPronto = u.Eventually(
-        [] { return platform::ui::WindowTemplateId(platform::ui::InnermostModalWindow()) == 546; },
-        100);
-    u.Eventually([&] { return !dialogo.Inicializando(); }, 1000);
+    u.OnUi([&] {
+      tecladoPronto = platform::ui::WindowTemplateId(platform::ui::InnermostModalWindow()) == 546;
+    });
+    u.EndStartGuards();
     u.OnUi([&] { ::SetFocus(GetDlgItem(ventana, IDOK)); });
     u.TapControl(IDC_ETIQUETA_VALOR_CELDEX);
     u.TapControl(IDC_VALOR_CELDEX);

@@ -63,13 +63,26 @@ class DlgLeerPuntoTest : public pruebas::ReplanteoTest {
 };
 
 TEST_F(DlgLeerPuntoTest, TheTemplateHasTheControlsThePickerBinds) {
-  EXPECT_TRUE(testsupport::TemplateHasControls(
-      IDD_LEER_PUNTO,
-      {IDC_LPT_ANTERIOR, IDC_LPT_BUSCAR, IDC_LPT_BUSQUEDA, IDC_LPT_SIGUIENTE,
-       IDC_LPT_DIBUJO_PUNTOS, IDC_LPT_MARCO_COORDENADAS, IDC_LPT_ETIQUETA_BUSQUEDA, IDC_LPT_NOMBRE,
-       IDC_LPT_X, IDC_LPT_Y, IDC_LPT_Z, IDC_LPT_ETIQUETA_CODIGO, IDC_LPT_CODIGO, IDC_LPT_MARCO_TIPO,
-       IDC_LPT_BASES, IDC_LPT_PUNTOS, IDC_LPT_CANCELAR, IDC_LPT_TABLA, IDC_LPT_MEDIR,
-       IDC_LPT_PLANO}));
+  EXPECT_TRUE(testsupport::TemplateHasControls(IDD_LEER_PUNTO, {IDC_LPT_ANTERIOR,
+                                                                IDC_LPT_BUSCAR,
+                                                                IDC_LPT_BUSQUEDA,
+                                                                IDC_LPT_SIGUIENTE,
+                                                                IDC_LPT_DIBUJO_PUNTOS,
+                                                                IDC_LPT_MARCO_COORDENADAS,
+                                                                IDC_LPT_ETIQUETA_BUSQUEDA,
+                                                                IDC_LPT_NOMBRE,
+                                                                IDC_LPT_X,
+                                                                IDC_LPT_Y,
+                                                                IDC_LPT_Z,
+                                                                IDC_LPT_ETIQUETA_CODIGO,
+                                                                IDC_LPT_CODIGO,
+                                                                IDC_LPT_MARCO_TIPO,
+                                                                IDC_LPT_BASES,
+                                                                IDC_LPT_PUNTOS,
+                                                                IDC_LPT_CANCELAR,
+                                                                IDC_LPT_TABLA,
+                                                                IDC_LPT_MEDIR,
+                                                                IDC_LPT_PLANO}));
 }
 
 // An unset point: the first point proposed. ">" to the last and beyond, "<" back; bases:
@@ -259,7 +272,7 @@ TEST_F(DlgLeerPuntoTest, NothingReadNothingAccepted) {
   std::string x, aviso, teclado = "?";
   user.Start([&](ScriptedUser& u) {
     HWND v = u.WaitForTemplate(IDD_LEER_PUNTO);
-    u.WaitFor([&] { return !picker.Inicializando(); }, "the start of the picker");
+    u.EndStartGuards();
     Pulsar(u, v, IDC_LPT_BASES);
     x = Texto(u, v, IDC_LPT_X);
     Aceptar(u);

@@ -74,13 +74,28 @@ class DlgPolaresRectangularesTest : public pruebas::ReplanteoTest {
 };
 
 TEST_F(DlgPolaresRectangularesTest, TheTemplateHasTheControlsTheToolBinds) {
-  EXPECT_TRUE(testsupport::TemplateHasControls(
-      IDD_POLARES_RECTANGULARES,
-      {IDC_PR_MARCO_ENTRADA, IDC_PR_ORIGEN, IDC_PR_ETIQUETA_CONOCIDO, IDC_PR_CONOCIDO,
-       IDC_PR_ETIQUETA_DISTANCIA, IDC_PR_DISTANCIA, IDC_PR_ETIQUETA_AZIMUT, IDC_PR_AZIMUT,
-       IDC_PR_CALCULAR, IDC_PR_MARCO_PUNTO, IDC_PR_ETIQUETA_NOMBRE, IDC_PR_NOMBRE,
-       IDC_PR_ETIQUETA_X, IDC_PR_ETIQUETA_Y, IDC_PR_ETIQUETA_Z, IDC_PR_X, IDC_PR_Y, IDC_PR_Z,
-       IDC_PR_ETIQUETA_CODIGO, IDC_PR_CODIGO, IDC_PR_GRABAR}));
+  EXPECT_TRUE(
+      testsupport::TemplateHasControls(IDD_POLARES_RECTANGULARES, {IDC_PR_MARCO_ENTRADA,
+                                                                   IDC_PR_ORIGEN,
+                                                                   IDC_PR_ETIQUETA_CONOCIDO,
+                                                                   IDC_PR_CONOCIDO,
+                                                                   IDC_PR_ETIQUETA_DISTANCIA,
+                                                                   IDC_PR_DISTANCIA,
+                                                                   IDC_PR_ETIQUETA_AZIMUT,
+                                                                   IDC_PR_AZIMUT,
+                                                                   IDC_PR_CALCULAR,
+                                                                   IDC_PR_MARCO_PUNTO,
+                                                                   IDC_PR_ETIQUETA_NOMBRE,
+                                                                   IDC_PR_NOMBRE,
+                                                                   IDC_PR_ETIQUETA_X,
+                                                                   IDC_PR_ETIQUETA_Y,
+                                                                   IDC_PR_ETIQUETA_Z,
+                                                                   IDC_PR_X,
+                                                                   IDC_PR_Y,
+                                                                   IDC_PR_Z,
+                                                                   IDC_PR_ETIQUETA_CODIGO,
+                                                                   IDC_PR_CODIGO,
+                                                                   IDC_PR_GRABAR}));
 }
 
 TEST_F(DlgPolaresRectangularesTest, ResultsInGonsAndDegreesMatchTheReference) {
@@ -124,7 +139,7 @@ TEST_F(DlgPolaresRectangularesTest, StoringNeedsAKnownPointAndOneComputationEach
   bool grabarTrasGrabar = true;
   user.Start([&](ScriptedUser& u) {
     HWND v = u.WaitForTemplate(IDD_POLARES_RECTANGULARES);
-    u.WaitFor([&] { return !pantalla.Inicializando(); }, "the start of the screen");
+    u.EndStartGuards();
     Poner(u, v, IDC_PR_DISTANCIA, "10");
     Poner(u, v, IDC_PR_NOMBRE, "N1");
     u.Tap(GetDlgItem(v, IDC_PR_CALCULAR));

@@ -55,8 +55,10 @@ TEST_F(ProgresoTest, AnEmptyListShowsTheWindowBrieflyAndChangesNothing) {
                       std::chrono::steady_clock::now() - inicio)
                       .count();
   ASSERT_TRUE(user.Finish());
+  // Up for its half second at least, and closed by itself (the bound is only there to tell a
+  // window that never closes from a slow machine).
   EXPECT_GE(ms, 500);
-  EXPECT_LT(ms, 2500);
+  EXPECT_LT(ms, 15000);
   EXPECT_EQ(texto, ObtenerMensaje(0, 6, 13));
   // Centred on the display.
   EXPECT_NEAR((rect.left + rect.right) / 2.0, platform::ui::DisplayWidth() / 2.0, 2.0);

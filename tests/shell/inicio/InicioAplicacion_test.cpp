@@ -1119,7 +1119,7 @@ TEST_F(InicioTest, AfterTheStartTheStationSetUpOpensTheProgramsTablesToolsAndGra
   }
 
   // Remote-control mode's "Orientación" is the sent orientation report: it shows the angle
-  // sent; only its OK confirms the orientation, its Cancel does not.
+  // sent, which the instrument has by then: its OK and its Cancel both confirm it.
   for (bool aceptar : {false, true}) {
     SCOPED_TRACE(aceptar);
     std::string enviado;
@@ -1131,7 +1131,7 @@ TEST_F(InicioTest, AfterTheStartTheStationSetUpOpensTheProgramsTablesToolsAndGra
       u.SavePng("inicio_orientacion_remota.png");
       u.Tap(u.Control(aceptar ? IDOK : IDCANCEL));
     });
-    EXPECT_EQ(EjecutarOrientacionRemota(123.4567), aceptar ? 1 : 2);
+    EXPECT_EQ(EjecutarOrientacionRemota(123.4567), 1);
     ASSERT_TRUE(user.Finish());
     EXPECT_EQ(enviado, "Ángulo enviado: 123.4567");
   }

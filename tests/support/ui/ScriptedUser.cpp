@@ -22,6 +22,7 @@
 #include "platform/base/handoff.h"
 #include "platform/base/messagebox.h"
 #include "platform/base/settings.h"
+#include "platform/base/system.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/display.h"
 #include "platform/ui/resources.h"
@@ -121,6 +122,10 @@ std::string WindowText(HWND hwnd) {
 QMenu* OpenMenu() {
   return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
+
+// How long the screens a script leaves may take to close after its last step (a bound that
+// only a screen that never closes reaches).
+constexpr int kCloseBoundMs = 30000;
 
 void Sleep(int milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -236,11 +241,15 @@ void ScriptedUser::Start(Script script) {
   state_->baseDepth = platform::ui::ModalDepth();
   state_->thread = std::thread([this, script] {
     script(*this);
-    // The screens the script opened must be closed by now; whatever is left is ended.
+    // The screens the script opened must be closing by now (a last step may only have
+    // posted the close, and a close may wait for a worker): whatever is left once a slow
+    // machine would have closed it too is ended.
     bool left = true;
-    for (int i = 0; i < 300 && left; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCloseBoundMs);
+    while (left) {
       left = platform::ui::ModalDepth() > state_->baseDepth;
-      if (left) Sleep(10);
+      if (!left || std::chrono::steady_clock::now() >= end) break;
+      Sleep(10);
     }
     if (left) {
       Fail("the script ended with a screen still open");
@@ -390,6 +399,15 @@ HWND ScriptedUser::WaitForMessageBox(int timeoutMs) {
       "a message box", timeoutMs);
   if (found) CheckLayout();
   return found;
+}
+
+void ScriptedUser::EndStartGuards(int timeoutMs) {
+  if (Aborted()) return;
+  Settle();
+  platform::HoldStartGuards(false);
+  WaitFor([] { return platform::StartGuardsPending() == 0; }, "the end of the start guards",
+          timeoutMs);
+  platform::HoldStartGuards(true);
 }
 
 HWND ScriptedUser::ActiveWindow() {
@@ -741,9 +759,11 @@ void ScreenTest::SetUp() {
   ASSERT_TRUE(platform::ui::Initialize());
   platform::ui::InstallMessageBoxHandler();
   SaveEveryScreen();
+  platform::HoldStartGuards(true);
 }
 
 void ScreenTest::TearDown() {
+  platform::HoldStartGuards(false);
   platform::ui::SetModalEndObserver(nullptr);
   platform::ui::EndAllModalLoops(IDCANCEL);
   for (HWND hwnd : platform::ui::TopLevelWindows()) DestroyWindow(hwnd);
