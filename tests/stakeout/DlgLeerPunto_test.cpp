@@ -216,7 +216,7 @@ TEST_F(DlgLeerPuntoCabecerasTest, LinesThatAreNoPointsOrBasesMoveNoRecord) {
   ScriptedUser user;
   user.Start([&](ScriptedUser& u) {
     HWND v = u.WaitForTemplate(IDD_LEER_PUNTO);
-    u.WaitFor([&] { return !picker.Inicializando(); }, "the start of the picker");
+    u.EndStartGuards();
     for (const Paso& paso : pasos) {
       if (paso.nombre && paso.boton == IDC_LPT_TABLA) g_nombreEnTabla = paso.nombre;
       if (paso.nombre && paso.boton == IDC_LPT_BUSCAR) Poner(u, v, IDC_LPT_BUSQUEDA, paso.nombre);
