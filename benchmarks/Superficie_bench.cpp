@@ -14,6 +14,7 @@
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
 #include "roadmodel/Superficie.h"
+#include "tests/support/malla_superficie.h"
 
 namespace {
 
@@ -35,25 +36,12 @@ void PrepararDispositivo() {
 std::string TextoMalla(int k) {
   std::mt19937 generador(static_cast<unsigned>(k));
   std::uniform_real_distribution<double> desvio(-0.3, 0.3);
-  std::string texto = std::to_string(k * k) + "\n";
-  char linea[128];
-  for (int j = 0; j < k; ++j) {
-    for (int i = 0; i < k; ++i) {
-      const double x = i * PASO + desvio(generador), y = j * PASO + desvio(generador);
-      std::snprintf(linea, sizeof linea, "%.3f %.3f %.3f\n", X0 + x, Y0 + y,
-                    100 + 0.02 * x + 0.01 * y + std::sin(x / 20) * std::cos(y / 15));
-      texto += linea;
-    }
-  }
-  texto += std::to_string(2 * (k - 1) * (k - 1)) + "\n";
-  for (int j = 0; j + 1 < k; ++j) {
-    for (int i = 0; i + 1 < k; ++i) {
-      const int a = j * k + i, b = a + 1, c = a + k + 1, d = a + k;
-      std::snprintf(linea, sizeof linea, "%d %d %d\n%d %d %d\n", a, b, c, a, c, d);
-      texto += linea;
-    }
-  }
-  return texto;
+  return testsupport::TextoMallaSuperficie(k, [&](int i, int j, double* x, double* y, double* z) {
+    const double dx = i * PASO + desvio(generador), dy = j * PASO + desvio(generador);
+    *x = X0 + dx;
+    *y = Y0 + dy;
+    *z = 100 + 0.02 * dx + 0.01 * dy + std::sin(dx / 20) * std::cos(dy / 15);
+  });
 }
 
 // The surface file of a k x k grid, made once per size.

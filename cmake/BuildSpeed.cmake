@@ -13,16 +13,23 @@ if(ORVZQ_UNITY_BUILD)
 endif()
 
 # Debug information of the optimised build: empty keeps the build type's (-g), 0 to 3 set the level:
-# 0 drops it, 1 keeps line tables only (enough for a backtrace).
-set(ORVZQ_DEBUG_INFO "" CACHE STRING "Debug information level of RelWithDebInfo: empty or 0 to 3")
-if(ORVZQ_DEBUG_INFO MATCHES "^[0-3]$")
+# 0 drops it, 1 keeps line tables only (enough for a backtrace). "types" keeps the line tables and
+# the types and functions (what the one-definition check reads, tests/definiciones) but not where
+# each variable lives from instruction to instruction, which costs the optimised build most of
+# the time its debug information takes.
+set(ORVZQ_DEBUG_INFO "" CACHE STRING "Debug information of RelWithDebInfo: empty, 0 to 3 or types")
+if(ORVZQ_DEBUG_INFO MATCHES "^([0-3]|types)$")
+  set(level "-g${ORVZQ_DEBUG_INFO}")
+  if(ORVZQ_DEBUG_INFO STREQUAL "types")
+    set(level "-g2 -fno-var-tracking")
+  endif()
   foreach(language C CXX)
-    string(REGEX REPLACE "(^| )-g[0-3]?( |$)" " -g${ORVZQ_DEBUG_INFO} " flags
+    string(REGEX REPLACE "(^| )-g[0-3]?( |$)" " ${level} " flags
            "${CMAKE_${language}_FLAGS_RELWITHDEBINFO}")
     set(CMAKE_${language}_FLAGS_RELWITHDEBINFO "${flags}")
   endforeach()
 elseif(ORVZQ_DEBUG_INFO)
-  message(FATAL_ERROR "ORVZQ_DEBUG_INFO must be empty or 0 to 3, not ${ORVZQ_DEBUG_INFO}")
+  message(FATAL_ERROR "ORVZQ_DEBUG_INFO must be empty, 0 to 3 or types, not ${ORVZQ_DEBUG_INFO}")
 endif()
 
 # The linker of executables and modules: mold or lld link the many test programs far

@@ -139,6 +139,7 @@ set(ORVZQ_UNITY_EXCLUDED
   tests/roadstakeout/DlgPuntosSobreSeccion_test.cpp
   tests/roadstakeout/VistaSeccionReplanteo_test.cpp
   tests/setup/SolucionesTriples_test.cpp
+  tests/shell/AceptarPantallas_test.cpp
   tests/shell/ComprobacionEstacion_test.cpp
   tests/shell/MenusPrincipales_test.cpp
   tests/shell/inicio/RejillaInicio.cpp

@@ -222,8 +222,8 @@ int CDlgLecturaIterativa::MedirPuntoEjecucion(const RegPunto& punto, int dosCara
 }
 
 void CDlgLecturaIterativa::HiloLecturaIterativa(int intervalo, int dosCaras) {
-  // The boxes of the measuring operations (a failed reading, a face to change) go to the
-  // screen: the worker never waits on the user.
+  // The boxes of the measuring operations (a failed reading) go to the screen and the
+  // worker goes on; an instruction to turn the instrument is waited for (the user's OK).
   CDesvioCuadros desvio(&CDlgLecturaIterativa::PublicarCuadro, this);
   while (!parar_) {
     for (int i = 0; i < lista_.ObtenerNumElementos() && !parar_; ++i) {

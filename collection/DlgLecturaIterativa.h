@@ -1,10 +1,12 @@
 // The iterative reading screen "Lectura Iterativa": for monitoring, a robotic instrument on
 // an oriented station turns to each point in turn, measures it and appends a results line,
 // waits the interval and starts the cycle again until stopped. The run goes on a worker of
-// the screen while the live reading is paused; the worker shows no box and never waits on
-// the user: what goes wrong (the measuring operations' own boxes included, the two-face
-// ones among them) is posted to the screen, which shows it, one box at a time. The screen
-// never blocks on the worker: where it must wait for its end it waits processing messages.
+// the screen while the live reading is paused. What goes wrong (the measuring operations'
+// own boxes included, the two-face ones among them) is posted to the screen, which shows it,
+// one box at a time, while the worker goes on. The one box the worker waits for is the
+// instruction to turn an instrument without motors to its other face: the second face is
+// measured only after the user's OK. The screen never blocks on the worker: where it must
+// wait for its end it waits processing messages.
 #pragma once
 
 #include <atomic>

@@ -42,7 +42,9 @@ struct Anillo {
 };
 thread_local Anillo t_anillo;
 
-bool FicheroValido(int fichero) { return fichero >= 0 && fichero < NUM_FICHEROS_MENSAJES; }
+bool FicheroValido(int fichero) {
+  return fichero >= 0 && fichero < NUM_FICHEROS_MENSAJES;
+}
 
 // The file name of a path, for the format-error texts.
 std::string NombreSinCarpeta(const char* ruta) {
@@ -216,12 +218,18 @@ char* ObtenerMensaje(int fichero, int grupo, int indice) {
   return buffer;
 }
 
+const char* RegMensajeCatalogo::Texto() const {
+  return ObtenerMensaje(fichero, grupo, indice);
+}
+
 int CargarFicheroMensajesPorIndice(int fichero) {
   if (!FicheroValido(fichero)) return 0;
   return CargarFicheroMensajes(fichero, kNombresFicheros[fichero]);
 }
 
-int CargarFicheroMensajes(int fichero, const char* nombre) { return Cargar(fichero, nombre); }
+int CargarFicheroMensajes(int fichero, const char* nombre) {
+  return Cargar(fichero, nombre);
+}
 
 void SustituirSecuenciasEscape(char* texto, int /*linea*/) {
   size_t largo = std::strlen(texto);
@@ -230,12 +238,23 @@ void SustituirSecuenciasEscape(char* texto, int /*linea*/) {
     if (*c != '\\') continue;
     char sustituto;
     switch (c[1]) {
-      case '"': sustituto = '"'; break;
-      case '\\': sustituto = '\\'; break;
-      case 'b': sustituto = '\b'; break;
-      case 'n': sustituto = '\n'; break;
-      case 't': sustituto = '\t'; break;
-      default: return;  // an unknown escape ends the replacement
+      case '"':
+        sustituto = '"';
+        break;
+      case '\\':
+        sustituto = '\\';
+        break;
+      case 'b':
+        sustituto = '\b';
+        break;
+      case 'n':
+        sustituto = '\n';
+        break;
+      case 't':
+        sustituto = '\t';
+        break;
+      default:
+        return;  // an unknown escape ends the replacement
     }
     DesplazarTextoIzquierda(c, sustituto);
     --largo;
@@ -247,7 +266,9 @@ void DesplazarTextoIzquierda(char* posicion, char c) {
   std::memmove(posicion + 1, posicion + 2, std::strlen(posicion + 2) + 1);
 }
 
-int FinCargaMensajes(int, const char*) { return 1; }
+int FinCargaMensajes(int, const char*) {
+  return 1;
+}
 
 void* ReservarMemoriaCero(int cuenta, int tamano) {
   if (cuenta < 0 || tamano < 0) return nullptr;

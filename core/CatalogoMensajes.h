@@ -20,6 +20,15 @@ constexpr int TAM_BUFFER_MENSAJE = 256;
 // returns that reason as the text. A file that cannot be loaded ends the program.
 char* ObtenerMensaje(int fichero, int grupo, int indice);
 
+// A catalogue text: file, group and index, as ObtenerMensaje takes them.
+struct RegMensajeCatalogo {
+  int fichero = 0;
+  int grupo = 0;
+  int indice = 0;
+  // ObtenerMensaje of the entry.
+  const char* Texto() const;
+};
+
 // Loads file number `fichero` by its name; the result of CargarFicheroMensajes.
 int CargarFicheroMensajesPorIndice(int fichero);
 // Loads the named file (in g_CarpetaMensajes) into the tables of `fichero`:

@@ -19,13 +19,18 @@ std::string g_titulo = "OrvZQ";
 thread_local ReceptorCuadros t_receptor = nullptr;
 thread_local void* t_contexto = nullptr;
 
+// The box itself, waited for (on a worker, the user-interface thread shows it).
+int MostrarAlUsuario(const char* texto, UINT tipo) {
+  std::string titulo = ObtenerTituloAplicacion();
+  return MessageBox(nullptr, texto ? texto : "", titulo.c_str(), tipo);
+}
+
 int Mostrar(const char* texto, UINT tipo) {
   if (t_receptor) {
     t_receptor(t_contexto, texto ? texto : "", tipo);
     return (tipo & 0x0F) == MB_YESNO ? IDNO : IDOK;
   }
-  std::string titulo = ObtenerTituloAplicacion();
-  return MessageBox(nullptr, texto ? texto : "", titulo.c_str(), tipo);
+  return MostrarAlUsuario(texto, tipo);
 }
 
 }  // namespace
@@ -68,19 +73,34 @@ int MostrarPreguntaNoPorDefecto(const char* texto) {
   return Mostrar(texto, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES ? 1 : 0;
 }
 
-void MostrarMensajeError(const char* texto) { Mostrar(texto, MB_OK | MB_ICONHAND); }
+void MostrarMensajeError(const char* texto) {
+  Mostrar(texto, MB_OK | MB_ICONHAND);
+}
 
-void MostrarAviso(const char* texto) { Mostrar(texto, MB_OK | MB_ICONEXCLAMATION); }
+void MostrarAviso(const char* texto) {
+  Mostrar(texto, MB_OK | MB_ICONEXCLAMATION);
+}
 
-void MostrarInformacion(const char* texto) { Mostrar(texto, MB_OK | MB_ICONASTERISK); }
+void MostrarInformacion(const char* texto) {
+  Mostrar(texto, MB_OK | MB_ICONASTERISK);
+}
 
-void MostrarCuadroSimple(const char* texto) { Mostrar(texto, MB_OK); }
+void MostrarCuadroSimple(const char* texto) {
+  Mostrar(texto, MB_OK);
+}
+
+void MostrarInstruccion(const char* texto) {
+  MostrarAlUsuario(texto, MB_OK | MB_ICONASTERISK);
+}
 
 void* ReservarMemoria(int cuenta, int tamano) {
   void* bloque = nullptr;
-  if (cuenta >= 0 && tamano >= 0) bloque = std::calloc(cuenta > 0 ? cuenta : 1, tamano > 0 ? tamano : 1);
+  if (cuenta >= 0 && tamano >= 0)
+    bloque = std::calloc(cuenta > 0 ? cuenta : 1, tamano > 0 ? tamano : 1);
   if (!bloque) MostrarMensajeError(ObtenerMensaje(2, 8, 94));
   return bloque;
 }
 
-void LiberarMemoria(void* bloque) { std::free(bloque); }
+void LiberarMemoria(void* bloque) {
+  std::free(bloque);
+}

@@ -19,11 +19,16 @@ void MostrarAviso(const char* texto);
 void MostrarInformacion(const char* texto);
 // OK without icon: the catalogue's and the fatal boxes.
 void MostrarCuadroSimple(const char* texto);
+// OK with the information icon, for a box that asks the user to do something (turn the
+// instrument to its other face) before the caller goes on: it is shown and waited for on
+// every thread, also on a worker whose other boxes go to a receiver (CDesvioCuadros).
+void MostrarInstruccion(const char* texto);
 
 // A worker that must never wait on the user hands the boxes raised on its thread to a
 // receiver instead, while a CDesvioCuadros lives on that thread: every box then goes to
 // receptor(contexto, text, MB_ flags) and returns at once (OK; a question is answered
-// No). The receiver typically posts the text to its screen, which shows it.
+// No). The receiver typically posts the text to its screen, which shows it. An instruction
+// (MostrarInstruccion) is not handed over: the worker waits for the user's OK.
 using ReceptorCuadros = void (*)(void* contexto, const char* texto, unsigned tipo);
 class CDesvioCuadros {
  public:

@@ -15,6 +15,6 @@ void SepararFicherosCartografia(const char* lista, char* dibujo, int* hayDibujo,
 int EsFicheroDibujo(const char* ruta);
 // 1 when the drawing exists and its binary cache (the same path ending in "bin") is
 // missing or older than the drawing, so that it must be imported again before it is
-// drawn; 0 otherwise. The one test of the project revision and of the screens that
-// open a drawing.
+// drawn; 0 otherwise. The one test of the project revision, of the screens that
+// open a drawing and of the project drawing of the plan views.
 int CacheDibujoCaducada(const char* ficheroDxf);

@@ -416,7 +416,7 @@ void CDlgRejilla::AlPulsarEliminar() {
 }
 
 void CDlgRejilla::AlPulsarBuscar() {
-  CDlgIntroducirValor dialogo(this);
+  celdex::CDlgIntroducirValor dialogo(this);
   std::snprintf(dialogo.titulo, sizeof dialogo.titulo, "%s", ObtenerMensaje(0, 1, 37));
   std::snprintf(dialogo.etiqueta, sizeof dialogo.etiqueta, "%s", nombreColumnaBusqueda.c_str());
   if (dialogo.DoModal() != IDOK || !dialogo.valor[0]) return;
@@ -630,6 +630,20 @@ void CDlgRejilla::OnDestroy() {
   anchosFinales.clear();
   for (int c = 0; rejilla.m_hWnd && c < rejilla.GetColumnCount(); ++c)
     anchosFinales.push_back(rejilla.GetColumnWidth(c));
+  // A colour cell is an object of this library's own class, and the grid's widget goes only
+  // after its window, when the program may have freed the library: the cells go now.
+  QuitarCeldasColor();
   LiberarFicheroMensajes(0);
   CDlgBase::OnDestroy();
+}
+
+void CDlgRejilla::QuitarCeldasColor() {
+  if (!rejilla.m_hWnd) return;
+  for (int fila = 0; fila < rejilla.GetRowCount(); ++fila) {
+    for (int columna = 0; columna < rejilla.GetColumnCount(); ++columna) {
+      const CGridCellBase* celda = rejilla.GetCell(fila, columna);
+      if (celda && celda->GetRuntimeClass() == &CGridCellComboColor::kClass)
+        rejilla.SetCellType(fila, columna, nullptr);
+    }
+  }
 }

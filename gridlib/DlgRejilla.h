@@ -20,7 +20,7 @@ constexpr COLORREF COLOR_COORDENADA_REPETIDA = 0x0000A5FF;
 constexpr COLORREF COLOR_TEXTO_ACCION = 0x00BB0000;
 constexpr COLORREF COLOR_TEXTO_ACCION_DESHABILITADA = 0x00818181;
 
-class CDlgRejilla : public CDlgBase {
+class CDlgRejilla : public celdex::CDlgBase {
  public:
   CDlgRejilla(bool modoVista, const RegOpcionesRejilla& opciones, CImageList* imagenes);
   ~CDlgRejilla() override;
@@ -80,6 +80,8 @@ class CDlgRejilla : public CDlgBase {
   void CargarBotones();
   // The column's kind, options, alignment and read-only state on the cell.
   void PrepararCelda(int fila, int columna);
+  // Every colour cell back to a plain cell (see OnDestroy).
+  void QuitarCeldasColor();
   void AplicarRegistro(const struct RegCeldaRejilla& registro);
   // Removes grid row `fila` and tells the table (when it has rows); false when the grid
   // has no such row to remove.

@@ -145,6 +145,7 @@ CDlgBase::~CDlgBase() {
   // while messages are processed (a message box of the closer may still be up).
   lectura.Detener();
   hilos.Finalizar();
+  platform::ForgetStartGuard(this);
   delete fuente;
   delete fuenteAuxiliar;
   imagenTitulo.Destruir();
@@ -197,10 +198,18 @@ BOOL CDlgBase::OnInitDialog() {
   altoCliente = cliente.Height();
   PrepararBarras();
   CenterWindow();
-  hilos.Lanzar([this] {
-    hilos.Esperar(ESPERA_INICIALIZACION_MS);
-    inicializando = false;
-  });
+  // The keyboard guard: the start is over after its time (later while a test holds it).
+  platform::BeginStartGuard();
+  if (!hilos.Lanzar([this] {
+        if (hilos.Esperar(ESPERA_INICIALIZACION_MS)) {
+          platform::EndStartGuard(this, [this] { inicializando = false; });
+        } else {
+          inicializando = false;
+          platform::EndStartGuard(this, nullptr);
+        }
+      })) {
+    platform::EndStartGuard(this, nullptr);
+  }
   // The live reading, when the screen prepared one and the configuration wants it. In
   // manual mode a reading opens the entry screen: no reader there.
   if (!lectura.Pausada() && g_Configuracion->lecturaContinua && lectura.IdControl() != -1 &&

@@ -349,7 +349,7 @@ void CLecturaEnVivo::InvalidarLectura() {
 ResultadoCiclo CLecturaEnVivo::CicloAngulos(bool conPrisma, int* fallos, double* hz) {
   if (!EntrarIntercambio()) return CICLO_REPETIR;
   double h = -1, v = 0;
-  const int leida = LeerAngulosEquipo(&h, &v);
+  const int leida = LeerAngulosEnVivo(&h, &v);
   SalirIntercambio();
   if (Detenida()) return CICLO_FIN;
   if (!leida || !AngulosEnRango(h, v)) {

@@ -210,7 +210,7 @@ class CLecturaEnVivo {
   // The end of the reader's thread.
   void FinLector();
 
-  // One angle reading of an angle reader: the exchange (LeerAngulosEquipo), the snapshot,
+  // One angle reading of an angle reader: the exchange (LeerAngulosEnVivo), the snapshot,
   // the text with the reference angle when one is shown, the wait before it, the text
   // (*hz the reading shown). A failed or out-of-range reading leaves the last text, until
   // more than FALLOS_LECTURA_TOLERADOS in a row (*fallos counts them) show

@@ -58,16 +58,56 @@ constexpr const char* DRIVERS_SIN_ORIENTACION[] = {
 // The driver whose port is reopened after a failed full reading.
 constexpr const char* DRIVER_REAPERTURA = "ZQ_PentaxPTSII.dll";
 
-// After a failed exchange the line may be gone (a cable pulled and plugged back, an
-// instrument switched off and on) while the port stays open on it, and every later
-// exchange would fail the same way: the next measure opens the port again first, once.
-// False when it could not be opened (the driver has said why; the next measure tries
-// again).
-bool RecuperarEnlace() {
-  if (g_ModoManual || !g_ControladorEquipo.TomarFalloEnlace()) return true;
-  if (VolverAAbrirPuertoEquipo()) return true;
-  g_ControladorEquipo.AnotarFalloEnlace();
-  return false;
+// How an exchange with the instrument ended (Intercambiar).
+enum ResultadoIntercambio {
+  INTERCAMBIO_HECHO,
+  INTERCAMBIO_FALLIDO,  // the driver failed it
+  PUERTO_NO_REABIERTO,  // not tried: the port could not be opened again
+};
+
+// Whether an exchange may open the port again first. The live reading's polls may not: a
+// reader that opened a port gone missing at every cycle would raise the driver's box over
+// and over; the next exchange the user asks for opens it.
+enum Reapertura { CON_REAPERTURA, SIN_REAPERTURA };
+
+// One exchange with the instrument: `llamada` talks to the driver, true when it
+// succeeded. After a failed exchange the line may be gone (a cable pulled and plugged
+// back, an instrument switched off and on) while the port stays open on it, and every
+// later exchange would fail the same way: a failed exchange is noted, and the next one
+// opens the port again first, once (opening it clears the note). When it cannot be
+// opened the driver has said why; the note stays, for the next exchange to try again.
+// Manual mode has no port, and in remote-control mode the reading screens open and
+// close it themselves: the exchange alone. A driver without the entry the exchange
+// needs (`presente` 0) fails it as a refusal would, without reaching the line: nothing
+// is noted.
+template <typename Llamada>
+ResultadoIntercambio Intercambiar(int presente, Llamada&& llamada,
+                                  Reapertura reapertura = CON_REAPERTURA) {
+  if (!presente && !g_ModoManual) return INTERCAMBIO_FALLIDO;
+  const bool vigilado = !g_ModoManual && !EquipoSoportaRC2();
+  if (vigilado && reapertura == CON_REAPERTURA && g_ControladorEquipo.TomarFalloEnlace() &&
+      !VolverAAbrirPuertoEquipo()) {
+    g_ControladorEquipo.AnotarFalloEnlace();
+    return PUERTO_NO_REABIERTO;
+  }
+  if (llamada()) return INTERCAMBIO_HECHO;
+  if (vigilado) g_ControladorEquipo.AnotarFalloEnlace();
+  return INTERCAMBIO_FALLIDO;
+}
+
+// The exchange with a driver call's result: 1 when it succeeded.
+template <typename Llamada>
+int Intercambio(int presente, Llamada&& llamada) {
+  return Intercambiar(presente, [&] { return llamada() != 0; }) == INTERCAMBIO_HECHO ? 1 : 0;
+}
+
+// The same, a failure of the driver shown as error (2, 8, indice) with the driver's code
+// when it gives one (a port that could not be opened again has had its box).
+template <typename Llamada>
+int IntercambioConError(int presente, Llamada&& llamada, int indice) {
+  const ResultadoIntercambio resultado = Intercambiar(presente, [&] { return llamada() != 0; });
+  if (resultado == INTERCAMBIO_FALLIDO) MostrarErrorEquipo(8, indice);
+  return resultado == INTERCAMBIO_HECHO ? 1 : 0;
 }
 
 int DriverEs(const char* nombre) {
@@ -135,15 +175,12 @@ bool LecturaManual(double* distancia, double* hz, double* v) {
 
 // A failed full reading: nothing in remote-control mode; else message (2,8,71), always
 // when the driver gives a code, otherwise only when errors are reported. The port of one
-// driver is reopened. 0.
+// driver is reopened at once. 0.
 int FalloLectura(int avisarErrores) {
   if (EquipoSoportaRC2()) return 0;
   char texto[TAM_BUFFER_MENSAJE + 16];
   if (TextoErrorEquipo(texto, sizeof texto, 8, 71) || avisarErrores) MostrarMensajeError(texto);
-  if (DriverEs(DRIVER_REAPERTURA))
-    ReabrirPuertoEquipo();
-  else if (!g_ModoManual)
-    g_ControladorEquipo.AnotarFalloEnlace();
+  if (DriverEs(DRIVER_REAPERTURA)) ReabrirPuertoEquipo();
   return 0;
 }
 
@@ -203,12 +240,26 @@ void RegistrarOperacionesEquipo() {
   FijarOperacionesEquipo(operaciones);
 }
 
-int LeerAngulosEquipo(double* hz, double* v) {
+namespace {
+
+int LeerAngulos(double* hz, double* v, Reapertura reapertura) {
   if (g_ModoManual) return LecturaManual(nullptr, hz, v) ? 1 : 0;
-  CWaitCursor espera;  // on the user-interface thread only; the live reading has none
-  if (g_ControladorEquipo.LecturaAngular(hz, v)) return 1;
-  if (!EquipoSoportaRC2()) g_ControladorEquipo.AnotarFalloEnlace();
-  return 0;
+  auto lectura = [&] {
+    CWaitCursor espera;  // on the user-interface thread only; the live reading has none
+    return g_ControladorEquipo.LecturaAngular(hz, v) != 0;
+  };
+  const int presente = g_ControladorEquipo.TieneLecturaAngular();
+  return Intercambiar(presente, lectura, reapertura) == INTERCAMBIO_HECHO ? 1 : 0;
+}
+
+}  // namespace
+
+int LeerAngulosEquipo(double* hz, double* v) {
+  return LeerAngulos(hz, v, CON_REAPERTURA);
+}
+
+int LeerAngulosEnVivo(double* hz, double* v) {
+  return LeerAngulos(hz, v, SIN_REAPERTURA);
 }
 
 int MedirDistanciaAngulos(double* distancia, double* hz, double* v, int avisarErrores, int modo) {
@@ -226,25 +277,26 @@ int MedirDistanciaAngulos(double* distancia, double* hz, double* v, int avisarEr
     *distancia = 0.0;
     return LeerAngulosEquipo(hz, v);
   }
-  if (!EquipoSoportaRC2() && !RecuperarEnlace()) return 0;
-  if (configuracion->conPrisma == 0 && configuracion->largoAlcance == 1)
-    EquipoTiempoMaximoLectura(SEGUNDOS_LARGO_ALCANCE);
-  // A driver with its own settings dialog keeps the reading type itself.
-  if (!EquipoSoportaRC2() && !EquipoTieneConfEquipo()) EquipoAltaPrecision(modo);
-  *distancia = 0.0;
-  bool leida = false;
   double inclinacion1 = 0.0, inclinacion2 = 0.0;
   int enRango1 = 1, enRango2 = 1;
-  {
-    // The instrument may take seconds over a long distance: the wait shows, and ends
-    // before any box.
-    CWaitCursor espera;
-    // An instrument that cannot say how it stands gives no reading either.
-    leida = g_ControladorEquipo.LecturaCompleta(hz, v, distancia) &&
-            (!configuracion->controlCompensador || !EquipoSoportaTilt() ||
-             g_ControladorEquipo.ConsultaTilt(&inclinacion1, &inclinacion2, &enRango1, &enRango2));
-  }
-  if (!leida) return FalloLectura(avisarErrores);
+  const ResultadoIntercambio lectura =
+      Intercambiar(g_ControladorEquipo.TieneLecturaCompleta(), [&] {
+        if (configuracion->conPrisma == 0 && configuracion->largoAlcance == 1)
+          EquipoTiempoMaximoLectura(SEGUNDOS_LARGO_ALCANCE);
+        // A driver with its own settings dialog keeps the reading type itself.
+        if (!EquipoSoportaRC2() && !EquipoTieneConfEquipo()) EquipoAltaPrecision(modo);
+        *distancia = 0.0;
+        // The instrument may take seconds over a long distance: the wait shows, and ends
+        // before any box.
+        CWaitCursor espera;
+        // An instrument that cannot say how it stands gives no reading either.
+        return g_ControladorEquipo.LecturaCompleta(hz, v, distancia) &&
+               (!configuracion->controlCompensador || !EquipoSoportaTilt() ||
+                g_ControladorEquipo.ConsultaTilt(&inclinacion1, &inclinacion2, &enRango1,
+                                                 &enRango2));
+      });
+  if (lectura == PUERTO_NO_REABIERTO) return 0;
+  if (lectura == INTERCAMBIO_FALLIDO) return FalloLectura(avisarErrores);
   if (configuracion->controlCompensador && EquipoSoportaTilt()) {
     if (!enRango1 || !enRango2) {
       const int indice = !enRango1 && !enRango2 ? 9 : (!enRango1 ? 10 : 11);
@@ -259,11 +311,11 @@ int MedirSinAvisos(double* distancia, double* hz, double* v) {
   const auto configuracion = g_Configuracion.Obtener();
   const double constante = configuracion->conPrisma ? configuracion->constantePrisma : 0.0;
   *distancia = 0.0;
-  if (!EquipoSoportaRC2() && !RecuperarEnlace()) return 0;
-  CWaitCursor espera;
-  if (!g_ControladorEquipo.LecturaCompleta(hz, v, distancia)) {
+  if (!Intercambio(g_ControladorEquipo.TieneLecturaCompleta(), [&] {
+        CWaitCursor espera;
+        return g_ControladorEquipo.LecturaCompleta(hz, v, distancia);
+      })) {
     *distancia = 0.0;
-    if (!EquipoSoportaRC2()) g_ControladorEquipo.AnotarFalloEnlace();
     return 0;
   }
   return DistanciaValida(*distancia, constante, distancia) ? 1 : 0;
@@ -290,7 +342,8 @@ int CalibrarTiempoLectura() {
 
 void CambiarCaraEquipo() {
   if (!EquipoEsRobotizada()) {
-    MostrarInformacion(ObtenerMensaje(2, 10, 57));  // the user turns the instrument
+    // The user turns the instrument: the caller measures only after the OK.
+    MostrarInstruccion(ObtenerMensaje(2, 10, 57));
     return;
   }
   double hz = 0.0, v = 0.0;
@@ -311,7 +364,7 @@ int MedirDosCaras(double* distancia, double* hz, double* v) {
   double d2 = 0.0, h2 = 0.0, v2 = 0.0;
   if (!MedirDistanciaAngulos(&d2, &h2, &v2, 1, 0)) {
     MostrarMensajeError(ObtenerMensaje(2, 8, 71));
-    MostrarInformacion(ObtenerMensaje(2, 10, 58));
+    MostrarInstruccion(ObtenerMensaje(2, 10, 58));  // back to the first face
     return 0;
   }
   Sleep(ESPERA_CAMBIO_CARA_MS);
@@ -395,10 +448,13 @@ int PosicionarEquipo(double hz, double v, int girarHz, int girarV, int avisarErr
   const auto configuracion = g_Configuracion.Obtener();
   if (configuracion->servoasistida == 0 && !EquipoSoportaRC2()) return 1;
   if (!configuracion->giroHorizontal && !configuracion->giroVertical) return 1;
-  if (EquipoTienePrecisionGiro()) EquipoPrecisionGiro(configuracion->precisionGiro);
-  if (g_ControladorEquipo.Posicionar(hz, v, girarHz, girarV)) return 1;
-  if (avisarErrores) MostrarErrorEquipo(8, 76);
-  return 0;
+  auto giro = [&] {
+    if (EquipoTienePrecisionGiro()) EquipoPrecisionGiro(configuracion->precisionGiro);
+    return g_ControladorEquipo.Posicionar(hz, v, girarHz, girarV);
+  };
+  const int presente = g_ControladorEquipo.TienePosicionar();
+  if (avisarErrores) return IntercambioConError(presente, giro, 76);
+  return Intercambio(presente, giro);
 }
 
 int OrientarEquipo(double hz) {
@@ -410,7 +466,8 @@ int OrientarEquipo(double hz) {
     MostrarInformacion(texto);  // the user sets the circle by hand
     return 1;
   }
-  return g_ControladorEquipo.OrientaAparato(hz) ? 1 : 0;
+  return Intercambio(g_ControladorEquipo.TieneOrientaAparato(),
+                     [&] { return g_ControladorEquipo.OrientaAparato(hz); });
 }
 
 int EnviarCoordenadasBase(const RegPunto3D& estacion) {
@@ -418,9 +475,11 @@ int EnviarCoordenadasBase(const RegPunto3D& estacion) {
     MostrarInformacion(ObtenerMensaje(2, 9, 27));
     return 1;
   }
-  if (g_ControladorEquipo.EnviaCoordsBase(estacion.X, estacion.Y, estacion.Z)) return 1;
-  MostrarMensajeError(ObtenerMensaje(2, 8, 81));
-  return 0;
+  const ResultadoIntercambio envio = Intercambiar(g_ControladorEquipo.TieneEnviaCoordsBase(), [&] {
+    return g_ControladorEquipo.EnviaCoordsBase(estacion.X, estacion.Y, estacion.Z) != 0;
+  });
+  if (envio == INTERCAMBIO_FALLIDO) MostrarMensajeError(ObtenerMensaje(2, 8, 81));
+  return envio == INTERCAMBIO_HECHO ? 1 : 0;
 }
 
 int EnviarAlturaAparato(double altura) {
@@ -437,46 +496,50 @@ int EnviarAlturaAparatoSiAdmite(double altura) {
 }
 
 int EquipoPunteroLaser(int activar) {
-  if (g_ControladorEquipo.PunteroLaser(activar)) return 1;
-  MostrarErrorEquipo(8, activar ? 83 : 84);
-  return 0;
+  return IntercambioConError(
+      g_ControladorEquipo.TienePunteroLaser(),
+      [&] { return g_ControladorEquipo.PunteroLaser(activar); }, activar ? 83 : 84);
 }
 
 int EquipoDirectReflect(int tipo) {
-  if (g_ControladorEquipo.DirectReflect(tipo)) return 1;
+  const ResultadoIntercambio resultado =
+      Intercambiar(g_ControladorEquipo.TieneDirectReflect(),
+                   [&] { return g_ControladorEquipo.DirectReflect(tipo) != 0; });
+  if (resultado == INTERCAMBIO_HECHO) return 1;
   char texto[TAM_BUFFER_MENSAJE + 16];
-  if (TextoErrorEquipo(texto, sizeof texto, 8, tipo == 0 ? 86 : 85)) MostrarMensajeError(texto);
+  if (resultado == INTERCAMBIO_FALLIDO &&
+      TextoErrorEquipo(texto, sizeof texto, 8, tipo == 0 ? 86 : 85))
+    MostrarMensajeError(texto);
   return 0;
 }
 
 int EquipoCambiarModoMedicion(int modo) {
-  if (g_ControladorEquipo.CambiarModoMedicion(modo)) return 1;
-  MostrarErrorEquipo(8, 82);
-  return 0;
+  return IntercambioConError(
+      g_ControladorEquipo.TieneCambiarModoMedicion(),
+      [&] { return g_ControladorEquipo.CambiarModoMedicion(modo); }, 82);
 }
 
 int EquipoCompensar() {
-  if (g_ControladorEquipo.Compensar()) {
-    MostrarInformacion(ObtenerMensaje(2, 9, 29));
-    return 1;
-  }
-  MostrarErrorEquipo(8, 88);
-  return 0;
+  if (!IntercambioConError(
+          g_ControladorEquipo.TieneCompensar(), [] { return g_ControladorEquipo.Compensar(); }, 88))
+    return 0;
+  MostrarInformacion(ObtenerMensaje(2, 9, 29));
+  return 1;
 }
 
 int EquipoEstadoCompensador(int activar) {
-  if (g_ControladorEquipo.EstadoCompensador(activar)) return 1;
-  MostrarErrorEquipo(8, 88);
-  return 0;
+  return IntercambioConError(
+      g_ControladorEquipo.TieneEstadoCompensador(),
+      [&] { return g_ControladorEquipo.EstadoCompensador(activar); }, 88);
 }
 
 int EquipoLeerEstadoCompensador() {
-  if (g_ControladorEquipo.LeerEstadoCompensador()) {
-    MostrarInformacion(ObtenerMensaje(2, 9, 30));
-    return 1;
-  }
-  MostrarErrorEquipo(8, 89);
-  return 0;
+  if (!IntercambioConError(
+          g_ControladorEquipo.TieneEstadoCompensador(),
+          [] { return g_ControladorEquipo.LeerEstadoCompensador(); }, 89))
+    return 0;
+  MostrarInformacion(ObtenerMensaje(2, 9, 30));
+  return 1;
 }
 
 int IniciarBusquedaPrismaRC() {

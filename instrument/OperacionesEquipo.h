@@ -7,6 +7,12 @@
 // exceptions of some drivers. Failures are shown in message boxes with catalogue texts,
 // the driver's own code appended as "%s (%d)" where it gives one; a driver that lacks an
 // entry fails the operation exactly as a refusal would. Angles are gons, lengths metres.
+//
+// Every operation that talks to the instrument is one exchange with it: after a failed
+// exchange the next one opens the instrument's port again first, once, as the line may
+// have gone and come back (a cable pulled and plugged back, the instrument switched off
+// and on) while the port stayed open on the dead one. Not in manual mode, nor in
+// remote-control mode, whose port the reading screens open and close.
 #pragma once
 
 #include <atomic>
@@ -47,6 +53,10 @@ void RegistrarOperacionesEquipo();
 // The two angles: in manual mode as typed (both must be numbers), else LecturaAngular.
 // 1 read, 0 not; nothing is shown.
 int LeerAngulosEquipo(double* hz, double* v);
+// The same for the live reading's polls, which never open the port again: a port gone
+// missing would raise the driver's box at every cycle. A failure is still noted, for the
+// next exchange the user asks for.
+int LeerAngulosEnVivo(double* hz, double* v);
 // A full reading. modo 2 reads the angles only (distance 0); any other mode goes to
 // AltaPrecision (1 fine, 0 normal). The distance is the driver's absolute value plus the
 // prism constant when measuring with a prism; 0.1 m or less is no reading. 1 read, 0 not.
@@ -63,7 +73,8 @@ int MedirSinAvisos(double* distancia, double* hz, double* v);
 // without regard to case).
 int CalibrarTiempoLectura();
 extern std::atomic<int> g_TiempoLecturaAngular;  // ms; 0 until calibrated
-// Turns a motorised instrument to its other face; asks the user to do it otherwise.
+// Turns a motorised instrument to its other face; asks the user to do it otherwise and
+// returns after the user's OK, on a worker too.
 void CambiarCaraEquipo();
 // A reading in both faces, reduced to the first face and averaged; the instrument ends
 // in the face it began in. 1 read, 0 not.

@@ -9,7 +9,6 @@
 
 #include "core/AccesoFicheros.h"
 #include "core/CalculosTopograficos.h"
-#include "core/Rutas.h"
 #include "core/Textos.h"
 #include "platform/base/files.h"
 #include "project/FicheroLecturas.h"
@@ -48,12 +47,11 @@ void CalcularPuntosLista(const RegBase* estacion, CVectorBloques<RegLectura>* li
 
 // The name of the point on a record line of a points file, or false when the line is
 // not a point.
-bool NombrePuntoDeLinea(const std::string& linea, bool prnCsv, std::string* nombre) {
+bool NombrePuntoDeLinea(const std::string& linea, ParserPunto parser, std::string* nombre) {
   char copia[TAM_LINEA_REGISTRO];
   std::snprintf(copia, sizeof copia, "%s", linea.c_str());
-  if (!EsLineaRegistro(copia)) return false;
   RegPunto punto{};
-  if (!(prnCsv ? LeerLineaPuntoPrnCsv(&punto, copia) : LeerLineaPunto(&punto, copia))) return false;
+  if (!EsLineaPunto(parser, copia, &punto)) return false;
   *nombre = punto.nombre;
   return true;
 }
@@ -72,16 +70,13 @@ int SustituirPuntosEnFichero(const char* fichero, const std::vector<RegPunto>& n
   std::fclose(f);
   if (!lineas.empty() && lineas.back().back() != '\n') lineas.back() += '\n';
 
-  std::vector<char> extension(std::strlen(fichero) + 1);
-  ObtenerExtension(extension.data(), fichero);
-  const bool prnCsv =
-      TextosIguales(extension.data(), "prn") || TextosIguales(extension.data(), "csv");
+  const ParserPunto parser = ParserPuntosDeFichero(fichero);
 
   char texto[TAM_LINEA_FORMATEADA];
   for (const RegPunto& nuevo : nuevos) {
     std::string nombre;
     for (size_t k = lineas.size(); k-- > 0;) {
-      if (NombrePuntoDeLinea(lineas[k], prnCsv, &nombre) &&
+      if (NombrePuntoDeLinea(lineas[k], parser, &nombre) &&
           TextosIguales(nombre.c_str(), nuevo.nombre)) {
         lineas.erase(lineas.begin() + static_cast<long>(k));
         break;

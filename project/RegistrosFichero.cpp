@@ -42,21 +42,15 @@ class LectorLineas {
   char linea[TAM_LINEA_REGISTRO];
 };
 
-// Files with the extension "prn" or "csv" hold points in the prn/csv form.
-bool EsFicheroPrnCsv(const char* fichero) {
-  std::vector<char> extension(std::strlen(fichero) + 1);
-  ObtenerExtension(extension.data(), fichero);
-  return TextosIguales(extension.data(), "prn") || TextosIguales(extension.data(), "csv");
-}
-
 bool TieneFormato(int tipo) {
   return (tipo >= TIPO_FICHERO_BASES && tipo <= TIPO_FICHERO_TRANSVERSALES) ||
          tipo == TIPO_FICHERO_LECTURAS || tipo == TIPO_FICHERO_LONGITUDINAL;
 }
 
-// Parses a record line (modified in place) with the parser of its kind. A kind
-// without a parser leaves the record untouched and gives 1.
-int ParsearLinea(int tipo, char* linea, void* registro, bool prnCsv) {
+// Parses a record line (modified in place) with the parser of its kind, points with the
+// points parser of their file. A kind without a parser leaves the record untouched and
+// gives 1.
+int ParsearLinea(int tipo, char* linea, void* registro, ParserPunto parserPuntos) {
   switch (tipo) {
     case TIPO_FICHERO_BASES:
       return LeerLineaBase(linea, static_cast<RegBase*>(registro));
@@ -67,8 +61,7 @@ int ParsearLinea(int tipo, char* linea, void* registro, bool prnCsv) {
     case TIPO_FICHERO_PERALTES:
       return LeerLineaPeralte(static_cast<RegPeralte*>(registro), linea);
     case TIPO_FICHERO_PUNTOS:
-      return prnCsv ? LeerLineaPuntoPrnCsv(static_cast<RegPunto*>(registro), linea)
-                    : LeerLineaPunto(static_cast<RegPunto*>(registro), linea);
+      return parserPuntos(static_cast<RegPunto*>(registro), linea);
     case TIPO_FICHERO_TRANSVERSALES:
       return LeerLineaPuntoTransversal(static_cast<RegPuntoTransversal*>(registro), linea);
     case TIPO_FICHERO_LECTURAS:
@@ -111,6 +104,45 @@ void FormatearRegistro(int tipo, char* linea, const void* registro) {
   }
 }
 
+// Which lines of a file are the records of a kind, as LeerRegistro counts them: for bases,
+// points and the field book the record lines that the kind's parser takes, for the other
+// kinds (and TIPO_FICHERO_TEXTO) every record line.
+class RecuentoRegistros {
+ public:
+  RecuentoRegistros(const char* fichero, int tipo)
+      : tipo_(tipo), parserPuntos_(ParserPuntosDeFichero(fichero)) {}
+
+  // Whether the line as read is a record of the kind; the line is left as it is.
+  bool EsRegistro(const char* linea) const {
+    char copia[TAM_LINEA_REGISTRO];
+    std::snprintf(copia, sizeof copia, "%s", linea);
+    switch (tipo_) {
+      case TIPO_FICHERO_BASES: {
+        RegBase base{};
+        return EsLineaBase(copia, &base) == 1;
+      }
+      case TIPO_FICHERO_PUNTOS: {
+        RegPunto punto{};
+        return EsLineaPunto(parserPuntos_, copia, &punto) == 1;
+      }
+      case TIPO_FICHERO_LECTURAS: {
+        RegLectura lectura{};
+        return EsLineaRegistro(copia) && LeerLineaLectura(&lectura, copia) == 1;
+      }
+      default:
+        return EsLineaRegistro(copia) == 1;
+    }
+  }
+  // Parses a record line (in place) into the kind's record.
+  int Parsear(char* linea, void* registro) const {
+    return ParsearLinea(tipo_, linea, registro, parserPuntos_);
+  }
+
+ private:
+  int tipo_;
+  ParserPunto parserPuntos_;
+};
+
 // Appends one record of the kind for every record line its parser accepts, in file
 // order. With todosValidos a line the parser rejects fails the whole read (the
 // readers that go record by record). 0 when the file cannot be opened.
@@ -118,11 +150,11 @@ template <typename T>
 int LeerTabla(const char* fichero, int tipo, CVectorBloques<T>* tabla, bool todosValidos) {
   LectorLineas lector(fichero);
   if (!lector.Abierto()) return 0;
-  const bool prnCsv = tipo == TIPO_FICHERO_PUNTOS && EsFicheroPrnCsv(fichero);
+  const RecuentoRegistros recuento(fichero, tipo);
   while (lector.Siguiente()) {
     if (!EsLineaRegistro(lector.linea)) continue;
     T registro{};
-    if (!ParsearLinea(tipo, lector.linea, &registro, prnCsv)) {
+    if (!recuento.Parsear(lector.linea, &registro)) {
       if (todosValidos) return 0;
       continue;
     }
@@ -179,19 +211,20 @@ int ReemplazarEnTabla(const char* fichero, int tipo, int tamano, int n, const vo
   return GrabarTabla(fichero, tipo, &tabla);
 }
 
-// Record n's line of a points file takes the point's text in place.
+// Point n's line of a points file takes the point's text in place.
 int ReemplazarPuntoEnSuLinea(const char* fichero, int tamano, int n, const void* registro) {
   if (tamano != static_cast<int>(sizeof(RegPunto)) || n < 0) return 0;
   char texto[TAM_LINEA_FORMATEADA];
   FormatearPunto(texto, static_cast<const RegPunto*>(registro));
   if (!ComprobarLargoRegistro(texto)) return 0;
-  if (n >= ContarRegistros(fichero)) return 0;
+  if (n >= ContarRegistrosDeTipo(fichero, TIPO_FICHERO_PUNTOS)) return 0;
+  const RecuentoRegistros recuento(fichero, TIPO_FICHERO_PUNTOS);
   const std::string nueva = texto;
   int contadas = 0;
   return CopiarLineasCambiando(
       fichero, fichero,
       [&](char* linea, const TrozoLinea&) -> const std::string* {
-        if (!EsLineaRegistro(linea) || contadas++ != n) return nullptr;
+        if (!recuento.EsRegistro(linea) || contadas++ != n) return nullptr;
         return &nueva;
       },
       nullptr);
@@ -289,23 +322,18 @@ bool MismoPk(const T& a, const T& b) {
 }
 
 // Copies origen to destino (replaced whole) leaving out the counted line n: in modo
-// TIPO_FICHERO_TEXTO the record lines, in TIPO_FICHERO_LECTURAS the record lines the
-// field-book parser accepts. Every other line is copied as it stands.
+// TIPO_FICHERO_TEXTO the record lines, in a record kind its records as LeerRegistro counts
+// them. Every other line is copied as it stands.
 int CopiarOmitiendo(const char* origen, const char* destino, int n, int modo, bool* omitida) {
   *omitida = false;
-  if (!origen || !*origen || (modo != TIPO_FICHERO_TEXTO && modo != TIPO_FICHERO_LECTURAS))
-    return 0;
+  if (!origen || !*origen || (modo != TIPO_FICHERO_TEXTO && !TieneFormato(modo))) return 0;
+  const RecuentoRegistros recuento(origen, modo);
   int contadas = 0;
   const std::string nada;
   return CopiarLineasCambiando(
       origen, destino,
       [&](char* linea, const TrozoLinea&) -> const std::string* {
-        bool cuenta = EsLineaRegistro(linea);
-        if (cuenta && modo == TIPO_FICHERO_LECTURAS) {
-          RegLectura lectura;
-          cuenta = LeerLineaLectura(&lectura, linea) == 1;
-        }
-        if (!cuenta || contadas++ != n) return nullptr;
+        if (!recuento.EsRegistro(linea) || contadas++ != n) return nullptr;
         *omitida = true;
         return &nada;
       },
@@ -442,27 +470,27 @@ int LeerLineaRegistro(char* linea, const char* fichero, int n) {
   return 0;
 }
 
+int ContarRegistrosDeTipo(const char* fichero, int tipo) {
+  LectorLineas lector(fichero);
+  if (!lector.Abierto()) return -1;
+  const RecuentoRegistros recuento(fichero, tipo);
+  int cuenta = 0;
+  while (lector.Siguiente())
+    if (recuento.EsRegistro(lector.linea)) ++cuenta;
+  return cuenta;
+}
+
 int LeerRegistro(const char* fichero, int tipo, void* registro, int n) {
   if (n < 0 || !registro) return 0;
-  if (tipo == TIPO_FICHERO_LECTURAS) {
-    LectorLineas lector(fichero);
-    if (!lector.Abierto()) return 0;
-    int aceptadas = 0;
-    while (lector.Siguiente()) {
-      if (!EsLineaRegistro(lector.linea)) continue;
-      RegLectura lectura;
-      if (!LeerLineaLectura(&lectura, lector.linea)) continue;
-      if (aceptadas++ == n) {
-        std::memcpy(registro, &lectura, sizeof lectura);
-        return 1;
-      }
-    }
-    return 0;
+  LectorLineas lector(fichero);
+  if (!lector.Abierto()) return 0;
+  const RecuentoRegistros recuento(fichero, tipo);
+  int contados = 0;
+  while (lector.Siguiente()) {
+    if (!recuento.EsRegistro(lector.linea)) continue;
+    if (contados++ == n) return recuento.Parsear(lector.linea, registro);
   }
-  char linea[TAM_LINEA_REGISTRO];
-  if (!LeerLineaRegistro(linea, fichero, n)) return 0;
-  const bool prnCsv = tipo == TIPO_FICHERO_PUNTOS && EsFicheroPrnCsv(fichero);
-  return ParsearLinea(tipo, linea, registro, prnCsv);
+  return 0;
 }
 
 int AnadirRegistro(const char* fichero, int tipo, const void* registro) {

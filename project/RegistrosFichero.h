@@ -6,8 +6,11 @@
 // in pieces and each piece counts as a line. A line is a record line when it holds
 // at least 5 characters before its line end and does not begin with "*" (a
 // comment). A last line without a line end is a record line like any other, for
-// every reader and writer. Record n is the n-th record line from 0; every call
-// reopens the file and counts from its first line.
+// every reader and writer. Record n of bases, points and the field book is the n-th
+// record line, from 0, that the kind's parser takes (a base line or a point line,
+// RegistrosPuntos.h, or a reading), so that a header row or a line refused for a
+// non-number moves no record; record n of the other kinds is the n-th record line.
+// Every call reopens the file and counts from its first line.
 //
 // Writing. A record is formatted by its kind's formatter and written as it stands;
 // a formatted line longer than 255 characters is refused (error box (2,8,4)) since
@@ -44,12 +47,14 @@ int EsLineaRegistro(const char* linea);
 
 // The number of record lines; -1 when the file cannot be opened.
 int ContarRegistros(const char* fichero);
+// The number of records of the kind, as LeerRegistro counts them; -1 when the file cannot
+// be opened.
+int ContarRegistrosDeTipo(const char* fichero, int tipo);
 // Record line n, with its line end when it has one, into linea (TAM_LINEA_REGISTRO
 // bytes); 0 when the file has fewer record lines or cannot be opened.
 int LeerLineaRegistro(char* linea, const char* fichero, int n);
 // Reads record n into the caller's record of that kind. Points files with the
-// extension "prn" or "csv" (any case) are parsed with LeerLineaPuntoPrnCsv. For the
-// field book, record n is the (n + 1)-th record line its parser accepts. A kind
+// extension "prn" or "csv" (any case) are parsed with LeerLineaPuntoPrnCsv. A kind
 // outside the table leaves the record untouched and gives 1 once line n exists.
 int LeerRegistro(const char* fichero, int tipo, void* registro, int n);
 
@@ -66,16 +71,16 @@ int AnadirRegistro(const char* fichero, int tipo, const void* registro);
 int InsertarRegistro(const char* fichero, int tipo, int tamano, const void* registro,
                      int (*comparar)(const void*, const void*));
 // Replaces record n by the record in one rewrite of the file, so that the file holds
-// either the old record or the new one, never neither. Points: record n's line takes the
+// either the old record or the new one, never neither. Points: point n's line takes the
 // new text in place and every other line stays as it stands. Kinds 0 to 3 and 8: the file
 // is written again from its records, record n replaced, sorted with `comparar` (a file
 // with a record line that the kind's parser rejects is refused, as by InsertarRegistro).
 // 0 when the file has no record n or cannot be read or written; the file is then as it was.
 int ReemplazarRegistro(const char* fichero, int tipo, int tamano, int n, const void* registro,
                        int (*comparar)(const void*, const void*));
-// Deletes record n (modo TIPO_FICHERO_TEXTO: record n as LeerRegistro counts record
-// lines; TIPO_FICHERO_LECTURAS: record n as LeerRegistro counts field-book records).
-// Every other line stays. The copy goes to the scratch file "$$$" beside the file,
+// Deletes record n (modo TIPO_FICHERO_TEXTO: the n-th record line; a record kind: record
+// n of that kind as LeerRegistro counts it; any other modo deletes nothing). Every other
+// line stays. The copy goes to the scratch file "$$$" beside the file,
 // which then replaces it. 0 when there is no record n; the file is then untouched.
 int BorrarRegistro(const char* fichero, int n, int modo);
 // The copy step of BorrarRegistro: origen into destino (replaced whole) without

@@ -65,14 +65,30 @@ class LectorRegistros {
   char linea[TAM_LINEA_REGISTRO];
 };
 
-// The points parser of the file: "prn" and "csv" files (any case) hold the prn/csv form.
-using ParserPunto = int (*)(RegPunto*, char*);
-ParserPunto ParserDeFichero(const char* fichero) {
-  std::vector<char> extension(std::strlen(fichero) + 1);
-  ObtenerExtension(extension.data(), fichero);
-  if (TextosIguales(extension.data(), "prn") || TextosIguales(extension.data(), "csv"))
-    return LeerLineaPuntoPrnCsv;
-  return LeerLineaPunto;
+// Calls tomar with each point of the file in order (its point lines), until tomar returns
+// false. 0 when the file cannot be opened.
+template <typename Tomar>
+int RecorrerPuntos(const char* fichero, Tomar tomar) {
+  LectorRegistros lector(fichero);
+  if (!lector.Abierto()) return 0;
+  const ParserPunto parser = ParserPuntosDeFichero(fichero);
+  RegPunto punto{};
+  while (lector.Siguiente()) {
+    if (EsLineaPunto(parser, lector.linea, &punto) && !tomar(punto)) break;
+  }
+  return 1;
+}
+
+// The same with each base of the file (its base lines).
+template <typename Tomar>
+int RecorrerBases(const char* fichero, Tomar tomar) {
+  LectorRegistros lector(fichero);
+  if (!lector.Abierto()) return 0;
+  RegBase base{};
+  while (lector.Siguiente()) {
+    if (EsLineaBase(lector.linea, &base) && !tomar(base)) break;
+  }
+  return 1;
 }
 
 // The whole-number value of a name as the point numbering takes it: its leading number,
@@ -121,6 +137,23 @@ int ValidarSinCaracteres(const char* texto, const char* prohibidos, int indiceMe
 }
 
 }  // namespace
+
+ParserPunto ParserPuntosDeFichero(const char* fichero) {
+  const std::size_t largo = fichero ? std::strlen(fichero) : 0;
+  std::vector<char> extension(largo + 1);
+  if (largo) ObtenerExtension(extension.data(), fichero);
+  if (TextosIguales(extension.data(), "prn") || TextosIguales(extension.data(), "csv"))
+    return LeerLineaPuntoPrnCsv;
+  return LeerLineaPunto;
+}
+
+int EsLineaPunto(ParserPunto parser, char* linea, RegPunto* punto) {
+  return EsLineaRegistro(linea) && parser(punto, linea) ? 1 : 0;
+}
+
+int EsLineaBase(char* linea, RegBase* base) {
+  return EsLineaRegistro(linea) && LeerLineaBase(linea, base) ? 1 : 0;
+}
 
 int EsNumeroConPunto(const char* texto) {
   double valor = 0.0;
@@ -266,23 +299,21 @@ void InicializarRegBase(RegBase* base) {
 
 int BuscarIndiceBase(const char* nombre, const char* fichero, int* indice) {
   *indice = INDICE_NO_ENCONTRADO;
-  LectorRegistros lector(fichero);
-  if (!lector.Abierto()) return 0;
-  for (int n = 0; lector.Siguiente(); ++n) {
-    RegBase base;
-    if (!LeerLineaBase(lector.linea, &base)) return 0;  // record n cannot be read: stop
+  int n = 0;
+  RecorrerBases(fichero, [&](const RegBase& base) {
     if (TextosIguales(base.nombre, nombre)) {
       *indice = n;
-      return 1;
+      return false;
     }
-  }
-  return 0;
+    ++n;
+    return true;
+  });
+  return *indice != INDICE_NO_ENCONTRADO ? 1 : 0;
 }
 
 int LeerBasePorNombre(RegBase* base, const char* fichero, const char* nombre, int silencioso) {
   int indice;
-  if (BuscarIndiceBase(nombre, fichero, &indice) &&
-      LeerRegistro(fichero, TIPO_FICHERO_BASES, base, indice)) {
+  if (BuscarIndiceBase(nombre, fichero, &indice) && LeerBasePorIndice(fichero, indice, base)) {
     return 1;
   }
   if (!silencioso) {
@@ -309,14 +340,11 @@ int InsertarBase(const char* fichero, const RegBase* base) {
 }
 
 int LeerBasesEnTabla(RegBase* tabla, const char* fichero) {
-  LectorRegistros lector(fichero);
-  if (!lector.Abierto()) return 0;
   int n = 0;
-  while (lector.Siguiente()) {
-    RegBase base{};
-    if (LeerLineaBase(lector.linea, &base)) tabla[n++] = base;
-  }
-  return 1;
+  return RecorrerBases(fichero, [&](const RegBase& base) {
+    tabla[n++] = base;
+    return true;
+  });
 }
 
 int LeerTodasLasBases(RegBase* tabla, const char* fichero) {
@@ -340,13 +368,12 @@ int LeerTodasLasBasesAcotado(RegBase* tabla, int capacidad, const char* fichero)
 }
 
 int LeerListaBases(CVectorBloques<RegBase>* lista, const char* fichero) {
-  LectorRegistros lector(fichero);
-  if (!lector.Abierto()) return 0;
-  while (lector.Siguiente()) {
-    RegBase base{};
-    if (LeerLineaBase(lector.linea, &base) && lista->Anadir(base) < 0) return 0;
-  }
-  return 1;
+  bool lleno = false;
+  const int abierto = RecorrerBases(fichero, [&](const RegBase& base) {
+    lleno = lista->Anadir(base) < 0;
+    return !lleno;
+  });
+  return abierto && !lleno ? 1 : 0;
 }
 
 int GrabarTablaBases(const char* fichero, const RegBase* tabla, int n) {
@@ -461,26 +488,20 @@ int LeerCoordenadasPunto(const char* fichero, int n, RegPunto3D* xyz) {
 }
 
 int LeerTablaPuntos(RegPunto* tabla, const char* fichero) {
-  LectorRegistros lector(fichero);
-  if (!lector.Abierto()) return 0;
-  const ParserPunto parser = ParserDeFichero(fichero);
   int n = 0;
-  while (lector.Siguiente()) {
-    RegPunto punto{};
-    if (parser(&punto, lector.linea)) tabla[n++] = punto;
-  }
-  return 1;
+  return RecorrerPuntos(fichero, [&](const RegPunto& punto) {
+    tabla[n++] = punto;
+    return true;
+  });
 }
 
 int LeerListaPuntos(CVectorBloques<RegPunto>* lista, const char* fichero) {
-  LectorRegistros lector(fichero);
-  if (!lector.Abierto()) return 0;
-  const ParserPunto parser = ParserDeFichero(fichero);
-  RegPunto punto{};
-  while (lector.Siguiente()) {
-    if (parser(&punto, lector.linea) && lista->Anadir(punto) < 0) return 0;
-  }
-  return 1;
+  bool lleno = false;
+  const int abierto = RecorrerPuntos(fichero, [&](const RegPunto& punto) {
+    lleno = lista->Anadir(punto) < 0;
+    return !lleno;
+  });
+  return abierto && !lleno ? 1 : 0;
 }
 
 int GrabarTablaPuntos(const char* fichero, const RegPunto* tabla, int n) {
@@ -498,13 +519,13 @@ namespace {
 
 // Where the text's last point line lies (as the readers of the file's kind take points).
 bool BuscarUltimaLineaPunto(const char* fichero, const std::string& texto, TrozoLinea* ultimo) {
-  const ParserPunto parser = ParserDeFichero(fichero);
+  const ParserPunto parser = ParserPuntosDeFichero(fichero);
   bool hallado = false;
   RecorrerLineasTexto(texto, [&](const TrozoLinea& trozo) {
     char linea[TAM_LINEA_REGISTRO];
     CopiarLineaLeida(linea, texto, trozo);
     RegPunto punto{};
-    if (EsLineaRegistro(linea) && parser(&punto, linea)) {
+    if (EsLineaPunto(parser, linea, &punto)) {
       *ultimo = trozo;
       hallado = true;
     }
@@ -553,7 +574,7 @@ int BuscarPuntoPorNombreEnFichero(const char* nombre, const char* fichero, int* 
 int HayPuntoConNombre(const char* fichero, const char* nombre) {
   std::string texto;
   if (!nombre || !platform::ReadFileContents(fichero, &texto)) return -1;
-  const ParserPunto parser = ParserDeFichero(fichero);
+  const ParserPunto parser = ParserPuntosDeFichero(fichero);
   const std::size_t largoNombre = std::strlen(nombre);
   bool hallado = false;
   // Only the first field of each line is looked at, where it lies in the text; a line
@@ -575,8 +596,7 @@ int HayPuntoConNombre(const char* fichero, const char* nombre) {
     char linea[TAM_LINEA_REGISTRO];
     CopiarLineaLeida(linea, texto, trozo);
     RegPunto punto{};
-    hallado =
-        EsLineaRegistro(linea) && parser(&punto, linea) && TextosIguales(punto.nombre, nombre);
+    hallado = EsLineaPunto(parser, linea, &punto) && TextosIguales(punto.nombre, nombre);
   });
   return hallado ? 1 : 0;
 }
@@ -703,7 +723,7 @@ int ActualizarPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto
     lineas.emplace(clave, linea);
   }
   auto lineaDe = [&](const std::string& clave) { return lineas[clave]; };
-  const ParserPunto parser = ParserDeFichero(fichero);
+  const ParserPunto parser = ParserPuntosDeFichero(fichero);
   // The first point of each new name takes the new point in its place; only lines of
   // those names are parsed, to know they are points. Every other line is copied through.
   std::unordered_map<std::string, std::string> colocados;
@@ -711,13 +731,13 @@ int ActualizarPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto
   const int copiado = CopiarLineasCambiando(
       platform::FileExists(fichero) ? fichero : nullptr, fichero,
       [&](char* linea, const TrozoLinea&) -> const std::string* {
-        if (!EsLineaRegistro(linea)) return nullptr;
         const char* nombre = linea + std::strspn(linea, SEPARADORES);
         const std::size_t largo = std::min<std::size_t>(std::strcspn(nombre, SEPARADORES), 63);
         const std::string clave = ClaveNombre(std::string(nombre, largo).c_str());
         if (!porNombre.count(clave) || colocados.count(clave)) return nullptr;
         RegPunto punto{};
-        if (!parser(&punto, linea)) return nullptr;  // not a point: the line stays as it is
+        // Not a point: the line stays as it is.
+        if (!EsLineaPunto(parser, linea, &punto)) return nullptr;
         return &(colocados[clave] = lineaDe(clave));
       },
       [&] {

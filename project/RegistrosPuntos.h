@@ -83,6 +83,24 @@ int LeerLineaPuntoPrnCsv(RegPunto* punto, char* linea);
 // and a blank standing for an empty code in front of it; 1.
 int FormatearPunto(char* linea, const RegPunto* punto);
 
+// ---------------------------------------------------------------------------------------
+// Point lines and base lines. A point line is a record line (RegistrosFichero.h) that the
+// points parser of its file takes; a base line is a record line that LeerLineaBase takes. The
+// points of a points file are its point lines, and a point's position is the number of point
+// lines before it, from 0: every lookup, read, count and rewrite by position means that
+// position, so a header row or a line refused for a non-number holds none and moves no point.
+// The bases of a bases file likewise.
+
+// The points parser of a file: LeerLineaPuntoPrnCsv for "prn" and "csv" files (any case),
+// LeerLineaPunto for any other.
+using ParserPunto = int (*)(RegPunto*, char*);
+ParserPunto ParserPuntosDeFichero(const char* fichero);
+// 1 when the line as read is a point line for that parser: the line is parsed in place into
+// *punto.
+int EsLineaPunto(ParserPunto parser, char* linea, RegPunto* punto);
+// 1 when the line as read is a base line: the line is parsed in place into *base.
+int EsLineaBase(char* linea, RegBase* base);
+
 // 1 when the text converts to a number other than 0 and holds a ".".
 int EsNumeroConPunto(const char* texto);
 // 1 when the text holds a ".".
@@ -107,19 +125,19 @@ int ValidarCodigoIntroducido(const char* codigo);
 
 // A new base: empty name and description, x, y, z COORDENADA_SIN_VALOR, scale factor 1.0.
 void InicializarRegBase(RegBase* base);
-// The record number of the first base named nombre; a file that cannot be read, a record
-// line that is not a base before it, or no such base: *indice INDICE_NO_ENCONTRADO and 0.
+// The position of the first base named nombre; a file that cannot be read or no such base:
+// *indice INDICE_NO_ENCONTRADO and 0.
 int BuscarIndiceBase(const char* nombre, const char* fichero, int* indice);
 // The base named nombre; when there is none and silencioso is 0, error box "%s : %s" with
 // (0,4,86) and the name. 0 when not found.
 int LeerBasePorNombre(RegBase* base, const char* fichero, const char* nombre, int silencioso);
-// Record n of the bases file.
+// The base at position n of the bases file.
 int LeerBasePorIndice(const char* fichero, int n, RegBase* base);
 // The name of base n into nombre (room for the record's 72 bytes).
 int LeerNombreBase(const char* fichero, int n, char* nombre);
 // Inserts the base keeping the file sorted by name.
 int InsertarBase(const char* fichero, const RegBase* base);
-// Every record line that parses as a base, in order, into consecutive elements of the
+// Every base of the file (its base lines), in order, into consecutive elements of the
 // caller's table (sized ContarRegistros + 1: never more records than ContarRegistros counts
 // are stored). 0 only when the file cannot be opened.
 int LeerBasesEnTabla(RegBase* tabla, const char* fichero);
@@ -156,15 +174,14 @@ int SiguienteNombrePunto(RegPunto* nuevo, const char* fichero);
 // (a last line without one is ended first); every earlier byte stays as it is. Error box
 // (0,5,58) and 0 when it cannot.
 int AnadirPunto(const char* fichero, const RegPunto* punto);
-// Record n of the points file.
+// The point at position n of the points file.
 int LeerPuntoPorIndice(const char* fichero, int n, RegPunto* punto);
 // The name of point n into nombre (room for the record's 64 bytes).
 int LeerNombrePunto(const char* fichero, int n, char* nombre);
-// x, y and z of record n.
+// x, y and z of point n.
 int LeerCoordenadasPunto(const char* fichero, int n, RegPunto3D* xyz);
-// Every record line the parser of the file's kind accepts ("prn" and "csv" files: the
-// prn/csv parser), in order, into consecutive elements of the caller's table (sized
-// ContarRegistros + 1). 0 only when the file cannot be opened.
+// Every point of the file (its point lines), in order, into consecutive elements of the
+// caller's table (sized ContarRegistros + 1). 0 only when the file cannot be opened.
 int LeerTablaPuntos(RegPunto* tabla, const char* fichero);
 // As LeerTablaPuntos, appending to the list (which is not emptied first).
 int LeerListaPuntos(CVectorBloques<RegPunto>* lista, const char* fichero);

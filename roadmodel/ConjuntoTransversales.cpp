@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AccesoFicheros.h"
@@ -430,9 +431,15 @@ int CConjuntoTransversales::ReemplazarSeccion(CVectorBloques<RegPuntoTransversal
   CVectorBloques<RegPuntoTransversal> copia(nuevos);
   if (copia.ObtenerNumElementos() != nuevos.ObtenerNumElementos()) return 0;
   CVectorBloques<RegPuntoTransversal> leidos(128);
-  // A missing file is a new one; an existing file that cannot be read must not be
-  // replaced by the new section alone.
-  if (LeerFicheroTransversales(fichero, &leidos) < 0) return 0;
+  std::vector<std::string> comentariosLeidos;
+  int descartadas = 0;
+  // A missing file is a new one. An existing file that cannot be read must not be replaced
+  // by the new section alone, nor one with a line that is neither a vertex nor a comment
+  // (a header row, a number written "1,5") by the lines that could be read: the rewrite
+  // would drop it. Its comment lines are written back.
+  if (LeerFicheroTransversales(fichero, &leidos, &descartadas, nullptr, &comentariosLeidos) < 0 ||
+      descartadas > 0)
+    return 0;
 
   if (copia.ObtenerNumElementos() > 0) pk = copia.ObtenerElemento(0)->pk;
   CVectorBloques<RegPuntoTransversal> resultado(128);
@@ -446,6 +453,7 @@ int CConjuntoTransversales::ReemplazarSeccion(CVectorBloques<RegPuntoTransversal
   }
   vertices = resultado;
   if (vertices.ObtenerNumElementos() != resultado.ObtenerNumElementos()) return 0;
+  comentarios = std::move(comentariosLeidos);
   Ordenar();
   if (!Grabar(fichero)) return 0;
   return CrearIndice(fichero);

@@ -135,8 +135,9 @@ class CConjuntoTransversales {
   // Replaces the section at the chainage of the first new vertex (at pk when the list is
   // empty, which deletes that section) in the file: every vertex within
   // TOLERANCIA_REEMPLAZO_SECCION of it goes, the new ones come in, the set is sorted
-  // and written, and the index rebuilt. A missing file is created; a file that exists
-  // but cannot be read, or has no index path, is refused with nothing written.
+  // and written with the file's comment lines, and the index rebuilt. A missing file is
+  // created; a file that exists but cannot be read, holds a line that is neither a vertex
+  // nor a comment, or has no index path, is refused with nothing written.
   int ReemplazarSeccion(CVectorBloques<RegPuntoTransversal>& nuevos, double pk,
                         const char* fichero);
   // The same at the chainage of the first new vertex; 1 at once for an empty list.

@@ -23,6 +23,7 @@
 // Angles in gons, lengths in metres.
 #pragma once
 
+#include "core/CatalogoMensajes.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
 #include "setup/ConjuntoCalculo.h"
@@ -52,13 +53,6 @@ struct RegResiduoBase {
   double dHz;  // azimuth to the base less azimuth to the computed point, gons, in (-200, 200]
 };
 static_assert(sizeof(RegResiduoBase) == 296);
-
-// A catalogue text: file (2 "EST.MSG"), group and index, as ObtenerMensaje takes them.
-struct RegMensajeCatalogo {
-  int fichero;
-  int grupo;
-  int indice;
-};
 
 // The failures of Calcular, all in file 2 group 6.
 constexpr int FICHERO_MENSAJES_INTERSECCION = 2;

@@ -164,9 +164,11 @@ int RechazarBaseCodigosPorDefecto(const char* ruta) {
   return 1;
 }
 
-void MostrarTablaCodigos(const char* fichero) {
-  CTablaCodigos tabla(fichero);
-  tabla.LeerRegistros();
+// The codes table of the project's code database (the program's own when the project names
+// none), for editing, saved after OK. The table built without a file reads the database and
+// defines its columns: without them the grid has no column to put a code's cells in.
+void MostrarTablaCodigos() {
+  CTablaCodigos tabla;
   tabla.MostrarTabla(false);
   tabla.Guardar();
 }
@@ -198,9 +200,10 @@ void ComandoSeleccionarBaseCodigos(CDlgBase*, int) {
 }
 
 void ComandoTablaCodigos(CDlgBase*, int) {
+  // Without a database the lookup has said so, and there is no table to show.
   char fichero[TAM_RUTA];
   if (!ObtenerFicheroBaseCodigos(fichero)) return;
-  MostrarTablaCodigos(fichero);
+  MostrarTablaCodigos();
 }
 
 void ComandoCopiarBaseCodigos(CDlgBase*, int) {
@@ -249,7 +252,7 @@ void ComandoCopiarBaseCodigos(CDlgBase*, int) {
 void ComandoNuevaBaseCodigos(CDlgBase*, int) {
   char ruta[TAM_RUTA];
   if (!NuevoComponente(COMPONENTE_BASE_CODIGOS, ruta)) return;
-  MostrarTablaCodigos(ruta);
+  MostrarTablaCodigos();
 }
 
 void ComandoBorrarBaseCodigos(CDlgBase*, int) {

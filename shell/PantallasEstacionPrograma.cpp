@@ -32,8 +32,8 @@ int TablaBases(const char* fichero, char* nombre) {
   return 1;
 }
 
-// The report of the angle sent to the remote-controlled instrument: 1 only when the
-// surveyor accepted it (-1: no angle, the report ends at once with 2).
+// The report of the angle sent to the remote-controlled instrument: 1 however it is closed,
+// the instrument having the angle (-1: no angle, the report ends at once with 2).
 int OrientacionRemota(double angulo) {
   CDlgOrientacionEnviada pantalla;
   pantalla.FijarAnguloEnviado(angulo);

@@ -109,7 +109,7 @@ int CDlgSeleccionReplanteoPuntos::CargarDatos() {
   rutaPuntos_[0] = '\0';
   int conPuntos = 0;
   if (ObtenerFicheroPuntos(rutaPuntos_)) {
-    const int n = ContarRegistros(rutaPuntos_);
+    const int n = ContarRegistrosDeTipo(rutaPuntos_, REGISTRO_PUNTO);
     if (n <= 0) {
       MostrarAviso(ObtenerMensaje(1, 5, 65));
     } else {
@@ -224,7 +224,7 @@ int CDlgSeleccionReplanteoPuntos::ValidarSeleccion() {
         return 0;
       }
       paso_ = 0;
-      final_ = ContarRegistros(rutaPuntos_) - 1;
+      final_ = ContarRegistrosDeTipo(rutaPuntos_, REGISTRO_PUNTO) - 1;
       return 1;
     }
     case SELECCION_INDIVIDUAL:

@@ -237,7 +237,7 @@ void CDlgBiseccionInversa::Orientar() {
   g_CoordenadasEstacion = estacion_;
   g_FactorEscala = 1.0;
   g_CorreccionOrientacion = 0.0;
-  EnviarAlturaAparato(0.0);
+  EnviarAlturaAparatoSiAdmite(0.0);  // an instrument that cannot take it is no fault
   Sleep(kEsperaEnvioMs);
   EnviarCoordenadasBase(estacion_);
 }

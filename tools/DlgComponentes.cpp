@@ -41,7 +41,7 @@ constexpr FilaComponente kFilas[] = {
     {{0, 1, 18}, COMPONENTE_LECTURAS, 7, "Levantamientos", "lea"},
     {{0, 1, 17}, COMPONENTE_CARTOGRAFIA, 10, "", "dxf"},
     {{0, 1, 16}, COMPONENTE_SUPERFICIE, 14, "Superficies", "sup"},
-    {{0, 2, 2}, -1, 11, "", ""},
+    {{0, 2, 13}, -1, 11, "", ""},
 };
 constexpr int kNumFilas = static_cast<int>(sizeof kFilas / sizeof kFilas[0]);
 // Where the project's name stands among the component names.

@@ -85,13 +85,17 @@ BOOL CDlgEdicionRegistros::OnInitDialog() {
   registroActual_ = RegistroInicial();
   ActualizarBotonesNavegacion();
   MostrarRegistroActual();
-  if (SaltarAlUltimoAlAbrir(ContarRegistros(fichero_))) Mover(Movimiento::Ultimo);
+  if (SaltarAlUltimoAlAbrir(ContarRegistrosFichero())) Mover(Movimiento::Ultimo);
   return TRUE;
 }
 
 // ---- The navigation -------------------------------------------------------------------------
+int CDlgEdicionRegistros::ContarRegistrosFichero() const {
+  return ContarRegistrosDeTipo(fichero_, tipo_.tipoRegistro);
+}
+
 void CDlgEdicionRegistros::ActualizarBotonesNavegacion() {
-  const int cuenta = ContarRegistros(fichero_);
+  const int cuenta = ContarRegistrosFichero();
   // A file that cannot be read leaves the buttons as they are.
   if (cuenta < 0) return;
   const bool anterior = cuenta > 1 && registroActual_ > 0;
@@ -162,7 +166,7 @@ void CDlgEdicionRegistros::IniciarRegistroNuevo() {
 
 void CDlgEdicionRegistros::Mover(Movimiento movimiento) {
   if (!GuardarRegistroActual()) return;
-  const int cuenta = ContarRegistros(fichero_);
+  const int cuenta = ContarRegistrosFichero();
   switch (movimiento) {
     case Movimiento::Primero:
       registroActual_ = 0;
@@ -194,11 +198,11 @@ void CDlgEdicionRegistros::Borrar() {
   if (!MostrarPregunta(tipo_.preguntaBorrado ? tipo_.preguntaBorrado : ObtenerMensaje(0, 4, 127)))
     return;
   // What was typed on the record is not stored first.
-  if (!BorrarRegistro(fichero_, registroActual_, TIPO_FICHERO_TEXTO)) {
+  if (!BorrarRegistro(fichero_, registroActual_, tipo_.tipoRegistro)) {
     MostrarMensajeError(ObtenerMensaje(0, 3, tipo_.indiceBorrado));
     return;
   }
-  if (ContarRegistros(fichero_) > 0) {
+  if (ContarRegistrosFichero() > 0) {
     registroActual_ = 0;
     ActualizarBotonesNavegacion();
     MostrarRegistroActual();
@@ -227,7 +231,7 @@ void CDlgEdicionRegistros::AceptarNuevo() {
   MostrarBotonesNavegacion();
   ActualizarBotonesNavegacion();
   MostrarRegistroActual();
-  if (ContarRegistros(fichero_) > 1 && registroActual_ == 0) Mover(Movimiento::Ultimo);
+  if (ContarRegistrosFichero() > 1 && registroActual_ == 0) Mover(Movimiento::Ultimo);
   TrasAlmacenar(Almacenado::Nuevo);
 }
 

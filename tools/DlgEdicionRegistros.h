@@ -126,6 +126,9 @@ class CDlgEdicionRegistros : public CDlgBase {
   // OK of modo 0: the record added, the editor closes.
   void AceptarSinRegistro();
   void MostrarBotones(int mostrar);
+  // The records of the file as the record layer counts those of the editor's kind (-1 when
+  // it cannot be read): a line that is no record of that kind holds no place.
+  int ContarRegistrosFichero() const;
 
   RegTipoEditor tipo_;
   int registroActual_ = -1;

@@ -61,7 +61,7 @@ CDlgFicherosImagenes::CDlgFicherosImagenes(CWnd* padre) : CDlgBase(IDD_FICHEROS_
 BOOL CDlgFicherosImagenes::OnInitDialog() {
   AnadirBotonCancelar();
   AnadirBotonTitulo(&CDlgFicherosImagenes::MostrarMenuImagenes);
-  EstablecerTitulo(ObtenerMensaje(0, 2, 2));
+  EstablecerTitulo(ObtenerMensaje(0, 2, 13));
   CDlgBase::OnInitDialog();
   RellenarArbolImagenes();
   return TRUE;
@@ -80,7 +80,7 @@ void CDlgFicherosImagenes::RellenarArbolImagenes() {
 
 void CDlgFicherosImagenes::MostrarMenuImagenes() {
   VaciarMenu();
-  AnadirEntradaMenu(ENTRADA_TITULO, ObtenerMensaje(0, 2, 2), nullptr);
+  AnadirEntradaMenu(ENTRADA_TITULO, ObtenerMensaje(0, 2, 13), nullptr);
   const std::string anadir = std::string(" ") + ObtenerMensaje(0, 9, 33);
   const std::string ver = std::string(" ") + ObtenerMensaje(0, 9, 34);
   const std::string quitar = std::string(" ") + ObtenerMensaje(0, 2, 48);
@@ -165,5 +165,5 @@ void CDlgFicherosImagenes::QuitarImagen() {
 }
 
 void CDlgFicherosImagenes::VerImagenes() {
-  MostrarVisorMapa({this, ObtenerMensaje(0, 2, 2), ELEMENTO_DIBUJO_IMAGENES, nullptr});
+  MostrarVisorMapa({this, ObtenerMensaje(0, 2, 13), ELEMENTO_DIBUJO_IMAGENES, nullptr});
 }

@@ -82,7 +82,8 @@ BOOL CDlgOrientacionEnviada::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CDlgOrientacionEnviada::OrientarDeNuevo() {
   PausarLectura();
   OrientarEquipo(anguloEnviado_);
-  EnviarAlturaAparato(g_AlturaInstrumento);
+  // An instrument that cannot take the height (GeoCOM) is no fault of the orientation.
+  EnviarAlturaAparatoSiAdmite(g_AlturaInstrumento);
   double hz = 0, v = 0;
   if (PuedeLeerAparato() && LeerAngulosEquipo(&hz, &v)) {
     const double c = NormalizarAngulo(anguloEnviado_ - hz);
@@ -105,6 +106,7 @@ void CDlgOrientacionEnviada::OnOK() {
 }
 
 void CDlgOrientacionEnviada::OnCancel() {
+  // The angle is on the instrument already: closing the report confirms it either way.
   PausarLectura();
-  CDlgBaseLectura::OnCancel();
+  CDlgBaseLectura::OnOK();
 }

@@ -1,8 +1,9 @@
 // "Orientación": the report of an orientation sent to a remote-controlled instrument. It
 // shows the angle sent and, from the live reading, the angle the instrument reads now and
 // the gap between them (the short way round, so that 399.999 against 0.001 is 0.002), and
-// sends the angle again on demand. OK and "Aceptar" end with 1; Cancel and "Anular" with 2
-// (the orientation not confirmed), as does a screen run without an angle.
+// sends the angle again on demand. Once an angle is set the instrument has it, so the screen
+// ends with 1 however it is closed (OK, Cancel, "Aceptar", "Anular"); only a screen run
+// without an angle ends with 2, at once.
 #pragma once
 
 #include <atomic>

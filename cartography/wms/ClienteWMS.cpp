@@ -2,13 +2,13 @@
 
 #include <tinyxml.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "cartography/wms/EstadoDescargaWMS.h"
+#include "cartography/wms/ProfundidadXML.h"
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
 #include "core/Rutas.h"
@@ -91,9 +91,8 @@ int ListaDeHijos(RegClienteWMS& c, const TiXmlElement* raiz, bool conHijos, int 
 
 // ---- XML ----
 
-// The parser recurses once per element level, and so does freeing its tree: a document
-// nested deeper than this is refused before it is parsed, so that no answer can run the
-// stack out. Real capabilities documents nest a dozen levels.
+// Deeper documents are refused before they are parsed (ProfundidadXML.h), so that no
+// answer can run the stack out. Real capabilities documents nest a dozen levels.
 constexpr int kProfundidadMaximaXML = 256;
 // No answer, list or report the client reads is larger than this.
 constexpr long kTamanoMaximoRespuesta = 32L << 20;  // 32 MB
@@ -111,66 +110,10 @@ bool LeerRespuesta(const char* ruta, std::string* contenido) {
          contenido->size() <= static_cast<size_t>(kTamanoMaximoRespuesta);
 }
 
-// The deepest element level of the text as the parser will see it (the root is level 1,
-// an empty element counts as a level), counted without recursion; the count stops as
-// soon as it passes `limite`. Comments and CDATA sections end at their own closing
-// marks; "<?", "<!" and anything else that opens no element end at the next ">", as
-// the parser takes them; a ">" inside a quoted attribute value does not end a tag.
-int ProfundidadXML(const std::string& texto, int limite) {
-  const size_t n = texto.size();
-  int nivel = 0, maximo = 0;
-  size_t i = 0;
-  while ((i = texto.find('<', i)) != std::string::npos) {
-    size_t fin;
-    if (texto.compare(i, 4, "<!--") == 0) {
-      fin = texto.find("-->", i + 4);
-      if (fin == std::string::npos) break;
-      i = fin + 3;
-      continue;
-    }
-    if (texto.compare(i, 9, "<![CDATA[") == 0) {
-      fin = texto.find("]]>", i + 9);
-      if (fin == std::string::npos) break;
-      i = fin + 3;
-      continue;
-    }
-    const char siguiente = i + 1 < n ? texto[i + 1] : '\0';
-    const bool inicio = std::isalpha(static_cast<unsigned char>(siguiente)) || siguiente == '_' ||
-                        (static_cast<unsigned char>(siguiente) & 0x80) != 0;
-    if (!inicio) {
-      // A closing tag, a declaration or an unknown node: up to its ">".
-      fin = texto.find('>', i + 1);
-      if (fin == std::string::npos) break;
-      if (siguiente == '/' && nivel > 0) --nivel;
-      i = fin + 1;
-      continue;
-    }
-    char comilla = '\0';
-    for (fin = i + 1; fin < n; ++fin) {
-      const char c = texto[fin];
-      if (comilla) {
-        if (c == comilla) comilla = '\0';
-      } else if (c == '"' || c == '\'') {
-        comilla = c;
-      } else if (c == '>') {
-        break;
-      }
-    }
-    if (fin >= n) break;
-    maximo = std::max(maximo, nivel + 1);
-    if (maximo > limite) return maximo;
-    if (texto[fin - 1] != '/') ++nivel;
-    i = fin + 1;
-  }
-  return maximo;
-}
-
 bool CargarXML(TiXmlDocument& documento, const char* ruta) {
   std::string contenido;
-  if (!LeerRespuesta(ruta, &contenido)) return false;
-  if (ProfundidadXML(contenido, kProfundidadMaximaXML) > kProfundidadMaximaXML) return false;
-  documento.Parse(contenido.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-  return !documento.Error();
+  return LeerRespuesta(ruta, &contenido) &&
+         ParsearXMLAcotado(documento, std::move(contenido), kProfundidadMaximaXML) == 1;
 }
 
 // The document as TinyXML prints it, replacing the file atomically.

@@ -1,8 +1,9 @@
 // ZQ_GTS302R: Topcon GTS-300 series. Fixed frames with their block check, ETX and CR LF
 // (drivers/topcon); each command's reply line is read after 200 ms: a refusal (NAK) or
 // no reply ends the entry at once, and the whole entry gets one reply time-out. The data
-// line must hold its fields. Angles DDDMMSS in degrees or in gons, as the line's unit
-// letter says; slope distance in mm.
+// line must hold its fields and, when it is framed with ETX, the check of its text.
+// Angles DDDMMSS in degrees or in gons, as the line's unit letter says; slope distance in
+// mm.
 #include <cmath>
 
 #include "drivers/InterfazDriver.h"

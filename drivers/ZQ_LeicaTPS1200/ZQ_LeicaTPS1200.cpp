@@ -25,11 +25,17 @@ constexpr int kTipoConPrisma = 0;           // target type: with a reflector
 // Angles and distance both valid, with a warning about their corrections.
 constexpr int kAvisosMedida[] = {kGrcTmcNoFullCorrection, kGrcTmcAccuracyGuarantee};
 constexpr AvisosGeoCom kAvisosMedidaCompleta = {kAvisosMedida, 2};
-// An angle reading also takes the codes that promise the angles only.
+// An angle reading also takes the codes that promise the angles only. They are the
+// warnings of the circle setting too (TMC_SetOrientation): with any of them the circle
+// was set.
 constexpr int kAvisosSoloAngulos[] = {kGrcTmcNoFullCorrection, kGrcTmcAccuracyGuarantee,
                                       kGrcTmcAngleOk, kGrcTmcAngleNotFullCorr,
                                       kGrcTmcAngleNoAccGuaranty};
 constexpr AvisosGeoCom kAvisosAngulos = {kAvisosSoloAngulos, 5};
+// TMC_DoMeasure with TMC_CLEAR (program 3; inclination handled automatically, 1): the
+// distance a full reading left in the instrument is dropped. The instrument sets no circle
+// while it holds one (it answers TMC_BUSY).
+constexpr char kBorrarDistancia[] = "2008:3,1";
 
 // Set: a turn ends with fine pointing on the prism when the target type is a prism.
 std::atomic<int> g_BusquedaAutomatica{0};
@@ -111,11 +117,14 @@ int32_t LecturaCompleta(double* hz, double* v, double* distancia) {
   return 1;
 }
 
+// Sets the horizontal circle to hz (gons), once the distance of the last full reading
+// (the backsight's, in a set-up) is cleared.
 int32_t OrientaAparato(double hz) {
-  if (!PuertoUtil() || !std::isfinite(hz)) return 0;
+  if (!std::isfinite(hz) || !PuertoUtil() || !Orden(kBorrarDistancia) || !VaciarPuerto()) return 0;
   char llamada[64];
   std::snprintf(llamada, sizeof llamada, "2113:%0.9lf", GonARadian(AnguloEnCirculo(hz)));
-  return Orden(llamada);
+  RespuestaGeoCom respuesta;
+  return IntercambioGeoCom(llamada, kAvisosAngulos, 0, &respuesta);
 }
 
 int32_t AltaPrecision(int32_t modo) {

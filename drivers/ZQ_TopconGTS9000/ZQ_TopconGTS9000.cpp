@@ -1,7 +1,8 @@
 // ZQ_TopconGTS9000: motorised Topcon GTS-9000 instruments. Framed commands with their
 // block check (drivers/topcon); every command is acknowledged with an ACK line, and a
-// data line is answered with ACK, or NAK when it came empty. Angles in gons with an
-// implied decimal point; distances in mm, 0.1 mm in precise mode.
+// data line is answered with ACK, or NAK when it came empty, and read only when its check
+// matches its text. Angles in gons with an implied decimal point; distances in mm, 0.1 mm
+// in precise mode.
 #include <algorithm>
 #include <atomic>
 #include <cinttypes>

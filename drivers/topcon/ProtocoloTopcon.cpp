@@ -21,12 +21,13 @@ constexpr size_t kInicioDistancia = 3;
 constexpr size_t kLargoDistancia = 8;
 constexpr long long kMaximoDDDMMSS = 9999999;  // seven digits
 constexpr size_t kCifrasMaximas = 18;          // fits a 64-bit integer
+constexpr size_t kCifrasBcc = 3;               // a block check as "%03d"
 // The unit letters of a GTS-300 line's angles.
 constexpr char kUnidadGradosGts300 = 'd';
 constexpr char kUnidadGonGts300 = 'g';
 
 // The integer at the start of a field: one or more digits, then the field's end or one
-// of the unit letters (after which the rest, the line's check, is no part of it).
+// of the unit letters (after which the rest of the line is no part of it).
 int EnteroCampo(std::string_view campo, std::string_view unidades, long long* valor) {
   size_t cifras = 0;
   while (cifras < campo.size() && campo[cifras] >= '0' && campo[cifras] <= '9') ++cifras;
@@ -63,12 +64,35 @@ int DosAngulosGts300(std::string_view texto, double* v, double* hz) {
   return 1;
 }
 
+// The exclusive-or of every character of the text.
+int BccTexto(std::string_view texto) {
+  unsigned bcc = 0;
+  for (char c : texto) bcc ^= static_cast<unsigned char>(c);
+  return static_cast<int>(bcc);
+}
+
 }  // namespace
 
 int CalcularBccTopcon(const char* texto) {
-  unsigned bcc = 0;
-  for (const char* c = texto; c && *c; ++c) bcc ^= static_cast<unsigned char>(*c);
-  return static_cast<int>(bcc);
+  return texto ? BccTexto(texto) : 0;
+}
+
+int TextoLineaDatosTopcon(const char* linea, std::string_view* texto) {
+  if (!linea || !texto) return 0;
+  const std::string_view entera(linea);
+  const size_t fin = entera.find_first_of(kFinalesLinea);
+  if (fin == std::string_view::npos || entera[fin] != ETX) {
+    *texto = entera.substr(0, fin);  // no check: up to the line end
+    return 1;
+  }
+  if (fin < kCifrasBcc) return 0;
+  const std::string_view bcc = entera.substr(fin - kCifrasBcc, kCifrasBcc);
+  const std::string_view datos = entera.substr(0, fin - kCifrasBcc);
+  if (!CampoDigitos(bcc)) return 0;
+  const int valor = (bcc[0] - '0') * 100 + (bcc[1] - '0') * 10 + (bcc[2] - '0');
+  if (valor != BccTexto(datos)) return 0;
+  *texto = datos;
+  return 1;
 }
 
 int EnviarTramaTopcon(const char* texto, const char* tras) {
@@ -126,8 +150,9 @@ int CampoAnguloTopcon(std::string_view campo, double* gons) {
 }
 
 int LeerAngulosGts9000(const char* linea, double* v, double* hz) {
-  if (!linea || !v || !hz || linea[0] == '\0') return 0;
-  LectorCampos campos(SinFinalLinea(linea + 1, kFinalesLinea));
+  std::string_view texto;
+  if (!v || !hz || !TextoLineaDatosTopcon(linea, &texto) || texto.empty()) return 0;
+  LectorCampos campos(texto.substr(1));
   std::string_view cenital, horizontal;
   double valorV = 0, valorHz = 0;
   if (!campos.Siguiente("<+-g", &cenital) || !campos.Siguiente("+-g", &horizontal) ||
@@ -139,8 +164,8 @@ int LeerAngulosGts9000(const char* linea, double* v, double* hz) {
 }
 
 int LeerDistanciaGts9000(const char* linea, double* unidades) {
-  if (!linea || !unidades) return 0;
-  std::string_view texto = SinFinalLinea(linea, kFinalesLinea);
+  std::string_view texto;
+  if (!unidades || !TextoLineaDatosTopcon(linea, &texto)) return 0;
   if (texto.size() < kInicioDistancia + kLargoDistancia) return 0;
   std::string_view campo = texto.substr(kInicioDistancia, kLargoDistancia);
   if (!CampoDigitos(campo)) return 0;
@@ -161,15 +186,14 @@ int AnguloDDDMMSS(long long valor, double* gons) {
 }
 
 int LeerAngulosGts302R(const char* linea, double* v, double* hz) {
-  if (!linea || !v || !hz) return 0;
-  std::string_view texto = SinFinalLinea(linea, kFinalesLinea);
-  if (texto.empty()) return 0;
+  std::string_view texto;
+  if (!v || !hz || !TextoLineaDatosTopcon(linea, &texto) || texto.empty()) return 0;
   return DosAngulosGts300(texto.substr(1), v, hz);  // after the type character
 }
 
 int LeerMedidaGts302R(const char* linea, double* inclinada, double* v, double* hz) {
-  if (!linea || !inclinada || !v || !hz) return 0;
-  std::string_view texto = SinFinalLinea(linea, kFinalesLinea);
+  std::string_view texto;
+  if (!inclinada || !v || !hz || !TextoLineaDatosTopcon(linea, &texto)) return 0;
   if (texto.size() < 2 || texto[1] != '+') return 0;  // the distance's sign
   texto.remove_prefix(2);
   const size_t m = texto.find('m');

@@ -2,8 +2,9 @@
 // a frame: the command text, its block check as three decimal digits, ETX (0x03); the
 // GTS-300 library adds CR LF after the ETX. The instrument acknowledges a command with
 // the line 0x06 "006" ETX and refuses it with 0x15 "021" ETX, and sends its data as
-// lines; every reply is read up to LF (80 bytes). After a data line the controller
-// answers with the same ACK frame, or with the NAK frame when the line came empty.
+// lines that end, as its commands do, with the block check of their text and ETX; every
+// reply is read up to LF (80 bytes). After a data line the controller answers with the
+// same ACK frame, or with the NAK frame when the line came empty.
 #pragma once
 
 #include <string_view>
@@ -37,6 +38,16 @@ int EsNakTopcon(const char* linea);
 // 1 when the line holds nothing but its line end (CR, LF, ETX) or nothing at all.
 int LineaVaciaTopcon(const char* linea);
 
+// The text of a data line, without its check and its line end. A line framed with ETX
+// carries its check in the three characters before the ETX, and they must be the block
+// check of all the text before them: a digit changed by line noise on the way makes the
+// line no reading (0) rather than a wrong value. A line without ETX carries no check and
+// is taken up to its line end (CR or LF).
+int TextoLineaDatosTopcon(const char* linea, std::string_view* texto);
+
+// The four readers of data lines below take the text TextoLineaDatosTopcon gives: a line
+// whose check does not match is no reading, as a line without its fields is.
+
 // An angle field of the GTS-9000: digits with the decimal point implied after the third
 // (value = number / 10^(digits - 3)), in gons: "0901234" is 90.1234, "12345678" is
 // 123.45678. 0 when the field has fewer than three digits or anything but digits.
@@ -55,9 +66,9 @@ int LeerDistanciaGts9000(const char* linea, double* unidades);
 // is negative.
 int AnguloDDDMMSS(long long valor, double* gons);
 // The two angles of a GTS-300 line: the zenith angle's digits up to '+', the horizontal
-// angle's digits, then the unit letter of both, after which the line's check is not
-// read: 'd' (or nothing) degrees as DDDMMSS, 'g' gons as the GTS-9000's angle field.
-// Any other unit (mils) is no reading. 1 with both in gons.
+// angle's digits, then the unit letter of both: 'd' (or nothing) degrees as DDDMMSS, 'g'
+// gons as the GTS-9000's angle field. Any other unit (mils) is no reading. 1 with both in
+// gons.
 // The angle line of the GTS-300: a type character, then the two angles.
 int LeerAngulosGts302R(const char* linea, double* v, double* hz);
 // The measurement line of the GTS-300: a type character, the distance's sign ('+'; a

@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "gridlib/framework/TecladoCeldex.h"
+#include "platform/base/system.h"
 #include "platform/ui/display.h"
 #include "platform/ui/shell.h"
 
 namespace {
 
 // Focus events in the first 300 ms of a screen open no keyboard.
-constexpr auto ESPERA_INICIALIZACION = std::chrono::milliseconds(300);
+constexpr DWORD ESPERA_INICIALIZACION_MS = 300;
 
 bool AdmiteTecladoCeldex(HWND control) {
   char clase[32];
@@ -19,6 +20,8 @@ bool AdmiteTecladoCeldex(HWND control) {
 }
 
 }  // namespace
+
+namespace celdex {
 
 CDlgBase::CDlgBase(UINT plantilla, CWnd* padre) : CDialog(plantilla, padre) {}
 
@@ -41,10 +44,18 @@ void CDlgBase::LanzarGuarda() {
     std::lock_guard<std::mutex> lock(mutexGuarda);
     terminando = false;
   }
+  // The start is over after its time (later while a test holds the guards).
+  platform::BeginStartGuard();
   guarda = std::thread([this] {
     std::unique_lock<std::mutex> lock(mutexGuarda);
-    avisoGuarda.wait_for(lock, ESPERA_INICIALIZACION, [this] { return terminando; });
-    inicializando = false;
+    const bool cortada = avisoGuarda.wait_for(
+        lock, std::chrono::milliseconds(ESPERA_INICIALIZACION_MS), [this] { return terminando; });
+    if (cortada) {
+      inicializando = false;
+      platform::EndStartGuard(this, nullptr);
+    } else {
+      platform::EndStartGuard(this, [this] { inicializando = false; });
+    }
   });
 }
 
@@ -55,6 +66,7 @@ void CDlgBase::TerminarGuarda() {
   }
   avisoGuarda.notify_all();
   if (guarda.joinable()) guarda.join();
+  platform::ForgetStartGuard(this);
 }
 
 // ---- Title bar ----------------------------------------------------------------------------
@@ -390,3 +402,5 @@ void CDlgBase::EjecutarEntradaMenu(int idComando) {
     return;
   }
 }
+
+}  // namespace celdex

@@ -46,6 +46,10 @@ constexpr COLORREF COLOR_MARCO_CELDEX = RGB(0, 0, 255);  // the frame of a small
 // The commands a screen posts to itself: the deferred keyboard of a combo box with entries.
 constexpr int NOTIF_TECLADO_DIFERIDO_CELDEX = 0x402;
 
+// In a namespace of its own: the program has a dialog base of this name, and the two are
+// different classes.
+namespace celdex {
+
 class CDlgBase : public CDialog {
  public:
   CDlgBase(UINT plantilla, CWnd* padre);
@@ -140,3 +144,5 @@ class CDlgBase : public CDialog {
   std::condition_variable avisoGuarda;
   bool terminando = false;
 };
+
+}  // namespace celdex

@@ -5,6 +5,8 @@
 #include "gridlib/EstadoRejilla.h"
 #include "resources/celdex/ValorCeldex.h"
 
+namespace celdex {
+
 CDlgIntroducirValor::CDlgIntroducirValor(CWnd* padre) : CDlgBase(IDD_VALOR_CELDEX, padre) {
   EstablecerPantallaCompleta(false);
   AnadirBotonCancelar();
@@ -38,3 +40,5 @@ void CDlgIntroducirValor::OnOK() {
 void CDlgIntroducirValor::OnCancel() {
   CDlgBase::OnCancel();
 }
+
+}  // namespace celdex

@@ -10,6 +10,8 @@
 
 constexpr int TAM_TEXTO_VALOR = 257;
 
+namespace celdex {
+
 class CDlgIntroducirValor : public CDlgBase {
  public:
   explicit CDlgIntroducirValor(CWnd* padre);
@@ -30,3 +32,5 @@ class CDlgIntroducirValor : public CDlgBase {
   CString textoValor;
   CString textoEtiqueta;
 };
+
+}  // namespace celdex

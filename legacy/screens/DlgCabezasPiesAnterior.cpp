@@ -116,7 +116,7 @@ int CDlgCabezasPiesAnterior::CalcularExtremosSeccion(double pk) {
     int lado;
     RegPunto3D* extremo;
     int idAzimut, idDistancia, idCota;
-    RegMensaje sinExtremo, sinPunto;
+    RegMensajeCatalogo sinExtremo, sinPunto;
   } lados[] = {{0,
                 &extremoIzquierdo_,
                 IDC_CPA_AZ_IZQUIERDO,

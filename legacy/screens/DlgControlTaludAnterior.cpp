@@ -140,7 +140,7 @@ void CDlgControlTaludAnterior::Lineas(const char* primera, const char* segunda, 
   Texto(IDC_CTA_LINEA3, tercera);
 }
 
-void CDlgControlTaludAnterior::FalloCalculo(const RegMensaje& enLectura, const RegMensaje& enCaja) {
+void CDlgControlTaludAnterior::FalloCalculo(const RegMensajeCatalogo& enLectura, const RegMensajeCatalogo& enCaja) {
   AvisarCalculo(TextoMensaje(enLectura), TextoMensaje(enCaja));
   pkActual_ = pkInicial_;
   DibujarSeccion();

@@ -44,7 +44,7 @@ class CDlgControlTaludAnterior : public CDlgSeccionAnterior {
   void DibujarSeccion();
   // A failed computation: its text in the reading line (remote) or a box, then back to
   // the first section.
-  void FalloCalculo(const RegMensaje& enLectura, const RegMensaje& enCaja);
+  void FalloCalculo(const RegMensajeCatalogo& enLectura, const RegMensajeCatalogo& enCaja);
   void Lineas(const char* primera, const char* segunda, const char* tercera);
 
   std::string codigoReferencia_;

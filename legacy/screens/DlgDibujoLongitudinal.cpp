@@ -28,11 +28,11 @@ constexpr const char* FORMATO_UNO = "%0.3lf";
 constexpr const char* FORMATO_DOS = "%0.3lf  %0.3lf";
 
 std::string Formato(int grupo, int indice, double a) {
-  return FormatoReales(RegMensaje{0, grupo, indice}, "f", FORMATO_UNO, a);
+  return FormatoReales(RegMensajeCatalogo{0, grupo, indice}, "f", FORMATO_UNO, a);
 }
 
 std::string Formato(int grupo, int indice, double a, double b) {
-  return FormatoReales(RegMensaje{0, grupo, indice}, "ff", FORMATO_DOS, a, b);
+  return FormatoReales(RegMensajeCatalogo{0, grupo, indice}, "ff", FORMATO_DOS, a, b);
 }
 
 // The path of a component of the current project; false when it has none.

@@ -85,10 +85,6 @@ void DibujarProyectoPantallaCompleta(CWnd* padre, int elemento, const char* capa
   pantalla.DoModal();
 }
 
-const char* RegMensajeCatalogo::Texto() const {
-  return ObtenerMensaje(fichero, grupo, indice);
-}
-
 CDlgFicheroComponente::CDlgFicheroComponente(CWnd* padre, const RegTipoGestor& tipo)
     : CDlgBaseSimple(tipo.plantilla, padre), tipo_(tipo) {}
 

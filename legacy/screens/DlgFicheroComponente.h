@@ -14,15 +14,10 @@
 
 #include <string>
 
+#include "core/CatalogoMensajes.h"
 #include "instrument/DlgBaseSimple.h"
 
 class CVistaMapa;
-
-// A catalogue text: (file, group, index).
-struct RegMensajeCatalogo {
-  int fichero = 0, grupo = 0, indice = 0;
-  const char* Texto() const;
-};
 
 // How the status line reads.
 enum class EstadoGestor { Registros, Longitudinal, Superficie };

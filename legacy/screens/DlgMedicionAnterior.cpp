@@ -26,12 +26,12 @@
 #include "setup/pantallas/DlgAlturaJalon.h"
 #include "tools/DlgIntroducirValor.h"
 
-const char* TextoMensaje(const RegMensaje& m) {
+const char* TextoMensaje(const RegMensajeCatalogo& m) {
   if (m.fichero == 0 && m.grupo == 0 && m.indice == 0) return "";
   return ObtenerMensaje(m.fichero, m.grupo, m.indice);
 }
 
-std::string FormatoReales(const RegMensaje& m, const char* conversiones, const char* porDefecto,
+std::string FormatoReales(const RegMensajeCatalogo& m, const char* conversiones, const char* porDefecto,
                           double a, double b, double c) {
   const char* formato = TextoMensaje(m);
   if (!FormatoCatalogoValido(formato, conversiones)) formato = porDefecto;
@@ -40,7 +40,7 @@ std::string FormatoReales(const RegMensaje& m, const char* conversiones, const c
   return texto;
 }
 
-std::string FormatoTexto(const RegMensaje& m, const char* porDefecto, const char* argumento) {
+std::string FormatoTexto(const RegMensajeCatalogo& m, const char* porDefecto, const char* argumento) {
   const char* formato = TextoMensaje(m);
   if (!FormatoCatalogoValido(formato, "s")) formato = porDefecto;
   char texto[512];
@@ -194,7 +194,7 @@ int CDlgMedicionAnterior::AlturaJalonVacia() {
   return texto.IsEmpty() ? 1 : 0;
 }
 
-int CDlgMedicionAnterior::LeerAlturaJalon(const RegMensaje& vacio) {
+int CDlgMedicionAnterior::LeerAlturaJalon(const RegMensajeCatalogo& vacio) {
   if (!AlturaJalonVacia()) return LeerAlturaJalonSilencioso(true);
   MostrarMensajeError(TextoMensaje(vacio));
   return 0;
@@ -267,8 +267,8 @@ int CDlgMedicionAnterior::ConfigurarEquipo(bool recargar) {
 // ---------------------------------------------------------------------------
 // Storing
 
-int CDlgMedicionAnterior::PedirNombre(char* nombre, const RegMensaje& etiqueta,
-                                      const RegMensaje& titulo) {
+int CDlgMedicionAnterior::PedirNombre(char* nombre, const RegMensajeCatalogo& etiqueta,
+                                      const RegMensajeCatalogo& titulo) {
   CDlgIntroducirValor dialogo(this);
   dialogo.FijarEtiqueta(TextoMensaje(etiqueta));
   dialogo.FijarTitulo(TextoMensaje(titulo));
@@ -340,7 +340,7 @@ void CDlgMedicionAnterior::GirarHaciaPunto(const RegPunto3D& punto, double direc
 }
 
 void CDlgMedicionAnterior::FilasMovimiento(const RegGuiaMovimiento& m, int idEtiquetaAdelante,
-                                           int idAdelante, const RegMensaje& enTolerancia,
+                                           int idAdelante, const RegMensajeCatalogo& enTolerancia,
                                            int idEtiquetaLado, int idLado,
                                            double toleranciaLongitudinal,
                                            double toleranciaTransversal) {

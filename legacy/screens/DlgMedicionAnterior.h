@@ -23,6 +23,7 @@
 
 #include <string>
 
+#include "core/CatalogoMensajes.h"
 #include "core/RegPunto3D.h"
 #include "instrument/DlgBaseLectura.h"
 #include "instrument/LecturaEnVivo.h"
@@ -42,22 +43,15 @@ struct RegControlesMedicion {
   int estacion = 1377;
 };
 
-// A catalogue entry (file, group, index).
-struct RegMensaje {
-  int fichero = 0;
-  int grupo = 0;
-  int indice = 0;
-};
-
 // The text of a catalogue entry; "" for an entry {0, 0, 0}.
-const char* TextoMensaje(const RegMensaje& m);
+const char* TextoMensaje(const RegMensajeCatalogo& m);
 // A catalogue text used as a printf format with one or more real arguments: the text is
 // used only when its conversions are those of `conversiones` (FormatoCatalogoValido),
 // else `porDefecto`.
-std::string FormatoReales(const RegMensaje& m, const char* conversiones, const char* porDefecto,
+std::string FormatoReales(const RegMensajeCatalogo& m, const char* conversiones, const char* porDefecto,
                           double a, double b = 0.0, double c = 0.0);
 // The same with one text argument.
-std::string FormatoTexto(const RegMensaje& m, const char* porDefecto, const char* texto);
+std::string FormatoTexto(const RegMensajeCatalogo& m, const char* porDefecto, const char* texto);
 
 struct RegGuiaPuntoDiseno;
 struct RegGuiaMovimiento;
@@ -121,7 +115,7 @@ class CDlgMedicionAnterior : public CDlgBaseLectura {
   // ---- Measuring ----
   // The combo's text into g_AlturaPrisma; empty: error box `vacio`, 0; not a number:
   // error box (2,9,20), 0, and g_AlturaPrisma as it was.
-  int LeerAlturaJalon(const RegMensaje& vacio);
+  int LeerAlturaJalon(const RegMensajeCatalogo& vacio);
   // The same without the empty box: 0 when empty or not a number (the box (2,9,20) only
   // when `avisarNoNumero`).
   int LeerAlturaJalonSilencioso(bool avisarNoNumero = false);
@@ -147,7 +141,7 @@ class CDlgMedicionAnterior : public CDlgBaseLectura {
   // ---- Storing ----
   // The value dialog; its text into `nombre` (257 bytes) when accepted and not empty, else
   // `nombre` stays. 1 when it was accepted with a text.
-  int PedirNombre(char* nombre, const RegMensaje& etiqueta, const RegMensaje& titulo);
+  int PedirNombre(char* nombre, const RegMensajeCatalogo& etiqueta, const RegMensajeCatalogo& titulo);
   // The results line: measured, name, comment, design. 1 written (a failure has its box).
   int GrabarResultado(const RegPunto3D& medido, const char* nombre, const char* comentario,
                       const RegPunto3D& diseno);
@@ -173,7 +167,7 @@ class CDlgMedicionAnterior : public CDlgBaseLectura {
   // nearer with the amount; within the transversal tolerance the side shows (3,3,35) and
   // (2,9,117), else (3,9,143) right or (3,9,144) left with the amount.
   void FilasMovimiento(const RegGuiaMovimiento& m, int idEtiquetaAdelante, int idAdelante,
-                       const RegMensaje& enTolerancia, int idEtiquetaLado, int idLado,
+                       const RegMensajeCatalogo& enTolerancia, int idEtiquetaLado, int idLado,
                        double toleranciaLongitudinal, double toleranciaTransversal);
 
   // ---- Closing ----

@@ -10,18 +10,19 @@
 
 class CConjuntoPuntos3D;
 
-// One profile point: horizontal distance from the first point and height, metres.
-struct RegPuntoPerfil {
-  double distancia;
-  double cota;
-};
-static_assert(sizeof(RegPuntoPerfil) == 16);
-
 // The vertical exaggeration of the drawing (the texts keep the true heights).
 constexpr double EXAGERACION_PERFIL_RAPIDO = 1.5;
 
 class CDlgPerfilRapido : public CDlgBaseSimple {
  public:
+  // One profile point: horizontal distance from the first point and height, metres. The
+  // screen's own record: the survey's profile sequence has a record of this name too.
+  struct RegPuntoPerfil {
+    double distancia;
+    double cota;
+  };
+  static_assert(sizeof(RegPuntoPerfil) == 16);
+
   explicit CDlgPerfilRapido(CWnd* padre = nullptr);
   ~CDlgPerfilRapido() override;
 

@@ -54,7 +54,7 @@ std::string FormatearPkDesplazamiento(double pk, double desplazamiento) {
 
 namespace {
 
-std::string EtiquetaValor(const RegMensaje& m, double valor) {
+std::string EtiquetaValor(const RegMensajeCatalogo& m, double valor) {
   char texto[256];
   std::snprintf(texto, sizeof texto, "%s %0.3lf", TextoMensaje(m), valor);
   return texto;
@@ -121,7 +121,7 @@ void CDlgSeccionAnterior::EstablecerTransversalesComparacion(const char* fichero
   ficheroComparacion_ = fichero ? fichero : "";
 }
 
-int CDlgSeccionAnterior::CargarEje(const RegMensaje& ilegible) {
+int CDlgSeccionAnterior::CargarEje(const RegMensajeCatalogo& ilegible) {
   char fichero[TAM_RUTA];
   if (!ObtenerFicheroEje(fichero, 1)) return 0;
   const int n = ContarRegistros(fichero);
@@ -138,7 +138,7 @@ int CDlgSeccionAnterior::CargarEje(const RegMensaje& ilegible) {
   return 1;
 }
 
-int CDlgSeccionAnterior::CargarRasante(const RegMensaje& busqueda, const RegMensaje& ilegible) {
+int CDlgSeccionAnterior::CargarRasante(const RegMensajeCatalogo& busqueda, const RegMensajeCatalogo& ilegible) {
   char fichero[TAM_RUTA];
   const int hay = ObtenerComponenteProyecto(fichero, COMPONENTE_RASANTE, g_RutaProyecto);
   if (hay < 0) {

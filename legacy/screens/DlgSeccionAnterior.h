@@ -21,13 +21,13 @@
 
 // The messages of the loading, per screen ({0,0,0}: none).
 struct RegMensajesCargaSeccion {
-  RegMensaje ejeIlegible;          // the alignment records cannot be read
-  RegMensaje sinTransversales;     // warning: no cross-section file at all
-  RegMensaje primeroIlegible;      // the design cross sections give no vertex
-  RegMensaje segundoIlegible;      // the comparison set gives no vertex
-  RegMensaje soloSegundoIlegible;  // only the comparison file, and it gives no vertex
-  RegMensaje rasanteBusqueda;      // the project file cannot be read for the vertical alignment
-  RegMensaje rasanteIlegible;      // the vertical alignment cannot be read
+  RegMensajeCatalogo ejeIlegible;          // the alignment records cannot be read
+  RegMensajeCatalogo sinTransversales;     // warning: no cross-section file at all
+  RegMensajeCatalogo primeroIlegible;      // the design cross sections give no vertex
+  RegMensajeCatalogo segundoIlegible;      // the comparison set gives no vertex
+  RegMensajeCatalogo soloSegundoIlegible;  // only the comparison file, and it gives no vertex
+  RegMensajeCatalogo rasanteBusqueda;      // the project file cannot be read for the vertical alignment
+  RegMensajeCatalogo rasanteIlegible;      // the vertical alignment cannot be read
 };
 
 // "%s %0.3lf" with the label (1,4,41).
@@ -63,10 +63,10 @@ class CDlgSeccionAnterior : public CDlgMedicionAnterior {
  protected:
   // The project's alignment; 0 without one (its own box), when it cannot be read
   // (`ilegible`) or stored.
-  int CargarEje(const RegMensaje& ilegible);
+  int CargarEje(const RegMensajeCatalogo& ilegible);
   // The project's vertical alignment when it names one; 0 when the project file or the
   // vertical alignment cannot be read.
-  int CargarRasante(const RegMensaje& busqueda, const RegMensaje& ilegible);
+  int CargarRasante(const RegMensajeCatalogo& busqueda, const RegMensajeCatalogo& ilegible);
   // The design and the comparison cross sections.
   int CargarTransversales(const RegMensajesCargaSeccion& m);
   // Chainage and offset of a point on the alignment; 0 outside it.

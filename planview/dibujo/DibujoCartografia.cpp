@@ -9,6 +9,7 @@
 #include "cartography/ImagenECWMapa.h"
 #include "cartography/ImagenRasterMapa.h"
 #include "cartography/LineasMapa.h"
+#include "cartography/dxf/ImportadorDXF.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Ficheros.h"
 #include "core/FicherosCartografia.h"
@@ -79,6 +80,9 @@ void CDlgProgresoDibujo::DibujarDXF() {
   if (!hayDibujo) return;
   HacerRutaAbsolutaEnProyecto(dibujo, g_RutaProyecto);
   if (!ComprobarExisteFichero(dibujo)) return;
+  // A drawing edited after its cache was written is imported again first, as by every
+  // screen that opens the drawing; a failed import has shown its reason and draws nothing.
+  if (!PrepararCacheDibujoDXF(dibujo, nullptr)) return;
   MostrarMensaje(0, 6, 83);
   if (HayVentana())
     vista_->CargarDXF(dibujo, this, IDC_TEXTO_PROGRESO_DIBUJO, &progreso_);

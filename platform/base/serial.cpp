@@ -20,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "platform/base/errors.h"
 #include "platform/base/settings.h"
@@ -511,6 +512,34 @@ BOOL WriteSerialPort(HSERIALPORT port, const void* buffer, DWORD size, DWORD* wr
   return TRUE;
 }
 
+namespace {
+
+// Bytes the port's output queue still holds; 0 when the device does not tell (a
+// pseudo-terminal hands what is written to its other end at once).
+int QueuedOutput(int fd) {
+  int queued = 0;
+  return ioctl(fd, TIOCOUTQ, &queued) == 0 ? queued : 0;
+}
+
+// Waits until the output queue has gone out, at most twice the time its bytes take at the
+// line's speed (ten bits a character) and 50 ms: true when it is empty.
+bool LetOutputGo(int fd) {
+  const int queued = QueuedOutput(fd);
+  if (queued <= 0) return true;
+  termios t{};
+  DWORD rate = tcgetattr(fd, &t) == 0 ? SpeedRate(cfgetospeed(&t)) : 0;
+  if (rate == 0) rate = 1200;  // the slowest rate the program offers
+  const auto needed = std::chrono::milliseconds(std::int64_t{queued} * 10 * 1000 / rate);
+  const Clock::time_point deadline = Clock::now() + 2 * needed + std::chrono::milliseconds(50);
+  while (QueuedOutput(fd) > 0) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+}  // namespace
+
 BOOL PurgeComm(HSERIALPORT port, DWORD flags) {
   if (!port) return Fail(ERROR_INVALID_HANDLE);
   if (flags & ~(PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR))
@@ -524,7 +553,8 @@ BOOL PurgeComm(HSERIALPORT port, DWORD flags) {
     eventfd_write(port->writeAbortEvent, 1);
   }
   if ((flags & PURGE_RXCLEAR) && tcflush(port->fd, TCIFLUSH) != 0) return Fail(ERROR_GEN_FAILURE);
-  if ((flags & PURGE_TXCLEAR) && tcflush(port->fd, TCOFLUSH) != 0) return Fail(ERROR_GEN_FAILURE);
+  if ((flags & PURGE_TXCLEAR) && !LetOutputGo(port->fd) && tcflush(port->fd, TCOFLUSH) != 0)
+    return Fail(ERROR_GEN_FAILURE);
   return TRUE;
 }
 

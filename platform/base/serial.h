@@ -49,7 +49,7 @@ constexpr DWORD RTS_CONTROL_TOGGLE = 3;
 // PurgeComm flags.
 constexpr DWORD PURGE_TXABORT = 0x0001;  // ends a write in progress on another thread
 constexpr DWORD PURGE_RXABORT = 0x0002;  // ends a read in progress on another thread
-constexpr DWORD PURGE_TXCLEAR = 0x0004;  // discards output not yet sent
+constexpr DWORD PURGE_TXCLEAR = 0x0004;  // discards output the line still holds back
 constexpr DWORD PURGE_RXCLEAR = 0x0008;  // discards input not yet read
 
 // The line settings of a port.
@@ -117,6 +117,11 @@ BOOL ReadSerialPort(HSERIALPORT port, void* buffer, DWORD size, DWORD* read);
 // Writes the bytes under the port's write time-outs; *written (may be null) gets the count.
 BOOL WriteSerialPort(HSERIALPORT port, const void* buffer, DWORD size, DWORD* written);
 // Discards pending input and/or output and ends reads or writes in progress (PURGE_*).
+// A write on the handheld returned once its bytes had gone out, so that a purge right
+// after it never lost them; here a write returns once they are queued. PURGE_TXCLEAR
+// therefore lets what is queued go out first, for as long as the line's speed needs for
+// it (and a margin), and discards only what is still queued then (a line held back by its
+// flow control).
 BOOL PurgeComm(HSERIALPORT port, DWORD flags);
 
 namespace platform {

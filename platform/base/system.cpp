@@ -11,12 +11,20 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/base/files.h"
 
 namespace {
 
 std::atomic<platform::SoundObserver> g_soundObserver{nullptr};
+
+// The start guards: held or not, how many are under way, and the ends kept while held.
+std::mutex g_startGuardsMutex;
+bool g_startGuardsHeld = false;
+int g_startGuardsPending = 0;
+std::vector<std::pair<const void*, std::function<void()>>> g_keptStartGuardEnds;
 
 // One libcanberra context for the whole program, made on first use; null when the
 // machine has no sound service, which leaves every sound silent.
@@ -41,7 +49,9 @@ DWORD GetTickCount() {
   return static_cast<DWORD>(duration_cast<milliseconds>(since).count());
 }
 
-void Sleep(DWORD milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void Sleep(DWORD milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 void GetLocalTime(SYSTEMTIME* time) {
   using namespace std::chrono;
@@ -86,8 +96,8 @@ BOOL MessageBeep(UINT type) {
     return TRUE;
   }
   if (ca_context* context = SoundContext()) {
-    const char* id = (type & 0xF0) == 0x10 || (type & 0xF0) == 0x30 ? "dialog-warning"
-                                                                     : "dialog-question";
+    const char* id =
+        (type & 0xF0) == 0x10 || (type & 0xF0) == 0x30 ? "dialog-warning" : "dialog-question";
     ca_context_play(context, 0, CA_PROP_EVENT_ID, id, nullptr);
   }
   return TRUE;
@@ -95,7 +105,9 @@ BOOL MessageBeep(UINT type) {
 
 namespace platform {
 
-void SetSoundObserver(SoundObserver observer) { g_soundObserver.store(observer); }
+void SetSoundObserver(SoundObserver observer) {
+  g_soundObserver.store(observer);
+}
 
 void ExitProgram(int code) {
   std::fflush(nullptr);
@@ -130,6 +142,51 @@ bool StartWorkerThread(std::function<void()> body, std::thread* thread) {
     return false;
   }
   return true;
+}
+
+void BeginStartGuard() {
+  std::lock_guard<std::mutex> lock(g_startGuardsMutex);
+  ++g_startGuardsPending;
+}
+
+void EndStartGuard(const void* owner, std::function<void()> end) {
+  std::lock_guard<std::mutex> lock(g_startGuardsMutex);
+  if (end && g_startGuardsHeld) {
+    g_keptStartGuardEnds.emplace_back(owner, std::move(end));
+    return;
+  }
+  // Under the lock, so that a test that finds none pending finds every start over.
+  if (end) end();
+  --g_startGuardsPending;
+}
+
+void ForgetStartGuard(const void* owner) {
+  std::lock_guard<std::mutex> lock(g_startGuardsMutex);
+  auto kept = g_keptStartGuardEnds.begin();
+  while (kept != g_keptStartGuardEnds.end()) {
+    if (kept->first != owner) {
+      ++kept;
+      continue;
+    }
+    kept = g_keptStartGuardEnds.erase(kept);
+    --g_startGuardsPending;
+  }
+}
+
+void HoldStartGuards(bool hold) {
+  std::lock_guard<std::mutex> lock(g_startGuardsMutex);
+  g_startGuardsHeld = hold;
+  if (hold) return;
+  for (auto& kept : g_keptStartGuardEnds) {
+    kept.second();
+    --g_startGuardsPending;
+  }
+  g_keptStartGuardEnds.clear();
+}
+
+int StartGuardsPending() {
+  std::lock_guard<std::mutex> lock(g_startGuardsMutex);
+  return g_startGuardsPending;
 }
 
 }  // namespace platform

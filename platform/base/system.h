@@ -47,6 +47,21 @@ void SetWorkerHooks(WorkerHook onStart, WorkerHook onEnd);
 // be started (*thread is then left as it was).
 bool StartWorkerThread(std::function<void()> body, std::thread* thread);
 
+// Start guards: the first moments after a screen or a keyboard opens, in which a focus
+// opens no keyboard and a tap presses no key. A guard is counted from its opening
+// (BeginStartGuard) to its end (EndStartGuard), which runs what ends it (`end`: the screen's
+// start is over) at once, unless a test holds the guards (HoldStartGuards): then a screen's
+// end is kept, with no thread waiting for it, until they are released, and the screen
+// forgets it if it goes first (ForgetStartGuard, with the `owner` it gave). A test holds them
+// so that its steps stay within a screen's start however slow the machine; where it wants a
+// keyboard it releases them and waits until none is pending. The program never holds them.
+void BeginStartGuard();
+// `end` may be empty (a guard cut short, a keyboard's guard): the guard is only uncounted.
+void EndStartGuard(const void* owner, std::function<void()> end);
+void ForgetStartGuard(const void* owner);
+void HoldStartGuards(bool hold);
+int StartGuardsPending();
+
 // Observer of sounds (tests): when set it is called instead of playing anything,
 // with the file's device path for PlaySound or null and the type for MessageBeep.
 using SoundObserver = void (*)(const char* devicePath, UINT beepType);

@@ -80,6 +80,9 @@ class CImageList {
     return deleted;
   }
   int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
+  BOOL Draw(CDC* dc, int index, POINT point, UINT style = ILD_TRANSPARENT) const {
+    return ImageList_Draw(m_hImageList, index, dc ? dc->m_hDC : nullptr, point.x, point.y, style);
+  }
   operator HIMAGELIST() const { return m_hImageList; }  // NOLINT
   HIMAGELIST m_hImageList = nullptr;
 };

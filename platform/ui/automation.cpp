@@ -266,6 +266,15 @@ struct Checker {
     }
   }
 
+  // The texts the window painted itself on one line (a title bar): each must fit its box.
+  void Painted(Window* window) {
+    for (const PaintedClip& clip : PaintedClips(window->handle)) {
+      Add(window, ToQ(clip.text),
+          "painted text clipped: needs " + std::to_string(clip.needed) + " px of width, has " +
+              std::to_string(clip.room));
+    }
+  }
+
   // The controls of a window, the children first, each inside its window.
   void Walk(Window* window, QWidget* client) {
     for (HWND hwnd : window->children) {
@@ -287,6 +296,7 @@ struct Checker {
                 SizeText(display->rect()));
       }
       Control(control);
+      Painted(control);
       Walk(control, client);
     }
   }
@@ -311,6 +321,7 @@ std::vector<LayoutFault> FindLayoutFaults() {
                     "window leaves the display: at " + SizeText(at) + ", the display " +
                         SizeText(display->rect()));
       }
+      checker.Painted(window);
       if (window->widget) checker.Walk(window, window->widget);
     }
     // Menus and drop-down lists are windows of their own.

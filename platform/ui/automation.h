@@ -31,7 +31,8 @@ bool SaveDisplayImage(const char* nativePath);
 // Whether a wait cursor (CWaitCursor) is shown now; from any thread.
 bool WaitCursorShown();
 // Something shown that the surveyor cannot read whole: a text wider (or taller) than its
-// control, a control outside its window, a window, menu or drop-down list that leaves the
+// control, a line of text a window painted wider than its box (a title bar's title), a
+// control outside its window, a window, menu or drop-down list that leaves the
 // display, a menu entry that starts with a blank, a result shown as "-0.000".
 struct LayoutFault {
   int templateId = 0;       // of the top-level window it lies in; 0 for other windows

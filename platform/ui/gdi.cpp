@@ -15,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -37,8 +38,8 @@ struct HGDIOBJ__ {
   LOGFONT logFont{};
   QFont font;
   QImage image;
-  int bitsPixel = 32;                                   // 1 for a monochrome bitmap
-  platform::ui::internal::DibBits* dib = nullptr;       // a DIB section's own pixels
+  int bitsPixel = 32;                              // 1 for a monochrome bitmap
+  platform::ui::internal::DibBits* dib = nullptr;  // a DIB section's own pixels
   QRegion region;
   CGdiObject* owner = nullptr;    // the permanent wrapper
   CGdiObject* wrapper = nullptr;  // the temporary wrapper of FromHandle
@@ -48,6 +49,9 @@ struct HGDIOBJ__ {
 struct HDC__ {
   enum class Kind { Window, Memory, Image } kind = Kind::Memory;
   HWND hwnd = nullptr;
+  // A memory context made compatible with a window's context draws a picture of that window
+  // (a title bar it copies onto itself): its texts count as the window's (PaintedClips).
+  HWND paintedFor = nullptr;
   QImage* image = nullptr;                     // an owner-drawn picture
   QImage scratch{1, 1, QImage::Format_RGB32};  // where a context without a picture draws
   HGDIOBJ pen = nullptr;
@@ -274,7 +278,8 @@ QImage* Target(HDC dc) {
     default:
       if (!dc->bitmap) return &dc->scratch;
       // A DIB section's pixels may have been written by its owner since the last call.
-      if (dc->bitmap->dib) platform::ui::internal::DibBitsToImage(*dc->bitmap->dib, &dc->bitmap->image);
+      if (dc->bitmap->dib)
+        platform::ui::internal::DibBitsToImage(*dc->bitmap->dib, &dc->bitmap->image);
       return &dc->bitmap->image;
   }
 }
@@ -629,15 +634,9 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
       if (size < static_cast<int>(sizeof(BITMAP))) return 0;
       const auto* dib = object->dib;
       const int bitsPixel = object->bitsPixel;
-      const LONG widthBytes =
-          dib ? dib->stride : (object->image.width() * bitsPixel + 15) / 16 * 2;
-      BITMAP bitmap{0,
-                    object->image.width(),
-                    object->image.height(),
-                    widthBytes,
-                    1,
-                    static_cast<WORD>(bitsPixel),
-                    dib ? dib->bits : nullptr};
+      const LONG widthBytes = dib ? dib->stride : (object->image.width() * bitsPixel + 15) / 16 * 2;
+      BITMAP bitmap{0, object->image.width(),        object->image.height(),   widthBytes,
+                    1, static_cast<WORD>(bitsPixel), dib ? dib->bits : nullptr};
       std::memcpy(buffer, &bitmap, sizeof bitmap);
       return sizeof bitmap;
     }
@@ -798,7 +797,9 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
 
 HDC CreateCompatibleDC(HDC source) {
   HDC dc = NewDC(HDC__::Kind::Memory);
-  if ((source = LookupDC(source)) && source->recording) {
+  if ((source = LookupDC(source)))
+    dc->paintedFor = source->kind == HDC__::Kind::Window ? source->hwnd : source->paintedFor;
+  if (source && source->recording) {
     dc->recording = source->recording;
     dc->recordedId = platform::ui::internal::NewRecordedContext(dc->recording.get());
   }
@@ -1130,6 +1131,43 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int length) {
   return TRUE;
 }
 
+namespace platform::ui::internal {
+namespace {
+
+std::mutex g_paintedMutex;  // workers paint into memory contexts too
+std::map<HWND, std::map<std::tuple<LONG, LONG, LONG, LONG>, PaintedClip>> g_painted;
+
+// One line of text painted into a box of a window's picture: remembered while it does not fit.
+void NotePaintedText(HWND window, const RECT& box, const QString& text, int needed) {
+  const std::tuple<LONG, LONG, LONG, LONG> key{box.left, box.top, box.right, box.bottom};
+  const int room = box.right - box.left;
+  std::lock_guard<std::mutex> lock(g_paintedMutex);
+  if (needed <= room) {
+    auto painted = g_painted.find(window);
+    if (painted != g_painted.end()) painted->second.erase(key);
+    return;
+  }
+  g_painted[window][key] = PaintedClip{FromQ(text), needed, room};
+}
+
+}  // namespace
+
+std::vector<PaintedClip> PaintedClips(HWND window) {
+  std::vector<PaintedClip> clips;
+  std::lock_guard<std::mutex> lock(g_paintedMutex);
+  auto painted = g_painted.find(window);
+  if (painted == g_painted.end()) return clips;
+  for (const auto& entry : painted->second) clips.push_back(entry.second);
+  return clips;
+}
+
+void ForgetPaintedTexts(HWND window) {
+  std::lock_guard<std::mutex> lock(g_paintedMutex);
+  g_painted.erase(window);
+}
+
+}  // namespace platform::ui::internal
+
 int DrawText(HDC dc, const char* text, int length, RECT* rect, UINT format) {
   if (!(dc = LookupDC(dc)) || !text || !rect) return 0;
   QString s = Text(text, length);
@@ -1166,6 +1204,12 @@ int DrawText(HDC dc, const char* text, int length, RECT* rect, UINT format) {
     rect->bottom = rect->top + bounds.height();
     return bounds.height();
   }
+  // A line the box cuts (no turned text, no ellipsis asked for) is one the surveyor cannot
+  // read whole.
+  const HWND window = dc->kind == HDC__::Kind::Window ? dc->hwnd : dc->paintedFor;
+  if (window && (format & DT_SINGLELINE) && !(format & (DT_NOCLIP | DT_END_ELLIPSIS)) &&
+      !(dc->font && dc->font->logFont.lfEscapement))
+    platform::ui::internal::NotePaintedText(window, *rect, s, metrics.horizontalAdvance(s));
   Painter painter(dc);
   if (!(format & DT_NOCLIP)) {
     QRegion clip(box);

@@ -32,6 +32,12 @@ constexpr int kFilasMedidasBajoDemanda = 1000;
 // Pixels around a cell's text (each side) and below and above it.
 constexpr int kMargenCelda = 3;
 
+// The room a cell's picture takes before its text: the pictures' width and a margin.
+int AnchoImagen(const CImageList* list) {
+  int width = 0;
+  return list && ImageList_GetIconSize(*list, &width, nullptr) ? width + kMargenCelda : 0;
+}
+
 struct CellData {
   QString text;
   COLORREF bk = CLR_DEFAULT;
@@ -383,7 +389,7 @@ class GridView : public QTableView {
       const QFontMetrics metrics(CellFont(r, col));
       int width = metrics.horizontalAdvance(model.Text(r, col)) + 2 * kMargenCelda + 2;
       if (cell && cell->image >= 0 && grid->GetImageList())
-        width += grid->GetImageList()->Width() + kMargenCelda;
+        width += AnchoImagen(grid->GetImageList());
       widest = std::max(widest, width);
     }
     dc.Detach();
@@ -636,21 +642,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   painter->fillRect(option.rect, selected ? QColor(0, 0, 128) : ToQColor(bk));
   QRect area = option.rect.adjusted(kMargenCelda, 0, -kMargenCelda, 0);
   if (cell && cell->image >= 0 && view_->images) {
-    const CImageList* list = view_->images;
-    const QImage* strip = BitmapImage(list->Bitmap());
-    if (strip && cell->image < list->GetImageCount()) {
-      QImage piece = strip->copy(cell->image * list->Width(), 0, list->Width(), list->Height())
-                         .convertToFormat(QImage::Format_ARGB32);
-      const QRgb mask = ToQColor(list->MaskColor()).rgb() | 0xFF000000u;
-      for (int y = 0; y < piece.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(piece.scanLine(y));
-        for (int x = 0; x < piece.width(); ++x) {
-          if ((line[x] | 0xFF000000u) == mask) line[x] = 0;
-        }
-      }
+    const QImage piece = platform::ui::internal::ImageListPicture(*view_->images, cell->image);
+    if (!piece.isNull()) {
       painter->drawImage(QPoint(area.left(), area.top() + (area.height() - piece.height()) / 2),
                          piece);
-      area.setLeft(area.left() + list->Width() + kMargenCelda);
+      area.setLeft(area.left() + AnchoImagen(view_->images));
     }
   }
   painter->setFont(cell && cell->font ? *cell->font : option.font);
@@ -700,8 +696,10 @@ void DrawPlainCell(CGridCtrl* grid, CDC* dc, int row, int col, const CRect& rect
   area.DeflateRect(kMargenCelda, 0);
   if (cell && cell->image >= 0 && grid->GetImageList()) {
     const CImageList* list = grid->GetImageList();
-    list->Draw(dc, cell->image, CPoint(area.left, area.top + (area.Height() - list->Height()) / 2));
-    area.left += list->Width() + kMargenCelda;
+    int height = 0;
+    ImageList_GetIconSize(*list, nullptr, &height);
+    list->Draw(dc, cell->image, CPoint(area.left, area.top + (area.Height() - height) / 2));
+    area.left += AnchoImagen(list);
   }
   const CString text = grid->GetItemText(row, col);
   if (text.IsEmpty()) return;
@@ -727,46 +725,6 @@ void DrawPlainCell(CGridCtrl* grid, CDC* dc, int row, int col, const CRect& rect
 using platform::ui::internal::CellData;
 using platform::ui::internal::GridView;
 using platform::ui::internal::ViewOfHandle;
-
-// ---- CImageList ------------------------------------------------------------------------
-BOOL CImageList::Create(UINT bitmapId, int width, int, COLORREF mask) {
-  HBITMAP bitmap = ::LoadBitmap(nullptr, static_cast<int>(bitmapId));
-  if (!bitmap) return FALSE;
-  const BOOL ok = Create(bitmap, width, mask);
-  ::DeleteObject(bitmap);
-  return ok;
-}
-
-BOOL CImageList::Create(HBITMAP bitmap, int width, COLORREF mask) {
-  BITMAP info{};
-  if (!bitmap || width <= 0 || !::GetObject(bitmap, sizeof info, &info)) return FALSE;
-  const QImage* image = platform::ui::internal::BitmapImage(bitmap);
-  if (!image) return FALSE;
-  bitmap_.DeleteObject();
-  bitmap_.CreateBitmap(image->width(), image->height(), 1, 32, nullptr);
-  if (const QImage* copy = platform::ui::internal::BitmapImage(bitmap_.m_hObject)) {
-    *const_cast<QImage*>(copy) = image->convertToFormat(QImage::Format_RGB32);
-  }
-  width_ = width;
-  height_ = static_cast<int>(info.bmHeight);
-  count_ = static_cast<int>(info.bmWidth) / width;
-  mask_ = mask;
-  return TRUE;
-}
-
-BOOL CImageList::Draw(CDC* dc, int index, POINT point) const {
-  if (!dc || index < 0 || index >= count_) return FALSE;
-  const QImage* strip = platform::ui::internal::BitmapImage(bitmap_.m_hObject);
-  if (!strip) return FALSE;
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      const QRgb pixel = strip->pixel(index * width_ + x, y);
-      const COLORREF colour = RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
-      if (colour != mask_) dc->SetPixel(point.x + x, point.y + y, colour);
-    }
-  }
-  return TRUE;
-}
 
 // ---- Cell kinds -------------------------------------------------------------------------
 CGridCellBase::~CGridCellBase() = default;
@@ -1455,7 +1413,7 @@ void ClippedGridCells(QWidget* grid,
       if (!cell || cell->kind || cell->text.trimmed().isEmpty()) continue;
       const QFont font = cell->font ? *cell->font : view->font();
       int needed = QFontMetrics(font).horizontalAdvance(cell->text);
-      if (cell->image >= 0 && view->images) needed += view->images->Width() + kMargenCelda;
+      if (cell->image >= 0) needed += platform::ui::internal::AnchoImagen(view->images);
       if (needed > room) {
         report(cell->text, "cell clipped (row " + std::to_string(row) + ", column " +
                                std::to_string(col) + "): needs " + std::to_string(needed) +

@@ -22,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/ui/afxcmn.h"
 #include "platform/ui/afxwin.h"
 
 // ---- Cell items -------------------------------------------------------------------
@@ -107,32 +108,6 @@ class CCellRange {
 
  private:
   int minRow_, minCol_, maxRow_, maxCol_;
-};
-
-// ---- Image list -----------------------------------------------------------------------
-// Equal-width images cut from one bitmap; pixels of the mask colour are transparent.
-class CImageList {
- public:
-  CImageList() = default;
-  CImageList(const CImageList&) = delete;
-  CImageList& operator=(const CImageList&) = delete;
-  // From a bitmap resource; FALSE when it cannot be loaded.
-  BOOL Create(UINT bitmapId, int width, int grow, COLORREF mask);
-  BOOL Create(HBITMAP bitmap, int width, COLORREF mask);
-  int GetImageCount() const { return count_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  HBITMAP Bitmap() const { return bitmap_.m_hObject; }
-  COLORREF MaskColor() const { return mask_; }
-  // Draws image `index` with its top-left corner at the point.
-  BOOL Draw(CDC* dc, int index, POINT point) const;
-
- private:
-  CBitmap bitmap_;
-  int width_ = 0;
-  int height_ = 0;
-  int count_ = 0;
-  COLORREF mask_ = RGB(255, 255, 255);
 };
 
 // ---- Cell kinds ---------------------------------------------------------------------------

@@ -36,7 +36,36 @@ int ImageList_GetImageCount(HIMAGELIST list) {
   return list ? static_cast<int>(list->pictures.size()) : 0;
 }
 
+BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy) {
+  if (!list) return FALSE;
+  const QImage first = list->pictures.empty() ? QImage() : list->pictures.front();
+  if (cx) *cx = first.width();
+  if (cy) *cy = first.height();
+  return TRUE;
+}
+
+// Pixel by pixel through the context, so that its clip holds and a recorded drawing lists
+// what was drawn; pictures are a few pixels square.
+BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT) {
+  if (!list || !dc || index < 0 || index >= ImageList_GetImageCount(list)) return FALSE;
+  const QImage& picture = list->pictures[static_cast<size_t>(index)];
+  for (int row = 0; row < picture.height(); ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+    for (int column = 0; column < picture.width(); ++column) {
+      const QRgb pixel = line[column];
+      if (qAlpha(pixel) != 0)
+        SetPixel(dc, x + column, y + row, RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+    }
+  }
+  return TRUE;
+}
+
 namespace platform::ui::internal {
+
+QImage ImageListPicture(HIMAGELIST list, int index) {
+  if (!list || index < 0 || index >= ImageList_GetImageCount(list)) return QImage();
+  return list->pictures[static_cast<size_t>(index)];
+}
 
 std::vector<QPixmap> ImageListPictures(HIMAGELIST list) {
   std::vector<QPixmap> pixmaps;

@@ -74,9 +74,9 @@ struct Window {
   LONG_PTR messageResult = 0;
   HFONT font = nullptr;
   HICON icons[2] = {nullptr, nullptr};  // WM_SETICON: small, big
-  HFONT ownedFont = nullptr;    // a dialog's template font, deleted with the window
-  HWND pendingFocus = nullptr;  // focus asked for before this top-level window was shown
-  HWND lastFocus = nullptr;     // of a top-level window: its control that held the focus last
+  HFONT ownedFont = nullptr;            // a dialog's template font, deleted with the window
+  HWND pendingFocus = nullptr;          // focus asked for before this top-level window was shown
+  HWND lastFocus = nullptr;  // of a top-level window: its control that held the focus last
   // A top-level window as wide as the display: shown edge to edge, without side borders.
   bool edgeToEdge = false;
   // Plain windows and dialogs keep their client area as a picture; WM_PAINT
@@ -177,6 +177,18 @@ COLORREF FromQColor(const QColor& color);
 QFont FontFromHandle(HFONT font);  // the default dialog font when null or not a font
 QFont FontFromLogFont(const LOGFONT& font);
 const QImage* BitmapImage(HBITMAP bitmap);  // null when not a bitmap
+// Texts painted on one line into a window's picture (by one of its device contexts, or by a
+// memory context made compatible with one, as a screen draws its own title bar) that are
+// wider than the box they were painted in: the layout check reports them as it reports a
+// control's clipped text. A text painted again into the same box of the window replaces the
+// one before; the window's end forgets them. `needed` and `room` are widths in pixels.
+struct PaintedClip {
+  std::string text;
+  int needed = 0;
+  int room = 0;
+};
+std::vector<PaintedClip> PaintedClips(HWND window);
+void ForgetPaintedTexts(HWND window);
 // A device context that draws into an image the caller owns (owner drawing).
 HDC CreateImageDC(QImage* image);
 void DeleteImageDC(HDC dc);
@@ -192,6 +204,8 @@ QImage LoadBitmapResource(int id);
 QImage LoadIconResource(int id);
 // The pictures of an image list, for a control that shows them (none for a null list).
 std::vector<QPixmap> ImageListPictures(HIMAGELIST list);
+// One picture of the list, the mask colour transparent; a null image for no such picture.
+QImage ImageListPicture(HIMAGELIST list, int index);
 bool StoreBitmapResource(int id, const QImage& image);
 
 // Dialogs.

@@ -162,7 +162,8 @@ class FrameWidget : public QWidget {
     update();
     Window* window = Find(hwnd_);
     if (!window || !OkButtonRect(window).contains(event->position().toPoint())) return;
-    if (!(window->style & WS_DISABLED)) PostMessage(hwnd_, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    if (!(window->style & WS_DISABLED))
+      PostMessage(hwnd_, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
   }
 
  private:
@@ -496,6 +497,7 @@ void ForgetWindow(HWND hwnd) {
   Window* window = Find(hwnd);
   if (!window) return;
   ForgetWindowInWorkers(hwnd);
+  ForgetPaintedTexts(hwnd);
   if (g_capture == hwnd) g_capture = nullptr;
   if (CurrentFocus() == hwnd) SetTrackedFocus(nullptr);
   KillTimers(window);
@@ -724,7 +726,8 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
 // ---- Messages ----------------------------------------------------------------
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (hwnd == HWND_BROADCAST) {
-    for (HWND window : platform::ui::TopLevelWindows()) SendMessage(window, message, wParam, lParam);
+    for (HWND window : platform::ui::TopLevelWindows())
+      SendMessage(window, message, wParam, lParam);
     return 0;
   }
   return OnUi(hwnd, [=]() -> LRESULT { return Dispatch(hwnd, message, wParam, lParam); });
@@ -736,7 +739,8 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (hwnd == HWND_BROADCAST) {
-    for (HWND window : platform::ui::TopLevelWindows()) PostMessage(window, message, wParam, lParam);
+    for (HWND window : platform::ui::TopLevelWindows())
+      PostMessage(window, message, wParam, lParam);
     return TRUE;
   }
   if (!IsInitialized() || !IsLive(hwnd)) return FALSE;

@@ -472,6 +472,11 @@ constexpr WPARAM TVSIL_NORMAL = 0;
 HIMAGELIST ImageList_LoadBitmap(HINSTANCE instance, int bitmapId, int cx, int grow, COLORREF mask);
 BOOL ImageList_Destroy(HIMAGELIST list);
 int ImageList_GetImageCount(HIMAGELIST list);
+// The pictures' size; FALSE for no list.
+BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy);
+// Draws picture `index` with its top-left corner at (x, y), the mask colour left out.
+constexpr UINT ILD_TRANSPARENT = 0x0001;
+BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style);
 
 struct TVITEM {
   UINT mask;

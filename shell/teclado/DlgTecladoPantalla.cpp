@@ -344,11 +344,14 @@ void CDlgTecladoPantalla::LanzarGuarda(unsigned apertura) {
     std::lock_guard<std::mutex> lock(mutexGuarda);
     cerrando = false;
   }
+  platform::BeginStartGuard();
   guarda = std::thread([this, apertura] {
     std::unique_lock<std::mutex> lock(mutexGuarda);
+    // Counted with the screens' starts, never held: a test waits for its end to type.
     const bool cortada = avisoGuarda.wait_for(
         lock, std::chrono::milliseconds(ESPERA_TECLADO_LISTO_MS), [this] { return cerrando; });
     if (!cortada && g_AperturaTeclado.load() == apertura) g_TecladoListo = 1;
+    platform::EndStartGuard(this, nullptr);
   });
 }
 

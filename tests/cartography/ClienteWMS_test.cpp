@@ -397,6 +397,64 @@ TEST_F(ClienteWMS, DeepOrHugeDocumentsAreRefusedBeforeParsing) {
   EXPECT_EQ(ObtenerEstadoWMS(c), 10);
 }
 
+// Nesting dressed up so that a count reading the text otherwise than the parser would see
+// fewer levels. After an XML declaration or a byte order mark the parser reads a UTF-8
+// lead byte (0xC2) with the byte after it, so that a "<" that follows one opens no
+// comment, CDATA section, processing instruction or end tag, and an attribute's closing
+// quote after one closes nothing; in any encoding a byte from 127 up (DEL here) starts an
+// element's name. The service list and an exception report alike are read up to 256
+// levels and refused beyond, at once however deep the answer goes.
+TEST_F(ClienteWMS, NestingHiddenFromADifferentReadingOfTheTextIsCountedAsTheParserReadsIt) {
+  const std::string declaracion = "<?xml version=\"1.0\"?>";
+  const struct Disfraz {
+    const char* nombre;
+    std::string cabecera;  // before the root's start tag, on the root's line
+    std::string nivel;     // one level more
+    std::string medio;     // inside the innermost level
+    std::string cierre;    // ends one level
+  } disfraces[] = {
+      {"comment", declaracion, "<x>\xC2<!--", "-->", "</x>"},
+      {"comment after a byte order mark", "\xEF\xBB\xBF", "<x>\xC2<!--", "-->", "</x>"},
+      {"CDATA", declaracion, "<x>\xC2<![CDATA[", "]]>", "</x>"},
+      {"processing instruction", declaracion, "\xC2<?p<x>", "", "</x>"},
+      {"end tag", declaracion, "<x>\xC2</x>", "", "</x>"},
+      {"attribute quote", declaracion, "<x a=\"\xC2\"'\">", "'", "</x>"},
+      {"DEL name", "", "<\x7F>", "", "</\x7F>"},
+  };
+  // The root, what it holds before the chain, then the chain.
+  auto Documento = [](const Disfraz& d, const std::string& raiz, const std::string& antes,
+                      int niveles) {
+    std::string texto = d.cabecera + "<" + raiz + " version=\"1.1.1\">" + antes;
+    texto.reserve(texto.size() + static_cast<size_t>(niveles) * (d.nivel.size() + d.cierre.size()));
+    for (int i = 0; i < niveles; ++i) texto += d.nivel;
+    texto += d.medio;
+    for (int i = 0; i < niveles; ++i) texto += d.cierre;
+    return texto + "</" + raiz + ">\n";
+  };
+  const std::string ruta = "\\wms\\wms.xml";
+  const std::string informe = "\\wms\\informe.xml";
+  // Levels below the root: 255 make the 256 read; one more is refused, and so are 100,000
+  // (a parser that went down them would run the stack out).
+  for (const int niveles : {255, 256, 100000}) {
+    for (const Disfraz& d : disfraces) {
+      SCOPED_TRACE(std::string(d.nombre) + ", " + std::to_string(niveles) + " levels");
+      const bool leido = niveles < 256;
+      WriteDeviceFile(ruta, Documento(d, "L", "<S><N>A</N><D>http://a</D></S>", niveles));
+      EXPECT_EQ(LeerServiciosWMS(c, ruta.c_str()), leido ? 1 : 0);
+      EXPECT_EQ(ObtenerEstadoWMS(c), leido ? 0 : 10);
+      EXPECT_EQ(ObtenerNumServiciosWMS(c), leido ? 2 : 0);
+      // The report as a server may send it: a line before the one that holds the root.
+      WriteDeviceFile(informe,
+                      "<!-- informe -->\n" + Documento(d, "ServiceExceptionReport", "", niveles));
+      EXPECT_EQ(ComprobarExcepcionesWMS(c, informe.c_str()), leido ? 1 : 0);
+      EXPECT_EQ(ObtenerEstadoWMS(c), 0);
+      EXPECT_EQ(ObtenerNumExcepcionesWMS(c), leido ? 1 : 0);
+      LiberarClienteWMS(c);
+      IniciarClienteWMS(c);
+    }
+  }
+}
+
 // Bounding boxes whose coordinates are no finite numbers are refused like boxes that
 // lack a value; the others of the document are read.
 TEST_F(ClienteWMS, BoundingBoxesWithoutFiniteCoordinatesAreRefused) {

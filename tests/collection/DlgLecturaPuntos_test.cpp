@@ -577,7 +577,7 @@ TEST_F(DlgLecturaPuntosTest, ThePoleHeightAndTheNumberOpenTheNumericKeysAndTheAr
   bool trasFlecha = true;
   user.Start([&](ScriptedUser& u) {
     HWND v = u.WaitForTemplate(IDD_LECTURA_PUNTOS);
-    u.WaitFor([&] { return !pantalla.Inicializando(); }, "the screen's start");
+    u.EndStartGuards();
     vistos = pruebas_teclado::TecladosAlTocar(u, v, {IDC_LP_ALTURA, IDC_LP_NUMERO});
     trasFlecha = pruebas_teclado::TecladoAlTocarFlecha(u, u.Control(IDC_LP_ALTURA));
     Cancelar(u);

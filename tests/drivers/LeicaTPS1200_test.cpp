@@ -252,12 +252,58 @@ TEST_F(LeicaTPS1200, OrientationSendsRadiansOfAnAngleInTheCircle) {
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(orientaAparato_(c.hz), 1) << c.hz;
-    EXPECT_EQ(TakeReceived(), Linea({c.peticion})) << c.hz;
+    EXPECT_EQ(TakeReceived(), Linea({"2008:3,1", c.peticion})) << c.hz;
   }
   ASSERT_EQ(orientaAparato_(250), 1);
   EXPECT_NEAR(simulator_.Instrument().Pointing().hz, 250, 1e-6);
   protocolo_->ForceCode(2113, 1293);  // busy: the circle was not set
   EXPECT_EQ(orientaAparato_(10), 0);
+}
+
+// In a set-up the backsight is measured with its distance, then the circle is set while
+// the telescope still points there. GeoCOM sets no circle while a measured distance is
+// held (TMC_SetOrientation: previously measured distances must be cleared first): the
+// distance is cleared with TMC_DoMeasure's TMC_CLEAR before the circle is sent.
+TEST_F(LeicaTPS1200, TheCircleIsSetAfterAFullReadingOnceItsDistanceIsCleared) {
+  double hz = 0, v = 0, distancia = 0;
+  ASSERT_EQ(lecturaCompleta_(&hz, &v, &distancia), 1);
+  TakeReceived();
+  EXPECT_EQ(orientaAparato_(250), 1);
+  EXPECT_EQ(TakeReceived(), Linea({"2008:3,1", "2113:3.926990817"}));
+  EXPECT_NEAR(simulator_.Instrument().Pointing().hz, 250, 1e-6);
+  // A clearing the instrument refuses leaves the circle as it was, unsent.
+  ASSERT_EQ(lecturaCompleta_(&hz, &v, &distancia), 1);
+  TakeReceived();
+  protocolo_->ForceCode(2008, 1293);
+  EXPECT_EQ(orientaAparato_(10), 0);
+  EXPECT_EQ(TakeReceived(), Linea({"2008:3,1"}));
+  EXPECT_NEAR(simulator_.Instrument().Pointing().hz, 250, 1e-6);
+}
+
+// The warnings GeoCOM lists for TMC_SetOrientation say the circle was set, with a remark
+// on its corrections: the orientation succeeded. Its error codes fail it.
+TEST_F(LeicaTPS1200, TheCircleSettingsWarningsAreSuccessAndItsErrorsAreNot) {
+  struct Caso {
+    int codigo;
+    int resultado;
+  } casos[] = {
+      {1283, 1},  // TMC_NO_FULL_CORRECTION
+      {1284, 1},  // TMC_ACCURACY_GUARANTEE
+      {1285, 1},  // TMC_ANGLE_OK
+      {1288, 1},  // TMC_ANGLE_NO_FULL_CORRECTION
+      {1289, 1},  // TMC_ANGLE_NO_ACC_GUARANTY
+      {1290, 0},  // TMC_ANGLE_ERROR
+      {1291, 0},  // TMC_DIST_PPM
+      {1292, 0},  // TMC_DIST_ERROR
+      {1293, 0},  // TMC_BUSY
+      {8, 0},     // ABORT
+  };
+  double circulo = 10;
+  for (const Caso& c : casos) {
+    protocolo_->ForceCode(2113, c.codigo);
+    EXPECT_EQ(orientaAparato_(circulo), c.resultado) << c.codigo;
+    circulo += 10;
+  }
 }
 
 TEST_F(LeicaTPS1200, LaserPointerAndTargetTypeNeedTheirReplies) {

@@ -38,7 +38,7 @@ TEST(ProtocoloTopcon, Gts9000AngleLinesSplitAtSignsAndTheUnit) {
     bool valida;
     double v, hz;
   } casos[] = {
-      {"?+0901234+1234567g091\x03\r\n", true, 90.1234, 123.4567},
+      {"?+0901234+1234567g085\x03\r\n", true, 90.1234, 123.4567},
       {"?-0901234-1234567g\r\n", true, 90.1234, 123.4567},  // signs are no part of a field
       {"<12345678+0000000g", true, 123.45678, 0},           // eight digits: five decimals
       {"?+100+3999999g", true, 100, 399.9999},              // three digits: whole gons
@@ -87,6 +87,50 @@ TEST(ProtocoloTopcon, Gts9000DistanceIsEightDigitsFromTheFourthCharacter) {
   }
 }
 
+// A data line framed with ETX ends with the block check of its text, as every block of a
+// GTS-229's record set does. The checks by hand (exclusive-or of the character codes):
+// "?+0901234+1234567g" 085, "<0900000+1803000d" 112, "?+00123456m0900000+1803000d" 050,
+// "?+000123456m0901234+1234567g" 015.
+TEST(ProtocoloTopcon, ADataLineFramedWithEtxMustCarryTheCheckOfItsText) {
+  struct Caso {
+    const char* linea;
+    const char* texto;  // nullptr: no reading
+  } casos[] = {
+      {"?+0901234+1234567g085\x03\r\n", "?+0901234+1234567g"},
+      {"?+0901234+1234567g085\x03", "?+0901234+1234567g"},
+      {"<0900000+1803000d112\x03\r\n", "<0900000+1803000d"},
+      {"?+00123456m0900000+1803000d050\x03\r\n", "?+00123456m0900000+1803000d"},
+      {"\x15"
+       "021\x03\r\n",
+       "\x15"},                                    // the refusal frame is framed the same way
+      {"?+0901234+1234568g085\x03\r\n", nullptr},  // a digit of the angle changed
+      {"?+00123457m0900000+1803000d050\x03\r\n", nullptr},  // a digit of the distance
+      {"?+0901234+1234567g084\x03\r\n", nullptr},           // a digit of the check
+      {"?+0901234+1234567g0x5\x03\r\n", nullptr},           // a check that is no number
+      {"E60\x03\r\n", nullptr},                             // ETX without a check
+      {"85\x03", nullptr},                                  // too short to hold one
+      {"?+0901234+1234567g\r\n", "?+0901234+1234567g"},     // no ETX: no check to verify
+      {"?+0901234+1234567g999\r\n", "?+0901234+1234567g999"},
+      {"", ""},
+  };
+  for (const Caso& c : casos) {
+    std::string_view texto = "sin tocar";
+    ASSERT_EQ(TextoLineaDatosTopcon(c.linea, &texto), c.texto ? 1 : 0) << c.linea;
+    if (c.texto) {
+      EXPECT_EQ(texto, c.texto) << c.linea;
+    }
+  }
+  // The readers take no line whose check does not match.
+  double v = -1, hz = -1, d = -1;
+  EXPECT_EQ(LeerAngulosGts9000("?+0901234+1234568g085\x03\r\n", &v, &hz), 0);
+  EXPECT_EQ(LeerDistanciaGts9000("?+000123457m0901234+1234567g015\x03\r\n", &d), 0);
+  EXPECT_EQ(LeerAngulosGts302R("<0900000+1803001d112\x03\r\n", &v, &hz), 0);
+  EXPECT_EQ(LeerMedidaGts302R("?+00123457m0900000+1803000d050\x03\r\n", &d, &v, &hz), 0);
+  EXPECT_EQ(v, -1);
+  EXPECT_EQ(hz, -1);
+  EXPECT_EQ(d, -1);
+}
+
 TEST(ProtocoloTopcon, DegreesMinutesSecondsBecomeGons) {
   // gons = seconds of arc / 3240 exactly.
   struct Caso {
@@ -113,10 +157,10 @@ TEST(ProtocoloTopcon, DegreesMinutesSecondsBecomeGons) {
 
 TEST(ProtocoloTopcon, Gts300LinesNeedEveryFieldAsAnInteger) {
   double v = -1, hz = -1, d = -1;
-  ASSERT_EQ(LeerAngulosGts302R("<0900000+1803000d123\x03\r\n", &v, &hz), 1);
+  ASSERT_EQ(LeerAngulosGts302R("<0900000+1803000d112\x03\r\n", &v, &hz), 1);
   EXPECT_NEAR(v, 100, kExacto);
   EXPECT_NEAR(hz, 649800.0 / 3240, kExacto);
-  ASSERT_EQ(LeerMedidaGts302R("?+00123456m0900000+1803000d045\x03\r\n", &d, &v, &hz), 1);
+  ASSERT_EQ(LeerMedidaGts302R("?+00123456m0900000+1803000d050\x03\r\n", &d, &v, &hz), 1);
   EXPECT_EQ(d, 123456);
   EXPECT_NEAR(v, 100, kExacto);
   EXPECT_NEAR(hz, 649800.0 / 3240, kExacto);
@@ -286,12 +330,17 @@ TEST(AnguloCirculo, AnglesForTheInstrumentLieInsideTheCircle) {
     double gons;
     int64_t corte, redondeo;  // 0.0001 gon
   } casos[] = {
-      {123.4567, 1234567, 1234567},  {12.3456, 123456, 123456},  // 123455.99999999999 in binary: no
-                                                                 // unit lost
-      {123.45678, 1234567, 1234568}, {-0.0001, 3999999, 3999999}, {-400, 0, 0}, {400, 0, 0},
+      {123.4567, 1234567, 1234567},
+      {12.3456, 123456, 123456},  // 123455.99999999999 in binary: no
+                                  // unit lost
+      {123.45678, 1234567, 1234568},
+      {-0.0001, 3999999, 3999999},
+      {-400, 0, 0},
+      {400, 0, 0},
       {399.99999999999, 0, 0},  // within binary rounding of the full circle
-      {399.99996, 3999999, 0},       {1e12 + 0.5, 5000, 5000},  // far outside: whole circles taken
-                                                                // off
+      {399.99996, 3999999, 0},
+      {1e12 + 0.5, 5000, 5000},  // far outside: whole circles taken
+                                 // off
   };
   for (const Caso& c : casos) {
     int64_t corte = -1, redondeo = -1;

@@ -16,6 +16,8 @@
 #include "tests/support/build_paths.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/instrument_simulator.h"
+#include "tests/support/protocol_geocom.h"
+#include "tests/support/protocol_topcon.h"
 #include "tests/support/simple_protocol.h"
 #include "tests/support/virtual_instrument.h"
 
@@ -243,6 +245,52 @@ TEST_F(Simulador, FaultsOnDemand) {
   EXPECT_LT(MilisegundosDesde(inicio), 1000);
   EXPECT_TRUE(simulador_.LineCut());
   EXPECT_EQ(VaciarPuerto(), 0);
+}
+
+// The simulated families answer as the instruments do; their replies are taken here as
+// they leave the family, before the line.
+std::vector<std::string> Responder(testsupport::ProtocolFamily& familia,
+                                   VirtualInstrument& instrumento, const std::string& bytes) {
+  std::vector<std::string> respuestas;
+  familia.Receive(bytes, instrumento, &respuestas);
+  return respuestas;
+}
+
+// GeoCOM sets no circle while the instrument holds a measured distance
+// (TMC_SetOrientation: distances measured before must be cleared with TMC_DoMeasure's
+// TMC_CLEAR); it answers TMC_BUSY (1293). A warning asked for comes with the circle set.
+TEST(SimuladorGeoCom, TheCircleIsRefusedWhileADistanceIsHeld) {
+  VirtualInstrument instrumento;
+  instrumento.OrientCircle(100);
+  testsupport::GeoComProtocol geocom;
+  using Lineas = std::vector<std::string>;
+  EXPECT_EQ(Responder(geocom, instrumento, "%R1Q,2008:1,1\r\n"), Lineas{"%R1P,0,0:0\r\n"});
+  EXPECT_EQ(Responder(geocom, instrumento, "%R1Q,2113:1\r\n"), Lineas{"%R1P,0,0:1293\r\n"});
+  EXPECT_NEAR(instrumento.Pointing().hz, 100, kAngulo);
+  EXPECT_EQ(Responder(geocom, instrumento, "%R1Q,2008:3,1\r\n"), Lineas{"%R1P,0,0:0\r\n"});
+  EXPECT_EQ(Responder(geocom, instrumento, "%R1Q,2113:1\r\n"), Lineas{"%R1P,0,0:0\r\n"});
+  EXPECT_NEAR(instrumento.Pointing().hz, 200 / M_PI, kAngulo);
+  geocom.ForceCode(2113, 1284);
+  EXPECT_EQ(Responder(geocom, instrumento, "%R1Q,2113:2\r\n"), Lineas{"%R1P,0,0:1284\r\n"});
+  EXPECT_NEAR(instrumento.Pointing().hz, 400 / M_PI, kAngulo);
+}
+
+// The GTS-9000 takes the station commands as plain lines ended by CR, unframed and
+// unanswered, among its framed commands: a data request right after them is answered.
+TEST(SimuladorTopcon, StationLinesBeforeAFramedRequestAreTakenUnanswered) {
+  VirtualInstrument instrumento;
+  testsupport::TopconProtocol topcon(testsupport::TopconProtocol::Model::kGts9000);
+  const std::vector<std::string> respuestas =
+      Responder(topcon, instrumento, "%\r/De 1.500,,,\rXg\rC067\x03%\r/Da 1.000,2.000,3.000\rXg\r");
+  ASSERT_EQ(respuestas.size(), 2u);
+  EXPECT_EQ(respuestas[0], testsupport::TopconProtocol::AckLine());
+  EXPECT_EQ(respuestas[1].front(), '?') << respuestas[1];
+  EXPECT_EQ(topcon.Commands(), std::vector<std::string>{"C"});
+  EXPECT_DOUBLE_EQ(topcon.InstrumentHeight(), 1.5);
+  EXPECT_EQ(topcon.LastStationFrame(), std::vector<std::string>{"/Da 1.000,2.000,3.000"});
+  // Any other plain line is refused.
+  EXPECT_EQ(Responder(topcon, instrumento, "Z10\r"),
+            std::vector<std::string>{topcon.NegativeReply()});
 }
 
 TEST_F(Simulador, RepliesComeAfterTheReplyDelay) {

@@ -186,6 +186,42 @@ TEST_F(TopconGTS9000, FullReadingFailsOnAnyMissingPart) {
   EXPECT_EQ(distancia, 0);
 }
 
+// A data line carries the block check of its text before its ETX, as every block the
+// instrument sends does (the exclusive-or of the characters as three digits); a digit
+// changed by noise on the line no longer matches it. The line is acknowledged as any
+// line that came, and the reading fails as a garbled line fails it: the outputs keep
+// what they held. The next reading, on a clean line, is taken.
+TEST_F(TopconGTS9000, ADataLineWhoseCheckDoesNotMatchIsNoReading) {
+  testsupport::InstrumentReading prisma = simulator_.Instrument().PrismReading();
+  struct Caso {
+    const char* nombre;
+    bool completa;
+    int lineaDanada;  // which data line of the reading
+  } casos[] = {
+      {"angle reading", false, 1},
+      {"full reading, its angle line", true, 1},
+      {"full reading, its distance line", true, 2},
+  };
+  for (const Caso& c : casos) {
+    protocolo_->DamageDataLine(c.lineaDanada);
+    double hz = 11, v = 22, distancia = 33;
+    EXPECT_EQ(c.completa ? lecturaCompleta_(&hz, &v, &distancia) : lecturaAngular_(&hz, &v), 0)
+        << c.nombre << ": hz " << hz << ", distance " << distancia;
+    EXPECT_EQ(hz, 11) << c.nombre;
+    EXPECT_EQ(v, 22) << c.nombre;
+    EXPECT_EQ(distancia, 33) << c.nombre;
+    // A full reading whose angles failed ends there, as after a garbled angle line.
+    std::string esperado = c.completa ? Tramas({"C"}) + kAck : Tramas({"Z10", "C"}) + kAck;
+    if (!c.completa || c.lineaDanada == 2)
+      esperado += (c.completa ? Tramas({"Z41", "C"}) + kAck : "") + Tramas({"Z10"});
+    EXPECT_SENT(esperado) << c.nombre;
+    ASSERT_EQ(lecturaCompleta_(&hz, &v, &distancia), 1) << c.nombre;
+    EXPECT_NEAR(hz, prisma.hz, kDiezMilesima) << c.nombre;
+    EXPECT_NEAR(distancia, prisma.horizontalDistance, kMilimetro) << c.nombre;
+    TakeReceived();
+  }
+}
+
 TEST_F(TopconGTS9000, PreciseFullReadingCountsTenthsOfAMillimetre) {
   EXPECT_EQ(altaPrecision_(1), 1);
   protocolo_->SetDistanceLine("?+000123456m1000000+0500000g\r\n");
@@ -203,9 +239,12 @@ TEST_F(TopconGTS9000, OrientationSendsTheCircleInsideTheCircleAndNeedsBothAcknow
     double hz;
     const char* orden;
   } casos[] = {
-      {123.4567, "J+1234567g"}, {12.3456, "J+123456g"},  // 123455.99999999999 in binary: no unit
-                                                         // lost
-      {-50, "J+3500000g"},      {400, "J+0g"},          {0.5, "J+5000g"},
+      {123.4567, "J+1234567g"},
+      {12.3456, "J+123456g"},  // 123455.99999999999 in binary: no unit
+                               // lost
+      {-50, "J+3500000g"},
+      {400, "J+0g"},
+      {0.5, "J+5000g"},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(orientaAparato_(c.hz), 1) << c.orden;
@@ -518,6 +557,21 @@ TEST_F(TopconGTS302R, AReadingWithoutAllItsFieldsFails) {
     EXPECT_EQ(lecturaAngular_(&hz, &v), 0);
     EXPECT_LT(MillisecondsSince(inicio), 2000);
     simulator_.ClearFaults();
+  }
+}
+
+// As on the GTS-9000: a data line whose check does not match its text is no reading.
+TEST_F(TopconGTS302R, ADataLineWhoseCheckDoesNotMatchIsNoReading) {
+  testsupport::InstrumentReading prisma = simulator_.Instrument().PrismReading();
+  for (const bool completa : {false, true}) {
+    protocolo_->DamageDataLine();
+    double hz = 11, v = 22, distancia = 33;
+    EXPECT_EQ(completa ? lecturaCompleta_(&hz, &v, &distancia) : lecturaAngular_(&hz, &v), 0)
+        << completa << ": hz " << hz << ", distance " << distancia;
+    EXPECT_EQ(hz, 11) << completa;
+    EXPECT_EQ(distancia, 33) << completa;
+    ASSERT_EQ(lecturaCompleta_(&hz, &v, &distancia), 1) << completa;
+    EXPECT_NEAR(hz, prisma.hz, kSegundo) << completa;
   }
 }
 

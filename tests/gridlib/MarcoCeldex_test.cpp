@@ -43,9 +43,9 @@ TEST_F(MarcoCeldexTest, TheTemplateHasTheControlsTheValueDialogBinds) {
 }
 
 // A value dialog whose extra title button was added before Cancel, to see where it goes.
-class CDlgValorConExtra : public CDlgIntroducirValor {
+class CDlgValorConExtra : public celdex::CDlgIntroducirValor {
  public:
-  explicit CDlgValorConExtra(CWnd* padre) : CDlgIntroducirValor(padre) {
+  explicit CDlgValorConExtra(CWnd* padre) : celdex::CDlgIntroducirValor(padre) {
     AnadirBotonTitulo(&Contar, this, nullptr);
   }
   int pulsaciones = 0;
@@ -68,7 +68,7 @@ TEST_F(MarcoCeldexTest, TheValueDialogTakesEveryTextCutTo256Bytes) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.escrito.substr(0, 20));
-    CDlgIntroducirValor dialogo(nullptr);
+    celdex::CDlgIntroducirValor dialogo(nullptr);
     std::strcpy(dialogo.titulo, "Buscar");
     std::strcpy(dialogo.etiqueta, "Nombre");
     std::strcpy(dialogo.valor, caso.valorPrevio);
@@ -91,8 +91,11 @@ TEST_F(MarcoCeldexTest, TheValueDialogTakesEveryTextCutTo256Bytes) {
 
 TEST_F(MarcoCeldexTest, TheSmallDialogIsCentredFramedAndItsTitleButtonsGoByTheirIds) {
   CDlgValorConExtra dialogo(nullptr);
+  // A title longer than the bar's 64 bytes is cut to them (one that long is never shown whole:
+  // the screen shown below has one that fits its bar).
   dialogo.EstablecerTitulo(std::string(70, 't').c_str());
-  std::strcpy(dialogo.titulo, std::string(70, 't').c_str());
+  EXPECT_STREQ(dialogo.Titulo(), std::string(64, 't').c_str());
+  std::strcpy(dialogo.titulo, "Valor");
   RECT ventana{};
   int xCancelar = -1, xExtra = -1, xAceptar = -1, estadoArmado = -1;
   COLORREF marco = 0;
@@ -126,7 +129,7 @@ TEST_F(MarcoCeldexTest, TheSmallDialogIsCentredFramedAndItsTitleButtonsGoByTheir
   });
   EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
   ASSERT_TRUE(user.Finish());
-  EXPECT_STREQ(dialogo.Titulo(), std::string(64, 't').c_str());
+  EXPECT_STREQ(dialogo.Titulo(), "Valor");
   EXPECT_TRUE(tecladoAntes);
   // Centred on the 240 x 320 display.
   EXPECT_NEAR((ventana.left + ventana.right) / 2, 120, 1);
@@ -140,7 +143,7 @@ TEST_F(MarcoCeldexTest, TheSmallDialogIsCentredFramedAndItsTitleButtonsGoByTheir
 }
 
 TEST_F(MarcoCeldexTest, AnEmptyTitleTurnsTheBarOnAndDrawsNothing) {
-  CDlgIntroducirValor dialogo(nullptr);
+  celdex::CDlgIntroducirValor dialogo(nullptr);
   EXPECT_TRUE(dialogo.BarraTitulo());  // the buttons
   dialogo.EstablecerTitulo("");
   EXPECT_STREQ(dialogo.Titulo(), "");
@@ -149,7 +152,7 @@ TEST_F(MarcoCeldexTest, AnEmptyTitleTurnsTheBarOnAndDrawsNothing) {
 }
 
 TEST_F(MarcoCeldexTest, ATapIntoTheEditBoxOpensTheKeyboardOnlyAfter300Ms) {
-  CDlgIntroducirValor dialogo(nullptr);
+  celdex::CDlgIntroducirValor dialogo(nullptr);
   std::strcpy(dialogo.valor, "12");
   bool tecladoPronto = true;
   std::string devuelto;
@@ -158,10 +161,10 @@ TEST_F(MarcoCeldexTest, ATapIntoTheEditBoxOpensTheKeyboardOnlyAfter300Ms) {
     HWND ventana = u.WaitForTemplate(IDD_VALOR_CELDEX);
     u.TapControl(IDC_VALOR_CELDEX);  // within the first 300 ms
     u.Settle();
-    tecladoPronto = u.Eventually(
-        [] { return platform::ui::WindowTemplateId(platform::ui::InnermostModalWindow()) == 546; },
-        100);
-    u.Eventually([&] { return !dialogo.Inicializando(); }, 1000);
+    u.OnUi([&] {
+      tecladoPronto = platform::ui::WindowTemplateId(platform::ui::InnermostModalWindow()) == 546;
+    });
+    u.EndStartGuards();
     u.OnUi([&] { ::SetFocus(GetDlgItem(ventana, IDOK)); });
     u.TapControl(IDC_ETIQUETA_VALOR_CELDEX);
     u.TapControl(IDC_VALOR_CELDEX);

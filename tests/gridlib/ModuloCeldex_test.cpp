@@ -56,7 +56,7 @@ TEST_F(CeldexTest, WithoutIniciarNothingIsShown) {
   EXPECT_EQ(platform::ui::InnermostModalWindow(), nullptr);
   EXPECT_TRUE(TakeBoxes().empty());
   // Nor may the program's internals be reached by name.
-  for (const char* nombre : {"ObtenerMensaje", "CDlgBase", "_ZN8CDlgBase11OnInitDialogEv",
+  for (const char* nombre : {"ObtenerMensaje", "CDlgBase", "_ZN6celdex8CDlgBase11OnInitDialogEv",
                              "ReiniciarEstado", "g_TecladoMayusculas"}) {
     EXPECT_EQ(modulo.Entrada(nombre), nullptr) << nombre;
   }

@@ -121,7 +121,7 @@ void MenuTitulo(ScriptedUser& u) {
 void EscribirEnTeclado(ScriptedUser& u, const std::string& texto) {
   HWND teclado = u.WaitForTemplate(546);
   // Taps in the first 300 ms of the keyboard are ignored.
-  u.Eventually([] { return false; }, 400);
+  u.EndStartGuards();
   // The portrait key set: the index of each key, 8 to a row of 29 pixels, 36 between rows.
   auto indice = [](char c) -> int {
     if (c >= '1' && c <= '4') return 40 + (c - '1');

@@ -440,6 +440,21 @@ TEST_F(CeldexTest, ViewModeShowsTheCellsOnDemandWithoutEditing) {
 
 namespace {
 
+// Pixels of the first `ancho` columns of a cell (client coordinates of the grid) in a saved
+// picture of the display that differ from the colour at the cell's right end.
+int TintaAlPrincipio(const std::string& png, HWND rejilla, const RECT& celda, int ancho) {
+  POINT origen{celda.left, celda.top};
+  ClientToScreen(rejilla, &origen);
+  const int alto = celda.bottom - celda.top;
+  const COLORREF fondo = testsupport::PixelInPicture(png, origen.x + celda.right - celda.left - 2,
+                                                     origen.y + alto / 2);
+  int tinta = 0;
+  for (int y = 1; y < alto - 1; ++y)
+    for (int x = 1; x < ancho; ++x)
+      if (testsupport::PixelInPicture(png, origen.x + x, origen.y + y) != fondo) ++tinta;
+  return tinta;
+}
+
 TEST_F(CeldexTest, TheSecondRowButtonServesImageCellsAndTheTitleMenuTheTablesOption) {
   modulo.Iniciar(&tabla);
   modulo.Texto("SetEtiqueta", "LEVPUN_ZQ");
@@ -455,9 +470,20 @@ TEST_F(CeldexTest, TheSecondRowButtonServesImageCellsAndTheTitleMenuTheTablesOpt
   modulo.RellenarGrid(2, 0, "P2");
   modulo.RellenarGrid(2, 1, "");  // the one-shot flag is gone: no image
   bool tras1 = false, tras2 = true, trasUso = true;
+  int tintaConImagen = 0, tintaSinImagen = -1;
   std::vector<std::string> entradas;
   ScriptedUser user;
   user.Start([&](ScriptedUser& u) {
+    // The image cell shows the picture before its (empty) text; the other cell shows none.
+    HWND r = Rejilla(u);
+    RECT conImagen{}, sinImagen{};
+    u.OnUi([&] {
+      Grid(r)->GetCellRect(1, 1, &conImagen);
+      Grid(r)->GetCellRect(2, 1, &sinImagen);
+    });
+    const std::string png = u.SavePng("celdex_imagen.png");
+    tintaConImagen = TintaAlPrincipio(png, r, conImagen, 16);
+    tintaSinImagen = TintaAlPrincipio(png, r, sinImagen, 16);
     HWND boton = u.Control(IDC_ACCION2);
     TocarCelda(u, 1, 1);
     tras1 = IsWindowEnabled(boton) != FALSE;
@@ -474,6 +500,8 @@ TEST_F(CeldexTest, TheSecondRowButtonServesImageCellsAndTheTitleMenuTheTablesOpt
   });
   Mostrar();
   ASSERT_TRUE(user.Finish());
+  EXPECT_GT(tintaConImagen, 20);
+  EXPECT_EQ(tintaSinImagen, 0);
   EXPECT_TRUE(tras1);
   EXPECT_FALSE(trasUso);  // disabled again after each use
   EXPECT_FALSE(tras2);

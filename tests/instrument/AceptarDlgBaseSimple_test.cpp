@@ -1,9 +1,10 @@
-// Every popup screen can be accepted with a tap. The simple base gives each screen built on
-// it a caption bar whose OK sends IDOK, as the title bar's OK of the full-screen screens
-// does; a screen on that base can always be accepted (its OK reads its fields back and
-// checks them). Each template of the program, run on the simple base, shows that OK inside
-// the display (in its caption, or in its top right corner on a screen as tall as the
-// display) and is ended with IDOK by one tap on it.
+// The simple base gives each screen built on it a caption bar whose OK sends IDOK, as the
+// title bar's OK of the full-screen screens does; a screen on that base can always be
+// accepted (its OK reads its fields back and checks them). Whatever a template's size, the
+// base places that OK inside the display (in its caption, or in its top right corner on a
+// screen as tall as the display), where one tap ends the screen with IDOK: each template of
+// the program is tried on the bare base. That each screen of the program is built on the base
+// and accepted as its own class is tried in tests/shell/AceptarPantallas_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "instrument/DlgBaseSimple.h"
 #include "platform/ui/resources.h"
+#include "tests/instrument/AceptarBaseSimple.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
@@ -31,19 +33,6 @@ class AceptarDlgBaseSimpleTest : public testsupport::ScreenTest {
   int tecladoAntes_ = 1;
 };
 
-// Where the OK lies, in display pixels: the right end of the caption bar (20 pixels high),
-// or, on a screen as tall as the display, the top right corner of the screen itself.
-POINT PuntoOk(HWND ventana, const RECT& marco) {
-  if (GetWindowLong(ventana, GWL_EXSTYLE) & WS_EX_CAPTIONOKBTN) {
-    return {marco.right - 12, marco.top + 10};
-  }
-  RECT cliente{};
-  GetClientRect(ventana, &cliente);
-  POINT p{cliente.right - ANCHO_BOTON_ACEPTAR / 2, ALTO_BOTON_ACEPTAR / 2};
-  ClientToScreen(ventana, &p);
-  return p;
-}
-
 TEST_F(AceptarDlgBaseSimpleTest, EveryTemplateOnTheSimpleBaseIsAcceptedByATapOnItsOk) {
   const std::vector<int> ids = platform::ui::DialogTemplateIds();
   ASSERT_GT(ids.size(), 100u);  // the program's templates are registered
@@ -56,16 +45,12 @@ TEST_F(AceptarDlgBaseSimpleTest, EveryTemplateOnTheSimpleBaseIsAcceptedByATapOnI
     ++probadas;
     CDlgBaseSimple pantalla(static_cast<UINT>(id), nullptr);
     ScriptedUser user;
-    RECT marco{};
     POINT ok{};
     bool cerrada = false;
     user.Start([&](ScriptedUser& u) {
       HWND ventana = u.WaitForTemplate(id);
       if (!ventana) return;
-      u.OnUi([&] {
-        GetWindowRect(ventana, &marco);
-        ok = PuntoOk(ventana, marco);
-      });
+      u.OnUi([&] { ok = PuntoAceptarBaseSimple(ventana); });
       u.TapAt(ok.x, ok.y);
       cerrada = u.Eventually([&] { return !IsWindow(ventana); }, 3000);
       if (!cerrada) u.OnUi([&] { PostMessage(ventana, WM_COMMAND, IDCANCEL, 0); });

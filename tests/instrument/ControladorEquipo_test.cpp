@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -27,6 +28,12 @@ class ControladorEquipo : public EquipoTest {
         reinterpret_cast<FuncionEstadoPruebaLenta>(GetProcAddress(modulo_, "PruebaLentaEstado"))();
     ReiniciarPruebaLenta(lento);
     return g_ControladorEquipo.Cargar(Ruta("ZQ_PruebaLenta").c_str()) == 1 ? lento : nullptr;
+  }
+  // The user interface on this thread, headless as the screen tests run it unless the
+  // environment chose a display (without one the toolkit would end the program).
+  static bool IniciarInterfaz() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return platform::ui::Initialize();
   }
 };
 
@@ -315,7 +322,7 @@ TEST_F(ControladorEquipo, ExchangesFromSeveralThreadsNeverOverlapInsideTheDriver
 // The user-interface thread waits for a worker's exchange handling its messages: the
 // worker's exchange may itself wait on that thread (a box the driver raises from it).
 TEST_F(ControladorEquipo, TheUserInterfaceThreadWaitsForTheLineHandlingMessages) {
-  ASSERT_TRUE(platform::ui::Initialize());
+  ASSERT_TRUE(IniciarInterfaz());
   ASSERT_TRUE(platform::ui::IsUiThread());
   EstadoPruebaLenta* lento = CargarPruebaLenta();
   ASSERT_TRUE(lento);
@@ -361,7 +368,7 @@ void ManejadorDentroLectura() {
 }
 
 TEST_F(ControladorEquipo, AnExchangeRunInsideAnotherOnTheSameThreadGoesOn) {
-  ASSERT_TRUE(platform::ui::Initialize());
+  ASSERT_TRUE(IniciarInterfaz());
   EstadoPruebaLenta* lento = CargarPruebaLenta();
   ASSERT_TRUE(lento);
   lento->dentroLectura = &ManejadorDentroLectura;

@@ -94,6 +94,43 @@ TEST_F(DlgBaseLectura, AfterAFailedExchangeTheNextMeasureOpensThePortAgainOnce) 
   EXPECT_EQ(medir(), std::make_pair(1, lectura)) << "a working link is left alone";
 }
 
+// The live reading polls without end: it never opens a dead port again itself (a port
+// gone missing would raise the driver's box at every cycle), and leaves that to the next
+// exchange the user asks for, which its failures have noted.
+TEST_F(DlgBaseLectura, TheLiveReadingLeavesADeadPortToTheUsersNextExchange) {
+  EstadoPruebaLenta* driver = AbrirLento("ZQ_PruebaLenta");
+  ASSERT_TRUE(driver);
+  driver->resultadoLectura = 0;  // the line is gone
+  const int aperturas = Llamadas(kEntradaAbreCom);
+  PantallaLecturaSimple pantalla;
+  pantalla.iniciada = [](PantallaLecturaSimple& p) { p.IniciarLectura(kControl); };
+  ScriptedUser user;
+  int aperturasDelLector = -1, leida = -1;
+  std::vector<int> entradas;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(kPlantillaLectura);
+    u.WaitFor([&] { return Llamadas(kEntradaLecturaAngular) >= 3; }, "three failed polls");
+    u.OnUi([&] {
+      pantalla.PausarLectura();
+      aperturasDelLector = Llamadas(kEntradaAbreCom) - aperturas;
+      driver->resultadoLectura = 1;  // plugged back
+      driver->numSecuencia = 0;
+      double hz = 0, v = 0;
+      leida = LeerAngulosEquipo(&hz, &v);
+      for (const auto& [entrada, argumento] : Secuencia())
+        if (entrada != kEntradaSoportaConsultas) entradas.push_back(entrada);
+      pantalla.ReanudarLectura();
+    });
+    u.TapControl(IDCANCEL);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(aperturasDelLector, 0);
+  EXPECT_EQ(leida, 1);
+  EXPECT_EQ(entradas,
+            (std::vector<int>{kEntradaCierraCom, kEntradaAbreCom, kEntradaLecturaAngular}));
+}
+
 TEST_F(DlgBaseLectura, TheTemplateHasTheReadingControls) {
   EXPECT_TRUE(testsupport::TemplateHasControls(
       kPlantillaLectura, {kControl, pruebas::kEdicionLectura, IDOK, IDCANCEL}));

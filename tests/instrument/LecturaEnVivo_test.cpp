@@ -227,14 +227,16 @@ TEST(PausaLectura, APauseLastsItsMinimumFromItsBeginning) {
   lectura.Pausar(300);
   EXPECT_GE(MilisegundosDesde(inicio), 299);  // whole milliseconds of the tick count
   lectura.Reanudar();
-  // A pause that joins one begun 200 ms earlier waits only for the rest of its minimum.
+  // A pause that joins one begun 200 ms earlier waits only for the rest of its minimum: the
+  // minimum is counted from the first pause's beginning (however long the sleep really took),
+  // and the join waits far less than a whole minimum.
+  const auto comienzo = Reloj::now();
   lectura.Pausar(0);
   Sleep(200);
   inicio = Reloj::now();
   lectura.Pausar(300);
-  const long long resto = MilisegundosDesde(inicio);
-  EXPECT_GE(resto, 90);
-  EXPECT_LT(resto, 280);
+  EXPECT_GE(MilisegundosDesde(comienzo), 299);
+  EXPECT_LT(MilisegundosDesde(inicio), 280);
   lectura.Reanudar();
   lectura.Reanudar();
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,81 @@ TEST_F(OperacionesEquipo, ThePentaxDriversPortIsReopenedAfterAFailure) {
   EXPECT_EQ(g_ControladorEquipo.PuertoAbierto(), 1);
 }
 
+// After a failed exchange the line may be gone while the port stays open on it: every
+// exchange, whatever it is, opens the port again first, once, before it talks to the
+// instrument and reports its own failure; a working link is left alone.
+TEST_F(OperacionesEquipo, AfterAFailedExchangeEveryExchangeOpensThePortAgainOnce) {
+  Configurar([](RegConfiguracion& c) {
+    c.servoasistida = 1;
+    c.giroHorizontal = 1;
+    c.precisionGiro = 12;
+  });
+  const std::string reapertura = "CierraCom;AbreCom(COM1:);";
+  struct Caso {
+    const char* nombre;
+    std::function<void(int)> resultado;  // the driver fails (0) or answers (1)
+    std::function<int()> operacion;
+    std::string registro;
+  } casos[] = {
+      {"LeerAngulosEquipo", [&](int r) { estado_->fija.resultado = r; },
+       [] {
+         double hz = 0, v = 0;
+         return LeerAngulosEquipo(&hz, &v);
+       },
+       "LecturaAngular;"},
+      {"MedirDistanciaAngulos, angles only", [&](int r) { estado_->fija.resultado = r; },
+       [] {
+         double d = 0, hz = 0, v = 0;
+         return MedirDistanciaAngulos(&d, &hz, &v, 0, 2);
+       },
+       "LecturaAngular;"},
+      {"OrientarEquipo", [&](int r) { estado_->resultado[kEntradaOrientaAparato] = r; },
+       [] { return OrientarEquipo(150.0); }, "OrientaAparato(150.0000);"},
+      {"PosicionarEquipo", [&](int r) { estado_->resultado[kEntradaPosicionar] = r; },
+       [] { return PosicionarEquipo(10.0, 100.0, 1, 1, 0); },
+       "PrecisionGiro(12);Posicionar(10.0000,100.0000,1,1);"},
+  };
+  estado_->fija = LecturaPrueba{1, 50.0, 100.0, 0};
+  estado_->resultado[kEntradaObtenerError] = 0;  // the failed measure below shows no box
+  for (const Caso& c : casos) {
+    Registro();
+    c.resultado(0);  // the line is gone
+    EXPECT_EQ(c.operacion(), 0) << c.nombre;
+    EXPECT_EQ(Registro(), c.registro) << c.nombre;
+    EXPECT_EQ(c.operacion(), 0) << c.nombre;
+    EXPECT_EQ(Registro(), reapertura + c.registro) << c.nombre << ": the port opened again, once";
+    c.resultado(1);  // the instrument is back
+    EXPECT_EQ(c.operacion(), 1) << c.nombre;
+    EXPECT_EQ(Registro(), reapertura + c.registro) << c.nombre;
+    EXPECT_EQ(c.operacion(), 1) << c.nombre;
+    EXPECT_EQ(Registro(), c.registro) << c.nombre << ": a working link is left alone";
+    // A failed full reading: the next exchange of this kind opens the port again too.
+    Lecturas({{0}});
+    double d = 0, hz = 0, v = 0;
+    EXPECT_EQ(MedirDistanciaAngulos(&d, &hz, &v, 0, 0), 0);
+    Registro();
+    EXPECT_EQ(c.operacion(), 1) << c.nombre;
+    EXPECT_EQ(Registro(), reapertura + c.registro) << c.nombre << ": after a failed measure";
+  }
+  EXPECT_EQ(Textos(), Cuadros{});
+}
+
+// A port that cannot be opened again (the driver has shown why) is not talked to; the
+// next exchange tries to open it again.
+TEST_F(OperacionesEquipo, APortThatCannotBeOpenedAgainIsTriedAgainByTheNextExchange) {
+  estado_->resultado[kEntradaOrientaAparato] = 0;
+  EXPECT_EQ(OrientarEquipo(150.0), 0);
+  Registro();
+  estado_->resultado[kEntradaAbreCom] = 0;
+  double hz = 0, v = 0;
+  EXPECT_EQ(LeerAngulosEquipo(&hz, &v), 0);
+  EXPECT_EQ(Registro(), "CierraCom;AbreCom(COM1:);");
+  estado_->resultado[kEntradaAbreCom] = 1;
+  EXPECT_EQ(LeerAngulosEquipo(&hz, &v), 1);
+  EXPECT_EQ(Registro(), "AbreCom(COM1:);LecturaAngular;");  // closed since
+  EXPECT_EQ(g_ControladorEquipo.PuertoAbierto(), 1);
+}
+
 TEST_F(OperacionesEquipo, TheTiltCheckRejectsAReadingOutOfRangeOrUnchecked) {
   Configurar([](RegConfiguracion& c) { c.controlCompensador = 1; });
   struct Caso {
@@ -231,7 +307,7 @@ TEST_F(OperacionesEquipo, AQuietReadingKeepsTheDistanceRuleAndShowsNothing) {
       {1, 1, {1, 10, 99, -12.5}, 12.47},
       {0, 1, {1, 10, 99, 0.1000001}, 0.1000001},
       {1, 0, {1, 10, 99, 0.13}, 0.1},  // 0.13 - 0.03 is on the limit: no reading
-      {0, 0, {0, 10, 99, 25}, 0},       // the driver failed: no distance either
+      {0, 0, {0, 10, 99, 25}, 0},      // the driver failed: no distance either
   };
   for (const auto& c : casos) {
     Configurar([&](RegConfiguracion& r) { r.conPrisma = c.conPrisma; });
@@ -268,8 +344,8 @@ TEST_F(OperacionesEquipo, CalibratingTheReadingTimeKeepsTheLongestWithItsMargin)
 
 TEST_F(OperacionesEquipo, RemoteControlledManualOrUnreadableSettingsAreNotCalibrated) {
   g_TiempoLecturaAngular.store(700);
-  for (const char* driver : {"ZQ_TopconRC2.dll", "ZQ_LeicaRC3.dll", "ZQ_Manual.dll",
-                             "zq_manual.dll"}) {
+  for (const char* driver :
+       {"ZQ_TopconRC2.dll", "ZQ_LeicaRC3.dll", "ZQ_Manual.dll", "zq_manual.dll"}) {
     Configurar([&](RegConfiguracion& c) { std::strcpy(c.libreriaEquipo, driver); });
     EXPECT_EQ(CalibrarTiempoLectura(), 0) << driver;
   }
@@ -297,8 +373,8 @@ TEST_F(OperacionesEquipo, CompensatorOperationsAndTheirMessages) {
   EXPECT_EQ(EquipoCompensar(), 0);
   EXPECT_EQ(EquipoEstadoCompensador(1), 0);
   EXPECT_EQ(EquipoLeerEstadoCompensador(), 0);
-  EXPECT_EQ(Textos(), (Cuadros{Mensaje(8, 88) + " (4)", Mensaje(8, 88) + " (4)",
-                               Mensaje(8, 89) + " (4)"}));
+  EXPECT_EQ(Textos(),
+            (Cuadros{Mensaje(8, 88) + " (4)", Mensaje(8, 88) + " (4)", Mensaje(8, 89) + " (4)"}));
 }
 
 // ---- Averages ----

@@ -99,6 +99,7 @@ class TecladoDlgBaseTest : public testsupport::ScreenTest {
   // Waits for the screen and for the end of its first 300 ms.
   static void EsperarPantalla(ScriptedUser& u, PantallaTeclado& p) {
     u.WaitForTemplate(kPlantilla);
+    u.EndStartGuards();
     u.WaitFor([&] { return !p.Inicializando(); }, "the end of the keyboard guard");
     u.Settle();
   }
@@ -412,10 +413,10 @@ TEST_F(TecladoDlgBaseTest, TheKeyboardDoesNotOpenAgainWhenTheFocusComesBackAfter
     u.WaitFor(
         [&] {
           arriba = pantalla.subpantalla;
-          return arriba && arriba->m_hWnd && u.ActiveWindow() == arriba->m_hWnd &&
-                 !arriba->Inicializando();
+          return arriba && arriba->m_hWnd && u.ActiveWindow() == arriba->m_hWnd;
         },
         "the screen above");
+    u.EndStartGuards();
     u.Tap(u.Control(kEdicion));
     teclado = EsperarTeclado(u);
     ++aperturas;

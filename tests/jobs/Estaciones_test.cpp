@@ -87,27 +87,6 @@ class EstacionesTest : public TrabajoTest {
     Prisma(kFarola.suelo);
   }
 
-  // In the bases table shown to choose: the row of that base tapped, the table accepted.
-  static void ElegirEnTablaBases(ScriptedUser& u, const std::string& base) {
-    HWND tabla = u.WaitForTemplate(IDD_REJILLA, 15000);
-    HWND rejilla = GetDlgItem(tabla, IDC_REJILLA);
-    RECT celda{};
-    bool hallada = false;
-    u.OnUi([&] {
-      CGridCtrl* grid = GridFromHandle(rejilla);
-      for (int fila = 1; grid && fila < grid->GetRowCount() && !hallada; ++fila) {
-        if (std::string(grid->GetItemText(fila, 0)) != base) continue;
-        grid->EnsureVisible(fila, 0);
-        hallada = grid->GetCellRect(fila, 0, &celda) != FALSE;
-      }
-    });
-    if (!hallada) return u.Fail("no row of " + base + " in the bases table");
-    u.TapClient(rejilla, (celda.left + celda.right) / 2, (celda.top + celda.bottom) / 2);
-    RECT ventana{};
-    GetWindowRect(tabla, &ventana);
-    u.TapAt(ventana.right - 18, ventana.top + 10);
-  }
-
   // "Lectura" on the resection: the base chosen in the table, the prism held on it, measured
   // and accepted.
   void MedirBase(ScriptedUser& u, HWND interseccion, const std::string& base,
@@ -115,7 +94,7 @@ class EstacionesTest : public TrabajoTest {
     u.TapControl(IDC_II_LECTURA);
     HWND nueva = u.WaitForTemplate(IDD_NUEVA_BASE);
     u.TapControl(IDC_NB_ELEGIR_BASE);
-    ElegirEnTablaBases(u, base);
+    ElegirEnTabla(u, base);
     u.WaitFor([&] { return u.ActiveWindow() == nueva && u.Text(IDC_NB_BASE) == base; },
               base + " chosen", 15000);
     Poner(u, IDC_NB_JALON, "1.800");

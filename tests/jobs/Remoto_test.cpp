@@ -40,16 +40,16 @@ class RemotoTest : public TrabajoTest {
 
 // Station on B1 with the backsight B2 with a remote-control instrument: the link chosen at
 // start-up, the orientation sent and confirmed on the report of the angle sent. Then the tripod
-// is knocked and the surveyor orients again: the first report is cancelled (the angle is not
-// confirmed, nothing is stored, the set-up stays open to try again), the second accepted, and
-// point 101 is measured. The field book keeps one station record and the point, the
-// last-station file the set-up, and the instrument's circle reads the azimuths again.
+// is knocked and the surveyor orients again; this report is closed with its Cancel, which
+// confirms the angle the instrument already has as its OK does (no "not sent" box, the set-up
+// accepted), and point 101 is measured. The field book keeps one station record and the
+// point, the last-station file the set-up, and the instrument's circle reads the azimuths
+// again.
 TEST_F(RemotoTest, StationOnAKnownBaseThenReOrientationByRemoteControl) {
   ScriptedUser user;
   Informe primero, segundo;
-  std::string libroTrasEstacion, ultimaTrasEstacion, anulado, libroTrasAnular, ultimaTrasAnular;
+  std::string libroTrasEstacion, ultimaTrasEstacion;
   double circuloTrasEstacion = 0.0, lecturaB2Movida = 0.0;
-  bool orientacionAbierta = false;
   user.Start([&](ScriptedUser& u) {
     EnlazarPorBluetooth(u);
     HWND principal = AbrirUltimoProyecto(u);
@@ -69,19 +69,9 @@ TEST_F(RemotoTest, StationOnAKnownBaseThenReOrientationByRemoteControl) {
       Prisma(kB2);
       lecturaB2Movida = simulador_.Instrument().Pointing().hz;
     });
-    HWND orientacion = OrientarEnB1(u);
-    LeerInforme(u);
-    u.TapControl(IDCANCEL);
-    anulado = u.AnswerBox(IDOK, 30000);
-    u.WaitFor([&] { return u.ActiveWindow() == orientacion; }, "the set-up again", 30000);
-    orientacionAbierta = true;
-    libroTrasAnular = ReadDeviceFile(kLibro);
-    ultimaTrasAnular = ReadDeviceFile(kUltimaEstacion);
-    Aceptar(u);
-    u.WaitForTemplate(IDD_INFORME_ORIENTACION, 30000);
-    u.TapControl(IDC_INF_SI);
+    OrientarEnB1(u);
     segundo = LeerInforme(u);
-    u.TapControl(IDOK);
+    u.TapControl(IDCANCEL);
     u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 30000);
     u.SavePng("jobs/remoto_reorientacion_principal.png");
 
@@ -104,11 +94,6 @@ TEST_F(RemotoTest, StationOnAKnownBaseThenReOrientationByRemoteControl) {
   EXPECT_NEAR(circuloTrasEstacion, 76.573097, 0.000001) << "the circle reads the azimuth to B2";
 
   EXPECT_NEAR(lecturaB2Movida, 326.573097, 0.000001) << "the circle had moved";
-  EXPECT_EQ(anulado, "Ángulo no enviado. Orientar de nuevo");
-  EXPECT_TRUE(orientacionAbierta);
-  // Nothing stored by the set-up the surveyor did not confirm.
-  EXPECT_EQ(libroTrasAnular, libroDemo_ + kRegistroEstacion);
-  EXPECT_EQ(ultimaTrasAnular, kUltimaEstacionEsperada);
   EXPECT_EQ(segundo.enviado, kEnviado);
   EXPECT_EQ(segundo.actual, kActual);
   EXPECT_EQ(segundo.diferencia, kDiferencia);

@@ -60,6 +60,36 @@ class ReplanteoTrabajoTest : public TrabajoTest {
     PonerEn(u, prompt, IDC_VALOR, texto);
     Pulsar(u, prompt, IDOK);
   }
+  // The measuring screen once it shows its design data: the screen, and the data into *datos.
+  static HWND EsperarMedicion(ScriptedUser& u, std::string* datos) {
+    HWND medicion = u.WaitForTemplate(IDD_REPLANTEO_PUNTOS, 15000);
+    HWND medir = GetDlgItem(medicion, IDC_RP_MEDIR);
+    u.WaitFor([&] { return IsWindowEnabled(medir) != FALSE && u.ActiveWindow() == medicion; },
+              "the design data shown", 15000);
+    *datos = u.Text(IDC_RP_GUIA1);
+    return medicion;
+  }
+  // The last reading stored under that name, then the measuring screen and its set-up left
+  // for the main window; the store question's text.
+  static std::string GrabarYVolver(ScriptedUser& u, HWND medicion, HWND preparacion, HWND principal,
+                                   const char* nombre) {
+    u.TapControl(IDC_RP_GRABAR);
+    const std::string pregunta = u.AnswerBox(IDYES, 15000);
+    Valor(u, nombre);
+    u.WaitFor([&] { return u.ActiveWindow() == medicion; }, "the measuring screen again");
+    Aceptar(u);
+    u.WaitFor([&] { return u.ActiveWindow() == preparacion; }, "the set-up again");
+    Pulsar(u, preparacion, IDCANCEL);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    return pregunta;
+  }
+  // The results file holds one line: its time and date, then these fields.
+  void ComprobarResultado(const char* campos) {
+    const std::string resultados = ReadDeviceFile(kResultados);
+    const size_t tab = resultados.find('\t');
+    ASSERT_NE(tab, std::string::npos) << resultados;
+    EXPECT_EQ(resultados.substr(tab), campos);
+  }
 };
 
 // Point stake-out of the demo's P3 from the station B1: the design data, a first pole off the
@@ -78,11 +108,7 @@ TEST_F(ReplanteoTrabajoTest, PointStakeOutOfAStoredPoint) {
     u.Settle();
     PonerEn(u, seleccion, IDC_SRP_NOMBRE, "P3");
     Pulsar(u, seleccion, IDOK);
-    HWND medicion = u.WaitForTemplate(IDD_REPLANTEO_PUNTOS, 15000);
-    HWND medir = GetDlgItem(medicion, IDC_RP_MEDIR);
-    u.WaitFor([&] { return IsWindowEnabled(medir) != FALSE && u.ActiveWindow() == medicion; },
-              "the design data shown", 15000);
-    datos = u.Text(IDC_RP_GUIA1);
+    HWND medicion = EsperarMedicion(u, &datos);
 
     MedirReplanteo(u, kPrimerJalon);
     giro = u.AnswerBox(IDOK, 15000);
@@ -97,14 +123,7 @@ TEST_F(ReplanteoTrabajoTest, PointStakeOutOfAStoredPoint) {
     alturaDentro = u.Text(IDC_RP_GUIA2);
     u.SavePng("jobs/replanteo_punto_dentro.png");
 
-    u.TapControl(IDC_RP_GRABAR);
-    pregunta = u.AnswerBox(IDYES, 15000);
-    Valor(u, "P3");
-    u.WaitFor([&] { return u.ActiveWindow() == medicion; }, "the measuring screen again");
-    Aceptar(u);
-    u.WaitFor([&] { return u.ActiveWindow() == seleccion; }, "the selection screen again");
-    Pulsar(u, seleccion, IDCANCEL);
-    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    pregunta = GrabarYVolver(u, medicion, seleccion, principal, "P3");
     EXPECT_EQ(libroTrasEstacion, libroDemo_ + kRegistroEstacion);
     Salir(u);
   });
@@ -118,13 +137,56 @@ TEST_F(ReplanteoTrabajoTest, PointStakeOutOfAStoredPoint) {
   EXPECT_EQ(guiaDentro, kGuiaDentro);
   EXPECT_EQ(alturaDentro, kAlturaDentro);
   EXPECT_EQ(pregunta, ObtenerMensaje(2, 9, 138));
-  // One results line: the time and date, then the fields.
-  const std::string resultados = ReadDeviceFile(kResultados);
-  const size_t tab = resultados.find('\t');
-  ASSERT_NE(tab, std::string::npos) << resultados;
-  EXPECT_EQ(resultados.substr(tab), kResultadoP3);
+  ComprobarResultado(kResultadoP3);
   EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kRegistroEstacion + kAnotacionP3);
   EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_) << "a stake-out stores no point";
+}
+
+// Point stake-out from a points file that opens with a header row and holds a line refused
+// for a non-number: P3 chosen by its row in the points table of the selection screen, staked
+// out with one pole inside the tolerances. The design data, the guidance and the stored result
+// are P3's (as in PointStakeOutOfAStoredPoint): the lines that are no points move no point.
+TEST_F(ReplanteoTrabajoTest, PointStakeOutFromAPointsFileWithAHeaderLine) {
+  std::string puntos = "NAME X Y Z CODE\r\n" + puntosDemo_;
+  const std::size_t p3 = puntos.find("\nP3 ");
+  ASSERT_NE(p3, std::string::npos);
+  puntos.insert(p3 + 1, "P2X 500140.000 norte 100.500 EJE\r\n");
+  WriteDeviceFile(kPuntos, puntos);
+  ScriptedUser user;
+  std::string elegido, datos, guia, altura, pregunta;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    EstacionarEnB1(u, principal);
+
+    Menu(u, MENU_REPLANTEO, ObtenerMensaje(2, 0, 51));
+    HWND seleccion = u.WaitForTemplate(IDD_SELECCION_REPLANTEO_PUNTOS);
+    u.Settle();
+    Pulsar(u, seleccion, IDC_SRP_ELEGIR_PUNTO);
+    ElegirEnTabla(u, "P3");
+    u.WaitFor([&] { return u.ActiveWindow() == seleccion; }, "the selection screen again", 15000);
+    elegido = u.Text(IDC_SRP_NOMBRE);
+    Pulsar(u, seleccion, IDOK);
+    HWND medicion = EsperarMedicion(u, &datos);
+
+    MedirReplanteo(u, kSegundoJalon);
+    u.WaitFor([&] { return !u.Text(IDC_RP_GUIA2).empty(); }, "guidance", 15000);
+    guia = u.Text(IDC_RP_GUIA1);
+    altura = u.Text(IDC_RP_GUIA2);
+    u.SavePng("jobs/replanteo_punto_cabecera.png");
+    pregunta = GrabarYVolver(u, medicion, seleccion, principal, "P3");
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(120000));
+
+  EXPECT_EQ(elegido, "P3");
+  EXPECT_EQ(datos, kDatosP3);
+  EXPECT_EQ(guia, kGuiaDentro);
+  EXPECT_EQ(altura, kAlturaDentro);
+  EXPECT_EQ(pregunta, ObtenerMensaje(2, 9, 138));
+  ComprobarResultado(kResultadoP3);
+  EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kRegistroEstacion + kAnotacionP3);
+  EXPECT_EQ(ReadDeviceFile(kPuntos), puntos) << "a stake-out stores no point";
 }
 
 // Line stake-out from the demo's P2 (500128.284, 4400228.284, 100.800) to P4 (500184.853,
@@ -174,11 +236,7 @@ TEST_F(ReplanteoTrabajoTest, LineStakeOutBetweenTwoPoints) {
       u.WaitFor([&] { return u.Text(etiqueta) == std::string("P_") + nombre; }, "the point taken");
     }
     Pulsar(u, preparacion, IDOK);
-    HWND medicion = u.WaitForTemplate(IDD_REPLANTEO_PUNTOS, 15000);
-    HWND medir = GetDlgItem(medicion, IDC_RP_MEDIR);
-    u.WaitFor([&] { return IsWindowEnabled(medir) != FALSE && u.ActiveWindow() == medicion; },
-              "the design data shown", 15000);
-    datos = u.Text(IDC_RP_GUIA1);
+    HWND medicion = EsperarMedicion(u, &datos);
 
     MedirReplanteo(u, kJalonLinea);
     u.WaitFor([&] { return !u.Text(IDC_RP_GUIA2).empty(); }, "guidance", 15000);
@@ -187,14 +245,7 @@ TEST_F(ReplanteoTrabajoTest, LineStakeOutBetweenTwoPoints) {
     copia = u.Text(IDC_RP_GUIA1);
     u.SavePng("jobs/replanteo_linea.png");
 
-    u.TapControl(IDC_RP_GRABAR);
-    pregunta = u.AnswerBox(IDYES, 15000);
-    Valor(u, "L1");
-    u.WaitFor([&] { return u.ActiveWindow() == medicion; }, "the measuring screen again");
-    Aceptar(u);
-    u.WaitFor([&] { return u.ActiveWindow() == preparacion; }, "the set-up again");
-    Pulsar(u, preparacion, IDCANCEL);
-    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+    pregunta = GrabarYVolver(u, medicion, preparacion, principal, "L1");
     Salir(u);
   });
   EXPECT_EQ(Arrancar(), 0);
@@ -205,10 +256,7 @@ TEST_F(ReplanteoTrabajoTest, LineStakeOutBetweenTwoPoints) {
   EXPECT_EQ(copia, kGuiaLinea) << "after a reading the line shows the result";
   EXPECT_EQ(normal, kNormalLinea);
   EXPECT_EQ(pregunta, ObtenerMensaje(2, 9, 108));
-  const std::string resultados = ReadDeviceFile(kResultados);
-  const size_t tab = resultados.find('\t');
-  ASSERT_NE(tab, std::string::npos) << resultados;
-  EXPECT_EQ(resultados.substr(tab), kResultadoLinea);
+  ComprobarResultado(kResultadoLinea);
   EXPECT_EQ(ReadDeviceFile(kLibro), libroDemo_ + kRegistroEstacion + kAnotacionLinea);
   EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_);
 }

@@ -1,9 +1,9 @@
 // A surveyor's jobs end to end: the program's own start-up (its config.ini, a copy of the demo
 // project), the Nikon driver library talking to the instrument simulator on a pseudo-terminal
 // mapped as the port COM7:, driven by the scripted user from the project screen to the quit
-// question. A job may choose a remote-control GeoCOM instrument instead (Instrumento). The files
-// are checked at the end against values worked out from the geometry of the simulated site, not
-// from the program's own output.
+// question. A job may choose a GeoCOM instrument, driven at the station or by remote control,
+// or a Topcon GTS-820M instead (Instrumento). The files are checked at the end against values
+// worked out from the geometry of the simulated site, not from the program's own output.
 //
 // The site: the demo's bases B1 (500110.607, 4400245.962, 101.250) and B2 (500262.898,
 // 4400304.678, 104.870). The instrument stands on B1, 1.600 m high; the prism is 1.800 m high.
@@ -41,6 +41,8 @@
 #include "instrument/ControladorEquipo.h"
 #include "platform/base/files.h"
 #include "platform/ui/automation.h"
+#include "platform/ui/gridctrl.h"
+#include "resources/celdex/Rejilla.h"
 #include "resources/dialogos/ConexionRC.h"
 #include "resources/dialogos/InformeOrientacion.h"
 #include "resources/dialogos/LecturaPuntos.h"
@@ -57,6 +59,7 @@
 #include "tests/support/instrument_simulator.h"
 #include "tests/support/protocol_geocom.h"
 #include "tests/support/protocol_nikon.h"
+#include "tests/support/protocol_topcon.h"
 #include "tests/support/ui/ScriptedUser.h"
 #include "tools/ComboSufCodigos.h"
 
@@ -71,6 +74,7 @@ constexpr const char* kDemo = "\\obra\\demo.prj";
 constexpr const char* kLibro = "\\obra\\demo.lea";
 constexpr const char* kPuntos = "\\obra\\demo.pun";
 constexpr const char* kUltimaEstacion = "\\obra\\ultBase.txt";
+constexpr const char* kBaseCodigos = "\\obra\\demo.bdc";
 
 const WorldPoint kB1{500110.607, 4400245.962, 101.250};
 const WorldPoint kB2{500262.898, 4400304.678, 104.870};
@@ -103,8 +107,10 @@ constexpr const char* kUltimaEstacionEsperada = "B1\n0.0000\n1.600\n1.800\n";
 // or the same instrument driven by remote control from the pole (its driver library built with
 // the remote-control marker). GeoCOM sends angles in radians with fifteen digits and sets the
 // circle to the value sent, so the jobs' angles by hand hold to far below the field book's
-// 0.0001 gon; it has no entry for the instrument height.
-enum class Instrumento { kNikon, kGeoCom, kGeoComRemoto };
+// 0.0001 gon; it has no entry for the instrument height. The Topcon GTS-820M (the GTS-9000
+// driver) sends angles to 0.0001 gon and the horizontal distance to the millimetre, takes the
+// circle setting as the Nikon does, and the instrument height as plain station lines.
+enum class Instrumento { kNikon, kGeoCom, kGeoComRemoto, kTopcon };
 
 class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
  protected:
@@ -170,7 +176,12 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
   // The instrument on B1, its circle reading 37 gons to the north, the prism on B2.
   bool ArrancarSimulador() {
     std::unique_ptr<testsupport::ProtocolFamily> protocolo;
-    if (instrumento_ != Instrumento::kNikon) {
+    if (instrumento_ == Instrumento::kTopcon) {
+      auto topcon = std::make_unique<testsupport::TopconProtocol>(
+          testsupport::TopconProtocol::Model::kGts9000);
+      topcon_ = topcon.get();
+      protocolo = std::move(topcon);
+    } else if (instrumento_ != Instrumento::kNikon) {
       protocolo = std::make_unique<testsupport::GeoComProtocol>();
     } else {
       protocolo = std::make_unique<testsupport::NikonProtocol>();
@@ -185,15 +196,37 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
   // The driver library the settings name.
   const char* LibreriaEquipo() const {
     switch (instrumento_) {
-      case Instrumento::kGeoCom: return "ZQ_LeicaTPS1200.dll";
-      case Instrumento::kGeoComRemoto: return "ZQ_LeicaTPS1200RC2.dll";
-      default: return "ZQ_Nikon.dll";
+      case Instrumento::kGeoCom:
+        return "ZQ_LeicaTPS1200.dll";
+      case Instrumento::kGeoComRemoto:
+        return "ZQ_LeicaTPS1200RC2.dll";
+      case Instrumento::kTopcon:
+        return "ZQ_TopconGTS9000.dll";
+      default:
+        return "ZQ_Nikon.dll";
     }
   }
   // The prism held on that ground point, the telescope aimed at it.
   void Prisma(const WorldPoint& suelo) {
     simulador_.Instrument().SetPrism({suelo.x, suelo.y, suelo.z + kAlturaJalon});
     simulador_.Instrument().AimAtPrism();
+  }
+
+  // The project comes with a copy of the program's code database as demo.bdc and that
+  // symbology text beside it, so that what a job writes into them stays in the job's folder.
+  // The copy's text; empty when the project file has no code database entry to fill.
+  std::string BaseCodigosEnProyecto(const char* simbologia) {
+    std::string proyecto = ReadDeviceFile(kDemo);
+    const std::size_t bdc = proyecto.find("\nBDC=\r\n");
+    if (bdc == std::string::npos) return "";
+    proyecto.insert(bdc + 5, "demo.bdc");
+    WriteDeviceFile(kDemo, proyecto);
+    std::ifstream programa(fs::path(testsupport::BinDir()) / "lrm.bdc", std::ios::binary);
+    std::stringstream codigos;
+    codigos << programa.rdbuf();
+    WriteDeviceFile(kBaseCodigos, codigos.str());
+    WriteDeviceFile("\\obra\\demo.smb", simbologia);
+    return codigos.str();
   }
 
   // The program's start-up as the framework runs it, then its exit status.
@@ -288,6 +321,27 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
     u.WaitFor([&] { return IsWindowEnabled(medir) != FALSE; }, "Medir enabled");
     u.Tap(medir);
   }
+  // In a data table shown to choose: the row whose first column holds that name tapped, the
+  // table accepted.
+  static void ElegirEnTabla(ScriptedUser& u, const std::string& nombre) {
+    HWND tabla = u.WaitForTemplate(IDD_REJILLA, 15000);
+    HWND rejilla = GetDlgItem(tabla, IDC_REJILLA);
+    RECT celda{};
+    bool hallada = false;
+    u.OnUi([&] {
+      CGridCtrl* grid = GridFromHandle(rejilla);
+      for (int fila = 1; grid && fila < grid->GetRowCount() && !hallada; ++fila) {
+        if (std::string(grid->GetItemText(fila, 0)) != nombre) continue;
+        grid->EnsureVisible(fila, 0);
+        hallada = grid->GetCellRect(fila, 0, &celda) != FALSE;
+      }
+    });
+    if (!hallada) return u.Fail("no row of " + nombre + " in the table");
+    u.TapClient(rejilla, (celda.left + celda.right) / 2, (celda.top + celda.bottom) / 2);
+    RECT ventana{};
+    GetWindowRect(tabla, &ventana);
+    u.TapAt(ventana.right - 18, ventana.top + 10);
+  }
   static void Salir(ScriptedUser& u) {
     Aceptar(u);
     u.AnswerBox(IDYES);
@@ -303,6 +357,47 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
       u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != punto.nombre; },
                 std::string(punto.nombre) + " stored", 15000);
     }
+  }
+  // Station on B1 with the backsight B2, then the two coded points measured one after the
+  // other, quit; the files and the instrument's circle checked against the values by hand.
+  // The screens' PNGs are named after `png` (a folder and a prefix).
+  void EstacionYDosPuntosConCodigos(const std::string& png) {
+    ScriptedUser user;
+    std::string libroTrasEstacion, numeroTrasPrimero;
+    user.Start([&](ScriptedUser& u) {
+      HWND principal = AbrirUltimoProyecto(u);
+      EstacionarEnB1(u, principal);
+      libroTrasEstacion = ReadDeviceFile(kLibro);
+      u.SavePng(png + "estacion_b1_principal.png");
+
+      Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
+      u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+      u.Settle();
+      u.OnUi([&] { Prisma(kArqueta.suelo); });
+      MedirPunto(u, kArqueta);
+      u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != kArqueta.nombre; }, "100 stored", 15000);
+      numeroTrasPrimero = u.Text(IDC_LP_NUMERO);
+      u.OnUi([&] { Prisma(kFarola.suelo); });
+      MedirPunto(u, kFarola);
+      u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != kFarola.nombre; }, "101 stored", 15000);
+      u.SavePng(png + "dos_puntos_medidos.png");
+      Aceptar(u);
+      u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
+      Salir(u);
+    });
+    EXPECT_EQ(Arrancar(), 0);
+    ASSERT_TRUE(user.Finish(120000));
+
+    // The set-up appends its station record; the backsight reading is not stored.
+    EXPECT_EQ(libroTrasEstacion, libroDemo_ + kRegistroEstacion);
+    EXPECT_EQ(numeroTrasPrimero, "101") << "the next number follows the stored one";
+    EXPECT_EQ(ReadDeviceFile(kLibro),
+              libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturaFarola);
+    EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntoFarola);
+    EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionEsperada);
+    // The instrument's circle reads the azimuth to B2 while it points there.
+    Prisma(kB2);
+    EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 76.5730, 0.00001);
   }
   // The first day: station on B1, the two coded points, quit.
   void PrimeraJornada() {
@@ -322,6 +417,7 @@ class TrabajoTest : public pruebas_shell::PantallaProgramaTest {
 
   const Instrumento instrumento_ = Instrumento::kNikon;
   testsupport::InstrumentSimulator simulador_;
+  testsupport::TopconProtocol* topcon_ = nullptr;  // the Topcon instrument's side, when it is one
   std::string libroDemo_, puntosDemo_;
 };
 

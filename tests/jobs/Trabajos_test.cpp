@@ -1,11 +1,15 @@
 // A surveyor's jobs end to end (the site and the fixture: TrabajoPrueba.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cartography/CapasMapa.h"
 #include "cartography/LineasMapa.h"
 #include "cartography/PuntosMapa.h"
 #include "planview/mapa/DlgVistaGraficaCompleta.h"
 #include "planview/mapa/VistaMapa.h"
+#include "platform/ui/gridctrl.h"
+#include "resources/celdex/Rejilla.h"
 #include "resources/dialogos/VistaGraficaCompleta.h"
 #include "tests/jobs/TrabajoPrueba.h"
 
@@ -15,42 +19,7 @@ using namespace pruebas_trabajos;
 
 // Station on B1 with the backsight B2, then two points measured with codes.
 TEST_F(TrabajoTest, StationOnAKnownBaseThenTwoPointsWithCodes) {
-  ScriptedUser user;
-  std::string circuloTrasOrientar, libroTrasEstacion, numeroTrasPrimero;
-  user.Start([&](ScriptedUser& u) {
-    HWND principal = AbrirUltimoProyecto(u);
-    EstacionarEnB1(u, principal);
-    libroTrasEstacion = ReadDeviceFile(kLibro);
-    u.SavePng("jobs/estacion_b1_principal.png");
-
-    Menu(u, MENU_LEVANTAMIENTO, ObtenerMensaje(2, 0, 42));
-    u.WaitForTemplate(IDD_LECTURA_PUNTOS);
-    u.Settle();
-    u.OnUi([&] { Prisma(kArqueta.suelo); });
-    MedirPunto(u, kArqueta);
-    u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != kArqueta.nombre; }, "100 stored", 15000);
-    numeroTrasPrimero = u.Text(IDC_LP_NUMERO);
-    u.OnUi([&] { Prisma(kFarola.suelo); });
-    MedirPunto(u, kFarola);
-    u.WaitFor([&] { return u.Text(IDC_LP_NUMERO) != kFarola.nombre; }, "101 stored", 15000);
-    u.SavePng("jobs/dos_puntos_medidos.png");
-    Aceptar(u);
-    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the main window again", 15000);
-    Salir(u);
-  });
-  EXPECT_EQ(Arrancar(), 0);
-  ASSERT_TRUE(user.Finish(120000));
-
-  // The set-up appends its station record; the backsight reading is not stored.
-  EXPECT_EQ(libroTrasEstacion, libroDemo_ + kRegistroEstacion);
-  EXPECT_EQ(numeroTrasPrimero, "101") << "the next number follows the stored one";
-  EXPECT_EQ(ReadDeviceFile(kLibro),
-            libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturaFarola);
-  EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntoFarola);
-  EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionEsperada);
-  // The instrument's circle reads the azimuth to B2 while it points there.
-  Prisma(kB2);
-  EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 76.5730, 0.00001);
+  EstacionYDosPuntosConCodigos("jobs/");
 }
 
 }  // namespace
@@ -58,6 +27,25 @@ TEST_F(TrabajoTest, StationOnAKnownBaseThenTwoPointsWithCodes) {
 namespace {
 
 using namespace pruebas_trabajos;
+
+// The same job with a Topcon GTS-820M, whose driver sends the instrument height as plain
+// station lines ("%", "/De 1.600,,,", "Xg") among its framed commands: the coordinate check
+// measures B2 right after them. The instrument sends the readings by hand of TrabajoPrueba.h
+// rounded to 0.0001 gon and to the millimetre of horizontal distance (86.930974 -> 86.9310,
+// 100.160690 -> 100.1607, 19.80893 -> 19.809; 131.671425 -> 131.6714, 101.046744 ->
+// 101.0467, 33.44748 -> 33.447), the field book's own figures; worked back from them each
+// point lies within 0.5 mm of its ground point.
+class TrabajoTopconTest : public TrabajoTest {
+ protected:
+  TrabajoTopconTest() : TrabajoTest(Instrumento::kTopcon) {}
+};
+
+TEST_F(TrabajoTopconTest, StationWithTheCoordinateCheckThenTwoPointsWithCodes) {
+  EstacionYDosPuntosConCodigos("jobs/topcon_");
+  // The instrument took the height the set-up sent.
+  EXPECT_EQ(topcon_->LastStationFrame(), std::vector<std::string>{"/De 1.600,,,"});
+  EXPECT_DOUBLE_EQ(topcon_->InstrumentHeight(), kAlturaAparato);
+}
 
 // Quit and start again: the last station, the settings and every stored point are there, and
 // the station works without a new set-up.
@@ -263,7 +251,6 @@ constexpr const char* kPuntosBordillo =
 // The project's code database is the program's own (ARQUETA a point code of colour 5,
 // BORDILLO a line code of colour 1); its symbology gives the manhole "Q" and the kerb "K",
 // both in Arial.
-constexpr const char* kBaseCodigos = "\\obra\\demo.bdc";
 constexpr const char* kSimbologia = "ARQUETA, Q, Arial\nBORDILLO, K, Arial\n";
 
 // What the plan view shows of the points and lines measured from it: every layer and every
@@ -318,18 +305,7 @@ std::vector<int> EntidadesPorCapa(CVistaMapa& vista) {
 // appears on the plan with the symbol of its code, the kerb's line grows with each of its
 // points, and the points file and the field book hold every point.
 TEST_F(TrabajoTest, PointsWithALineCodeMeasuredFromThePlanShowTheirSymbolsAndTheirLine) {
-  // The project came with its code database and the symbology beside it.
-  std::string proyecto = ReadDeviceFile(kDemo);
-  const std::size_t bdc = proyecto.find("\nBDC=\r\n");
-  ASSERT_NE(bdc, std::string::npos);
-  proyecto.insert(bdc + 5, "demo.bdc");
-  WriteDeviceFile(kDemo, proyecto);
-  std::ifstream programa(fs::path(testsupport::BinDir()) / "lrm.bdc", std::ios::binary);
-  std::stringstream codigos;
-  codigos << programa.rdbuf();
-  ASSERT_FALSE(codigos.str().empty());
-  WriteDeviceFile(kBaseCodigos, codigos.str());
-  WriteDeviceFile("\\obra\\demo.smb", kSimbologia);
+  ASSERT_FALSE(BaseCodigosEnProyecto(kSimbologia).empty());
 
   ScriptedUser user;
   std::vector<std::string> arqueta, bordillo;
@@ -409,6 +385,82 @@ TEST_F(TrabajoTest, PointsWithALineCodeMeasuredFromThePlanShowTheirSymbolsAndThe
   EXPECT_EQ(ReadDeviceFile(kPuntos), puntosDemo_ + kPuntoArqueta + kPuntosBordillo);
   EXPECT_EQ(ReadDeviceFile(kLibro),
             libroDemo_ + kRegistroEstacion + kLecturaArqueta + kLecturasBordillo);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace pruebas_trabajos;
+
+// Configuration > code database > edit: the codes table opens on the project's code database
+// with every code in its columns and no box in the way, and one tap on OK leaves it, the
+// database holding the same codes.
+TEST_F(TrabajoTest, TheCodesTableOpensWithoutABoxAndOneTapLeavesIt) {
+  const std::string codigos = BaseCodigosEnProyecto(kSimbologia);
+  ASSERT_FALSE(codigos.empty());
+  std::vector<std::string> cajas;
+  std::vector<std::string> titulos, primeraFila;
+  int filas = 0;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = AbrirUltimoProyecto(u);
+    Menu(u, MENU_CONFIGURACION, ObtenerMensaje(2, 0, 106));
+    u.ChooseMenuEntry(ObtenerMensaje(0, 1, 20));
+    // Every box that stands in the way is answered and kept, until the window sought is up.
+    auto hasta = [&](const std::function<bool()>& hecho, const std::string& que) {
+      for (int veces = 0; veces < 200; ++veces) {
+        HWND arriba = nullptr;
+        if (!u.WaitFor(
+                [&] {
+                  arriba = u.ActiveWindow();
+                  return hecho() || platform::ui::IsMessageBoxWindow(arriba);
+                },
+                que, 15000) ||
+            hecho())
+          return;
+        cajas.push_back(u.AnswerBox(IDOK));
+      }
+    };
+    hasta([&] { return platform::ui::WindowTemplateId(u.ActiveWindow()) == IDD_REJILLA; },
+          "the codes table");
+    HWND tabla = u.ActiveWindow();
+    u.Settle();
+    u.OnUi([&] {
+      CGridCtrl* grid = GridFromHandle(GetDlgItem(tabla, IDC_REJILLA));
+      if (!grid) return;
+      filas = grid->GetRowCount();
+      for (int columna = 0; columna < grid->GetColumnCount(); ++columna) {
+        titulos.push_back(std::string(grid->GetItemText(0, columna)));
+        primeraFila.push_back(std::string(grid->GetItemText(1, columna)));
+      }
+    });
+    u.SavePng("jobs/tabla_codigos.png");
+    RECT r{};
+    GetWindowRect(tabla, &r);
+    u.TapAt(r.right - 18, r.top + 10);
+    hasta([&] { return u.ActiveWindow() == principal; }, "the main window again");
+    Salir(u);
+  });
+  EXPECT_EQ(Arrancar(), 0);
+  ASSERT_TRUE(user.Finish(120000));
+
+  EXPECT_EQ(cajas.size(), 0u) << "boxes on the way in or out, the first: "
+                              << (cajas.empty() ? "" : cajas.front());
+  EXPECT_EQ(titulos, (std::vector<std::string>{ObtenerMensaje(0, 1, 63), ObtenerMensaje(0, 1, 72),
+                                               ObtenerMensaje(0, 1, 75), ObtenerMensaje(0, 1, 73),
+                                               ObtenerMensaje(0, 10, 18)}));
+  // The program's database: 14 codes, ARBOL the first, a point code on its layer in colour 3
+  // (its colour cell shows the colour, not the number).
+  EXPECT_EQ(filas, 15) << "a header row and one row a code";
+  EXPECT_EQ(primeraFila,
+            (std::vector<std::string>{"ARBOL", ObtenerMensaje(0, 10, 19), "VEGETACION", "", ""}));
+  // OK writes the database again, in its writer's own line ends: the same codes.
+  auto sinRetornos = [](std::string texto) {
+    texto.erase(std::remove(texto.begin(), texto.end(), '\r'), texto.end());
+    return texto;
+  };
+  EXPECT_EQ(sinRetornos(ReadDeviceFile(kBaseCodigos)), sinRetornos(codigos));
 }
 
 }  // namespace

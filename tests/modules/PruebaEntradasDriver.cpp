@@ -48,7 +48,8 @@ LecturaPrueba Siguiente(LecturaPrueba* cola, int numero, int* siguiente) {
     BloqueoEstadoPrueba bloqueo(&g_estado);
     lectura = *siguiente < numero ? cola[(*siguiente)++] : g_estado.fija;
   }
-  if (lectura.esperaMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(lectura.esperaMs));
+  if (lectura.esperaMs > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(lectura.esperaMs));
   return lectura;
 }
 
@@ -90,6 +91,7 @@ int32_t LecturaAngular(double* hz, double* v) {
 }
 int32_t LecturaCompleta(double* hz, double* v, double* distancia) {
   Anotar(kEntradaLecturaCompleta, "LecturaCompleta");
+  while (CompletasRetenidas(&g_estado)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   LecturaPrueba l =
       Siguiente(g_estado.completas, g_estado.numCompletas, &g_estado.siguienteCompleta);
   if (!l.resultado) return 0;

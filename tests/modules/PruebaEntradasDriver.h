@@ -53,10 +53,21 @@ struct EstadoPruebaDriver {
   // Set: Posicionar turns the instrument, so the fixed reading answers with the direction
   // it was turned to (its increments added to hz, the vertical one taken from v).
   int32_t girarLectura;
+  // Set: a full reading, once counted, waits until the test clears it (RetenerCompletas).
+  int32_t retenerCompletas;
   // The lock over `llamadas` and `registro` (BloqueoEstadoPrueba): a plain word, so that the
   // state stays a plain record the test can reset by assignment.
   mutable int32_t cerrojo;
 };
+
+// Holds the full readings (an exchange that lasts until the test lets it end) or lets them
+// go; read by the module's callers' threads as it changes.
+inline void RetenerCompletas(EstadoPruebaDriver* estado, bool retener) {
+  std::atomic_ref<int32_t>(estado->retenerCompletas).store(retener ? 1 : 0);
+}
+inline bool CompletasRetenidas(const EstadoPruebaDriver* estado) {
+  return std::atomic_ref<int32_t>(const_cast<int32_t&>(estado->retenerCompletas)).load() != 0;
+}
 
 // Holds the state's lock while it lives. The module counts and notes each call under it; a
 // test that watches the calls while a screen's reader is running reads them under it too

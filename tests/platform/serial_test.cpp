@@ -334,6 +334,21 @@ TEST_F(SerialPorts, PurgeDiscardsWhatWasReceived) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
+// A write returns once its bytes are queued, where the handheld's returned once they had
+// gone out: a purge right after it (as every driver entry begins) must not lose them.
+TEST_F(SerialPorts, WhatAWriteQueuedStillGoesOutAfterAPurge) {
+  ASSERT_NE(Open(), nullptr);
+  std::string esperado;
+  for (int i = 0; i < 40; ++i) {
+    const std::string linea = "/De " + std::to_string(i) + ",,,\r";
+    ASSERT_TRUE(WriteSerialPort(port_, linea.data(), static_cast<DWORD>(linea.size()), nullptr));
+    ASSERT_TRUE(PurgeComm(port_, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR));
+    esperado += linea;
+  }
+  EXPECT_TRUE(simulator_.WaitForReceived(esperado, 2000));
+  EXPECT_EQ(simulator_.Received(), esperado);
+}
+
 TEST_F(SerialPorts, PurgeEndsAReadInProgressOnAnotherThread) {
   ASSERT_NE(Open(), nullptr);
   SetTimeouts(0, 0, 0);  // would wait for ever

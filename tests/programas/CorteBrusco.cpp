@@ -4,11 +4,15 @@
 // SIGKILL at a random moment, again and again. After every kill the two files must hold
 // their first contents byte for byte, then only whole records with exactly the values
 // stored, every store reported as done among them (at most one more, whose report the kill
-// cut off), and no half line; the next child goes on from there.
+// cut off), and no half line; the next child goes on from there. Then the same number of
+// kills cut the writers that replace whole files (ReemplazosCortados.cpp).
 //
 //   corte_brusco [points in the file] [kills] [seed]     (defaults 100000 200 1)
 //
-// Prints one summary line; exit status 0 when nothing was lost or half written.
+// Prints one summary line for each loop; exit status 0 when nothing was lost or half
+// written.
+#include "tests/programas/CorteBrusco.h"
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -108,6 +113,55 @@ long NumerosGuardados(const std::string& texto, const std::string& inicio, long 
 
 }  // namespace
 
+namespace {
+
+// Forks a child that runs `trabajar` with the write end of a pipe and ends; kills it after
+// `espera` microseconds (from the moment it is about to run `trabajar` when desdeSuInicio)
+// unless espera is negative; waits for it and reads what it wrote. The child's status.
+int EnHijo(const std::function<void(int aviso)>& trabajar, long espera, std::string* avisos,
+           bool desdeSuInicio) {
+  int tubo[2];
+  if (::pipe(tubo) != 0) return -1;
+  const pid_t hijo = ::fork();
+  if (hijo < 0) return -1;
+  if (hijo == 0) {
+    ::close(tubo[0]);
+    const char empieza = 'i';
+    if (desdeSuInicio && ::write(tubo[1], &empieza, 1) != 1) ::_exit(3);
+    trabajar(tubo[1]);
+    ::_exit(0);
+  }
+  ::close(tubo[1]);
+  char empieza;
+  // A child that ended before its work is killed at once (and found to have ended).
+  if (desdeSuInicio && ::read(tubo[0], &empieza, 1) != 1) espera = 0;
+  if (espera >= 0) {
+    ::usleep(static_cast<useconds_t>(espera));
+    ::kill(hijo, SIGKILL);
+  }
+  avisos->clear();
+  char bloque[4096];
+  ssize_t n;
+  while ((n = ::read(tubo[0], bloque, sizeof bloque)) > 0) avisos->append(bloque, n);
+  ::close(tubo[0]);
+  int estado = 0;
+  ::waitpid(hijo, &estado, 0);
+  return estado;
+}
+
+}  // namespace
+
+bool CortarHijo(const std::function<void(int aviso)>& trabajar, useconds_t espera,
+                std::string* avisos, bool desdeSuInicio) {
+  const int estado = EnHijo(trabajar, static_cast<long>(espera), avisos, desdeSuInicio);
+  return estado >= 0 && WIFSIGNALED(estado);
+}
+
+bool EjecutarHijo(const std::function<void(int aviso)>& trabajar, std::string* avisos) {
+  const int estado = EnHijo(trabajar, -1, avisos, false);
+  return estado >= 0 && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
 int main(int argc, char** argv) {
   const long puntos = argc > 1 ? std::atol(argv[1]) : 100000;
   const int cortes = argc > 2 ? std::atoi(argv[2]) : 200;
@@ -139,36 +193,27 @@ int main(int argc, char** argv) {
   long siguiente = 0, confirmados = 0, temporalesVistos = 0;
   std::string fallo;
   for (int corte = 0; corte < cortes && fallo.empty(); ++corte) {
-    int tubo[2];
-    if (::pipe(tubo) != 0) return 1;
-    pid_t hijo = ::fork();
-    if (hijo == 0) {
-      ::close(tubo[0]);
-      Almacenar(siguiente, tubo[1]);
-    }
-    ::close(tubo[1]);
-    ::usleep(static_cast<useconds_t>(espera(azar)));
-    ::kill(hijo, SIGKILL);
-    int estado = 0;
-    ::waitpid(hijo, &estado, 0);
-    long numero, ultimoConfirmado = siguiente - 1;
-    while (::read(tubo[0], &numero, sizeof numero) == sizeof numero) ultimoConfirmado = numero;
-    ::close(tubo[0]);
-    if (!WIFSIGNALED(estado)) {
+    std::string avisos;
+    if (!CortarHijo([siguiente](int aviso) { Almacenar(siguiente, aviso); },
+                    static_cast<useconds_t>(espera(azar)), &avisos)) {
       fallo = "the child ended by itself (a store failed)";
       break;
     }
+    // The last number reported as stored.
+    long ultimoConfirmado = siguiente - 1;
+    const size_t numeros = avisos.size() / sizeof ultimoConfirmado;
+    if (numeros > 0)
+      std::memcpy(&ultimoConfirmado, avisos.data() + (numeros - 1) * sizeof ultimoConfirmado,
+                  sizeof ultimoConfirmado);
 
     std::string puntosTexto, libroTexto;
     platform::ReadFileContents(kPuntos, &puntosTexto);
     platform::ReadFileContents(kLibro, &libroTexto);
-    const long finPuntos = NumerosGuardados(puntosTexto, puntosInicio, 0, [](long i) {
-      return Formato(PuntoNumero(i));
-    }, &fallo);
+    const long finPuntos = NumerosGuardados(
+        puntosTexto, puntosInicio, 0, [](long i) { return Formato(PuntoNumero(i)); }, &fallo);
     if (finPuntos < 0) break;
-    const long finLibro = NumerosGuardados(libroTexto, libroInicio, 0, [](long i) {
-      return Formato(LecturaNumero(i));
-    }, &fallo);
+    const long finLibro = NumerosGuardados(
+        libroTexto, libroInicio, 0, [](long i) { return Formato(LecturaNumero(i)); }, &fallo);
     if (finLibro < 0) break;
     // Every confirmed store is there; at most the one the kill cut before its report.
     if (finPuntos <= ultimoConfirmado || finLibro <= ultimoConfirmado) {
@@ -195,9 +240,22 @@ int main(int argc, char** argv) {
   std::printf(
       "corte_brusco: %ld points, seed %u: %s after %ld stores confirmed; temporaries left by "
       "kills seen %ld times, %zu left at the end\n",
-      puntos, semilla, fallo.empty() ? "nothing lost or half written" : fallo.c_str(),
-      confirmados, temporalesVistos, temporalesAlFinal);
+      puntos, semilla, fallo.empty() ? "nothing lost or half written" : fallo.c_str(), confirmados,
+      temporalesVistos, temporalesAlFinal);
+  bool sano = fallo.empty() && temporalesAlFinal <= 1;
+
+  const ResultadoReemplazos reemplazos =
+      sano ? CortarReemplazos("\\obra\\reemplazos", cortes, &azar) : ResultadoReemplazos{};
+  if (sano) {
+    std::printf(
+        "corte_brusco: replacing writers, %d kills: %s after %ld replacements confirmed; "
+        "temporaries left by kills seen %ld times\n",
+        cortes,
+        reemplazos.fallo.empty() ? "nothing lost or half written" : reemplazos.fallo.c_str(),
+        reemplazos.guardados, reemplazos.temporalesVistos);
+    sano = reemplazos.fallo.empty();
+  }
   std::error_code error;
   std::filesystem::remove_all(raiz, error);
-  return fallo.empty() && temporalesAlFinal <= 1 ? 0 : 1;
+  return sano ? 0 : 1;
 }

@@ -340,7 +340,7 @@ TEST_F(RegistrosFichero, DeletingRecordN) {
   WriteDeviceFile("\\obra\\b.bse", bases);
   EXPECT_EQ(BorrarRegistro("\\obra\\b.bse", 3, TIPO_FICHERO_TEXTO), 0);
   EXPECT_EQ(BorrarRegistro("\\obra\\b.bse", -1, TIPO_FICHERO_TEXTO), 0);
-  EXPECT_EQ(BorrarRegistro("\\obra\\b.bse", 0, 3), 0) << "only the two deletion modes";
+  EXPECT_EQ(BorrarRegistro("\\obra\\b.bse", 0, 6), 0) << "a mode that is no record kind";
   EXPECT_EQ(ReadDeviceFile("\\obra\\b.bse"), bases);
   ASSERT_EQ(BorrarRegistro("\\obra\\b.bse", 1, TIPO_FICHERO_TEXTO), 1);
   EXPECT_EQ(ReadDeviceFile("\\obra\\b.bse"), "* bases\nB1 1 2 3 1\nxx\nB3 7 8 9 1");
@@ -368,6 +368,31 @@ TEST_F(RegistrosFichero, DeletingFromAFieldBookKeepsItsOtherLines) {
   ASSERT_EQ(BorrarRegistro("\\l.lea", 1, TIPO_FICHERO_LECTURAS), 1);
   EXPECT_EQ(ReadDeviceFile("\\l.lea"), "S E1 1.5 0\nP roto\nP 8 1 2 3 4 Y");
   EXPECT_EQ(BorrarRegistro("\\l.lea", 2, TIPO_FICHERO_LECTURAS), 0);
+}
+
+// A point or a base found by name is replaced or deleted at its position: the lines that are
+// no records of the kind (a header row, a line refused for a non-number) are passed over and
+// stay as they stand.
+TEST_F(RegistrosFichero, PointsAndBasesAreReplacedAndDeletedAtTheirPosition) {
+  const std::string puntos =
+      "NAME X Y Z CODE\nP1 1 1 1 EJE\nP1b x 1 1 EJE\nP2 2 2 2 EJE\nP3 3 3 3 EJE\n";
+  WriteDeviceFile("\\p.pun", puntos);
+  int indice = -1;
+  ASSERT_EQ(BuscarPuntoPorNombreEnFichero("P2", "\\p.pun", &indice), 1);
+  RegPunto nuevo = Punto("P2", "POZO");
+  ASSERT_EQ(
+      ReemplazarRegistro("\\p.pun", TIPO_FICHERO_PUNTOS, sizeof nuevo, indice, &nuevo, nullptr), 1);
+  EXPECT_EQ(ReadDeviceFile("\\p.pun"),
+            "NAME X Y Z CODE\nP1 1 1 1 EJE\nP1b x 1 1 EJE\nP2 1.000 2.000 3.000 POZO \n"
+            "P3 3 3 3 EJE\n");
+  ASSERT_EQ(BorrarRegistro("\\p.pun", indice, TIPO_FICHERO_PUNTOS), 1);
+  EXPECT_EQ(ReadDeviceFile("\\p.pun"),
+            "NAME X Y Z CODE\nP1 1 1 1 EJE\nP1b x 1 1 EJE\nP3 3 3 3 EJE\n");
+
+  WriteDeviceFile("\\b.bse", "NOMBRE X Y Z K\nB1 1 2 3 1\nB2 4 5 6 1\n");
+  ASSERT_EQ(BuscarIndiceBaseEnFichero("B2", "\\b.bse", &indice), 1);
+  ASSERT_EQ(BorrarRegistro("\\b.bse", indice, TIPO_FICHERO_BASES), 1);
+  EXPECT_EQ(ReadDeviceFile("\\b.bse"), "NOMBRE X Y Z K\nB1 1 2 3 1\n");
 }
 
 TEST_F(RegistrosFichero, CopyingWithoutARecord) {
@@ -409,17 +434,20 @@ TEST_F(RegistrosFichero, ReplacingARecordIsOneRewriteInOrderOrInPlace) {
             "B 2.000 4.000 10.000 1.00000000 \n"
             "c 3.000 6.000 10.000 1.00000000 fin\n"
             "z 9.000 18.000 10.000 1.00000000 \n");
-  // Points: the record's own line, every other line as it stands (comments, CR LF).
+  // Points: point n's own line (the header row is no point), every other line as it stands
+  // (comments, CR LF).
   const std::string puntos = "* obra\r\n1 1 1 1 EJE\r\nNombre X Y\r\n2 2 2 2 BORDE\tMEDIDO\r\n";
   WriteDeviceFile("\\p.pun", puntos);
   RegPunto nuevo = Punto("2b", "POZO");
   std::strcpy(nuevo.descripcion, "MEDIDO");
-  ASSERT_EQ(ReemplazarRegistro("\\p.pun", TIPO_FICHERO_PUNTOS, sizeof nuevo, 2, &nuevo, nullptr), 1);
+  ASSERT_EQ(ReemplazarRegistro("\\p.pun", TIPO_FICHERO_PUNTOS, sizeof nuevo, 1, &nuevo, nullptr),
+            1);
   EXPECT_EQ(ReadDeviceFile("\\p.pun"),
             "* obra\r\n1 1 1 1 EJE\r\nNombre X Y\r\n2b 1.000 2.000 3.000 POZO\tMEDIDO\r\n");
   // No record n, a sorted file with a line that is no record of its kind, or a rewrite that
   // stops part-way: 0 and the file as it was.
-  EXPECT_EQ(ReemplazarRegistro("\\p.pun", TIPO_FICHERO_PUNTOS, sizeof nuevo, 3, &nuevo, nullptr), 0);
+  EXPECT_EQ(ReemplazarRegistro("\\p.pun", TIPO_FICHERO_PUNTOS, sizeof nuevo, 2, &nuevo, nullptr),
+            0);
   WriteDeviceFile("\\c.bse", "a 1 2 10 1\nNombre X Y Z K\n");
   EXPECT_EQ(ReemplazarRegistro("\\c.bse", TIPO_FICHERO_BASES, sizeof z, 0, &z, CompararBases), 0);
   EXPECT_EQ(ReadDeviceFile("\\c.bse"), "a 1 2 10 1\nNombre X Y Z K\n");

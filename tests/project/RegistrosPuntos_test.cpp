@@ -12,6 +12,7 @@
 
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
+#include "core/Textos.h"
 #include "platform/base/files.h"
 #include "project/RegistrosFichero.h"
 #include "tests/support/device_fixture.h"
@@ -375,13 +376,94 @@ TEST_F(RegistrosPuntos, BaseLookups) {
   EXPECT_EQ(LlenarCeldasBase(celdas, "\\b.bse", 7), 0);
 }
 
-TEST_F(RegistrosPuntos, ARecordThatIsNoBaseStopsTheSearchByRecordNumber) {
-  WriteDeviceFile("\\b.bse", "B1 1 2 3 1\nmala 1 2\nB2 7 8 9 1\n");
-  int indice;
-  EXPECT_EQ(BuscarIndiceBase("B2", "\\b.bse", &indice), 0);
-  EXPECT_EQ(indice, INDICE_NO_ENCONTRADO);
-  EXPECT_EQ(BuscarIndiceBaseEnFichero("B2", "\\b.bse", &indice), 1) << "the list skips it";
-  EXPECT_EQ(indice, 1);
+// ---- Positions: lines that are no points or bases hold none --------------------------------
+
+// Files whose points (or bases) have lines that are none before, between and after them: a
+// header row, a line refused for a non-number, a comment, a line too short to be a record.
+struct FicheroConCabecera {
+  const char* fichero;
+  const char* texto;
+  std::vector<std::string> nombres;  // the points or bases in file order
+};
+const FicheroConCabecera kPuntosConCabecera[] = {
+    {"\\p.pun",
+     "NAME X Y Z CODE\r\n* obra\r\nP1 1 2 3 EJE\r\nP2 4 5 6 BORDE\r\nP2b abc 5 6 BORDE\r\n"
+     "P3 7 8 9 EJE\r\nfin\r\nP4 10 11 12 EJE\r\n",
+     {"P1", "P2", "P3", "P4"}},
+    {"\\p.csv",
+     "Nombre,X,Y,Z\nP1,1,2,3.5\nP2,norte,5\nP2,4,5,6.5\nP3,7,8,COTA\n",
+     {"P1", "P2", "P3"}},
+};
+
+// Every lookup of a point by name gives the position at which every read by position finds
+// that point, and the points counted are those positions.
+TEST_F(RegistrosPuntos, APointFoundByNameIsReadBackAtItsPosition) {
+  for (const FicheroConCabecera& caso : kPuntosConCabecera) {
+    SCOPED_TRACE(caso.fichero);
+    WriteDeviceFile(caso.fichero, caso.texto);
+    const int n = static_cast<int>(caso.nombres.size());
+    EXPECT_EQ(ContarRegistrosDeTipo(caso.fichero, TIPO_FICHERO_PUNTOS), n);
+    CVectorBloques<RegPunto> lista(128);
+    ASSERT_EQ(LeerListaPuntos(&lista, caso.fichero), 1);
+    ASSERT_EQ(Nombres(lista), caso.nombres);
+    for (int i = 0; i < n; ++i) {
+      // The last point of a name: P2 of the csv file stands once, after a refused line.
+      const char* nombre = caso.nombres[static_cast<std::size_t>(i)].c_str();
+      SCOPED_TRACE(nombre);
+      int enFichero = 99, conCodigo = 99;
+      ASSERT_EQ(BuscarPuntoPorNombreEnFichero(nombre, caso.fichero, &enFichero), 1);
+      ASSERT_EQ(BuscarPuntoPorNombreYCodigo(nombre, "", caso.fichero, &conCodigo), 1);
+      EXPECT_EQ(enFichero, i);
+      EXPECT_EQ(conCodigo, i);
+      RegPunto punto{};
+      ASSERT_EQ(LeerPuntoPorIndice(caso.fichero, i, &punto), 1);
+      ExpectMismoPunto(punto, *lista.ObtenerElemento(i));
+      char leido[64] = "";
+      ASSERT_EQ(LeerNombrePunto(caso.fichero, i, leido), 1);
+      EXPECT_STREQ(leido, nombre);
+      RegPunto3D xyz{};
+      ASSERT_EQ(LeerCoordenadasPunto(caso.fichero, i, &xyz), 1);
+      EXPECT_EQ(xyz.X, punto.x);
+      std::string celdas[6];
+      ASSERT_EQ(LlenarCeldasPunto(celdas, caso.fichero, i), 1);
+      EXPECT_EQ(celdas[0], nombre);
+    }
+    RegPunto fuera{};
+    EXPECT_EQ(LeerPuntoPorIndice(caso.fichero, n, &fuera), 0) << "no point after the last";
+  }
+}
+
+// The same for bases: the first and the last of a name, by name, and read at that position.
+TEST_F(RegistrosPuntos, ABaseFoundByNameIsReadBackAtItsPosition) {
+  WriteDeviceFile("\\b.bse",
+                  "NOMBRE X Y Z K DESCRIPCION\n* red\nB1 1 2 3 1 norte\nmala 1 2\n"
+                  "B2 4 5 6 1 primera\nB3 7 8 9 1\nB2 10 11 12 1 segunda\n");
+  EXPECT_EQ(ContarRegistrosDeTipo("\\b.bse", TIPO_FICHERO_BASES), 4);
+  struct Caso {
+    const char* nombre;
+    int primera, ultima;
+    const char* descripcion;  // of the first
+  } casos[] = {{"B1", 0, 0, "norte"}, {"b2", 1, 3, "primera"}, {"B3", 2, 2, ""}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    int primera = 99, ultima = 99;
+    ASSERT_EQ(BuscarIndiceBase(caso.nombre, "\\b.bse", &primera), 1);
+    ASSERT_EQ(BuscarIndiceBaseEnFichero(caso.nombre, "\\b.bse", &ultima), 1);
+    EXPECT_EQ(primera, caso.primera);
+    EXPECT_EQ(ultima, caso.ultima);
+    RegBase base{}, porNombre{};
+    ASSERT_EQ(LeerBasePorIndice("\\b.bse", primera, &base), 1);
+    EXPECT_TRUE(TextosIguales(base.nombre, caso.nombre));
+    EXPECT_STREQ(base.descripcion, caso.descripcion);
+    ASSERT_EQ(LeerBasePorNombre(&porNombre, "\\b.bse", caso.nombre, 0), 1);
+    EXPECT_STREQ(porNombre.descripcion, caso.descripcion);
+    std::string celdas[6];
+    ASSERT_EQ(LlenarCeldasBase(celdas, "\\b.bse", ultima), 1);
+    EXPECT_TRUE(TextosIguales(celdas[0].c_str(), caso.nombre));
+  }
+  EXPECT_TRUE(TakeBoxes().empty());
+  RegBase fuera{};
+  EXPECT_EQ(LeerBasePorIndice("\\b.bse", 4, &fuera), 0);
 }
 
 TEST(ListaBases, FirstOfANameAndItsRemoval) {

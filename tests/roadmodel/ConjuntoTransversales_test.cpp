@@ -395,6 +395,33 @@ TEST_F(ConjuntoTransversales, AnExistingFileThatCannotBeReadIsNotReplacedByTheNe
   EXPECT_TRUE(platform::FolderExists("\\carpeta.tra"));
 }
 
+// The survey stores a section into a file it never read whole: the file's comment lines
+// stay, and a line the set cannot read (a header row, a decimal comma) is not dropped by
+// the rewrite: such a file is refused with nothing written.
+TEST_F(ConjuntoTransversales, ReplacingASectionLosesNoLineOfTheFile) {
+  WriteDeviceFile("\\s.tra",
+                  "* obra norte\n 100.000   -5.000   10.000 1\n"
+                  "  * replanteo del lunes\n 120.000    0.000   11.000 0\n");
+  CVectorBloques<RegPuntoTransversal> nuevos(128);
+  nuevos.Anadir(Punto(120, 0, 12, "0"));
+  CConjuntoTransversales conjunto;
+  ASSERT_EQ(conjunto.ReemplazarSeccion(nuevos, 0, "\\s.tra"), 1);
+  EXPECT_EQ(ReadDeviceFile("\\s.tra"),
+            "* obra norte\n  * replanteo del lunes\n"
+            " 100.000   -5.000   10.000 1\n 120.000    0.000   12.000 0\n");
+
+  for (const char* linea : {"PK DESPL COTA CODIGO\n", "110,5 0 10,8 0\n"}) {
+    SCOPED_TRACE(linea);
+    const std::string texto = std::string(" 100.000   -5.000   10.000 1\n") + linea;
+    WriteDeviceFile("\\s.tra", texto);
+    DeleteFile("\\s.bin");
+    CConjuntoTransversales otro;
+    EXPECT_EQ(otro.ReemplazarSeccion(nuevos, 0, "\\s.tra"), 0);
+    EXPECT_EQ(ReadDeviceFile("\\s.tra"), texto);
+    EXPECT_FALSE(platform::FileExists("\\s.bin"));
+  }
+}
+
 TEST_F(ConjuntoTransversales, SectionCopiesTablesAndTexts) {
   CConjuntoTransversales conjunto;
   for (const RegPuntoTransversal& p : {Punto(100, -5, 10, "A"), Punto(100, 5, 10.5, "B"),

@@ -144,7 +144,7 @@ TEST_F(DefinicionSeccionSencillaTest, RefusedEntriesLeaveTheScreenOpenAndWriteNo
   const struct {
     int id;
     const char* texto;
-    bool avisoPropio;  // the screen's own warning rather than the field check's
+    bool avisoPropio;           // the screen's own warning rather than the field check's
     const char* campoNombrado;  // the text of the field that takes the focus, and the keyboard
   } casos[] = {
       {IDC_SECCION_INTERVALO, "0.0009", false, "0.0009"},
@@ -159,7 +159,7 @@ TEST_F(DefinicionSeccionSencillaTest, RefusedEntriesLeaveTheScreenOpenAndWriteNo
     std::string aviso, teclado;
     user.Start([&](ScriptedUser& u) {
       HWND ventana = u.WaitForTemplate(IDD_DEFINICION_SECCION_SENCILLA);
-      u.WaitFor([&] { return !pantalla.Inicializando(); }, "the start of the screen");
+      u.EndStartGuards();
       Rellenar(u);
       Poner(u, IDC_SECCION_COTA_EJE, "-12.5");
       Poner(u, c.id, c.texto);

@@ -319,7 +319,7 @@ TEST_F(DlgPkReplanteoTest, TheSetUpsOpenWithoutTheKeyboardAndTheirNumbersTakeThe
     ScriptedUser user;
     user.Start([&](ScriptedUser& u) {
       u.WaitForTemplate(caso.plantilla);
-      u.WaitFor([&] { return setup->TecladoListo(); }, "the set-up's start");
+      u.EndStartGuards();
       u.Settle();
       alAbrir = u.Eventually([] { return pruebas_teclado::HayTeclado(); }, 400);
       if (alAbrir) {
@@ -352,7 +352,7 @@ TEST_F(DlgPkReplanteoTest, TheOffsetOfTheDButtonOpensTheNumericKeysAndTheCodeThe
     user.Start([&](ScriptedUser& u) {
       HWND v = u.WaitForTemplate(IDD_ALTURA_SECCION);
       auto* dialogo = static_cast<CDlgAlturaSeccion*>(CWnd::FromHandle(v));
-      u.WaitFor([&] { return dialogo->TecladoListo(); }, "the dialog's start");
+      u.EndStartGuards();
       vistos.push_back(pruebas_teclado::TecladoAlTocar(u, GetDlgItem(v, IDC_AS_VALOR)));
       u.OnUi([&] { dialogo->EndDialog(IDCANCEL); });
     });

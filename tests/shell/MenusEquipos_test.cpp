@@ -67,10 +67,13 @@ class MenusEquiposTest : public pruebas::EquipoTestSobre<testsupport::ScreenTest
     std::strcpy(g_RutaProyecto, "\\Storage Card\\obra\\tunel.prj");
     std::strcpy(g_CarpetaProyecto, "\\Storage Card\\obra\\");
     CreateDirectory("\\Storage Card\\obra");
+    // No screen behind any entry but those each test provides.
+    for (int p = 0; p < NUM_PANTALLAS_MENU; ++p) FijarPantallaMenu(p, nullptr);
     g_apertura = Apertura{};
   }
   void TearDown() override {
-    for (int menu = 0; menu < NUM_MENUS_PRINCIPALES; ++menu) FijarConstructorMenuPrincipal(menu, nullptr);
+    for (int menu = 0; menu < NUM_MENUS_PRINCIPALES; ++menu)
+      FijarConstructorMenuPrincipal(menu, nullptr);
     for (int p = 0; p < NUM_PANTALLAS_MENU; ++p) FijarPantallaMenu(p, nullptr);
     g_RutaProyecto[0] = g_CarpetaProyecto[0] = '\0';
     EquipoTestSobre::TearDown();
@@ -111,7 +114,8 @@ class MenusPrincipalesTituloTest : public pruebas::EquipoTestSobre<testsupport::
     ASSERT_EQ(CrearProyecto(g_RutaProyecto, PROYECTO_ZQ), 1);
   }
   void TearDown() override {
-    for (int menu = 0; menu < NUM_MENUS_PRINCIPALES; ++menu) FijarConstructorMenuPrincipal(menu, nullptr);
+    for (int menu = 0; menu < NUM_MENUS_PRINCIPALES; ++menu)
+      FijarConstructorMenuPrincipal(menu, nullptr);
     g_RutaProyecto[0] = g_CarpetaProyecto[0] = '\0';
     EquipoTestSobre::TearDown();
   }
@@ -150,9 +154,9 @@ TEST_P(MenusEquiposTest, EachMenuOffersTheRowsItsInstrumentCallsFor) {
   ASSERT_TRUE(user.Finish());
 
   // Stake-out: the four rows after the chainage and code are not offered in remote control.
-  std::vector<std::string> replanteo = {Texto(2, 0, 50), Texto(2, 0, 41), "-", Texto(2, 0, 51),
-                                        Texto(2, 0, 52), Texto(2, 0, 53), Texto(2, 0, 54), "-",
-                                        Texto(2, 0, 55), Texto(2, 0, 56)};
+  std::vector<std::string> replanteo = {
+      Texto(2, 0, 50), Texto(2, 0, 41), "-", Texto(2, 0, 51), Texto(2, 0, 52),
+      Texto(2, 0, 53), Texto(2, 0, 54), "-", Texto(2, 0, 55), Texto(2, 0, 56)};
   if (!caso.rc)
     for (int i : {57, 59, 120, 60}) replanteo.push_back(Texto(2, 0, i));
   EXPECT_EQ(Textos(menus[2]), replanteo);
@@ -195,7 +199,7 @@ TEST_P(MenusEquiposTest, EachMenuOffersTheRowsItsInstrumentCallsFor) {
     EXPECT_EQ(menus[m].front().tipo, ENTRADA_TITULO);
   }
   EXPECT_EQ(menus[0].front().texto, Texto(2, 0, 1));
-  EXPECT_EQ(menus[4][7].texto, Texto(2, 0, 106));   // the code database submenu as it stands
+  EXPECT_EQ(menus[4][7].texto, Texto(2, 0, 106));      // the code database submenu as it stands
   EXPECT_EQ(menus[4][8].texto, Texto(0, 1, 1, true));  // its rows with a blank in front
   // Nothing of the utilities menu waits for a screen.
   for (const Entrada& e : menus[5]) {
@@ -261,12 +265,11 @@ TEST_F(MenusPrincipalesTituloTest, TheTitleBarMenusSearchAndCheckTheStationBefor
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Equipos, MenusEquiposTest,
-    ::testing::Values(CasoEquipo{"ZQ_PruebaMinima", 0, false},
-                      CasoEquipo{"ZQ_PruebaSoloRC", 0, true},
-                      CasoEquipo{"ZQ_PruebaNormal", 1, false},
-                      CasoEquipo{"ZQ_PruebaRC", 1, true},
-                      CasoEquipo{"ZQ_PruebaNormal", 0, false}));
+INSTANTIATE_TEST_SUITE_P(Equipos, MenusEquiposTest,
+                         ::testing::Values(CasoEquipo{"ZQ_PruebaMinima", 0, false},
+                                           CasoEquipo{"ZQ_PruebaSoloRC", 0, true},
+                                           CasoEquipo{"ZQ_PruebaNormal", 1, false},
+                                           CasoEquipo{"ZQ_PruebaRC", 1, true},
+                                           CasoEquipo{"ZQ_PruebaNormal", 0, false}));
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The point picker: the first point proposed for an unset point and a point at (0, 0) kept,
-// stepping and searching in the points and the bases file with their ends, typed
+// stepping and searching in the points and the bases file with their ends, the same with
+// files that hold lines that are no points or bases (search, arrows and table), typed
 // coordinates without files, a source whose first record cannot be read (nothing to
 // accept), and "Medir": the target height asked and a text that is no number refused, the
 // capture key ignored while "Medir" is hidden.
@@ -7,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/CatalogoMensajes.h"
+#include "instrument/pantallas/EleccionTabla.h"
 #include "project/Proyecto.h"
+#include "project/RegistrosPuntos.h"
 #include "resources/dialogos/IntroducirValor.h"
 #include "resources/dialogos/LeerPunto.h"
 #include "tests/shell/TecladoPrueba.h"
@@ -58,13 +63,26 @@ class DlgLeerPuntoTest : public pruebas::ReplanteoTest {
 };
 
 TEST_F(DlgLeerPuntoTest, TheTemplateHasTheControlsThePickerBinds) {
-  EXPECT_TRUE(testsupport::TemplateHasControls(
-      IDD_LEER_PUNTO,
-      {IDC_LPT_ANTERIOR, IDC_LPT_BUSCAR, IDC_LPT_BUSQUEDA, IDC_LPT_SIGUIENTE,
-       IDC_LPT_DIBUJO_PUNTOS, IDC_LPT_MARCO_COORDENADAS, IDC_LPT_ETIQUETA_BUSQUEDA, IDC_LPT_NOMBRE,
-       IDC_LPT_X, IDC_LPT_Y, IDC_LPT_Z, IDC_LPT_ETIQUETA_CODIGO, IDC_LPT_CODIGO, IDC_LPT_MARCO_TIPO,
-       IDC_LPT_BASES, IDC_LPT_PUNTOS, IDC_LPT_CANCELAR, IDC_LPT_TABLA, IDC_LPT_MEDIR,
-       IDC_LPT_PLANO}));
+  EXPECT_TRUE(testsupport::TemplateHasControls(IDD_LEER_PUNTO, {IDC_LPT_ANTERIOR,
+                                                                IDC_LPT_BUSCAR,
+                                                                IDC_LPT_BUSQUEDA,
+                                                                IDC_LPT_SIGUIENTE,
+                                                                IDC_LPT_DIBUJO_PUNTOS,
+                                                                IDC_LPT_MARCO_COORDENADAS,
+                                                                IDC_LPT_ETIQUETA_BUSQUEDA,
+                                                                IDC_LPT_NOMBRE,
+                                                                IDC_LPT_X,
+                                                                IDC_LPT_Y,
+                                                                IDC_LPT_Z,
+                                                                IDC_LPT_ETIQUETA_CODIGO,
+                                                                IDC_LPT_CODIGO,
+                                                                IDC_LPT_MARCO_TIPO,
+                                                                IDC_LPT_BASES,
+                                                                IDC_LPT_PUNTOS,
+                                                                IDC_LPT_CANCELAR,
+                                                                IDC_LPT_TABLA,
+                                                                IDC_LPT_MEDIR,
+                                                                IDC_LPT_PLANO}));
 }
 
 // An unset point: the first point proposed. ">" to the last and beyond, "<" back; bases:
@@ -111,6 +129,112 @@ TEST_F(DlgLeerPuntoTest, StepsAndSearchesThroughPointsAndBases) {
   EXPECT_EQ(std::string(picker.NombreResultado()), "B2");
 }
 
+// A header row, then the points with a line refused for a non-number between P2 and P3; the
+// bases under a header row too.
+constexpr const char* kPuntosConCabecera =
+    "NAME X Y Z CODE\n"
+    "P1 1010.000 2000.000 100.000 MURO \n"
+    "P2 1011.000 2001.000 101.000 ARQ \n"
+    "P2b abc 2001.500 101.500 ARQ \n"
+    "P3 1012.000 2002.000 102.000 MURO \n";
+constexpr const char* kBasesConCabecera =
+    "NOMBRE X Y Z K DESCRIPCION\n"
+    "B1 500.000 600.000 70.000 1.0 Clavo\n"
+    "B2 510.000 610.000 71.000 1.0 Hito\n";
+
+// The data table shown to choose: the user taps the row of the record of that name, the row
+// the table shows it on (the table's rows are the records its list reader reads).
+std::string g_nombreEnTabla;
+void TocarFilaDelNombre(TablaEleccion tabla, const char* fichero, RegEleccionTabla* eleccion) {
+  std::vector<std::string> nombres;
+  if (tabla == TABLA_BASES) {
+    CVectorBloques<RegBase> bases(128);
+    LeerListaBases(&bases, fichero);
+    for (int i = 0; i < bases.ObtenerNumElementos(); ++i)
+      nombres.push_back(bases.ObtenerElemento(i)->nombre);
+  } else {
+    CVectorBloques<RegPunto> puntos(128);
+    LeerListaPuntos(&puntos, fichero);
+    for (int i = 0; i < puntos.ObtenerNumElementos(); ++i)
+      nombres.push_back(puntos.ObtenerElemento(i)->nombre);
+  }
+  eleccion->numRegistros = static_cast<int>(nombres.size());
+  for (std::size_t i = 0; i < nombres.size(); ++i) {
+    if (nombres[i] != g_nombreEnTabla) continue;
+    eleccion->filaActual = static_cast<int>(i);
+    std::snprintf(eleccion->nombre, sizeof eleccion->nombre, "%s", nombres[i].c_str());
+  }
+}
+
+class DlgLeerPuntoCabecerasTest : public DlgLeerPuntoTest {
+ protected:
+  void SetUp() override {
+    DlgLeerPuntoTest::SetUp();
+    WriteDeviceFile(kPuntosObra, kPuntosConCabecera);
+    WriteDeviceFile(kBasesObra, kBasesConCabecera);
+    FijarPantallaEleccionTabla(&TocarFilaDelNombre);
+  }
+  void TearDown() override {
+    FijarPantallaEleccionTabla(nullptr);
+    DlgLeerPuntoTest::TearDown();
+  }
+  // The name, X and code or description the picker shows.
+  static std::string Mostrado(ScriptedUser& u, HWND v) {
+    return Texto(u, v, IDC_LPT_NOMBRE) + " " + Texto(u, v, IDC_LPT_X) + " " +
+           Texto(u, v, IDC_LPT_CODIGO);
+  }
+};
+
+// Every way of taking a point or a base (the first one proposed, "Buscar", "<" and ">", the
+// table) gives the record of the name sought, whatever lines that are none stand before it;
+// OK returns the last one taken.
+TEST_F(DlgLeerPuntoCabecerasTest, LinesThatAreNoPointsOrBasesMoveNoRecord) {
+  CDlgLeerPunto picker;
+  const RegPunto3D sinValor{SIN_VALOR_PUNTO_LEIDO, SIN_VALOR_PUNTO_LEIDO, SIN_VALOR_PUNTO_LEIDO};
+  picker.EstablecerPunto(&sinValor, 0);
+  // Each step: what the user does, then what the picker shows.
+  struct Paso {
+    int boton;           // the button tapped
+    const char* nombre;  // typed into the search field first, or the table's row; null: none
+    const char* visto;
+  };
+  const Paso pasos[] = {
+      {0, nullptr, "P1 1010.000 MURO"},  // the first point, proposed at the start
+      {IDC_LPT_BUSCAR, "P2", "P2 1011.000 ARQ"},
+      {IDC_LPT_SIGUIENTE, nullptr, "P3 1012.000 MURO"},
+      {IDC_LPT_SIGUIENTE, nullptr, "P3 1012.000 MURO"},  // past the last: nothing
+      {IDC_LPT_ANTERIOR, nullptr, "P2 1011.000 ARQ"},
+      {IDC_LPT_ANTERIOR, nullptr, "P1 1010.000 MURO"},
+      {IDC_LPT_TABLA, "P3", "P3 1012.000 MURO"},
+      {IDC_LPT_BASES, nullptr, "B1 500.000 Clavo"},
+      {IDC_LPT_SIGUIENTE, nullptr, "B2 510.000 Hito"},
+      {IDC_LPT_ANTERIOR, nullptr, "B1 500.000 Clavo"},
+      {IDC_LPT_BUSCAR, "B2", "B2 510.000 Hito"},
+      {IDC_LPT_TABLA, "B1", "B1 500.000 Clavo"},
+  };
+  std::vector<std::string> vistos, esperados;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    HWND v = u.WaitForTemplate(IDD_LEER_PUNTO);
+    u.EndStartGuards();
+    for (const Paso& paso : pasos) {
+      if (paso.nombre && paso.boton == IDC_LPT_TABLA) g_nombreEnTabla = paso.nombre;
+      if (paso.nombre && paso.boton == IDC_LPT_BUSCAR) Poner(u, v, IDC_LPT_BUSQUEDA, paso.nombre);
+      if (paso.boton) Pulsar(u, v, paso.boton);
+      vistos.push_back(Mostrado(u, v));
+      esperados.push_back(paso.visto);
+    }
+    u.SavePng("leer_punto_cabeceras.png");
+    Aceptar(u);
+  });
+  EXPECT_EQ(picker.DoModal(), IDOK);
+  // What was seen up to a failed step is shown too.
+  EXPECT_TRUE(user.Finish());
+  EXPECT_EQ(vistos, esperados);
+  EXPECT_DOUBLE_EQ(picker.Punto().X, 500.0);
+  EXPECT_EQ(std::string(picker.NombreResultado()), "B1");
+}
+
 // A caller's point at X = 0 is a point like any other: shown, not replaced by the file's
 // first point. Without files, typed coordinates come back as a typed point.
 TEST_F(DlgLeerPuntoTest, AZeroPointIsKeptAndTypedPointsNeedNoFiles) {
@@ -148,7 +272,7 @@ TEST_F(DlgLeerPuntoTest, NothingReadNothingAccepted) {
   std::string x, aviso, teclado = "?";
   user.Start([&](ScriptedUser& u) {
     HWND v = u.WaitForTemplate(IDD_LEER_PUNTO);
-    u.WaitFor([&] { return !picker.Inicializando(); }, "the start of the picker");
+    u.EndStartGuards();
     Pulsar(u, v, IDC_LPT_BASES);
     x = Texto(u, v, IDC_LPT_X);
     Aceptar(u);

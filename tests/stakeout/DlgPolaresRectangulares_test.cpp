@@ -139,7 +139,7 @@ TEST_F(DlgPolaresRectangularesTest, StoringNeedsAKnownPointAndOneComputationEach
   bool grabarTrasGrabar = true;
   user.Start([&](ScriptedUser& u) {
     HWND v = u.WaitForTemplate(IDD_POLARES_RECTANGULARES);
-    u.WaitFor([&] { return !pantalla.Inicializando(); }, "the start of the screen");
+    u.EndStartGuards();
     Poner(u, v, IDC_PR_DISTANCIA, "10");
     Poner(u, v, IDC_PR_NOMBRE, "N1");
     u.Tap(GetDlgItem(v, IDC_PR_CALCULAR));
@@ -183,7 +183,7 @@ TEST_F(DlgPolaresRectangularesTest, TheDistanceAndTheAzimuthOpenTheNumericKeys) 
   std::vector<std::pair<int, pruebas_teclado::TecladoAbierto>> vistos;
   user.Start([&](ScriptedUser& u) {
     HWND v = u.WaitForTemplate(IDD_POLARES_RECTANGULARES);
-    u.WaitFor([&] { return !pantalla.Inicializando(); }, "the screen's start");
+    u.EndStartGuards();
     vistos = pruebas_teclado::TecladosAlTocar(
         u, v, {IDC_PR_DISTANCIA, IDC_PR_AZIMUT, IDC_PR_NOMBRE, IDC_PR_CODIGO});
     u.TapAt(240 - 18, 10);

@@ -95,45 +95,52 @@ TEST_F(DlgSeleccionReplanteoPuntosTest, TheTemplateHasTheControlsTheScreenBinds)
 }
 
 // The fields at start; one point by name (the last P2) and the points of code c (from
-// the first C point to the last record); the "Pedir Código" choice kept for the next time.
+// the first C point to the last point); the "Pedir Código" choice kept for the next time.
+// The same with a header row and a line refused for a non-number before the points: they
+// hold no position.
 TEST_F(DlgSeleccionReplanteoPuntosTest, NameAndCodeOpenTheMeasuringScreen) {
   ASSERT_NE(Driver(100.0, 10.0), nullptr);
-  Obra(kPuntos);
-  CDlgSeleccionReplanteoPuntos pantalla;
-  ScriptedUser user;
-  std::string inicial, final, nombre, paso, nombre1, nombre2;
-  int modo1 = -1, indice1 = -1, modo2 = -1, indice2 = -1;
-  user.Start([&](ScriptedUser& u) {
-    sel_ = u.WaitForTemplate(IDD_SELECCION_REPLANTEO_PUNTOS);
-    inicial = u.Text(IDC_SRP_INICIAL);
-    final = u.Text(IDC_SRP_FINAL);
-    nombre = u.Text(IDC_SRP_NOMBRE);
-    paso = u.Text(IDC_SRP_PASO);
-    u.SavePng("seleccion_replanteo_puntos.png");
-    Poner(u, IDC_SRP_NOMBRE, "p2");
-    HWND pedir = GetDlgItem(sel_, IDC_SRP_PEDIR_CODIGO);
-    u.OnUi([&] { SendMessage(pedir, BM_CLICK, 0, 0); });
-    Ok(u);
-    Medicion(u, &modo1, &indice1, &nombre1);
-    Modo(u, IDC_SRP_CODIGO);
-    Poner(u, IDC_SRP_LISTA_CODIGOS, "c");
-    Ok(u);
-    Medicion(u, &modo2, &indice2, &nombre2);
-    Cancelar(u);
-  });
-  pantalla.DoModal();
-  ASSERT_TRUE(user.Finish());
-  EXPECT_EQ(inicial, "P1");
-  EXPECT_EQ(final, "P5");
-  EXPECT_EQ(nombre, "P1");
-  EXPECT_EQ(paso, "1");
-  EXPECT_EQ(modo1, SELECCION_INDIVIDUAL);
-  EXPECT_EQ(indice1, 3);
-  EXPECT_EQ(nombre1, "P2");
-  EXPECT_EQ(modo2, SELECCION_CODIGO);
-  EXPECT_EQ(indice2, 4);
-  EXPECT_EQ(pantalla.PosicionFinal(), 4);
-  EXPECT_EQ(g_PedirCodigoReplanteo, 1);
+  const std::string conCabecera =
+      std::string("NAME X Y Z CODE\nP0 abc 2000.000 100.000 A \n") + kPuntos;
+  for (const char* puntos : {kPuntos, conCabecera.c_str()}) {
+    SCOPED_TRACE(puntos);
+    Obra(puntos);
+    CDlgSeleccionReplanteoPuntos pantalla;
+    ScriptedUser user;
+    std::string inicial, final, nombre, paso, nombre1, nombre2;
+    int modo1 = -1, indice1 = -1, modo2 = -1, indice2 = -1;
+    user.Start([&](ScriptedUser& u) {
+      sel_ = u.WaitForTemplate(IDD_SELECCION_REPLANTEO_PUNTOS);
+      inicial = u.Text(IDC_SRP_INICIAL);
+      final = u.Text(IDC_SRP_FINAL);
+      nombre = u.Text(IDC_SRP_NOMBRE);
+      paso = u.Text(IDC_SRP_PASO);
+      u.SavePng("seleccion_replanteo_puntos.png");
+      Poner(u, IDC_SRP_NOMBRE, "p2");
+      HWND pedir = GetDlgItem(sel_, IDC_SRP_PEDIR_CODIGO);
+      u.OnUi([&] { SendMessage(pedir, BM_CLICK, 0, 0); });
+      Ok(u);
+      Medicion(u, &modo1, &indice1, &nombre1);
+      Modo(u, IDC_SRP_CODIGO);
+      Poner(u, IDC_SRP_LISTA_CODIGOS, "c");
+      Ok(u);
+      Medicion(u, &modo2, &indice2, &nombre2);
+      Cancelar(u);
+    });
+    pantalla.DoModal();
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(inicial, "P1");
+    EXPECT_EQ(final, "P5");
+    EXPECT_EQ(nombre, "P1");
+    EXPECT_EQ(paso, "1");
+    EXPECT_EQ(modo1, SELECCION_INDIVIDUAL);
+    EXPECT_EQ(indice1, 3);
+    EXPECT_EQ(nombre1, "P2");
+    EXPECT_EQ(modo2, SELECCION_CODIGO);
+    EXPECT_EQ(indice2, 4);
+    EXPECT_EQ(pantalla.PosicionFinal(), 4);
+    EXPECT_EQ(g_PedirCodigoReplanteo, 1);
+  }
 }
 
 // Going on needs no key: a tap on the caption's OK opens the measuring screen for the
@@ -210,15 +217,15 @@ TEST_F(DlgSeleccionReplanteoPuntosTest, ChecksThatKeepTheScreenOpen) {
   EXPECT_EQ(pantalla.PantallasAbiertas(), 0);
 }
 
-// A points file without points: the warning and manual mode with the list modes disabled.
-// No points file: the project's message, the same state. A first record that cannot be
-// read: the error and the screen closes.
-TEST_F(DlgSeleccionReplanteoPuntosTest, EmptyMissingAndUnreadablePointsFiles) {
-  for (const char* caso : {"vacio", "sin fichero", "ilegible"}) {
+// A points file without points (empty, or only lines that are no points): the warning and
+// manual mode with the list modes disabled. No points file: the project's message, the same
+// state.
+TEST_F(DlgSeleccionReplanteoPuntosTest, EmptyMissingAndPointlessPointsFiles) {
+  for (const char* caso : {"vacio", "sin fichero", "sin puntos"}) {
     SCOPED_TRACE(caso);
     const std::string c = caso;
     if (c == "vacio") Obra("");
-    if (c == "ilegible") Obra("P1 abc def 100.000 A \nP2 1011.000 2000.000 100.000 B \n");
+    if (c == "sin puntos") Obra("NAME X Y Z CODE\nP1 abc def 100.000 A \n");
     if (c == "sin fichero") {
       Obra(kPuntos);
       char ruta[256] = "";
@@ -231,16 +238,6 @@ TEST_F(DlgSeleccionReplanteoPuntosTest, EmptyMissingAndUnreadablePointsFiles) {
     bool intervalo = true, coordenadas = false;
     user.Start([&](ScriptedUser& u) {
       texto = u.AnswerBox(IDOK);
-      if (c == "ilegible") {
-        bool abierta = true;
-        u.WaitFor(
-            [&] {
-              u.OnUi([&] { abierta = pantalla.m_hWnd && IsWindowVisible(pantalla.m_hWnd); });
-              return !abierta;
-            },
-            "the screen closed");
-        return;
-      }
       sel_ = u.WaitForTemplate(IDD_SELECCION_REPLANTEO_PUNTOS);
       HWND r = GetDlgItem(sel_, IDC_SRP_INTERVALO), b = GetDlgItem(sel_, IDC_SRP_COORDENADAS);
       u.OnUi([&] {
@@ -249,14 +246,9 @@ TEST_F(DlgSeleccionReplanteoPuntosTest, EmptyMissingAndUnreadablePointsFiles) {
       });
       Cancelar(u);
     });
-    const auto resultado = pantalla.DoModal();
+    pantalla.DoModal();
     ASSERT_TRUE(user.Finish());
-    if (c == "ilegible") {
-      EXPECT_EQ(texto, ObtenerMensaje(1, 7, 123));
-      EXPECT_EQ(resultado, IDCANCEL);
-      continue;
-    }
-    EXPECT_EQ(texto, c == "vacio" ? ObtenerMensaje(1, 5, 65) : ObtenerMensaje(0, 5, 47));
+    EXPECT_EQ(texto, c == "sin fichero" ? ObtenerMensaje(0, 5, 47) : ObtenerMensaje(1, 5, 65));
     EXPECT_EQ(pantalla.Modo(), SELECCION_MANUAL);
     EXPECT_FALSE(intervalo);
     EXPECT_TRUE(coordenadas);

@@ -95,8 +95,8 @@ void PluginTest::SetUp() {
   std::filesystem::create_directories(platform::NativePath("\\obra"));
 }
 
-int PluginTest::Call(const char* library, const char* entry, const std::string& source,
-                     const std::string& target) {
+int CallPluginEntry(const char* library, const char* entry, const std::string& source,
+                    const std::string& target) {
   HMODULE module = LoadLibrary((std::string(library) + ".dll").c_str());
   if (!module) {
     ADD_FAILURE() << library << ".dll does not load";
@@ -111,6 +111,11 @@ int PluginTest::Call(const char* library, const char* entry, const std::string& 
   const int result = function(source.c_str(), target.c_str());
   FreeLibrary(module);
   return result;
+}
+
+int PluginTest::Call(const char* library, const char* entry, const std::string& source,
+                     const std::string& target) {
+  return CallPluginEntry(library, entry, source, target);
 }
 
 std::string PluginTest::Convert(const char* library, const char* entry,

@@ -41,6 +41,12 @@ const std::vector<PluginEntry>& PluginEntries();
 // The entries of one library.
 std::vector<std::string> EntriesOf(const std::string& library);
 
+// Calls the entry as the program's binding does: the library loaded by its ".dll" name,
+// the entry looked up, called once, the library freed. A library that does not load or
+// an entry it lacks fails the test, and the result is then -1.
+int CallPluginEntry(const char* library, const char* entry, const std::string& source,
+                    const std::string& target);
+
 // The files below a native folder: relative name → bytes ("name/" for a sub-folder).
 using FolderSnapshot = std::map<std::string, std::string>;
 
@@ -63,8 +69,7 @@ class PluginTest : public DeviceTest {
   static constexpr const char* kSource = "\\obra\\origen.txt";
   static constexpr const char* kTarget = "\\obra\\destino.txt";
 
-  // Calls the entry as the program's binding does. A library that does not load or an
-  // entry it lacks fails the test, and the result is then -1.
+  // CallPluginEntry.
   int Call(const char* library, const char* entry, const std::string& source,
            const std::string& target);
   // Writes the source file, removes any target, calls the entry and returns what it

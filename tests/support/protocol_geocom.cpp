@@ -12,6 +12,7 @@ constexpr int kOk = 0;
 constexpr int kAngleOnly = 1285;
 constexpr int kBusy = 1293;
 constexpr int kNoTarget = 8710;
+constexpr int kClear = 3;                    // TMC_DoMeasure's program TMC_CLEAR
 constexpr double kFinePointingWindow = 1.0;  // gons around the pointing
 
 double ToRadians(double gons) {
@@ -158,7 +159,12 @@ int GeoComProtocol::Run(int procedure, const std::vector<double>& a, VirtualInst
     case 2107:
       *values = AngleValues(instrument.Pointing());
       return kOk;
-    case 2008:
+    case 2008:  // program, inclination mode
+      if (!arguments(2)) return -1;
+      if (static_cast<int>(a[0]) == kClear) {
+        measuring_ = false;
+        return kOk;
+      }
       measuring_ = true;
       pollsLeft_ = pollsBeforeDistance_;
       return kOk;
@@ -177,6 +183,7 @@ int GeoComProtocol::Run(int procedure, const std::vector<double>& a, VirtualInst
     }
     case 2113:
       if (!arguments(1)) return -1;
+      if (measuring_) return kBusy;  // a distance is held: it must be cleared first
       instrument.OrientCircle(ToGons(a[0]));
       return kOk;
     case 1004:

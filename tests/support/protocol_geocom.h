@@ -4,12 +4,15 @@
 // "%R1P,0,<transaction>:<return code>[,<values>]" CR LF, angles in radians, distances in
 // metres:
 //   2107 (angles)          -> 0, hz, v where the telescope points
-//   2008 (start distance)  -> 0
+//   2008 (distance)        -> 0; program 3 (TMC_CLEAR) drops the distance held, any other
+//                             starts one, which the instrument holds until cleared
 //   2108 (fetch)           -> 1293 (not ready, no values) for the first polls after a
 //                             start (SetPollsBeforeDistance), then 0, hz, v, slope
 //                             distance; 1285 (angles only) with the angles and 0 when the
-//                             telescope is off the prism or no distance was started
-//   2113 (set circle)      -> 0            1004 (laser pointer) -> 0
+//                             telescope is off the prism or no distance is held
+//   2113 (set circle)      -> 0; 1293 (TMC_BUSY), the circle untouched, while a distance
+//                             is held (GeoCOM asks for it to be cleared before orienting)
+//   1004 (laser pointer)   -> 0
 //   17021 (target type)    -> 0            17022 (target type?) -> 0, type (0 prism)
 //   18005 (recognition)    -> 0
 //   9029 (prism search)    -> 0 when recognition is on and the prism lies within the
@@ -35,7 +38,8 @@ class GeoComProtocol : public ProtocolFamily {
  public:
   void Script(const std::string& request, const std::string& reply);
   void Unscript(const std::string& request);
-  // The next `replies` replies to the procedure carry the return code.
+  // The next `replies` replies to the procedure carry the return code (with what the
+  // procedure did: a circle setting answered with a warning has set the circle).
   void ForceCode(int procedure, int code, int replies = 1);
   // Fetches after a start that still find the distance not ready.
   void SetPollsBeforeDistance(int polls);

@@ -21,21 +21,6 @@ bool Digits(const std::string& text, long long* value) {
   return true;
 }
 
-// The numbers of "<a>,<b>,..." after the command's name (empty ones are 0).
-std::vector<double> Numbers(const std::string& text) {
-  std::vector<double> numbers;
-  size_t at = 0;
-  while (at <= text.size()) {
-    size_t comma = text.find(',', at);
-    std::string field =
-        text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-    numbers.push_back(std::atof(field.c_str()));
-    if (comma == std::string::npos) break;
-    at = comma + 1;
-  }
-  return numbers;
-}
-
 }  // namespace
 
 void SokkiaProtocol::Script(const std::string& command, const std::string& reply) {
@@ -60,7 +45,7 @@ std::vector<std::string> SokkiaProtocol::Commands() const {
 
 std::vector<std::string> SokkiaProtocol::LastFrame() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return lastFrame_;
+  return station_.LastFrame();
 }
 
 int SokkiaProtocol::MeasuringMode() const {
@@ -80,7 +65,7 @@ int SokkiaProtocol::Laser() const {
 
 double SokkiaProtocol::InstrumentHeight() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return instrumentHeight_;
+  return station_.InstrumentHeight();
 }
 
 void SokkiaProtocol::Receive(std::string_view bytes, VirtualInstrument& instrument,
@@ -159,29 +144,9 @@ void SokkiaProtocol::Answer(const std::string& command, VirtualInstrument& instr
     targetMode_ = command[3] - '0';
   } else if (model_ == Model::kSrx && command == "C") {
     replies->push_back("/C " + std::to_string(targetMode_ < 0 ? 0 : targetMode_) + LineEnd());
-  } else if (command == "%") {
-    inFrame_ = true;
-    frame_.clear();
-  } else if (command == "Xg" && inFrame_) {
-    inFrame_ = false;
-    lastFrame_ = frame_;
-  } else if (command.rfind("/D", 0) == 0) {
-    if (inFrame_) frame_.push_back(command);
-    StationCommand(command, instrument);
-  } else {
+  } else if (!station_.Take(command, instrument)) {
     replies->push_back(NegativeReply());
   }
-}
-
-void SokkiaProtocol::StationCommand(const std::string& command, VirtualInstrument& instrument) {
-  if (command.size() < 5 || command[3] != ' ') return;
-  std::vector<double> values = Numbers(command.substr(4));
-  if (command[2] == 'a' && values.size() == 3)
-    instrument.StoreStationCoordinates({values[0], values[1], values[2]});
-  else if (command[2] == 'e' && !values.empty())
-    instrumentHeight_ = values[0];
-  else if (command[2] == 'c' && !values.empty())
-    instrument.OrientCircle(values[0]);
 }
 
 std::string SokkiaProtocol::Reading(const std::string& name, bool withDistance,

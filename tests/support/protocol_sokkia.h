@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "tests/support/instrument_simulator.h"
+#include "tests/support/station_commands.h"
 
 namespace testsupport {
 
@@ -60,21 +61,17 @@ class SokkiaProtocol : public ProtocolFamily {
  private:
   void Answer(const std::string& command, VirtualInstrument& instrument,
               std::vector<std::string>* replies);
-  void StationCommand(const std::string& command, VirtualInstrument& instrument);
   std::string Reading(const std::string& name, bool withDistance, VirtualInstrument& instrument);
 
   const Model model_;
   mutable std::mutex mutex_;
   std::map<std::string, std::string> script_;
   std::vector<std::string> commands_;
-  std::vector<std::string> frame_;
-  std::vector<std::string> lastFrame_;
-  bool inFrame_ = false;
+  StationCommands station_;
   std::string pending_;
   int measuringMode_ = -1;
   int targetMode_ = -1;
   int laser_ = -1;
-  double instrumentHeight_ = 0;
   bool trackingMode_ = false;
   bool streaming_ = false;
   int ticksToStream_ = 0;

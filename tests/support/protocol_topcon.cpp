@@ -1,5 +1,6 @@
 #include "tests/support/protocol_topcon.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,18 @@ std::string Line(const std::string& text) {
   char check[8];
   std::snprintf(check, sizeof check, "%03d", Check(text));
   return text + check + ETX + "\r\n";
+}
+
+// The line with the last digit before its first unit letter changed (9 becomes 0), as
+// noise on the line would change it: its check, computed before, no longer matches.
+std::string Damaged(std::string line) {
+  for (size_t i = 2; i < line.size(); ++i) {
+    if (!std::isalpha(static_cast<unsigned char>(line[i]))) continue;
+    char& digit = line[i - 1];
+    if (std::isdigit(static_cast<unsigned char>(digit))) digit = digit == '9' ? '0' : digit + 1;
+    break;
+  }
+  return line;
 }
 
 long long TenThousandths(double gons) {
@@ -86,6 +99,21 @@ std::vector<std::string> TopconProtocol::Commands() const {
   return commands_;
 }
 
+void TopconProtocol::DamageDataLine(int nth) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  linesToDamage_ = nth;
+}
+
+std::vector<std::string> TopconProtocol::LastStationFrame() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return station_.LastFrame();
+}
+
+double TopconProtocol::InstrumentHeight() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return station_.InstrumentHeight();
+}
+
 int TopconProtocol::TargetMode() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return targetMode_;
@@ -102,10 +130,16 @@ void TopconProtocol::Receive(std::string_view bytes, VirtualInstrument& instrume
       return;
     }
     pending_.erase(0, start);
-    size_t etx = pending_.find(ETX);
-    if (etx == std::string::npos) return;
-    std::string frame = pending_.substr(0, etx);
-    pending_.erase(0, etx + 1);
+    // A frame ends with its ETX; a plain line (a station command) with CR.
+    size_t end = pending_.find_first_of(std::string(1, ETX) + "\r");
+    if (end == std::string::npos) return;
+    std::string frame = pending_.substr(0, end);
+    const bool line = pending_[end] == '\r';
+    pending_.erase(0, end + 1);
+    if (line) {
+      StationLine(frame, instrument, replies);
+      continue;
+    }
     if (frame.size() < 3) {
       replies->push_back(NegativeReply());
       continue;
@@ -120,6 +154,12 @@ void TopconProtocol::Receive(std::string_view bytes, VirtualInstrument& instrume
     commands_.push_back(command);
     Answer(command, instrument, replies);
   }
+}
+
+void TopconProtocol::StationLine(const std::string& line, VirtualInstrument& instrument,
+                                 std::vector<std::string>* replies) {
+  if (model_ != Model::kGts9000 || !station_.Take(line, instrument))
+    replies->push_back(NegativeReply());
 }
 
 void TopconProtocol::Answer(const std::string& command, VirtualInstrument& instrument,
@@ -140,7 +180,9 @@ void TopconProtocol::Answer(const std::string& command, VirtualInstrument& instr
     mode_ = Mode::kDistance;
   } else if (command == "C") {
     replies->push_back(ack);
-    replies->push_back(DataLine(instrument));
+    std::string line = DataLine(instrument);
+    if (linesToDamage_ > 0 && --linesToDamage_ == 0) line = Damaged(line);
+    replies->push_back(line);
     return;
   } else if (command == "ZB0" || command == "ZB1") {
     targetMode_ = command == "ZB1" ? 1 : 0;

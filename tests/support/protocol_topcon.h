@@ -1,7 +1,10 @@
 // The Topcon command protocol on the instrument's side (ZQ_TopconGTS9000, ZQ_GTS302R).
 // A command arrives as a frame: text, block check (exclusive-or of the text's characters
 // as three decimal digits), ETX; CR and LF between frames are ignored. A frame with a
-// wrong check is refused. Replies are lines ending with CR LF:
+// wrong check is refused. The GTS-9000 also takes the station commands as plain lines
+// ended by CR, without check or ETX, and answers none of them: "%", "/Da x,y,z" station
+// coordinates, "/De h,,," instrument height, "Xg" (tests/support/station_commands.h);
+// another line ended by CR is refused. Replies are lines ending with CR LF:
 //   acknowledgement  0x06 "006" ETX        refusal  0x15 "021" ETX
 // The controller's own ACK and NAK frames (after a data line) get no answer.
 //   "Z10"            angle output mode                          -> acknowledgement
@@ -31,6 +34,7 @@
 #include <vector>
 
 #include "tests/support/instrument_simulator.h"
+#include "tests/support/station_commands.h"
 
 namespace testsupport {
 
@@ -48,6 +52,14 @@ class TopconProtocol : public ProtocolFamily {
   // The motor fails every turn with this code (8003, 8004), or never reports it done (-1);
   // 0 turns normally.
   void SetMotorFault(int code);
+  // The `nth` data line from now (1: the next) suffers line noise on the way: one digit
+  // of its value changed after its check was computed (the last digit before the line's
+  // first unit letter: the horizontal angle of an angle line, the distance of a
+  // measurement line).
+  void DamageDataLine(int nth = 1);
+  // The station commands of the last group ("%" to "Xg") and the instrument height set.
+  std::vector<std::string> LastStationFrame() const;
+  double InstrumentHeight() const;
   // The command texts of valid frames, in order (the controller's ACK and NAK included).
   std::vector<std::string> Commands() const;
   int TargetMode() const;  // 0 prism, 1 without prism, -1 never set
@@ -74,6 +86,9 @@ class TopconProtocol : public ProtocolFamily {
   void Answer(const std::string& command, VirtualInstrument& instrument,
               std::vector<std::string>* replies);
   std::string DataLine(VirtualInstrument& instrument);
+  // A whole line (without its CR) taken as a station command or refused.
+  void StationLine(const std::string& line, VirtualInstrument& instrument,
+                   std::vector<std::string>* replies);
 
   const Model model_;
   mutable std::mutex mutex_;
@@ -85,6 +100,8 @@ class TopconProtocol : public ProtocolFamily {
   double windowHz_ = 0, windowV_ = 0;
   std::string distanceLine_;
   int motorFault_ = 0;
+  int linesToDamage_ = 0;  // data lines up to the damaged one; 0: none
+  StationCommands station_;
   bool reportingMotor_ = false;
   int ticksToReport_ = 0;
 };

@@ -2,17 +2,22 @@
 // station occupied twice, observations written from the forward model of
 // geometria_ref.py) and bases file: the station computed back, stored as a base and offered
 // again for the set-up; the same observation twice, a station with one observation, an
-// existing name, and a project without a field book.
+// existing name, and a project without a field book; the set-up on a GeoCOM instrument on the
+// simulator.
 #include "resources/dialogos/BiseccionInversa.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/CatalogoMensajes.h"
 #include "instrument/DlgBaseSimple.h"
+#include "tests/instrument/EquipoPrueba.h"
+#include "tests/support/instrument_simulator.h"
+#include "tests/support/protocol_geocom.h"
 #include "tests/tools/PruebasHerramientas.h"
 #include "tools/DlgBiseccionInversa.h"
 #include "tools/EntradasHerramientas.h"
@@ -171,6 +176,60 @@ TEST_F(BiseccionInversaTest, WithoutAFieldBookTheScreenIsAbandoned) {
   EXPECT_EQ(pantalla.DoModal(), RESULTADO_ABANDONADO);
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(caja, ObtenerMensaje(0, 5, 41));
+}
+
+// A Leica TPS1200 speaking GeoCOM on the simulator: it sets its circle, but takes neither an
+// instrument height nor station coordinates from the program.
+class BiseccionInversaGeoComTest : public pruebas::EquipoTestSobre<BiseccionInversaTest> {
+ protected:
+  void SetUp() override {
+    EquipoTestSobre::SetUp();
+    ASSERT_TRUE(simulador_.Start(std::make_unique<testsupport::GeoComProtocol>(), 7));
+    simulador_.Instrument().SetStation({500.0, 500.0, 50.0}, 1.5);
+    simulador_.Instrument().SetCircleOrientation(300.0);
+    // The telescope on the prism over base A, the backsight.
+    simulador_.Instrument().SetPrism({520.0, 560.0, 52.3 + 1.8});
+    simulador_.Instrument().AimAtPrism();
+    Configurar([](RegConfiguracion& c) {
+      EnElSimulador(c, "ZQ_LeicaTPS1200.dll");
+      c.tecladoAlFoco = 0;
+    });
+    ASSERT_EQ(ArrancarEquipo(), 1);
+  }
+  void TearDown() override {
+    CerrarEquipo();
+    simulador_.Stop();
+    EquipoTestSobre::TearDown();
+  }
+  testsupport::InstrumentSimulator simulador_;
+};
+
+// "Orientar" sets the computed station up on the instrument, oriented on base A: the circle
+// then reads the azimuth R1 -> A, atan(20 / 60) = 20.4832765 gons. The height the instrument
+// cannot take is skipped without a box; the station coordinates it cannot take either are
+// refused with theirs.
+TEST_F(BiseccionInversaGeoComTest, TheInstrumentIsOrientedWithoutABoxForTheHeightItCannotTake) {
+  g_Nombres = {"R1", "A"};
+  CDlgBiseccionInversa pantalla;
+  ScriptedUser user;
+  std::vector<std::string> cajas;
+  user.Start([&](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_BISECCION_INVERSA);
+    Pulsar(u, IDC_BI_CALCULAR);
+    u.Tap(u.Control(IDC_BI_ORIENTAR));
+    // Every box the orientation shows, in order, up to its last step's: the coordinates.
+    for (int i = 0; i < 3 && (cajas.empty() || cajas.back() != ObtenerMensaje(2, 8, 81)); ++i)
+      cajas.push_back(u.AnswerBox(IDOK, 20000));
+    u.WaitFor([&] { return u.ActiveWindow() == ventana; }, "the screen again");
+    u.Tap(u.Control(IDCANCEL));
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(cajas, std::vector<std::string>{ObtenerMensaje(2, 8, 81)});
+  EXPECT_STREQ(g_NombreEstacion, "R1");
+  EXPECT_NEAR(g_CoordenadasEstacion.X, 500.0, 0.0005);
+  EXPECT_NEAR(g_CoordenadasEstacion.Y, 500.0, 0.0005);
+  EXPECT_NEAR(simulador_.Instrument().Pointing().hz, 20.4832765, 0.000001);
 }
 
 }  // namespace

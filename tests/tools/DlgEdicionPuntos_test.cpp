@@ -1,7 +1,7 @@
 // The points editor on tests/fixtures/editors/obra.pun: opened on the last point with the
 // file's name as title, a changed point kept in its line with its description, a new point
-// of an existing name appended, the checks, a case-only rename, and deletion to an empty
-// file.
+// of an existing name appended, the checks, a case-only rename, deletion to an empty
+// file, and a file whose lines that are no points move no point.
 #include "tools/DlgEdicionPuntos.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +188,35 @@ TEST_F(EdicionPuntosTest, DeletingEveryPointLeavesAnEmptyFileAndTheNewRecordStat
   EXPECT_EQ(trasPrimero, "1");
   EXPECT_EQ(anadiendo, 1);
   EXPECT_EQ(ReadDeviceFile(kPuntos), "* dos puntos\n");
+}
+
+// A header row and a line refused for a non-number hold no place: the editor opened on point
+// 2 shows "3", the last (no ">" beyond it), and deleting it removes its own line.
+TEST_F(EdicionPuntosTest, LinesThatAreNoPointsHoldNoPlace) {
+  WriteDeviceFile(kPuntos, "NAME X Y Z CODE\n1 1 1 1 A\n1b abc 1 1 A\n2 2 2 2 B\n3 3 3 3 C\n");
+  CDlgEdicionPuntos editor;
+  Preparar(editor, 2, 2);
+  std::string mostrado, trasBorrar;
+  bool siguiente = true, anterior = false;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_EDICION_PUNTOS);
+    mostrado = u.Text(IDC_NOMBRE) + " " + u.Text(IDC_CODIGO);
+    siguiente = Habilitado(u, IDC_SIGUIENTE);
+    anterior = Habilitado(u, IDC_ANTERIOR);
+    Pulsar(u, IDC_BORRAR);
+    u.AnswerBox(IDYES);
+    u.Settle();
+    trasBorrar = u.Text(IDC_NOMBRE);
+    Aceptar(u);
+  });
+  EXPECT_EQ(editor.DoModal(), IDOK);
+  EXPECT_TRUE(user.Finish());
+  EXPECT_EQ(mostrado, "3 C");
+  EXPECT_FALSE(siguiente);
+  EXPECT_TRUE(anterior);
+  EXPECT_EQ(trasBorrar, "1");
+  EXPECT_EQ(ReadDeviceFile(kPuntos), "NAME X Y Z CODE\n1 1 1 1 A\n1b abc 1 1 A\n2 2 2 2 B\n");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(IntroducirValorTest, CharactersOfNoFileNameAreRefusedAndReopenTheKeyboard
   ScriptedUser user;
   user.Start([&](ScriptedUser& u) {
     HWND ventana = u.WaitForTemplate(IDD_INTRODUCIR_VALOR);
-    u.WaitFor([&] { return !dialogo.Inicializando(); }, "the start of the dialog");
+    u.EndStartGuards();
     etiqueta = u.Text(IDC_ETIQUETA_VALOR);
     for (Rechazo& rechazo : rechazos) {
       Poner(u, IDC_VALOR, rechazo.texto);
@@ -128,7 +128,7 @@ TEST_F(IntroducirValorTest, TheKeyboardOpensOnTheEditForThisDialogOnly) {
   ScriptedUser user;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_INTRODUCIR_VALOR);
-    u.WaitFor([&] { return !dialogo.Inicializando(); }, "the start of the dialog");
+    u.EndStartGuards();
     u.Tap(u.Control(IDC_VALOR));
     CDlgTecladoPantalla* teclado = pruebas_teclado::EsperarTeclado(u);
     pruebas_teclado::PulsarTecla(u, teclado, "3");

@@ -210,7 +210,9 @@ TEST_F(FicherosImagenesTest, ViewShowsTheProjectsImagesInTheFullScreenViewer) {
   FijarVisorMapa(nullptr);
   EXPECT_EQ(g_Peticion.elementoDibujo, 11);  // the project's raster images
   EXPECT_EQ(g_Peticion.padre, &pantalla);
-  EXPECT_EQ(g_TituloVisor, ObtenerMensaje(0, 2, 2));
+  // The screen and its viewer are titled with the images' own word, not another screen's.
+  EXPECT_EQ(g_TituloVisor, "Imágenes");
+  EXPECT_EQ(std::string(pantalla.Titulo()), "Imágenes");
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ TEST_F(MallaPuntosTest, TheRowsAndTheCellOpenTheNumericKeys) {
   std::vector<std::pair<int, pruebas_teclado::TecladoAbierto>> vistos;
   user.Start([&](ScriptedUser& u) {
     HWND v = u.WaitForTemplate(IDD_MALLA_PUNTOS);
-    u.WaitFor([&] { return !pantalla.Inicializando(); }, "the screen's start");
+    u.EndStartGuards();
     vistos =
         pruebas_teclado::TecladosAlTocar(u, v, {IDC_MALLA_FILAS, IDC_MALLA_ANCHO, IDC_MALLA_ALTO});
     u.OnUi([&] { pantalla.EndDialog(IDCANCEL); });

@@ -116,7 +116,7 @@ TEST_F(PuntosEnLinea, ABadValueOrCoincidingEndsOpenNoStakeOut) {
   struct Caso {
     const char* nombre;
     const char* x2;
-    RegMensaje mensaje;  // {0,0,0}: the value check's own text
+    RegMensajeCatalogo mensaje;  // {0,0,0}: the value check's own text
     int foco;
   } casos[] = {
       {"X2 not a number", "abc", {0, 0, 0}, IDC_PL_X2},

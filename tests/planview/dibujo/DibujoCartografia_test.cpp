@@ -3,16 +3,22 @@
 // 2000 in metres, an ECW reported as unsupported and left out), the DXF drawing through
 // its cache, the project's shapefiles as layers named after their files, and the WMS
 // layer of the stored choice or of a screen's choice.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cartography/CapaWMSMapa.h"
 #include "cartography/ImagenECWMapa.h"
 #include "cartography/ImagenRasterMapa.h"
+#include "cartography/LineasMapa.h"
 #include "cartography/dxf/ImportadorDXF.h"
 #include "cartography/wms/EleccionWMS.h"
 #include "core/CatalogoMensajes.h"
+#include "platform/base/files.h"
 #include "tests/planview/dibujo/DibujoPrueba.h"
 
 namespace pruebadibujo {
@@ -95,6 +101,50 @@ TEST_F(CartografiaTest, TheDrawingIsLoadedThroughItsCache) {
   Componente("DXF", "falta.dxf");
   Dibujar({DIBUJO_DXF});
   EXPECT_EQ(vista.ObtenerCapas().NumeroCapas(), 0);
+}
+
+// A drawing edited after its cache was written is drawn as it is now: the drawing job
+// imports it again before it reads the cache, as the screens that open the drawing do.
+TEST_F(CartografiaTest, ADrawingEditedAfterItsCacheIsDrawnAsEdited) {
+  // The vertices of the one line of layer "Nueva", from the view's pool.
+  auto LineaNueva = [&] {
+    std::vector<std::pair<double, double>> vertices;
+    const std::vector<CPolilineaMapa*> lineas = De<CPolilineaMapa>("Nueva");
+    EXPECT_EQ(lineas.size(), 1u);
+    for (int i = lineas.empty() ? 1 : lineas[0]->ObtenerPrimerIndice();
+         !lineas.empty() && i <= lineas[0]->ObtenerUltimoIndice(); ++i) {
+      RegPunto3D v{};
+      EXPECT_EQ(vista.ObtenerVertice(v, i), 1);
+      vertices.emplace_back(v.X, v.Y);
+    }
+    return vertices;
+  };
+  const std::string original = testsupport::ReadFixture("planview/mapa/carga.dxf");
+  WriteDeviceFile("\\obra\\plano.dxf", original);
+  char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "";
+  CImportadorDXF importador;
+  ASSERT_EQ(importador.Importar("\\obra\\plano.dxf", mensaje), 1) << mensaje;
+  Componente("DXF", "plano.dxf");
+  Dibujar({DIBUJO_DXF});
+  using Vertices = std::vector<std::pair<double, double>>;
+  EXPECT_EQ(LineaNueva(), (Vertices{{0.0, 5.0}, {10.0, 5.0}}));
+
+  // The surveyor moves the line's end in the drawing; its cache is older now.
+  std::string editado = original;
+  const std::string fin = "11\n10.0\n21\n5.0\n";
+  const size_t posicion = editado.find(fin);
+  ASSERT_NE(posicion, std::string::npos);
+  editado.replace(posicion, fin.size(), "11\n40.0\n21\n25.0\n");
+  WriteDeviceFile("\\obra\\plano.dxf", editado);
+  for (const auto& [ruta, segundos] :
+       {std::pair{"\\obra\\plano.bin", 1000000L}, std::pair{"\\obra\\plano.dxf", 2000000L}}) {
+    const timespec tiempos[2] = {{segundos, 0}, {segundos, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, platform::NativePath(ruta).c_str(), tiempos, 0), 0) << ruta;
+  }
+  vista.EliminarCapas();
+  EXPECT_EQ(DibujarRespondiendo({DIBUJO_DXF}), std::vector<std::string>{});
+  EXPECT_EQ(LineaNueva(), (Vertices{{0.0, 5.0}, {40.0, 25.0}}));
+  EXPECT_TRUE(vista.ObtenerCapas().ExisteCapa("Muro"));
 }
 
 TEST_F(CartografiaTest, EveryShapefileGetsALayerOfItsName) {

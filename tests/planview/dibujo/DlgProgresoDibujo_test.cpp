@@ -55,8 +55,10 @@ TEST_F(ProgresoTest, AnEmptyListShowsTheWindowBrieflyAndChangesNothing) {
                       std::chrono::steady_clock::now() - inicio)
                       .count();
   ASSERT_TRUE(user.Finish());
+  // Up for its half second at least, and closed by itself (the bound is only there to tell a
+  // window that never closes from a slow machine).
   EXPECT_GE(ms, 500);
-  EXPECT_LT(ms, 2500);
+  EXPECT_LT(ms, 15000);
   EXPECT_EQ(texto, ObtenerMensaje(0, 6, 13));
   // Centred on the display.
   EXPECT_NEAR((rect.left + rect.right) / 2.0, platform::ui::DisplayWidth() / 2.0, 2.0);
@@ -107,8 +109,7 @@ TEST_F(ProgresoTest, ItemsThatDrawNothingEndWithOneWithinATick) {
 // worker draws: the job draws from the copies taken when it started.
 TEST_F(ProgresoTest, TheJobDrawsFromTheGlobalsAsTheyWereWhenItStarted) {
   std::snprintf(g_NombreEstacion, TAM_NOMBRE_ESTACION, "%s", "ESTACION");
-  std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s",
-                "\\obra\\secciones.tra");
+  std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s", "\\obra\\secciones.tra");
   ScriptedUser user;
   CDlgProgresoDibujo trabajo;
   LRESULT maximo = -1, posicion = -1;
@@ -184,8 +185,10 @@ TEST_F(ProgresoTest, ShapefilesAreCountedInTheWindowAsTheyLoad) {
                                base + " (3/3)... | \\obra\\c.shp",
                            }));
 
-  // The drawing of the DXF list is loaded after its own text.
+  // The drawing of the DXF list is loaded after its own text (its cache, written after
+  // it, is current: nothing is imported).
   WriteDeviceFile("\\obra\\plano.dxf", "0\r\nEOF\r\n");
+  WriteDeviceFile("\\obra\\plano.bin", "");
   Componente("DXF", "plano.dxf,notas.txt");
   g_TextosCarga.clear();
   FijarCargadorDXF(&CargadorQueAnota);

@@ -97,6 +97,53 @@ TEST_F(MaquetacionTest, AMenuWiderThanTheDisplayAndAnEntryWithABlankInFrontAreFo
   EXPECT_EQ(Hallazgos(hallazgos, "Desplazamiento"), 1);
 }
 
+// A line of text a window paints into a picture of its own (a title bar drawn into a memory
+// context made from its client context, then copied onto it) is found when its box cuts it;
+// painted again in that box so that it fits, it is no longer found. A text allowed to run
+// past its box, and one painted where no window will show it, are not findings.
+TEST_F(MaquetacionTest, ALineAWindowPaintsWiderThanItsBoxIsFound) {
+  CDialog pantalla(101, nullptr);
+  ASSERT_TRUE(pantalla.Create(101, nullptr));
+  pantalla.ShowWindow(SW_SHOW);
+  Pump(20);
+  const char* largo = "Replanteo P.K. y Desplazamiento";
+  auto pintar = [&](const char* texto, const RECT& caja, UINT formato) {
+    CClientDC ventana(&pantalla);
+    CDC barra;
+    barra.CreateCompatibleDC(&ventana);
+    CBitmap mapa;
+    mapa.CreateCompatibleBitmap(&ventana, 171, 21);
+    CBitmap* anterior = barra.SelectObject(&mapa);
+    RECT r = caja;
+    barra.DrawText(texto, -1, &r, formato);
+    barra.SelectObject(anterior);
+  };
+  const RECT estrecha{42, 0, 120, 21}, ancha{0, 0, 600, 21};
+  pintar(largo, estrecha, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  std::vector<std::string> hallazgos = testsupport::LayoutFaults();
+  ASSERT_EQ(Hallazgos(hallazgos, largo), 1) << ::testing::PrintToString(hallazgos);
+  EXPECT_NE(hallazgos[0].find("painted text clipped: needs"), std::string::npos) << hallazgos[0];
+  EXPECT_NE(hallazgos[0].find("has 78"), std::string::npos) << hallazgos[0];
+  // The same box with a text that fits replaces the finding.
+  pintar("Replanteo", estrecha, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  EXPECT_TRUE(testsupport::LayoutFaults().empty())
+      << ::testing::PrintToString(testsupport::LayoutFaults());
+  // Not cut: painted past its box on purpose, or in a box wide enough.
+  pintar(largo, estrecha, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+  pintar(largo, ancha, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  // Painted where no window shows it.
+  CDC suelto;
+  suelto.CreateCompatibleDC(nullptr);
+  RECT r = estrecha;
+  suelto.DrawText(largo, -1, &r, DT_LEFT | DT_SINGLELINE);
+  EXPECT_TRUE(testsupport::LayoutFaults().empty())
+      << ::testing::PrintToString(testsupport::LayoutFaults());
+  // Centred, it is cut at both ends.
+  pintar(largo, estrecha, DT_CENTER | DT_SINGLELINE);
+  EXPECT_EQ(Hallazgos(testsupport::LayoutFaults(), largo), 1);
+  pantalla.DestroyWindow();
+}
+
 // A window larger than the display is found.
 TEST_F(MaquetacionTest, AWindowLargerThanTheDisplayIsFound) {
   CDialog grande(106, nullptr);

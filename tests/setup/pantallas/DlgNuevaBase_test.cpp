@@ -175,7 +175,7 @@ TEST_F(NuevaBaseTest, ThePoleHeightOpensTheNumericKeys) {
   std::vector<std::pair<int, pruebas_teclado::TecladoAbierto>> vistos;
   user.Start([&](ScriptedUser& u) {
     HWND v = u.WaitForTemplate(IDD_NUEVA_BASE);
-    u.WaitFor([&] { return !pantalla.Inicializando(); }, "the screen's start");
+    u.EndStartGuards();
     vistos = pruebas_teclado::TecladosAlTocar(u, v, {IDC_NB_JALON});
     Cancelar(u);
   });

@@ -127,6 +127,7 @@
 #include "stakeout/EntradasReplanteo.h"
 #include "stakeout/GraficoReplanteo.h"
 #include "tests/modules/PruebaEntradasDriver.h"
+#include "tests/shell/QuitarEntradasPrograma.h"
 #include "tests/shell/ShellPrueba.h"
 #include "tests/shell/inicio/InicioPrueba.h"
 #include "tests/shell/inicio/RejillaInicio.h"
@@ -173,49 +174,7 @@ class InicioTest : public pruebas_shell::PantallaProgramaTest {
     if (modulo_) FreeLibrary(modulo_);
     modulo_ = nullptr;
     // What the start-up installed, taken out again for the tests that follow.
-    FijarPantallaEleccionEquipo(nullptr);
-    FijarPantallaConfiguracionEquipo(nullptr);
-    FijarNavegadorFicheros(nullptr);
-    FijarImportadorDibujo(nullptr);
-    FijarPantallaConexionRC(nullptr);
-    FijarDialogoIntroducirValor(nullptr);
-    FijarDialogoSimboloFuente(nullptr);
-    FijarCargadorFuentes(nullptr);
-    FijarOperacionesProyecto(RegOperacionesProyecto{});
-    FijarPantallaLecturaManual(nullptr);
-    FijarPantallaIntroducirValor(nullptr);
-    FijarPantallaTomaDatos(nullptr);
-    FijarPantallaAjustesEquipo(nullptr);
-    FijarPantallaTablaBases(nullptr);
-    FijarPantallaOrientacionRemota(nullptr);
-    FijarPantallasCalculoEstacion(nullptr, nullptr);
-    FijarComandoCalculoReferencia(nullptr);
-    FijarPantallaVistaLecturas(nullptr);
-    FijarCreadorControlCodigos(nullptr);
-    FijarSelectorRegistro(nullptr);
-    FijarPantallaBusquedaElemento(nullptr);
-    FijarBusquedaElementoLecturas(nullptr);
-    for (int pantalla = 0; pantalla < NUM_PANTALLAS_MENU; ++pantalla)
-      FijarPantallaMenu(pantalla, nullptr);
-    for (int cual = 0; cual < NUM_PUNTOS_REPLANTEO; ++cual) FijarLectorPuntoReplanteo(cual, nullptr);
-    FijarMenuTituloReplanteo(nullptr);
-    FijarDialogoAreaPuntos(nullptr);
-    FijarPantallaResultadoInterseccion(nullptr);
-    FijarPantallasGestores(RegPantallasGestores{});
-    FijarPantallaCalculoEstaciones(nullptr);
-    FijarDibujoProyectoVista(nullptr);
-    FijarAsignadorSimbologiaPunto(nullptr);
-    FijarPantallaBaseDatosCodigos(nullptr);
-    FijarPantallaFactorDibujo(nullptr);
-    g_AbrirVistaSeccionReplanteo = nullptr;
-    FijarDibujoProyectoReplanteo(nullptr);
-    FijarSelectorPunto(nullptr);
-    FijarSelectorPuntoAnterior(nullptr);
-    FijarSelectorPuntoReplanteo(nullptr);
-    FijarPantallaCoordenadasReplanteo(nullptr);
-    FijarPantallaBaseReplanteo(nullptr);
-    FijarSelectorPuntoTabla(nullptr);
-    FijarCotaReferenciaSecciones(nullptr);
+    pruebas_shell::QuitarEntradasPrograma();
     g_PuertoRadioRC = 0;
     EliminarFuentesPrograma();
     PantallaProgramaTest::TearDown();
@@ -1160,7 +1119,7 @@ TEST_F(InicioTest, AfterTheStartTheStationSetUpOpensTheProgramsTablesToolsAndGra
   }
 
   // Remote-control mode's "Orientación" is the sent orientation report: it shows the angle
-  // sent; only its OK confirms the orientation, its Cancel does not.
+  // sent, which the instrument has by then: its OK and its Cancel both confirm it.
   for (bool aceptar : {false, true}) {
     SCOPED_TRACE(aceptar);
     std::string enviado;
@@ -1172,7 +1131,7 @@ TEST_F(InicioTest, AfterTheStartTheStationSetUpOpensTheProgramsTablesToolsAndGra
       u.SavePng("inicio_orientacion_remota.png");
       u.Tap(u.Control(aceptar ? IDOK : IDCANCEL));
     });
-    EXPECT_EQ(EjecutarOrientacionRemota(123.4567), aceptar ? 1 : 2);
+    EXPECT_EQ(EjecutarOrientacionRemota(123.4567), 1);
     ASSERT_TRUE(user.Finish());
     EXPECT_EQ(enviado, "Ángulo enviado: 123.4567");
   }

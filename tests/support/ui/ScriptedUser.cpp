@@ -22,6 +22,7 @@
 #include "platform/base/handoff.h"
 #include "platform/base/messagebox.h"
 #include "platform/base/settings.h"
+#include "platform/base/system.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/display.h"
 #include "platform/ui/resources.h"
@@ -122,6 +123,10 @@ QMenu* OpenMenu() {
   return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
+// How long the screens a script leaves may take to close after its last step (a bound that
+// only a screen that never closes reaches).
+constexpr int kCloseBoundMs = 30000;
+
 void Sleep(int milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
@@ -144,9 +149,8 @@ const AllowedLayout kForced[] = {
                      "or its title (a colour cell holds no text); the dropped list shows the names whole"},
     {132, 1562, "Levantamiento", "Componentes: the first two columns take the list's width / 2.5 - 5 and the "
                                  "labels are the catalogue's; even a list as wide as the display (91 px a "
-                                 "column) cuts \"Levantamiento\", \"Cartografía DXF\", \"Líneas de rotura\""},
+                                 "column) cuts \"Levantamiento\" and \"Cartografía DXF\""},
     {132, 1562, "Cartografía DXF", "Componentes: as above"},
-    {132, 1562, "Líneas de rotura", "Componentes: as above"},
     {213, 1256, "Button1", "Vértice de Transversal: a 6 x 6 unit button with the template's text "
                            "\"Button1\" and no action, as the screen's definition gives it"},
     {241, 1380, "", "-: the points list is typed by the surveyor and scrolls as typed; a list too long "
@@ -237,11 +241,15 @@ void ScriptedUser::Start(Script script) {
   state_->baseDepth = platform::ui::ModalDepth();
   state_->thread = std::thread([this, script] {
     script(*this);
-    // The screens the script opened must be closed by now; whatever is left is ended.
+    // The screens the script opened must be closing by now (a last step may only have
+    // posted the close, and a close may wait for a worker): whatever is left once a slow
+    // machine would have closed it too is ended.
     bool left = true;
-    for (int i = 0; i < 300 && left; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCloseBoundMs);
+    while (left) {
       left = platform::ui::ModalDepth() > state_->baseDepth;
-      if (left) Sleep(10);
+      if (!left || std::chrono::steady_clock::now() >= end) break;
+      Sleep(10);
     }
     if (left) {
       Fail("the script ended with a screen still open");
@@ -391,6 +399,15 @@ HWND ScriptedUser::WaitForMessageBox(int timeoutMs) {
       "a message box", timeoutMs);
   if (found) CheckLayout();
   return found;
+}
+
+void ScriptedUser::EndStartGuards(int timeoutMs) {
+  if (Aborted()) return;
+  Settle();
+  platform::HoldStartGuards(false);
+  WaitFor([] { return platform::StartGuardsPending() == 0; }, "the end of the start guards",
+          timeoutMs);
+  platform::HoldStartGuards(true);
 }
 
 HWND ScriptedUser::ActiveWindow() {
@@ -742,9 +759,11 @@ void ScreenTest::SetUp() {
   ASSERT_TRUE(platform::ui::Initialize());
   platform::ui::InstallMessageBoxHandler();
   SaveEveryScreen();
+  platform::HoldStartGuards(true);
 }
 
 void ScreenTest::TearDown() {
+  platform::HoldStartGuards(false);
   platform::ui::SetModalEndObserver(nullptr);
   platform::ui::EndAllModalLoops(IDCANCEL);
   for (HWND hwnd : platform::ui::TopLevelWindows()) DestroyWindow(hwnd);

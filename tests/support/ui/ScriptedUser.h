@@ -53,6 +53,12 @@ class ScriptedUser {
   HWND WaitForWindow(const std::string& caption, int timeoutMs = 5000);
   HWND WaitForTemplate(int templateId, int timeoutMs = 5000);
   HWND WaitForMessageBox(int timeoutMs = 5000);
+  // Screen tests hold the start guards of the screens (platform::HoldStartGuards): a screen
+  // stays in its start (a focus opens no keyboard) however slowly the steps come. This ends
+  // the starts of the screens and keyboards up now, once what they queued is handled, and
+  // waits for their end (a focus then opens the keyboard, a key takes a tap); the screens
+  // opened later are held again.
+  void EndStartGuards(int timeoutMs = 5000);
   // The innermost modal window, or the topmost window.
   HWND ActiveWindow();
   HWND Control(int id);  // a control of the active window
@@ -128,7 +134,8 @@ std::vector<std::string> LayoutFaults();
 // Fails the running test once for each finding of LayoutFaults not reported in it before.
 void CheckLayout();
 
-// Screen tests: a device (DeviceTest) and the display, message boxes shown in it. Every
+// Screen tests: a device (DeviceTest) and the display, message boxes shown in it, the start
+// guards of the screens held (ScriptedUser::EndStartGuards). Every
 // modal screen and message box the test opens is saved as a PNG under build/screens as it
 // looked when it ended (<suite>.<test>_<n>_<template id or "cuadro">.png).
 // The toolkit runs headless (QT_QPA_PLATFORM=offscreen) unless told otherwise.

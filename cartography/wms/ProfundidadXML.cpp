@@ -1,0 +1,141 @@
+#include "cartography/wms/ProfundidadXML.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// TinyXML's tests of white space, names and marks, which it keeps for the classes of its
+// tree; never built.
+class LectorTinyXML : public TiXmlBase {
+ public:
+  using TiXmlBase::IsAlpha;
+  using TiXmlBase::ReadName;
+  using TiXmlBase::SkipWhiteSpace;
+  using TiXmlBase::StringEqual;
+};
+using TinyXML = LectorTinyXML;
+
+// The byte order mark of UTF-8, which puts the parser in UTF-8 at the start of a text.
+bool MarcaUtf8(const char* p) {
+  const auto* u = reinterpret_cast<const unsigned char*>(p);
+  return u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF;
+}
+
+// The encoding the parser takes from the first XML declaration of the document level.
+TiXmlEncoding CodificacionDeclarada(const TiXmlDeclaration& declaracion) {
+  const char* nombre = declaracion.Encoding();
+  if (!*nombre || TinyXML::StringEqual(nombre, "UTF-8", true, TIXML_ENCODING_UNKNOWN) ||
+      TinyXML::StringEqual(nombre, "UTF8", true, TIXML_ENCODING_UNKNOWN))
+    return TIXML_ENCODING_UTF8;
+  return TIXML_ENCODING_LEGACY;
+}
+
+// A node that holds no element, from its "<" (the parser's own choice by its first
+// characters): where the parser's reader of it ends (null: the parser stops). A
+// declaration of the document level while the encoding is still unknown sets it.
+const char* LeerNodoSinElementos(const char* p, TiXmlEncoding* codificacion, bool documento) {
+  if (TinyXML::StringEqual(p, "<?xml", true, *codificacion)) {
+    TiXmlDeclaration declaracion;
+    p = declaracion.Parse(p, nullptr, *codificacion);
+    if (documento && *codificacion == TIXML_ENCODING_UNKNOWN)
+      *codificacion = CodificacionDeclarada(declaracion);
+    return p;
+  }
+  if (TinyXML::StringEqual(p, "<!--", false, *codificacion)) {
+    TiXmlComment comentario;
+    return comentario.Parse(p, nullptr, *codificacion);
+  }
+  if (TinyXML::StringEqual(p, "<![CDATA[", false, *codificacion)) {
+    TiXmlText cdata("");
+    cdata.SetCDATA(true);
+    return cdata.Parse(p, nullptr, *codificacion);
+  }
+  TiXmlUnknown desconocido;
+  return desconocido.Parse(p, nullptr, *codificacion);
+}
+
+// An element starts with "<" and a letter or "_", where the parser's letters are every
+// byte from 127 up besides the ASCII letters.
+bool EmpiezaElemento(const char* p, TiXmlEncoding codificacion) {
+  return TinyXML::IsAlpha(static_cast<unsigned char>(p[1]), codificacion) || p[1] == '_';
+}
+
+// The start tag of an element from its "<": past its ">" with *vacio false, past its "/>"
+// with *vacio true; null where the parser stops. *cierre: the mark its end tag starts with.
+const char* LeerEtiquetaInicio(const char* p, TiXmlEncoding codificacion, std::string* cierre,
+                               bool* vacio) {
+  std::string nombre;
+  p = TinyXML::ReadName(TinyXML::SkipWhiteSpace(p + 1, codificacion), &nombre, codificacion);
+  if (!p || !*p) return nullptr;
+  *cierre = "</" + nombre;
+  while (true) {
+    p = TinyXML::SkipWhiteSpace(p, codificacion);
+    if (!p || !*p) return nullptr;
+    if (*p == '/' || *p == '>') {
+      *vacio = *p == '/';
+      if (*vacio && *++p != '>') return nullptr;
+      return p + 1;
+    }
+    // An attribute given twice stops the parser; the count goes on, deeper if anything.
+    TiXmlAttribute atributo;
+    p = atributo.Parse(p, nullptr, codificacion);
+    if (!p || !*p) return nullptr;
+  }
+}
+
+// The end tag of the innermost element, as the parser accepts it ("</name", blanks, ">"):
+// past it; null where the parser stops.
+const char* LeerEtiquetaFin(const char* p, TiXmlEncoding codificacion, const std::string& cierre) {
+  if (!TinyXML::StringEqual(p, cierre.c_str(), false, codificacion)) return nullptr;
+  p = TinyXML::SkipWhiteSpace(p + cierre.size(), codificacion);
+  return p && *p == '>' ? p + 1 : nullptr;
+}
+
+}  // namespace
+
+// The parser's document and element loops, unrolled: the stack of open elements holds
+// their end tags.
+int ProfundidadXML(const char* texto, int limite) {
+  TiXmlEncoding codificacion = MarcaUtf8(texto) ? TIXML_ENCODING_UTF8 : TIXML_DEFAULT_ENCODING;
+  std::vector<std::string> abiertos;
+  int maximo = 0;
+  const char* p = texto;
+  const char* conBlancos = p;  // where the next text starts when blanks are kept
+  p = TinyXML::SkipWhiteSpace(p, codificacion);
+  while (p && *p) {
+    const bool documento = abiertos.empty();
+    if (!documento && *p != '<') {
+      TiXmlText nodo("");
+      p = nodo.Parse(TiXmlBase::IsWhiteSpaceCondensed() ? p : conBlancos, nullptr, codificacion);
+    } else if (!documento && TinyXML::StringEqual(p, "</", false, codificacion)) {
+      p = LeerEtiquetaFin(p, codificacion, abiertos.back());
+      abiertos.pop_back();
+    } else if (*p != '<') {
+      break;  // the parser ends the document at anything but a node
+    } else if (EmpiezaElemento(p, codificacion)) {
+      // The parser's frame of this element is taken before its name is read.
+      maximo = std::max(maximo, static_cast<int>(abiertos.size()) + 1);
+      if (maximo > limite) return maximo;
+      std::string cierre;
+      bool vacio = false;
+      p = LeerEtiquetaInicio(p, codificacion, &cierre, &vacio);
+      if (p && !vacio) abiertos.push_back(cierre);
+    } else {
+      p = LeerNodoSinElementos(p, &codificacion, documento);
+    }
+    conBlancos = p;
+    if (p) p = TinyXML::SkipWhiteSpace(p, codificacion);
+  }
+  return maximo;
+}
+
+int ParsearXMLAcotado(TiXmlDocument& documento, std::string texto, int limite) {
+  texto.append(3, '\0');
+  if (ProfundidadXML(texto.c_str(), limite) > limite) return 0;
+  documento.Parse(texto.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+  return documento.Error() ? 0 : 1;
+}
