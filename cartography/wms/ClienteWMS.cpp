@@ -120,6 +120,9 @@ bool LeerRespuesta(const char* ruta, std::string* contenido) {
   if (std::fseek(fichero, 0, SEEK_END) == 0) tamano = std::ftell(fichero);
   std::fclose(fichero);
   if (tamano < 0 || tamano > kTamanoMaximoRespuesta) return false;
+  // Room for the whole file and the parser's three closing bytes (ParsearXMLAcotado), so
+  // that a large answer is not copied again as it grows.
+  contenido->reserve(static_cast<size_t>(tamano) + 3);
   return platform::ReadFileContents(ruta, contenido) &&
          contenido->size() <= static_cast<size_t>(kTamanoMaximoRespuesta);
 }
@@ -210,12 +213,14 @@ bool Descargar(const RegClienteWMS& c, const char* url, const char* fichero, boo
 int LeerInformeExcepciones(RegClienteWMS& c, const char* ruta, bool* informe) {
   c.estado = ESTADO_WMS_CORRECTO;
   *informe = false;
-  std::string contenido;
-  if (!LeerRespuesta(ruta, &contenido)) {
-    c.estado = ESTADO_WMS_FICHERO_DESCARGADO;
-    return 0;
+  {
+    std::string contenido;
+    if (!LeerRespuesta(ruta, &contenido)) {
+      c.estado = ESTADO_WMS_FICHERO_DESCARGADO;
+      return 0;
+    }
+    if (contenido.find("ServiceExceptionReport") == std::string::npos) return 0;
   }
-  if (contenido.find("ServiceExceptionReport") == std::string::npos) return 0;
   *informe = true;
   char rutaInforme[TAM_RUTA + 32];
   ObtenerCarpetaRutaWms(rutaInforme, ruta);

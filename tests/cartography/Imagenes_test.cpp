@@ -22,6 +22,7 @@
 #include "platform/ui/afxwin.h"
 #include "platform/ui/ncsrenderer.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/codestream_vacio.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
@@ -447,52 +448,6 @@ TEST_F(Imagenes, WindowsQuarterAndOutsideAndTheRenderer) {
   EXPECT_EQ(imagen.GetFileInfo(), nullptr);
 }
 
-// A bare JPEG 2000 codestream of w x h cells of one 8-bit band in one tile, with no
-// decomposition level (one resolution, legal) and nothing coded: every code-block is
-// left out, so that the whole image is 82 bytes of markers and one empty packet, and
-// decodes as zero samples shifted to the middle of the 8-bit range: grey 128.
-std::string CodestreamVacio(std::uint32_t w, std::uint32_t h) {
-  std::string s;
-  auto U16 = [&](unsigned v) {
-    s += static_cast<char>(v >> 8);
-    s += static_cast<char>(v & 0xFF);
-  };
-  auto U32 = [&](std::uint32_t v) {
-    U16(v >> 16);
-    U16(v & 0xFFFF);
-  };
-  U16(0xFF4F);  // SOC
-  // SIZ: capabilities 0, the image and its one tile w x h at 0, 0; one band, 8 bits
-  // unsigned, not subsampled.
-  U16(0xFF51);
-  U16(41);
-  U16(0);
-  for (std::uint32_t v : {w, h, 0u, 0u, w, h, 0u, 0u}) U32(v);
-  U16(1);
-  s += "\x07\x01\x01";
-  // COD: no SOP or EPH, layer-resolution order, one layer, no colour transform; no
-  // decomposition level, code-blocks of 64 x 64, the reversible 5/3 filter.
-  U16(0xFF52);
-  U16(12);
-  s += std::string("\0\0", 2);
-  U16(1);
-  s += std::string("\0\0\x04\x04\0\x01", 6);
-  // QCD: no quantisation, two guard bits; the one sub-band's exponent 8.
-  U16(0xFF5C);
-  U16(4);
-  s += "\x40\x40";
-  // SOT: tile 0, its part 0 of 1, 15 bytes long; SOD; one empty packet; EOC.
-  U16(0xFF90);
-  U16(10);
-  U16(0);
-  U32(15);
-  s += std::string("\0\x01", 2);
-  U16(0xFF93);
-  s += std::string(1, '\0');
-  U16(0xFFD9);
-  return s;
-}
-
 // An image with too few resolution levels for the view would have far more cells
 // decoded than the view shows: 32,000 x 32,000 cells without decomposition levels (82
 // bytes) in a 240 x 268 view are 4 GB at every drawing. Such a view is refused before
@@ -501,7 +456,7 @@ std::string CodestreamVacio(std::uint32_t w, std::uint32_t h) {
 // hold to the cell (16 cells a view pixel, 2^24 samples).
 TEST_F(Imagenes, ViewsThatWouldDecodeFarMoreCellsThanTheyShowAreRefused) {
   const int bandas[3] = {0, 1, 2};
-  const std::string codestream = CodestreamVacio(32000, 32000);
+  const std::string codestream = testsupport::CodestreamVacio(32000, 32000);
   ASSERT_EQ(codestream.size(), 82u);
   WriteDeviceFile("\\img\\enorme.j2k", codestream);
   CNCSRenderer imagen;
@@ -544,7 +499,7 @@ TEST_F(Imagenes, ViewsThatWouldDecodeFarMoreCellsThanTheyShowAreRefused) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(std::to_string(caso.ancho) + " x " + std::to_string(caso.alto) + " in " +
                  std::to_string(caso.vistaAncho) + " x " + std::to_string(caso.vistaAlto));
-    WriteDeviceFile("\\img\\sin_niveles.j2k", CodestreamVacio(caso.ancho, caso.alto));
+    WriteDeviceFile("\\img\\sin_niveles.j2k", testsupport::CodestreamVacio(caso.ancho, caso.alto));
     CNCSFile sinNiveles;
     ASSERT_EQ(sinNiveles.Open("\\img\\sin_niveles.j2k", false, false), NCS_SUCCESS);
     EXPECT_EQ(
