@@ -108,6 +108,22 @@ void BM_CapacidadesWMS(benchmark::State& state) {
 }
 BENCHMARK(BM_CapacidadesWMS)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// Writes the document, then reads it as the client does: "leido" 1 when it was read,
+// "entradas" the services or exception texts the client kept.
+void LeerComoCliente(benchmark::State& state, const char* ruta, const std::string& xml,
+                     int (*leer)(RegClienteWMS&, const char*)) {
+  platform::ReplaceFileContents(ruta, xml);
+  for (auto _ : state) {
+    RegClienteWMS cliente;
+    IniciarClienteWMS(cliente);
+    state.counters["leido"] = leer(cliente, ruta);
+    state.counters["entradas"] =
+        ObtenerNumServiciosWMS(cliente) + ObtenerNumExcepcionesWMS(cliente);
+    LiberarClienteWMS(cliente);
+  }
+  state.counters["bytes"] = static_cast<double>(xml.size());
+}
+
 // A service list whose root element has n attributes, then one service.
 void BM_AtributosWMS(benchmark::State& state) {
   PrepararDispositivo();
@@ -115,14 +131,7 @@ void BM_AtributosWMS(benchmark::State& state) {
   std::string xml = "<L";
   for (int i = 0; i < n; ++i) xml += " a" + std::to_string(i) + "=\"\"";
   xml += "><S><N>A</N><D>http://a</D></S></L>";
-  platform::ReplaceFileContents("\\shp\\wms.xml", xml);
-  for (auto _ : state) {
-    RegClienteWMS cliente;
-    IniciarClienteWMS(cliente);
-    state.counters["leida"] = LeerServiciosWMS(cliente, "\\shp\\wms.xml");
-    LiberarClienteWMS(cliente);
-  }
-  state.counters["bytes"] = static_cast<double>(xml.size());
+  LeerComoCliente(state, "\\shp\\wms.xml", xml, LeerServiciosWMS);
 }
 BENCHMARK(BM_AtributosWMS)
     ->Arg(1000)
@@ -140,15 +149,7 @@ void BM_ExcepcionesWMS(benchmark::State& state) {
   xml.reserve(xml.size() + 4 * static_cast<size_t>(n) + 32);
   for (int i = 0; i < n; ++i) xml += "<e/>";
   xml += "</ServiceExceptionReport>\n";
-  platform::ReplaceFileContents("\\shp\\informe.xml", xml);
-  for (auto _ : state) {
-    RegClienteWMS cliente;
-    IniciarClienteWMS(cliente);
-    state.counters["leido"] = ComprobarExcepcionesWMS(cliente, "\\shp\\informe.xml");
-    state.counters["textos"] = ObtenerNumExcepcionesWMS(cliente);
-    LiberarClienteWMS(cliente);
-  }
-  state.counters["bytes"] = static_cast<double>(xml.size());
+  LeerComoCliente(state, "\\shp\\informe.xml", xml, ComprobarExcepcionesWMS);
 }
 BENCHMARK(BM_ExcepcionesWMS)
     ->Arg(100000)
