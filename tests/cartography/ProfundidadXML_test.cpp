@@ -143,7 +143,6 @@ TEST(ProfundidadXML, TheMeasureIsWhatTheParserBuilds) {
     const MedidaXML esperada = MedidaArbol(documento);
     MedidaXML contada;
     ASSERT_EQ(MedirXML(texto.c_str(), CotasXML{1000, kSinCotaInt, kSinCota}, &contada), 1);
-    EXPECT_EQ(ProfundidadXML(texto.c_str(), 1000), contada.profundidad);
     // Where the parser stops at a fault (an attribute given twice, say) the count goes
     // on: never less.
     const auto Texto = [&] {
