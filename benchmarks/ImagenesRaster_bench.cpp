@@ -3,6 +3,8 @@
 // later drawing stretches a quarter of that bitmap onto a 240 x 320 view), and JPEG 2000
 // images of 2000, 4000 and 8000 pixels square in tiles of 1024 with six resolution
 // levels (the whole extent drawn into 240 x 240 pixels, and a 240 x 320 window at 1:1).
+// And JPEG 2000 images without resolution levels of n x n cells (4,000 to 32,000, 82
+// bytes each), their whole extent drawn into a 240 x 268 view.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "platform/base/settings.h"
 #include "platform/ui/afxwin.h"
 #include "platform/ui/display.h"
+#include "tests/support/codestream_vacio.h"
 
 // clang-format off
 #include <jpeglib.h>
@@ -216,5 +219,29 @@ void BM_Jp2Escala1a1(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Jp2Escala1a1)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// The whole extent of an image without levels in a 240 x 268 view: "leida" 1 when the
+// view was decoded, 0 when it was refused.
+void BM_Jp2SinNiveles(benchmark::State& state) {
+  Preparar();
+  const auto n = static_cast<std::uint32_t>(state.range(0));
+  const std::string ruta = "\\sin_niveles" + std::to_string(n) + ".j2k";
+  platform::ReplaceFileContents(ruta.c_str(), testsupport::CodestreamVacio(n, n));
+  const int bandas[3] = {0, 1, 2};
+  std::vector<unsigned char> rgb;
+  CNCSFile imagen;
+  if (imagen.Open(ruta.c_str(), false, false) != NCS_SUCCESS) state.SkipWithError("open");
+  for (auto _ : state) {
+    const bool preparada = imagen.SetView(1, bandas, 240, 268, 0, 0, n, n) == NCS_SUCCESS;
+    state.counters["leida"] = preparada && imagen.ReadViewRGB(&rgb) == NCS_SUCCESS;
+  }
+}
+BENCHMARK(BM_Jp2SinNiveles)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

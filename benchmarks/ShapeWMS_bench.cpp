@@ -2,7 +2,9 @@
 // here (n = 10,000, 100,000 and 1,000,000 vertices) loaded into a map view as its layer;
 // a server's capabilities of n layers (500, 5,000 and 20,000, each with a title and two
 // bounding boxes) fetched from a loopback server, cut out and parsed into the client's
-// lists.
+// lists. And what no answer may make the parser build: a service list whose root has n
+// attributes (1,000 to 50,000: half a megabyte), and an exception report of n empty
+// exception elements (100,000 to 8.4 million: 32 MB), each read as the client reads it.
 #include <benchmark/benchmark.h>
 #include <shapefil.h>
 
@@ -11,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "cartography/LectorShapeMapa.h"
 #include "benchmarks/DispositivoBench.h"
+#include "cartography/LectorShapeMapa.h"
 #include "cartography/wms/ClienteWMS.h"
 #include "platform/base/files.h"
 #include "tests/cartography/VistaMapaPrueba.h"
@@ -105,5 +107,55 @@ void BM_CapacidadesWMS(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_CapacidadesWMS)->Arg(500)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Writes the document, then reads it as the client does: "leido" 1 when it was read,
+// "entradas" the services or exception texts the client kept.
+void LeerComoCliente(benchmark::State& state, const char* ruta, const std::string& xml,
+                     int (*leer)(RegClienteWMS&, const char*)) {
+  platform::ReplaceFileContents(ruta, xml);
+  for (auto _ : state) {
+    RegClienteWMS cliente;
+    IniciarClienteWMS(cliente);
+    state.counters["leido"] = leer(cliente, ruta);
+    state.counters["entradas"] =
+        ObtenerNumServiciosWMS(cliente) + ObtenerNumExcepcionesWMS(cliente);
+    LiberarClienteWMS(cliente);
+  }
+  state.counters["bytes"] = static_cast<double>(xml.size());
+}
+
+// A service list whose root element has n attributes, then one service.
+void BM_AtributosWMS(benchmark::State& state) {
+  PrepararDispositivo();
+  const int n = static_cast<int>(state.range(0));
+  std::string xml = "<L";
+  for (int i = 0; i < n; ++i) xml += " a" + std::to_string(i) + "=\"\"";
+  xml += "><S><N>A</N><D>http://a</D></S></L>";
+  LeerComoCliente(state, "\\shp\\wms.xml", xml, LeerServiciosWMS);
+}
+BENCHMARK(BM_AtributosWMS)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// An exception report of n empty exception elements.
+void BM_ExcepcionesWMS(benchmark::State& state) {
+  PrepararDispositivo();
+  const int n = static_cast<int>(state.range(0));
+  std::string xml = "<ServiceExceptionReport version=\"1.1.1\">";
+  xml.reserve(xml.size() + 4 * static_cast<size_t>(n) + 32);
+  for (int i = 0; i < n; ++i) xml += "<e/>";
+  xml += "</ServiceExceptionReport>\n";
+  LeerComoCliente(state, "\\shp\\informe.xml", xml, ComprobarExcepcionesWMS);
+}
+BENCHMARK(BM_ExcepcionesWMS)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(8388000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "cartography/wms/ClienteWMS.h"
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
+#include "core/FormatosCatalogo.h"
 #include "core/Rutas.h"
 #include "core/Textos.h"
 #include "platform/base/system.h"
@@ -206,6 +207,15 @@ void CDlgWMS::CargarCapacidades(Carga& carga) const {
         break;
       }
       MostrarCuadroSimple(texto);
+    }
+    // Past the texts kept, how many more the server sent.
+    const int omitidas = ObtenerNumExcepcionesOmitidasWMS(cliente.c);
+    if (omitidas > 0) {
+      const char* formato = ObtenerMensaje(0, 7, 4);
+      char resto[TAM_BUFFER_MENSAJE + 32];
+      std::snprintf(resto, sizeof resto, FormatoCatalogoValido(formato, "d") ? formato : "+%d",
+                    omitidas);
+      MostrarCuadroSimple(resto);
     }
     return;
   }

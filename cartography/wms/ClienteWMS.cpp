@@ -2,8 +2,10 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -67,33 +69,45 @@ int LeerEntrada(RegClienteWMS& c, char* const* lista, int n, int indice, int est
   return 1;
 }
 
+void LiberarExcepciones(RegClienteWMS& c) {
+  LiberarLista(c.excepciones, c.numExcepciones);
+  c.numExcepcionesOmitidas = 0;
+}
+
 // Replaces the list by one entry for each child element of the root (each that has a
-// child element of its own, with conHijos): 1; 0 with estadoVacio when there is none,
-// or with the status of short memory (the list is then absent).
+// child element of its own, with conHijos), the first `maximo` of them: 1, with
+// *hijos the number of all of them; 0 with estadoVacio when there is none, or with the
+// status of short memory (the list is then absent).
 int ListaDeHijos(RegClienteWMS& c, const TiXmlElement* raiz, bool conHijos, int estadoVacio,
-                 int tam, char**& lista, int& n) {
+                 int tam, int maximo, char**& lista, int& n, int* hijos) {
   LiberarLista(lista, n);
-  int hijos = 0;
+  *hijos = 0;
   for (const TiXmlElement* e = raiz->FirstChildElement(); e; e = e->NextSiblingElement())
-    hijos += !conHijos || e->FirstChildElement() != nullptr;
-  if (hijos == 0) {
+    *hijos += !conHijos || e->FirstChildElement() != nullptr;
+  if (*hijos == 0) {
     c.estado = estadoVacio;
     return 0;
   }
-  lista = CrearLista(hijos, tam);
+  const int entradas = std::min(*hijos, maximo);
+  lista = CrearLista(entradas, tam);
   if (!lista) {
     c.estado = ESTADO_WMS_MEMORIA;
     return 0;
   }
-  n = hijos;
+  n = entradas;
   return 1;
 }
 
 // ---- XML ----
 
-// Deeper documents are refused before they are parsed (ProfundidadXML.h), so that no
-// answer can run the stack out. Real capabilities documents nest a dozen levels.
-constexpr int kProfundidadMaximaXML = 256;
+// What an outside document may make the parser build (ProfundidadXML.h); past any of it
+// the document is refused before it is parsed. Real capabilities documents nest a dozen
+// levels and give an element at most ten or so attributes; they take 13 to 40 bytes of
+// text a node, so that a million nodes holds any of them up to 13 MB (some 50,000
+// layers). A million nodes makes a tree of at most about 230 MB and takes the parser
+// about a second and a half; 256 levels keep well within the stack, 64 attributes make
+// the parser's check of each new one against the others short.
+constexpr CotasXML kCotasXML = {256, 64, 1000000};
 // No answer, list or report the client reads is larger than this.
 constexpr long kTamanoMaximoRespuesta = 32L << 20;  // 32 MB
 
@@ -106,6 +120,9 @@ bool LeerRespuesta(const char* ruta, std::string* contenido) {
   if (std::fseek(fichero, 0, SEEK_END) == 0) tamano = std::ftell(fichero);
   std::fclose(fichero);
   if (tamano < 0 || tamano > kTamanoMaximoRespuesta) return false;
+  // Room for the whole file and the parser's three closing bytes (ParsearXMLAcotado), so
+  // that a large answer is not copied again as it grows.
+  contenido->reserve(static_cast<size_t>(tamano) + 3);
   return platform::ReadFileContents(ruta, contenido) &&
          contenido->size() <= static_cast<size_t>(kTamanoMaximoRespuesta);
 }
@@ -113,7 +130,7 @@ bool LeerRespuesta(const char* ruta, std::string* contenido) {
 bool CargarXML(TiXmlDocument& documento, const char* ruta) {
   std::string contenido;
   return LeerRespuesta(ruta, &contenido) &&
-         ParsearXMLAcotado(documento, std::move(contenido), kProfundidadMaximaXML) == 1;
+         ParsearXMLAcotado(documento, std::move(contenido), kCotasXML) == 1;
 }
 
 // The document as TinyXML prints it, replacing the file atomically.
@@ -190,6 +207,44 @@ bool Descargar(const RegClienteWMS& c, const char* url, const char* fichero, boo
   return resultado == S_OK;
 }
 
+// The service exception report of a downloaded file (ComprobarExcepcionesWMS): 1 when
+// its texts were read, the first MAX_EXCEPCIONES_WMS of them and the count of the rest;
+// *informe tells whether the file holds a report at all, read or not.
+int LeerInformeExcepciones(RegClienteWMS& c, const char* ruta, bool* informe) {
+  c.estado = ESTADO_WMS_CORRECTO;
+  *informe = false;
+  {
+    std::string contenido;
+    if (!LeerRespuesta(ruta, &contenido)) {
+      c.estado = ESTADO_WMS_FICHERO_DESCARGADO;
+      return 0;
+    }
+    if (contenido.find("ServiceExceptionReport") == std::string::npos) return 0;
+  }
+  *informe = true;
+  char rutaInforme[TAM_RUTA + 32];
+  ObtenerCarpetaRutaWms(rutaInforme, ruta);
+  std::strncat(rutaInforme, "exceptions.txt", sizeof rutaInforme - std::strlen(rutaInforme) - 1);
+  if (!CopiarDesdeMarcaWMS(rutaInforme, ruta, "<ServiceExceptionReport")) {
+    c.estado = ESTADO_WMS_SIN_DOCUMENTO;
+    return 0;
+  }
+  TiXmlDocument documento;
+  const TiXmlElement* raiz = CargarXML(documento, rutaInforme) ? documento.RootElement() : nullptr;
+  if (!raiz) return 0;
+  int excepciones = 0;
+  c.numExcepcionesOmitidas = 0;
+  if (!ListaDeHijos(c, raiz, false, ESTADO_WMS_INFORME_VACIO, TAM_EXCEPCION_WMS,
+                    MAX_EXCEPCIONES_WMS, c.excepciones, c.numExcepciones, &excepciones))
+    return 0;
+  c.numExcepcionesOmitidas = excepciones - c.numExcepciones;
+  int i = 0;
+  for (const TiXmlElement* e = raiz->FirstChildElement(); e && i < c.numExcepciones;
+       e = e->NextSiblingElement())
+    CopiarTextoAcotado(c.excepciones[i++], TAM_EXCEPCION_WMS, TextoElemento(e));
+  return 1;
+}
+
 // A failed download: 17 when the server's error answer is an exception report, else the
 // failure of the request.
 int FalloDescarga(RegClienteWMS& c, bool respuestaError, const char* fichero, int estadoFallo) {
@@ -208,12 +263,13 @@ void IniciarClienteWMS(RegClienteWMS& c) {
   c.numServicios = c.numFormatos = c.numCapas = c.numExtensiones = c.numExcepciones = 0;
   c.titulo[0] = '\0';
   c.cancelar = nullptr;
+  c.numExcepcionesOmitidas = 0;
 }
 
 void LiberarClienteWMS(RegClienteWMS& c) {
   LiberarCapacidades(c);
   LiberarLista(c.servicios, c.numServicios);
-  LiberarLista(c.excepciones, c.numExcepciones);
+  LiberarExcepciones(c);
 }
 
 int ObtenerEstadoWMS(const RegClienteWMS& c) {
@@ -234,8 +290,9 @@ int LeerServiciosWMS(RegClienteWMS& c, const char* ruta) {
     c.estado = ESTADO_WMS_FICHERO_SERVICIOS;
     return 0;
   }
-  if (!ListaDeHijos(c, raiz, true, ESTADO_WMS_SIN_SERVICIOS, TAM_SERVICIO_WMS, c.servicios,
-                    c.numServicios))
+  int servicios = 0;
+  if (!ListaDeHijos(c, raiz, true, ESTADO_WMS_SIN_SERVICIOS, TAM_SERVICIO_WMS,
+                    std::numeric_limits<int>::max(), c.servicios, c.numServicios, &servicios))
     return 0;
   int i = 0;
   for (const TiXmlElement* e = raiz->FirstChildElement(); e; e = e->NextSiblingElement()) {
@@ -525,43 +582,32 @@ int ObtenerMapaWMS(RegClienteWMS& c, const char* fichero, const char* direccion,
   bool respuestaError = false;
   if (!Descargar(c, url, fichero, &respuestaError))
     return FalloDescarga(c, respuestaError, fichero, ESTADO_WMS_DESCARGA_MAPA);
-  if (ComprobarExcepcionesWMS(c, fichero)) {
+  bool informe = false;
+  if (LeerInformeExcepciones(c, fichero, &informe)) {
     c.estado = ESTADO_WMS_EXCEPCION;
     return 0;
+  }
+  // A report whose texts cannot be read (malformed, or more than the parser may build)
+  // is the server's answer all the same, without texts.
+  if (informe && c.estado == ESTADO_WMS_CORRECTO) {
+    LiberarExcepciones(c);
+    c.estado = ESTADO_WMS_EXCEPCION;
   }
   // A file that cannot be read back, or a report that cannot be read, is no map either.
   return c.estado == ESTADO_WMS_CORRECTO ? 1 : 0;
 }
 
 int ComprobarExcepcionesWMS(RegClienteWMS& c, const char* ruta) {
-  c.estado = ESTADO_WMS_CORRECTO;
-  std::string contenido;
-  if (!LeerRespuesta(ruta, &contenido)) {
-    c.estado = ESTADO_WMS_FICHERO_DESCARGADO;
-    return 0;
-  }
-  if (contenido.find("ServiceExceptionReport") == std::string::npos) return 0;
-  char informe[TAM_RUTA + 32];
-  ObtenerCarpetaRutaWms(informe, ruta);
-  std::strncat(informe, "exceptions.txt", sizeof informe - std::strlen(informe) - 1);
-  if (!CopiarDesdeMarcaWMS(informe, ruta, "<ServiceExceptionReport")) {
-    c.estado = ESTADO_WMS_SIN_DOCUMENTO;
-    return 0;
-  }
-  TiXmlDocument documento;
-  const TiXmlElement* raiz = CargarXML(documento, informe) ? documento.RootElement() : nullptr;
-  if (!raiz) return 0;
-  if (!ListaDeHijos(c, raiz, false, ESTADO_WMS_INFORME_VACIO, TAM_EXCEPCION_WMS, c.excepciones,
-                    c.numExcepciones))
-    return 0;
-  int i = 0;
-  for (const TiXmlElement* e = raiz->FirstChildElement(); e; e = e->NextSiblingElement())
-    CopiarTextoAcotado(c.excepciones[i++], TAM_EXCEPCION_WMS, TextoElemento(e));
-  return 1;
+  bool informe = false;
+  return LeerInformeExcepciones(c, ruta, &informe);
 }
 
 int ObtenerNumExcepcionesWMS(const RegClienteWMS& c) {
   return c.numExcepciones;
+}
+
+int ObtenerNumExcepcionesOmitidasWMS(const RegClienteWMS& c) {
+  return c.numExcepcionesOmitidas;
 }
 
 int ObtenerExcepcionWMS(RegClienteWMS& c, char* texto, int indice) {

@@ -26,9 +26,11 @@
 // run two requests at once.
 //
 // Outside documents: a file over 32 MB, or an XML document nested deeper than 256
-// element levels, is refused before it is parsed (the service list as status 10, the
-// capabilities as 5, an exception report as no report); the capabilities are walked
-// without recursion.
+// element levels, with an element of more than 64 attributes or of more than a million
+// nodes (ProfundidadXML.h), is refused before it is parsed (the service list as status
+// 10, the capabilities as 5, an exception report as no report, a map answer that holds
+// one as 17 without texts); the capabilities are walked without recursion. Of an
+// exception report the first MAX_EXCEPCIONES_WMS texts are kept and the rest counted.
 #pragma once
 
 #include <atomic>
@@ -61,6 +63,8 @@ enum ESTADO_WMS {
 constexpr int TAM_SERVICIO_WMS = 512;
 constexpr int TAM_TEXTO_WMS = 256;
 constexpr int TAM_EXCEPCION_WMS = 512;
+// Exception texts kept of one report: the screens show each in its own box.
+constexpr int MAX_EXCEPCIONES_WMS = 5;
 // Longest requests, in characters.
 constexpr int MAX_URL_CAPACIDADES_WMS = 511;
 constexpr int MAX_URL_MAPA_WMS = 1023;
@@ -82,6 +86,8 @@ struct RegClienteWMS {
   int numExcepciones;
   // Set by another thread to cancel the download under way; null: never.
   const std::atomic<bool>* cancelar;
+  // Exception elements of the last report past the MAX_EXCEPCIONES_WMS kept.
+  int numExcepcionesOmitidas;
 };
 
 void IniciarClienteWMS(RegClienteWMS& cliente);
@@ -141,13 +147,17 @@ int ObtenerExtensionWMS(RegClienteWMS& cliente, char* srs, char* minx, char* min
 // ---- Maps and exception reports ----
 // Requests a map of the window (metres of the SRS) at ancho x alto pixels into the file.
 // 0 with status 16 when the download fails, 17 when the server answered with an
-// exception report, 18 when the downloaded file cannot be opened.
+// exception report (with no texts when they cannot be read), 18 when the downloaded
+// file cannot be opened.
 int ObtenerMapaWMS(RegClienteWMS& cliente, const char* fichero, const char* direccion,
                    const char* srs, double minx, double miny, double maxx, double maxy, int ancho,
                    int alto, const char* capas, const char* formato);
-// 1 when the file is a service exception report whose texts were read into the record.
+// 1 when the file is a service exception report whose texts were read into the record:
+// the first MAX_EXCEPCIONES_WMS exception elements, the others counted.
 int ComprobarExcepcionesWMS(RegClienteWMS& cliente, const char* ruta);
 int ObtenerNumExcepcionesWMS(const RegClienteWMS& cliente);
+// The exception elements of the last report that were counted and not kept.
+int ObtenerNumExcepcionesOmitidasWMS(const RegClienteWMS& cliente);
 int ObtenerExcepcionWMS(RegClienteWMS& cliente, char* texto, int indice);
 // Copies the source from the start of the first line that holds the marker to its end
 // (bytes unchanged, the file replaced atomically); 0 when the source cannot be read,

@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,14 +65,45 @@ bool EmpiezaElemento(const char* p, TiXmlEncoding codificacion) {
   return TinyXML::IsAlpha(static_cast<unsigned char>(p[1]), codificacion) || p[1] == '_';
 }
 
+// Counts what the parser makes of the text against the bounds; Pasa() is true as soon
+// as one is passed.
+class Cuenta {
+ public:
+  Cuenta(const CotasXML& cotas, MedidaXML* medida) : cotas_(cotas), medida_(*medida) {
+    medida_ = MedidaXML();
+  }
+  bool Pasa() const { return pasa_; }
+  // One node more (an attribute, an element, a text, any other node).
+  void Nodo() {
+    if (++medida_.nodos > cotas_.nodos) pasa_ = true;
+  }
+  // An element starts at this level.
+  void Nivel(int nivel) {
+    medida_.profundidad = std::max(medida_.profundidad, nivel);
+    if (nivel > cotas_.profundidad) pasa_ = true;
+  }
+  // The element being read has this many attributes.
+  void Atributos(int n) {
+    medida_.atributos = std::max(medida_.atributos, n);
+    if (n > cotas_.atributos) pasa_ = true;
+  }
+
+ private:
+  const CotasXML& cotas_;
+  MedidaXML& medida_;
+  bool pasa_ = false;
+};
+
 // The start tag of an element from its "<": past its ">" with *vacio false, past its "/>"
-// with *vacio true; null where the parser stops. *cierre: the mark its end tag starts with.
+// with *vacio true; null where the parser stops or a bound is passed. *cierre: the mark
+// its end tag starts with.
 const char* LeerEtiquetaInicio(const char* p, TiXmlEncoding codificacion, std::string* cierre,
-                               bool* vacio) {
+                               bool* vacio, Cuenta* cuenta) {
   std::string nombre;
   p = TinyXML::ReadName(TinyXML::SkipWhiteSpace(p + 1, codificacion), &nombre, codificacion);
   if (!p || !*p) return nullptr;
   *cierre = "</" + nombre;
+  int atributos = 0;
   while (true) {
     p = TinyXML::SkipWhiteSpace(p, codificacion);
     if (!p || !*p) return nullptr;
@@ -80,10 +112,13 @@ const char* LeerEtiquetaInicio(const char* p, TiXmlEncoding codificacion, std::s
       if (*vacio && *++p != '>') return nullptr;
       return p + 1;
     }
-    // An attribute given twice stops the parser; the count goes on, deeper if anything.
+    // An attribute given twice stops the parser; the count goes on, higher if anything.
     TiXmlAttribute atributo;
     p = atributo.Parse(p, nullptr, codificacion);
     if (!p || !*p) return nullptr;
+    cuenta->Nodo();
+    cuenta->Atributos(++atributos);
+    if (cuenta->Pasa()) return nullptr;
   }
 }
 
@@ -99,16 +134,17 @@ const char* LeerEtiquetaFin(const char* p, TiXmlEncoding codificacion, const std
 
 // The parser's document and element loops, unrolled: the stack of open elements holds
 // their end tags.
-int ProfundidadXML(const char* texto, int limite) {
+int MedirXML(const char* texto, const CotasXML& cotas, MedidaXML* medida) {
+  Cuenta cuenta(cotas, medida);
   TiXmlEncoding codificacion = MarcaUtf8(texto) ? TIXML_ENCODING_UTF8 : TIXML_DEFAULT_ENCODING;
   std::vector<std::string> abiertos;
-  int maximo = 0;
   const char* p = texto;
   const char* conBlancos = p;  // where the next text starts when blanks are kept
   p = TinyXML::SkipWhiteSpace(p, codificacion);
   while (p && *p) {
     const bool documento = abiertos.empty();
     if (!documento && *p != '<') {
+      cuenta.Nodo();
       TiXmlText nodo("");
       p = nodo.Parse(TiXmlBase::IsWhiteSpaceCondensed() ? p : conBlancos, nullptr, codificacion);
     } else if (!documento && TinyXML::StringEqual(p, "</", false, codificacion)) {
@@ -117,25 +153,37 @@ int ProfundidadXML(const char* texto, int limite) {
     } else if (*p != '<') {
       break;  // the parser ends the document at anything but a node
     } else if (EmpiezaElemento(p, codificacion)) {
-      // The parser's frame of this element is taken before its name is read.
-      maximo = std::max(maximo, static_cast<int>(abiertos.size()) + 1);
-      if (maximo > limite) return maximo;
+      // The parser's frame and node of this element are taken before its name is read.
+      cuenta.Nivel(static_cast<int>(abiertos.size()) + 1);
+      cuenta.Nodo();
+      if (cuenta.Pasa()) return 0;
       std::string cierre;
       bool vacio = false;
-      p = LeerEtiquetaInicio(p, codificacion, &cierre, &vacio);
+      p = LeerEtiquetaInicio(p, codificacion, &cierre, &vacio, &cuenta);
       if (p && !vacio) abiertos.push_back(cierre);
     } else {
+      cuenta.Nodo();
       p = LeerNodoSinElementos(p, &codificacion, documento);
     }
+    if (cuenta.Pasa()) return 0;
     conBlancos = p;
     if (p) p = TinyXML::SkipWhiteSpace(p, codificacion);
   }
-  return maximo;
+  return 1;
 }
 
-int ParsearXMLAcotado(TiXmlDocument& documento, std::string texto, int limite) {
+int ProfundidadXML(const char* texto, int limite) {
+  MedidaXML medida;
+  MedirXML(texto,
+           CotasXML{limite, std::numeric_limits<int>::max(), std::numeric_limits<long>::max()},
+           &medida);
+  return medida.profundidad;
+}
+
+int ParsearXMLAcotado(TiXmlDocument& documento, std::string texto, const CotasXML& cotas) {
   texto.append(3, '\0');
-  if (ProfundidadXML(texto.c_str(), limite) > limite) return 0;
+  MedidaXML medida;
+  if (!MedirXML(texto.c_str(), cotas, &medida)) return 0;
   documento.Parse(texto.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
   return documento.Error() ? 0 : 1;
 }

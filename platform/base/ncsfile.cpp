@@ -357,6 +357,8 @@ NCSFileViewFileInfoEx* CNCSFile::GetFileInfo() {
 NCSError CNCSFile::SetView(int numberOfBands, const int* bandList, int width, int height,
                            double topLeftX, double topLeftY, double bottomRightX,
                            double bottomRightY) {
+  // A view that cannot be prepared leaves none: the last one is not read again.
+  view_ = View();
   if (!open_) return NCS_FILE_NOT_OPEN;
   if (numberOfBands < 1 || numberOfBands > 3 || numberOfBands == 2 || !bandList || width <= 0 ||
       height <= 0 || info_.fCellIncrementX == 0 || info_.fCellIncrementY == 0)
@@ -384,9 +386,37 @@ NCSError CNCSFile::SetView(int numberOfBands, const int* bandList, int width, in
   int reduce = 0;
   while (reduce + 1 < resolutions_ && cellsPerPixel >= std::ldexp(1.0, reduce + 1)) ++reduce;
   v.reduce = reduce;
+  // The decoder makes every band of the image, four bytes a sample, over the whole area
+  // at the view's level. An image with too few levels for the view (none at all, in the
+  // worst case) would have the whole area decoded at full resolution: 32,000 x 32,000
+  // cells shown in a 240 x 268 view are 4 GB at every drawing. An image with enough
+  // levels is read at a level less than twice as fine as the view in each direction;
+  // beyond four times as fine, a view is decoded only while its samples are few enough.
+  const double cells = DecodedCells(v);
+  if (cells > kMaxDecodedCellsPerPixel * width * static_cast<double>(height) &&
+      cells * m_nNumberOfBands > kMaxDecodedSamples)
+    return NCS_COULDNT_ALLOC_MEMORY;
   v.set = true;
   view_ = v;
   return NCS_SUCCESS;
+}
+
+bool CNCSFile::ClippedArea(const View& v, int* x0, int* y0, int* x1, int* y1) const {
+  const auto Clip = [](double value, std::uint32_t size) {
+    return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(size)));
+  };
+  *x0 = Clip(std::floor(std::min(v.x0, v.x1)), info_.nSizeX);
+  *x1 = Clip(std::ceil(std::max(v.x0, v.x1)), info_.nSizeX);
+  *y0 = Clip(std::floor(std::min(v.y0, v.y1)), info_.nSizeY);
+  *y1 = Clip(std::ceil(std::max(v.y0, v.y1)), info_.nSizeY);
+  return *x0 < *x1 && *y0 < *y1;
+}
+
+double CNCSFile::DecodedCells(const View& v) const {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (!ClippedArea(v, &x0, &y0, &x1, &y1)) return 0;
+  const double scale = std::ldexp(1.0, -v.reduce);
+  return std::ceil((x1 - x0) * scale) * std::ceil((y1 - y0) * scale);
 }
 
 NCSError CNCSFile::ReadViewRGB(std::vector<unsigned char>* rgb) {
@@ -394,14 +424,8 @@ NCSError CNCSFile::ReadViewRGB(std::vector<unsigned char>* rgb) {
   if (!view_.set || !rgb) return NCS_INVALID_PARAMETER;
   const View& v = view_;
   rgb->assign(static_cast<size_t>(v.width) * v.height * 3, 0);
-  // The cells the window touches, clipped to the image.
-  const double minX = std::min(v.x0, v.x1), maxX = std::max(v.x0, v.x1);
-  const double minY = std::min(v.y0, v.y1), maxY = std::max(v.y0, v.y1);
-  const int ax0 = std::clamp(static_cast<int>(std::floor(minX)), 0, static_cast<int>(info_.nSizeX));
-  const int ax1 = std::clamp(static_cast<int>(std::ceil(maxX)), 0, static_cast<int>(info_.nSizeX));
-  const int ay0 = std::clamp(static_cast<int>(std::floor(minY)), 0, static_cast<int>(info_.nSizeY));
-  const int ay1 = std::clamp(static_cast<int>(std::ceil(maxY)), 0, static_cast<int>(info_.nSizeY));
-  if (ax0 >= ax1 || ay0 >= ay1) return NCS_SUCCESS;  // the window misses the image
+  int ax0 = 0, ay0 = 0, ax1 = 0, ay1 = 0;
+  if (!ClippedArea(v, &ax0, &ay0, &ax1, &ay1)) return NCS_SUCCESS;  // the window misses the image
 
   Decodificador decodificador(path_, codestream_, v.reduce);
   if (!decodificador.Listo()) return NCS_FILE_IO_ERROR;

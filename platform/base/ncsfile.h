@@ -10,7 +10,10 @@
 // A view is a world window drawn at a size in pixels; it is decoded at the coarsest
 // resolution level that still has at least as many pixels as the view asks for (the
 // nearest level at or above the view's resolution), only over the window, and then
-// resampled to the view's size.
+// resampled to the view's size. An image with too few levels for a view would have far
+// more cells decoded than the view shows: such a view is refused
+// (NCS_COULDNT_ALLOC_MEMORY) when it needs more than 16 cells a view pixel and more than
+// 2^24 samples (64 MB decoded).
 #pragma once
 
 #include <cstdint>
@@ -79,6 +82,13 @@ class CNCSFile {
   // The resolution level the prepared view is read at (0 full resolution, each level
   // halves it).
   int ViewResolutionLevel() const { return view_.reduce; }
+  // The cells of one band the prepared view decodes (0 when none is prepared).
+  double ViewDecodedCells() const { return view_.set ? DecodedCells(view_) : 0; }
+
+  // A view is decoded when its cells are at most this many a view pixel, or when its
+  // samples (cells times the image's bands) are at most kMaxDecodedSamples.
+  static constexpr double kMaxDecodedCellsPerPixel = 16;
+  static constexpr double kMaxDecodedSamples = 16777216;  // 2^24: 64 MB of decoded samples
 
   int m_nNumberOfBands = 0;
 
@@ -95,6 +105,12 @@ class CNCSFile {
   const View& CurrentView() const { return view_; }
 
  private:
+  // The full-resolution cells the view's window covers, clipped to the image: false when
+  // it misses the image.
+  bool ClippedArea(const View& v, int* x0, int* y0, int* x1, int* y1) const;
+  // The cells of one band decoded for the view, at its level.
+  double DecodedCells(const View& v) const;
+
   std::string path_;  // native path
   bool open_ = false;
   bool codestream_ = false;  // a bare codestream rather than JP2 boxes

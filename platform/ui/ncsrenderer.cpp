@@ -2,8 +2,10 @@
 
 NCSError CNCSRenderer::ReadImage(int width, int height) {
   const View& view = CurrentView();
-  if (!view.set || width != view.width || height != view.height) return NCS_INVALID_PARAMETER;
-  const NCSError error = ReadViewRGB(&rgb_);
+  // Whatever fails, the image read before is not drawn again in place of this one.
+  const NCSError error = !view.set || width != view.width || height != view.height
+                             ? NCS_INVALID_PARAMETER
+                             : ReadViewRGB(&rgb_);
   if (error != NCS_SUCCESS) {
     rgb_.clear();
     width_ = height_ = 0;

@@ -455,6 +455,108 @@ TEST_F(ClienteWMS, NestingHiddenFromADifferentReadingOfTheTextIsCountedAsThePars
   }
 }
 
+// What no answer within the size bound may make the parser build: one element of 50,000
+// attributes (half a megabyte, which the parser would take seconds over, a quarter of
+// an hour at a few megabytes) and 8.4 million empty elements (32 MB, which would make a
+// tree of gigabytes) are refused before they are parsed in every reader, as nesting is;
+// a map answered with such a report is the server's exception all the same. A large
+// real document (20,000 layers, 380,000 nodes) is read.
+TEST_F(ClienteWMS, AnswersThatWouldMakeTheParserBuildTooMuchAreRefused) {
+  std::string atributos;
+  for (int i = 0; i < 50000; ++i) atributos += " a" + std::to_string(i) + "=\"\"";
+  const std::string servicio = "<S><N>A</N><D>http://a</D></S>";
+  const std::string excepcion = "<ServiceException>No.</ServiceException>";
+  const std::string raiz = "<ServiceExceptionReport version=\"1.1.1\">";
+  const std::string fin = "</ServiceExceptionReport>\n";
+  std::string vacios = raiz;
+  const size_t elementos = ((32u << 20) - raiz.size() - fin.size()) / 4;
+  vacios.reserve(32u << 20);
+  for (size_t i = 0; i < elementos; ++i) vacios += "<e/>";
+  vacios += fin;
+  ASSERT_LE(vacios.size(), 32u << 20);
+  ASSERT_GT(elementos, 8380000u);
+  const struct {
+    const char* caso;
+    std::string servicios, capacidades, informe;
+  } casos[] = {
+      {"attributes", "<L" + atributos + ">" + servicio + "</L>",
+       "<WMT_MS_Capabilities version=\"1.1.1\"" + atributos + "/>",
+       "<ServiceExceptionReport" + atributos + ">" + excepcion + fin},
+      {"empty elements", "", "", vacios},
+  };
+  const std::string ruta = "\\wms\\wms.xml";
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    if (!caso.servicios.empty()) {
+      WriteDeviceFile(ruta, caso.servicios);
+      EXPECT_EQ(LeerServiciosWMS(c, ruta.c_str()), 0);
+      EXPECT_EQ(ObtenerEstadoWMS(c), 10);
+      EXPECT_EQ(ObtenerNumServiciosWMS(c), 0);
+      servidor.Responder("/wms", {200, "application/vnd.ogc.wms_xml", caso.capacidades});
+      EXPECT_EQ(ObtenerCapacidadesWMS(c, servidor.Url("/wms").c_str(), "\\wms\\"), 0);
+      EXPECT_EQ(ObtenerEstadoWMS(c), 5);
+    }
+    // A map answered with it: a failure, never a map.
+    WriteDeviceFile("\\wms\\anterior.xml", ReadFixture("wms/excepcion.xml"));
+    ASSERT_EQ(ComprobarExcepcionesWMS(c, "\\wms\\anterior.xml"), 1);
+    servidor.Responder("/wms", {200, "application/vnd.ogc.se_xml", caso.informe});
+    EXPECT_EQ(ObtenerMapaWMS(c, "\\wms\\wms.jpg", servidor.Url("/wms").c_str(), "EPSG:25830", 0, 0,
+                             100, 100, 10, 10, "A", "image/jpeg"),
+              0);
+    EXPECT_EQ(ObtenerEstadoWMS(c), 17);
+    EXPECT_EQ(ObtenerNumExcepcionesWMS(c), 0);  // none of an earlier report is left
+  }
+  std::string grande =
+      "<?xml version=\"1.0\"?>\n<WMT_MS_Capabilities version=\"1.1.1\"><Capability><Request>"
+      "<GetMap><Format>image/jpeg</Format></GetMap></Request><Layer><Title>Raiz</Title>\n";
+  for (int i = 0; i < 20000; ++i)
+    grande += "<Layer queryable=\"1\"><Name>capa_" + std::to_string(i) + "</Name><Title>Capa " +
+              std::to_string(i) +
+              "</Title><BoundingBox SRS=\"EPSG:25830\" minx=\"400000\" miny=\"4400000\" "
+              "maxx=\"500000\" maxy=\"4500000\"/><BoundingBox SRS=\"EPSG:4326\" minx=\"-4.5\" "
+              "miny=\"39.5\" maxx=\"-3.5\" maxy=\"40.5\"/></Layer>\n";
+  grande += "</Layer></Capability></WMT_MS_Capabilities>\n";
+  servidor.Responder("/wms", {200, "application/vnd.ogc.wms_xml", grande});
+  ASSERT_EQ(ObtenerCapacidadesWMS(c, servidor.Url("/wms").c_str(), "\\wms\\"), 1);
+  EXPECT_EQ(ObtenerNumCapasWMS(c), 20000);
+  EXPECT_EQ(ObtenerNumExtensionesWMS(c), 40000);
+  char capa[TAM_TEXTO_WMS];
+  ASSERT_EQ(ObtenerCapaWMS(c, capa, 19999), 1);
+  EXPECT_STREQ(capa, "capa_19999");
+}
+
+// Of a report the first texts are kept, in order, and the rest only counted: a server's
+// report of 100,000 exceptions takes five texts, not 100,000 of 512 bytes each (or one
+// message box each on the screen).
+TEST_F(ClienteWMS, AReportKeepsItsFirstTextsAndCountsTheRest) {
+  const struct {
+    int excepciones, guardadas, omitidas;
+  } casos[] = {{1, 1, 0}, {5, 5, 0}, {6, 5, 1}, {100000, 5, 99995}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.excepciones);
+    std::string informe = "<?xml version=\"1.0\"?>\n<ServiceExceptionReport version=\"1.1.1\">\n";
+    for (int i = 1; i <= caso.excepciones; ++i)
+      informe +=
+          "<ServiceException code=\"c\">Error " + std::to_string(i) + "</ServiceException>\n";
+    informe += "</ServiceExceptionReport>\n";
+    WriteDeviceFile("\\wms\\informe.xml", informe);
+    ASSERT_EQ(ComprobarExcepcionesWMS(c, "\\wms\\informe.xml"), 1);
+    ASSERT_EQ(ObtenerNumExcepcionesWMS(c), caso.guardadas);
+    EXPECT_EQ(ObtenerNumExcepcionesOmitidasWMS(c), caso.omitidas);
+    std::vector<std::string> esperadas;
+    for (int i = 1; i <= caso.guardadas; ++i) esperadas.push_back("Error " + std::to_string(i));
+    EXPECT_EQ(Lista(caso.guardadas, ObtenerExcepcionWMS), esperadas);
+    char texto[TAM_EXCEPCION_WMS];
+    EXPECT_EQ(ObtenerExcepcionWMS(c, texto, caso.guardadas), 0);
+    EXPECT_EQ(ObtenerEstadoWMS(c), 9);
+  }
+  // A report without exceptions, and the client's end, leave no count behind.
+  WriteDeviceFile("\\wms\\informe.xml", ReadFixture("wms/excepcion_vacia.xml"));
+  EXPECT_EQ(ComprobarExcepcionesWMS(c, "\\wms\\informe.xml"), 0);
+  EXPECT_EQ(ObtenerEstadoWMS(c), 19);
+  EXPECT_EQ(ObtenerNumExcepcionesOmitidasWMS(c), 0);
+}
+
 // Bounding boxes whose coordinates are no finite numbers are refused like boxes that
 // lack a value; the others of the document are read.
 TEST_F(ClienteWMS, BoundingBoxesWithoutFiniteCoordinatesAreRefused) {
@@ -600,6 +702,9 @@ TEST_F(ClienteWMS, MapAnsweredWithAnExceptionReport) {
       {400, "application/vnd.ogc.se_xml", ReadFixture("wms/excepcion.xml"), 0, 17},
       {404, "text/html", "<html>no</html>", 0, 16},
       {200, "application/vnd.ogc.se_xml", ReadFixture("wms/excepcion_vacia.xml"), 0, 19},
+      // A report that cannot be read is no map: the server's exception, without texts.
+      {200, "application/vnd.ogc.se_xml",
+       "<ServiceExceptionReport version=\"1.1.1\"><ServiceException>Sin cerrar", 0, 17},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.estadoHttp);
@@ -613,6 +718,10 @@ TEST_F(ClienteWMS, MapAnsweredWithAnExceptionReport) {
     if (caso.estado != 17) continue;
     // The report beside the map file, one text per exception, in order.
     EXPECT_TRUE(platform::FileExists("\\wms\\mapas\\exceptions.txt"));
+    if (caso.cuerpo.find("Sin cerrar") != std::string::npos) {
+      EXPECT_EQ(ObtenerNumExcepcionesWMS(c), 0);
+      continue;
+    }
     ASSERT_EQ(ObtenerNumExcepcionesWMS(c), 3);
     char texto[TAM_EXCEPCION_WMS];
     ASSERT_EQ(ObtenerExcepcionWMS(c, texto, 2), 1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "platform/ui/afxwin.h"
 #include "platform/ui/ncsrenderer.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/codestream_vacio.h"
 #include "tests/support/ui/ScriptedUser.h"
 
 namespace {
@@ -444,6 +446,68 @@ TEST_F(Imagenes, WindowsQuarterAndOutsideAndTheRenderer) {
   EXPECT_NE(imagen.GetFileInfo(), nullptr);  // other open images go on
   EXPECT_EQ(imagen.Close(true), NCS_SUCCESS);
   EXPECT_EQ(imagen.GetFileInfo(), nullptr);
+}
+
+// An image with too few resolution levels for the view would have far more cells
+// decoded than the view shows: 32,000 x 32,000 cells without decomposition levels (82
+// bytes) in a 240 x 268 view are 4 GB at every drawing. Such a view is refused before
+// anything is decoded, and the renderer then draws nothing, not the image it read
+// before; a view of that image that needs few cells reads, and the budget's two bounds
+// hold to the cell (16 cells a view pixel, 2^24 samples).
+TEST_F(Imagenes, ViewsThatWouldDecodeFarMoreCellsThanTheyShowAreRefused) {
+  const int bandas[3] = {0, 1, 2};
+  const std::string codestream = testsupport::CodestreamVacio(32000, 32000);
+  ASSERT_EQ(codestream.size(), 82u);
+  WriteDeviceFile("\\img\\enorme.j2k", codestream);
+  CNCSRenderer imagen;
+  ASSERT_EQ(imagen.Open("\\img\\enorme.j2k", false, false), NCS_SUCCESS);
+  ASSERT_EQ(imagen.GetFileInfo()->nSizeX, 32000u);
+  ASSERT_EQ(imagen.GetFileInfo()->nSizeY, 32000u);
+  // Without a georeference a cell is a world unit, rows running down from 0.
+  // At 1:1, 240 x 268 cells in the middle: read, grey.
+  ASSERT_EQ(imagen.SetView(1, bandas, 240, 268, 16000, 16000, 16240, 16268), NCS_SUCCESS);
+  EXPECT_EQ(imagen.ViewDecodedCells(), 240.0 * 268);
+  ASSERT_EQ(imagen.ReadImage(240, 268), NCS_SUCCESS);
+  Lienzo destino(240, 268, RGB(9, 9, 9));
+  RECT r{0, 0, 240, 268};
+  ASSERT_EQ(imagen.DrawImage(destino.dc.GetSafeHdc(), &r, 0, 0, 0, 0), NCS_SUCCESS);
+  EXPECT_EQ(destino.At(120, 134), RGB(128, 128, 128));
+  // The whole image in the same view: refused, nothing read, nothing drawn.
+  ASSERT_EQ(imagen.SetView(1, bandas, 240, 268, 0, 0, 32000, 32000), NCS_COULDNT_ALLOC_MEMORY);
+  EXPECT_EQ(imagen.ViewDecodedCells(), 0);
+  std::vector<unsigned char> rgb;
+  EXPECT_EQ(imagen.ReadViewRGB(&rgb), NCS_INVALID_PARAMETER);
+  EXPECT_EQ(imagen.ReadImage(240, 268), NCS_INVALID_PARAMETER);
+  Lienzo despues(240, 268, RGB(9, 9, 9));
+  EXPECT_EQ(imagen.DrawImage(despues.dc.GetSafeHdc(), &r, 0, 0, 32000, 32000),
+            NCS_INVALID_PARAMETER);
+  EXPECT_EQ(despues.At(120, 134), RGB(9, 9, 9));
+
+  // Views of images without levels at the two bounds (only prepared: nothing decoded).
+  const struct {
+    std::uint32_t ancho, alto;
+    int vistaAncho, vistaAlto;
+    NCSError resultado;
+  } casos[] = {
+      {4096, 4096, 240, 268, NCS_SUCCESS},  // 2^24 samples
+      {4097, 4096, 240, 268, NCS_COULDNT_ALLOC_MEMORY},
+      {4097, 4096, 1024, 1025, NCS_SUCCESS},  // 16.01 cells a pixel: within 16
+      {4097, 4096, 1024, 1024, NCS_COULDNT_ALLOC_MEMORY},
+      {8000, 8000, 2000, 2000, NCS_SUCCESS},  // 16 cells a pixel
+      {8000, 8000, 1999, 2000, NCS_COULDNT_ALLOC_MEMORY},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.ancho) + " x " + std::to_string(caso.alto) + " in " +
+                 std::to_string(caso.vistaAncho) + " x " + std::to_string(caso.vistaAlto));
+    WriteDeviceFile("\\img\\sin_niveles.j2k", testsupport::CodestreamVacio(caso.ancho, caso.alto));
+    CNCSFile sinNiveles;
+    ASSERT_EQ(sinNiveles.Open("\\img\\sin_niveles.j2k", false, false), NCS_SUCCESS);
+    EXPECT_EQ(
+        sinNiveles.SetView(1, bandas, caso.vistaAncho, caso.vistaAlto, 0, 0, caso.ancho, caso.alto),
+        caso.resultado);
+    EXPECT_EQ(sinNiveles.ViewDecodedCells(),
+              caso.resultado == NCS_SUCCESS ? 1.0 * caso.ancho * caso.alto : 0.0);
+  }
 }
 
 TEST_F(Imagenes, UnitsCheckNamesUnitDatumAndProjection) {

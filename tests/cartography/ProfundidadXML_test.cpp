@@ -1,27 +1,40 @@
-// The depth count of an XML text against the tree TinyXML itself builds from the same
-// bytes: documents made at random (a fixed seed) from elements, attributes, comments,
-// CDATA, processing instructions, declarations and DOCTYPEs, with the pieces that make a
-// reading of the text go astray thrown in anywhere (UTF-8 lead bytes, byte order marks,
-// DEL, lone "<", ">" and quotes, entities, NUL bytes). The parser links every node it has
-// begun, even when it stops at a fault, so its tree shows how deep it went.
+// The measure of an XML text (depth, attributes of one element, nodes) against the tree
+// TinyXML itself builds from the same bytes: documents made at random (a fixed seed)
+// from elements, attributes, comments, CDATA, processing instructions, declarations and
+// DOCTYPEs, with the pieces that make a reading of the text go astray thrown in anywhere
+// (UTF-8 lead bytes, byte order marks, DEL, lone "<", ">" and quotes, entities, NUL
+// bytes). The parser links every node it has begun, even when it stops at a fault, so
+// its tree shows how far it went.
 #include "cartography/wms/ProfundidadXML.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
 
 namespace {
 
-// The deepest element of the tree (the root is level 1), walked without recursion.
-int ProfundidadArbol(const TiXmlDocument& documento) {
-  int maximo = 0, nivel = 1;
+// The measure of the tree: its deepest element (the root is level 1), the most
+// attributes of one element and its nodes, attributes included; walked without
+// recursion.
+MedidaXML MedidaArbol(const TiXmlDocument& documento) {
+  MedidaXML medida;
+  int nivel = 1;
   const TiXmlNode* n = documento.FirstChild();
   while (n) {
-    if (n->ToElement() && nivel > maximo) maximo = nivel;
+    ++medida.nodos;
+    if (const TiXmlElement* e = n->ToElement()) {
+      medida.profundidad = std::max(medida.profundidad, nivel);
+      int atributos = 0;
+      for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) ++atributos;
+      medida.atributos = std::max(medida.atributos, atributos);
+      medida.nodos += atributos;
+    }
     if (n->FirstChild()) {
       n = n->FirstChild();
       ++nivel;
@@ -34,8 +47,15 @@ int ProfundidadArbol(const TiXmlDocument& documento) {
     }
     if (n) n = n->NextSibling();
   }
-  return maximo;
+  return medida;
 }
+
+int ProfundidadArbol(const TiXmlDocument& documento) {
+  return MedidaArbol(documento).profundidad;
+}
+
+constexpr long kSinCota = std::numeric_limits<long>::max();
+constexpr int kSinCotaInt = std::numeric_limits<int>::max();
 
 class Generador {
  public:
@@ -112,28 +132,40 @@ class Generador {
   int hondo_ = 0;
 };
 
-TEST(ProfundidadXML, TheCountIsTheDepthTheParserReaches) {
+TEST(ProfundidadXML, TheMeasureIsWhatTheParserBuilds) {
   Generador generador(20260101);
-  int enteros = 0, hondosEnteros = 0;
+  int enteros = 0, hondosEnteros = 0, conAtributos = 0;
   for (int i = 0; i < 6000; ++i) {
     std::string texto = generador.Documento();
     texto.append(3, '\0');
     TiXmlDocument documento;
     documento.Parse(texto.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    const int esperada = ProfundidadArbol(documento);
-    // Where the parser stops at an attribute given twice the count goes on: never less.
-    const int contada = ProfundidadXML(texto.c_str(), 1000);
-    if (documento.Error())
-      ASSERT_GE(contada, esperada) << "document " << i << ": " << ::testing::PrintToString(texto);
-    else
-      ASSERT_EQ(contada, esperada) << "document " << i << ": " << ::testing::PrintToString(texto);
+    const MedidaXML esperada = MedidaArbol(documento);
+    MedidaXML contada;
+    ASSERT_EQ(MedirXML(texto.c_str(), CotasXML{1000, kSinCotaInt, kSinCota}, &contada), 1);
+    // Where the parser stops at a fault (an attribute given twice, say) the count goes
+    // on: never less.
+    const auto Texto = [&] {
+      return "document " + std::to_string(i) + ": " + ::testing::PrintToString(texto);
+    };
+    if (documento.Error()) {
+      ASSERT_GE(contada.profundidad, esperada.profundidad) << Texto();
+      ASSERT_GE(contada.atributos, esperada.atributos) << Texto();
+      ASSERT_GE(contada.nodos, esperada.nodos) << Texto();
+    } else {
+      ASSERT_EQ(contada.profundidad, esperada.profundidad) << Texto();
+      ASSERT_EQ(contada.atributos, esperada.atributos) << Texto();
+      ASSERT_EQ(contada.nodos, esperada.nodos) << Texto();
+    }
     enteros += !documento.Error();
-    hondosEnteros += !documento.Error() && esperada >= 8;
+    hondosEnteros += !documento.Error() && esperada.profundidad >= 8;
+    conAtributos += !documento.Error() && esperada.atributos >= 2;
   }
   // The documents reach both ends: read whole and stopped at a fault, shallow and deep.
   EXPECT_GT(enteros, 600);
   EXPECT_LT(enteros, 5400);
   EXPECT_GT(hondosEnteros, 100);
+  EXPECT_GT(conAtributos, 100);
 }
 
 // The count stops as soon as it passes the bound; a document at the bound is parsed, one
@@ -145,10 +177,10 @@ TEST(ProfundidadXML, TheBoundStopsTheCountAndTheParse) {
   EXPECT_EQ(ProfundidadXML((cadena + std::string(3, '\0')).c_str(), 4), 5);
   EXPECT_EQ(ProfundidadXML((cadena + std::string(3, '\0')).c_str(), 10), 10);
   TiXmlDocument documento;
-  EXPECT_EQ(ParsearXMLAcotado(documento, cadena, 10), 1);
+  EXPECT_EQ(ParsearXMLAcotado(documento, cadena, CotasXML{10, kSinCotaInt, kSinCota}), 1);
   EXPECT_EQ(ProfundidadArbol(documento), 10);
   TiXmlDocument otro;
-  EXPECT_EQ(ParsearXMLAcotado(otro, cadena, 9), 0);
+  EXPECT_EQ(ParsearXMLAcotado(otro, cadena, CotasXML{9, kSinCotaInt, kSinCota}), 0);
   EXPECT_EQ(otro.FirstChild(), nullptr);
   EXPECT_FALSE(otro.Error());
   // A text that ends in a lead byte is read up to its end, not beyond: what lies after
@@ -157,8 +189,58 @@ TEST(ProfundidadXML, TheBoundStopsTheCountAndTheParse) {
   std::string cortado(entero, sizeof entero - 1);
   cortado.resize(std::strlen(entero));
   TiXmlDocument corto;
-  EXPECT_EQ(ParsearXMLAcotado(corto, std::move(cortado), 10), 0);
+  EXPECT_EQ(ParsearXMLAcotado(corto, std::move(cortado), CotasXML{10, kSinCotaInt, kSinCota}), 0);
   EXPECT_EQ(ProfundidadArbol(corto), 1);
+}
+
+// The attributes of one element and the nodes of a document are bounded as the depth
+// is: at the bound the document is parsed, one more is refused before the parser sees
+// it, and the measure stops one past the bound however much text follows. The document:
+// a root with a attributes holding e empty elements of one attribute each, a text and a
+// comment; its nodes are 1 + a + 2e + 2.
+TEST(ProfundidadXML, AttributesAndNodesAreBoundedAsTheDepthIs) {
+  auto Documento = [](int atributos, int elementos) {
+    std::string texto = "<?xml version=\"1.0\"?><r";
+    for (int i = 0; i < atributos; ++i) texto += " a" + std::to_string(i) + "='v'";
+    texto += ">";
+    for (int i = 0; i < elementos; ++i) texto += "<e k=\"1\"/>";
+    return texto + "texto<!-- c --></r>";
+  };
+  const CotasXML cotas{256, 64, 1000};
+  const struct {
+    int atributos, elementos;
+    int leido;
+    MedidaXML medida;  // where the measure stops
+  } casos[] = {
+      {64, 10, 1, {2, 64, 1 + 1 + 64 + 20 + 2}},
+      {65, 10, 0, {1, 65, 1 + 1 + 65}},
+      // 1 + 2 + 2 * 497 + 2 = 999 nodes and the declaration: 1000.
+      {2, 497, 1, {2, 2, 1000}},
+      {2, 498, 0, {2, 2, 1001}},
+      {50000, 0, 0, {1, 65, 1 + 1 + 65}},
+      {1, 1000000, 0, {2, 1, 1001}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.atributos) + " attributes, " + std::to_string(caso.elementos) +
+                 " elements");
+    std::string texto = Documento(caso.atributos, caso.elementos);
+    TiXmlDocument documento;
+    EXPECT_EQ(ParsearXMLAcotado(documento, texto, cotas), caso.leido);
+    if (caso.leido) {
+      const MedidaXML arbol = MedidaArbol(documento);
+      EXPECT_EQ(arbol.atributos, caso.medida.atributos);
+      EXPECT_EQ(arbol.nodos, caso.medida.nodos);
+    } else {
+      EXPECT_EQ(documento.FirstChild(), nullptr);
+      EXPECT_FALSE(documento.Error());
+    }
+    texto.append(3, '\0');
+    MedidaXML medida;
+    EXPECT_EQ(MedirXML(texto.c_str(), cotas, &medida), caso.leido);
+    EXPECT_EQ(medida.profundidad, caso.medida.profundidad);
+    EXPECT_EQ(medida.atributos, caso.medida.atributos);
+    EXPECT_EQ(medida.nodos, caso.medida.nodos);
+  }
 }
 
 }  // namespace

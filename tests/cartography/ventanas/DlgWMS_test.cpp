@@ -391,6 +391,33 @@ TEST_F(DlgWMSTest, TheServersExceptionTextsOneBoxEachInOrder) {
   EXPECT_TRUE(capas.empty());
 }
 
+// A report of more exceptions than a few: the first five, each in its own box, then one
+// box with the count of the rest.
+TEST_F(DlgWMSTest, AReportOfManyExceptionsShowsTheFirstAndTheCountOfTheRest) {
+  std::string informe = "<?xml version=\"1.0\"?>\n<ServiceExceptionReport version=\"1.1.1\">\n";
+  for (int i = 1; i <= 8; ++i)
+    informe += "<ServiceException>Error " + std::to_string(i) + "</ServiceException>\n";
+  servidor.Responder("/exc",
+                     {200, "application/vnd.ogc.se_xml", informe + "</ServiceExceptionReport>\n"});
+  const std::string resto = "El servidor envió 3 excepciones más.";
+  CDlgWMS pantalla;
+  ScriptedUser user;
+  std::vector<std::string> cajas;
+  user.Start([&](ScriptedUser& u) {
+    Esperar(u, pantalla);
+    ElegirEnLista(u, IDC_SERVIDOR, 2, 4);
+    // As many boxes as the screen shows, up to one for each exception.
+    while (cajas.size() < 8 && (cajas.empty() || cajas.back() != resto))
+      cajas.push_back(u.AnswerBox(IDOK));
+    Esperar(u, pantalla);
+    Cancelar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(cajas, (std::vector<std::string>{"Error 1", "Error 2", "Error 3", "Error 4", "Error 5",
+                                             resto}));
+}
+
 TEST_F(DlgWMSTest, CancelStopsASlowLoadAndKeepsTheScreen) {
   CDlgWMS pantalla;
   ScriptedUser user;
