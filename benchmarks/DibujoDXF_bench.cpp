@@ -1,7 +1,8 @@
 // The older DXF reader and its project drawing cache on drawings made here (n = 1,000,
 // 10,000 and 100,000 entities: lines, closed bulged light polylines, 2D polylines and texts
 // in equal shares, on ten layers with subclass markers): reading the DXF, writing the
-// cache, and loading the cache into a plan's element list.
+// cache, and loading the cache into a plan's element list. Also reading a drawing of n
+// lines each on a layer of its own (n = 10,000, 20,000 and 40,000), named in mixed case.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -109,6 +110,37 @@ void BM_CargarEnDibujo(benchmark::State& estado) {
   }
   estado.SetItemsProcessed(estado.iterations() * n);
 }
+
+// n LINEs, each on its own layer of the table ("Capa<i>", named "CAPA<i>" by every other
+// line); written once per size.
+std::string DibujoCapasPropias(int n) {
+  static std::map<int, std::string> hechos;
+  if (hechos.count(n)) return hechos[n];
+  bench::PrepararDispositivo("orvzq-bench-dibujo-dxf", false);
+  const std::string ruta = "\\capas" + std::to_string(n) + ".dxf";
+  std::ofstream f(platform::NativePath(ruta.c_str()), std::ios::binary);
+  bench::DibujoCapas(f, n, n, true, X0, Y0);
+  hechos[n] = ruta;
+  return ruta;
+}
+
+void BM_LeerDXFCapasPropias(benchmark::State& estado) {
+  const int n = static_cast<int>(estado.range(0));
+  const std::string ruta = DibujoCapasPropias(n);
+  int capas = 0;
+  for (auto _ : estado) {
+    CDibujoDXF d(ruta.c_str());
+    capas = d.capas.ObtenerNumElementos();
+  }
+  estado.counters["capas"] = capas;
+  estado.SetItemsProcessed(estado.iterations() * n);
+}
+BENCHMARK(BM_LeerDXFCapasPropias)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_LeerDXF)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuardarCache)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,10 @@
 // code-line segments) and an alignment of n / 10 elements (straights and arcs): the
 // drawing itself (DibujarProyecto of points with code lines and alignment, without a
 // window), the first full draw of the view after it, and a zoom step and a pan step on
-// the drawn project, on a 240 x 320 view of the display.
+// the drawn project, on a 240 x 320 view of the display. Also the drawing of every cross
+// section of a file (n = 10,000 and 40,000 sections of five vertices on a straight
+// alignment) and the selection of a profile's points from its chainage-value file and
+// from its alignment file (n = 1,000 and 8,000 records).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,12 +17,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/Configuracion.h"
 #include "core/Rutas.h"
 #include "planview/dibujo/DlgProgresoDibujo.h"
 #include "platform/base/settings.h"
 #include "platform/ui/display.h"
+#include "project/CodigosPunto.h"
 #include "tests/support/build_paths.h"
 
 namespace {
@@ -40,6 +45,50 @@ class DispositivoBench {
     if (!hechos_.count(n)) Generar(n);
     std::snprintf(g_RutaProyecto, TAM_RUTA, "\\obra%d\\obra.prj", n);
   }
+  // The project of a straight alignment 20 km long and a cross-section file of n sections
+  // every 0.5 m, each of five vertices from -12 to 15 m (made once), now the current one;
+  // the section file's device path.
+  std::string UsarSecciones(int n) {
+    const std::string carpeta = "secciones" + std::to_string(n);
+    if (!hechos_.count(-n)) {
+      const std::filesystem::path ruta = raiz_ / carpeta;
+      std::filesystem::create_directories(ruta);
+      EscribirProyecto(ruta, "");
+      std::ofstream(ruta / "obra.eje") << "0.0000 431000.0000 4580000.0000 100.0000 0.0000 0.000\n"
+                                          "20000.0000 451000.0000 4580000.0000 100.0000 0.0000 "
+                                          "0.000\n";
+      std::ofstream tra(ruta / "obra.tra");
+      char linea[128];
+      for (int i = 0; i < n; ++i)
+        for (double d : {-12.0, -4.0, 0.0, 4.0, 15.0}) {
+          std::snprintf(linea, sizeof linea, "%10.3f %10.3f %10.3f T\n", 0.5 * i, d,
+                        50.0 + 0.05 * std::fabs(d));
+          tra << linea;
+        }
+      hechos_[-n] = true;
+    }
+    std::snprintf(g_RutaProyecto, TAM_RUTA, "\\%s\\obra.prj", carpeta.c_str());
+    return "\\" + carpeta + "\\obra.tra";
+  }
+  // A chainage-value file and an alignment file of n records each (made once); their
+  // device paths, the profile's first.
+  std::pair<std::string, std::string> FicherosPerfil(int n) {
+    const std::string lon = "\\perfil" + std::to_string(n) + ".lon";
+    const std::string eje = "\\perfil" + std::to_string(n) + ".eje";
+    if (!perfiles_.count(n)) {
+      std::ofstream fl(raiz_ / lon.substr(1)), fe(raiz_ / eje.substr(1));
+      char linea[128];
+      for (int i = 0; i < n; ++i) {
+        std::snprintf(linea, sizeof linea, "%0.3f %0.3f P%d\n", 10.0 * i, 100.0 + (i % 13), i);
+        fl << linea;
+        std::snprintf(linea, sizeof linea, "%0.4f %0.4f %0.4f 100.0000 0.0000 0.000\n", 10.0 * i,
+                      431000.0 + 10.0 * i, 4580000.0);
+        fe << linea;
+      }
+      perfiles_[n] = true;
+    }
+    return {lon, eje};
+  }
 
  private:
   DispositivoBench() {
@@ -58,15 +107,19 @@ class DispositivoBench {
   }
   ~DispositivoBench() { std::filesystem::remove_all(raiz_); }
 
-  void Generar(int n) {
-    const std::filesystem::path carpeta = raiz_ / ("obra" + std::to_string(n));
-    std::filesystem::create_directories(carpeta);
+  static void EscribirProyecto(const std::filesystem::path& carpeta, const char* puntos) {
     std::ofstream prj(carpeta / "obra.prj");
-    prj << "[PROYECTO]\n8\n[TIPO]\nZQ\n[COMPONENTES]\nBSE=\nPUN=obra.pun\nEJE=obra.eje\nRAS=\n"
-           "RES=\nPER=\nLON=\nLEA=\nDXF=\nSUP=\nTNL=\nBDC=obra.bdc\n";
+    prj << "[PROYECTO]\n8\n[TIPO]\nZQ\n[COMPONENTES]\nBSE=\nPUN=" << puntos
+        << "\nEJE=obra.eje\nRAS=\nRES=\nPER=\nLON=\nLEA=\nDXF=\nSUP=\nTNL=\nBDC=obra.bdc\n";
     for (const char* lista : {"TRA", "IMG", "SHP"})
       for (int i = 1; i <= 10; ++i) prj << lista << i << "=\n";
     prj << "[AJUSTES]\n-,-,0.000,-,0.000,0.000,0.000,-,Bench\n\n0.000,0.000,0.000\n";
+  }
+
+  void Generar(int n) {
+    const std::filesystem::path carpeta = raiz_ / ("obra" + std::to_string(n));
+    std::filesystem::create_directories(carpeta);
+    EscribirProyecto(carpeta, "obra.pun");
     std::ofstream bdc(carpeta / "obra.bdc");
     bdc << "BORDE\t1\tL\tVIALES\t1\tL\t0.000\n";
     // The points along a wavy line over about 1 km, all on one BORDE line.
@@ -108,6 +161,7 @@ class DispositivoBench {
 
   std::filesystem::path raiz_;
   std::map<int, bool> hechos_;
+  std::map<int, bool> perfiles_;
 };
 
 CVectorBloques<int> Elementos() {
@@ -220,5 +274,67 @@ void BM_DesplazarProyecto(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_DesplazarProyecto)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Every section of the file drawn as a line across the alignment (the section lines of
+// a file), as the project drawing does it.
+void BM_DibujarSeccionesFichero(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string fichero = DispositivoBench::Uno().UsarSecciones(n);
+  CVectorBloques<int> elementos(128);
+  for (int e : {DIBUJO_EJE, DIBUJO_LINEAS_SECCION}) elementos.Anadir(e);
+  int lineas = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto vista = std::make_unique<CVistaMapa>();
+    CDlgProgresoDibujo trabajo;
+    trabajo.FijarSecciones(fichero.c_str(), 0.0, 0.0);
+    trabajo.Preparar(vista.get(), elementos, "");
+    state.ResumeTiming();
+    trabajo.DibujarProyecto();
+    state.PauseTiming();
+    lineas = vista->NumeroEntidades();
+    vista.reset();
+    state.ResumeTiming();
+  }
+  state.counters["entidades"] = lineas;
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DibujarSeccionesFichero)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// The points of a profile and the last chainage of its file, from 1,000 coded points.
+template <typename Seleccion>
+void SeleccionarPerfil(benchmark::State& state, Seleccion seleccionar) {
+  const int n = static_cast<int>(state.range(0));
+  DispositivoBench::Uno().UsarProyecto(1000);
+  const auto ficheros = DispositivoBench::Uno().FicherosPerfil(n);
+  CVectorBloques<RegPunto> puntos(1024), resultado(128);
+  for (int i = 0; i < 1000; ++i) {
+    RegPunto p{};
+    std::snprintf(p.nombre, sizeof p.nombre, "P%d", i);
+    std::snprintf(p.codigo, sizeof p.codigo, "%s", i % 2 ? "LONGIT" : "BORDE");
+    puntos.Anadir(p);
+  }
+  double ultimo = 0.0;
+  for (auto _ : state) {
+    seleccionar(&resultado, &ultimo, &puntos, ficheros);
+    benchmark::DoNotOptimize(ultimo);
+  }
+  if (ultimo != 10.0 * (n - 1)) state.SkipWithError("the last chainage was not read");
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_PuntosPerfilLongitudinal(benchmark::State& state) {
+  SeleccionarPerfil(state, [](auto* resultado, double* ultimo, auto* puntos, const auto& f) {
+    SeleccionarPuntosPerfilLongitudinal(resultado, ultimo, puntos, f.first.c_str());
+  });
+}
+BENCHMARK(BM_PuntosPerfilLongitudinal)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+void BM_PuntosPerfilEje(benchmark::State& state) {
+  SeleccionarPerfil(state, [](auto* resultado, double* ultimo, auto* puntos, const auto& f) {
+    SeleccionarPuntosPerfilEje(resultado, ultimo, puntos, f.second.c_str());
+  });
+}
+BENCHMARK(BM_PuntosPerfilEje)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,34 +3,48 @@
 // layers): the import that indexes the DXF and writes its cache, the reading of the
 // whole cache as the map loads it, the loading of the cache into a map view's layers
 // (entities made and handed over, vertices pooled), and the densification of bulged
-// polylines in vertices produced per second.
+// polylines in vertices produced per second. Also the loading of drawings of many layers
+// (200,000 lines on 100, 500 and 2,000 layers; 20,000 and 40,000 lines each on a layer of
+// its own; the names written in mixed case) and the import and loading of one light
+// polyline of n near-full-circle bulges (n = 1,000, 10,000 and 100,000).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "benchmarks/EntidadesDXFBench.h"
 #include "cartography/dxf/ImportadorDXF.h"
 #include "core/CuadrosMensaje.h"
+#include "core/Rutas.h"
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
 #include "tests/cartography/VistaMapaPrueba.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
 constexpr double X0 = 452000.0, Y0 = 4478000.0;  // survey coordinates, metres
 
+// The device root with the program's catalogues: an import that refuses entities reports
+// them in their texts.
 void PrepararDispositivo() {
   static bool hecho = false;
   if (hecho) return;
-  const std::string raiz = (std::filesystem::temp_directory_path() / "orvzq-bench-dxf").string();
+  const std::filesystem::path raiz = std::filesystem::temp_directory_path() / "orvzq-bench-dxf";
   std::filesystem::create_directories(raiz);
-  platform::SetSetting("DeviceRoot", raiz);
+  for (const auto& f : std::filesystem::directory_iterator(testsupport::BinDir()))
+    if (f.path().extension() == ".MSG")
+      std::filesystem::copy_file(f.path(), raiz / f.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+  platform::SetSetting("DeviceRoot", raiz.string());
+  std::strcpy(g_CarpetaMensajes, "\\");
   hecho = true;
 }
 
@@ -179,6 +193,107 @@ void BM_CargarDXFEnMapa(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CargarDXFEnMapa)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The drawing of `lineas` LINEs on `capas` layers (bench::DibujoCapas), written and
+// imported once per shape; its device path.
+std::string DibujoCapas(int lineas, int capas) {
+  static std::map<std::pair<int, int>, std::string> hechos;
+  const auto clave = std::make_pair(lineas, capas);
+  if (hechos.count(clave)) return hechos[clave];
+  PrepararDispositivo();
+  const std::string ruta =
+      "\\capas" + std::to_string(lineas) + "_" + std::to_string(capas) + ".dxf";
+  {
+    std::ofstream f(platform::NativePath(ruta.c_str()), std::ios::binary);
+    bench::DibujoCapas(f, lineas, capas, false, X0, Y0);
+  }
+  char mensaje[TAM_MENSAJE_IMPORTACION_DXF];
+  CImportadorDXF importador;
+  importador.Importar(ruta.c_str(), mensaje);
+  hechos[clave] = ruta;
+  return ruta;
+}
+
+// The cache of a drawing loaded into a new map view; the view's destruction not timed.
+void CargarEnVista(benchmark::State& state, const std::string& dxf) {
+  CImportadorDXF importador;
+  int capas = 0, entidades = 0;
+  for (auto _ : state) {
+    auto* vista = new pruebamapa::CVistaMapaPrueba();
+    if (!importador.CargarEnMapa(dxf.c_str(), vista, nullptr, 0, nullptr))
+      state.SkipWithError("cache refused");
+    state.PauseTiming();
+    capas = vista->ObtenerCapas().NumeroCapas();
+    entidades = vista->NumeroEntidades();
+    delete vista;
+    state.ResumeTiming();
+  }
+  state.counters["capas"] = capas;
+  state.counters["entidades"] = entidades;
+}
+
+void BM_CargarDXFCapas(benchmark::State& state) {
+  CargarEnVista(state, DibujoCapas(200000, static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_CargarDXFCapas)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_CargarDXFCapasPropias(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  CargarEnVista(state, DibujoCapas(n, n));
+}
+BENCHMARK(BM_CargarDXFCapasPropias)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// One LWPOLYLINE of n segments 1 m long, each bulged 100 (an arc of 397.5 gon, nearly a
+// whole circle, cut every gon): written once per size; its device path.
+std::string DibujoAbombado(int n) {
+  static std::map<int, std::string> hechos;
+  if (hechos.count(n)) return hechos[n];
+  PrepararDispositivo();
+  const std::string ruta = "\\abombada" + std::to_string(n) + ".dxf";
+  std::ofstream f(platform::NativePath(ruta.c_str()), std::ios::binary);
+  f << "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\nArcos\n 90\n" << n + 1 << "\n 70\n0\n";
+  for (int i = 0; i <= n; ++i) {
+    f << " 10\n" << X0 + i << "\n 20\n" << Y0 << "\n";
+    if (i < n) f << " 42\n100.0\n";
+  }
+  f << "  0\nENDSEC\n  0\nEOF\n";
+  hechos[n] = ruta;
+  return ruta;
+}
+
+// The import of that drawing and the loading of its cache into a map view.
+void BM_ImportarYCargarAbombada(benchmark::State& state) {
+  const std::string dxf = DibujoAbombado(static_cast<int>(state.range(0)));
+  char mensaje[TAM_MENSAJE_IMPORTACION_DXF];
+  int vertices = 0, rechazadas = 0;
+  for (auto _ : state) {
+    CImportadorDXF importador;
+    if (!importador.Importar(dxf.c_str(), mensaje)) state.SkipWithError(mensaje);
+    auto* vista = new pruebamapa::CVistaMapaPrueba();
+    importador.CargarEnMapa(dxf.c_str(), vista, nullptr, 0, nullptr);
+    state.PauseTiming();
+    vertices = vista->NumeroVertices();
+    rechazadas = importador.EntidadesRechazadas();
+    delete vista;
+    state.ResumeTiming();
+  }
+  char cache[TAM_RUTA];
+  RutaCacheDXF(cache, dxf.c_str());
+  state.counters["bytes_cache"] =
+      static_cast<double>(std::filesystem::file_size(platform::NativePath(cache)));
+  state.counters["vertices"] = vertices;
+  state.counters["rechazadas"] = rechazadas;
+}
+BENCHMARK(BM_ImportarYCargarAbombada)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // A polyline of n vertices on a 10 m grid, every segment bulged 0.4: vertices produced
 // per second.

@@ -11,12 +11,17 @@ namespace {
 
 constexpr double kSinCandidato = 100000000.0;  // metres: the distance when nothing is found
 
-// A stored name and a name looked for are the same layer when they agree without regard
-// to case, the name looked for cut as stored names are.
+// A name looked for is cut as stored names are; it then matches a stored name when the
+// two agree without regard to case.
+struct NombreCortado {
+  explicit NombreCortado(const char* nombre) {
+    CopiarTextoAcotado(texto, TAM_NOMBRE_CAPA_MAPA, nombre);
+  }
+  char texto[TAM_NOMBRE_CAPA_MAPA];
+};
+
 bool MismoNombreCapa(const char* guardado, const char* buscado) {
-  char cortado[TAM_NOMBRE_CAPA_MAPA];
-  CopiarTextoAcotado(cortado, TAM_NOMBRE_CAPA_MAPA, buscado);
-  return strcasecmp(guardado, cortado) == 0;
+  return strcasecmp(guardado, NombreCortado(buscado).texto) == 0;
 }
 
 void BorrarEntidad(CEntidadMapa* entidad) {
@@ -41,6 +46,7 @@ RegCapaMapa::~RegCapaMapa() {
 
 void RegCapaMapa::FijarNombre(const char* nombre) {
   CopiarTextoAcotado(nombre_, TAM_NOMBRE_CAPA_MAPA, nombre);
+  if (lista_) lista_->RehacerIndice();
 }
 
 CEntidadMapa* RegCapaMapa::ObtenerEntidad(int i) {
@@ -169,11 +175,12 @@ const RegCapaMapa* CListaCapasMapa::ObtenerCapa(int i) const {
 }
 
 int CListaCapasMapa::BuscarCapa(const char* nombre) const {
-  if (!nombre) nombre = "";
-  for (int i = 0; i < NumeroCapas(); ++i) {
-    if (MismoNombreCapa(ObtenerCapa(i)->ObtenerNombre(), nombre)) return i;
-  }
-  return -1;
+  return indice_.Buscar(NombreCortado(nombre).texto);
+}
+
+void CListaCapasMapa::RehacerIndice() {
+  indice_.Vaciar();
+  for (int i = 0; i < NumeroCapas(); ++i) indice_.AnadirPrimero(ObtenerCapa(i)->ObtenerNombre(), i);
 }
 
 void CListaCapasMapa::AnadirCapa(const char* nombre) {
@@ -186,7 +193,17 @@ void CListaCapasMapa::InsertarCapa(const char* nombre, int indice) {
   if (!capa) return;
   const int antes = NumeroCapas();
   capas_.InsertarElemento(indice, capa);
-  if (NumeroCapas() == antes) delete capa;  // the list could not grow
+  if (NumeroCapas() == antes) {
+    delete capa;  // the list could not grow
+    return;
+  }
+  capa->lista_ = this;
+  // A layer appended moves no other: it is found by its name unless an earlier layer is.
+  if (indice == antes) {
+    indice_.AnadirPrimero(capa->ObtenerNombre(), indice);
+  } else {
+    RehacerIndice();
+  }
 }
 
 void CListaCapasMapa::EliminarCapa(const char* nombre) {
@@ -197,6 +214,13 @@ void CListaCapasMapa::EliminarCapaIndice(int indice) {
   RegCapaMapa* capa = ObtenerCapa(indice);
   if (!capa) return;
   capas_.EliminarElementos(indice, 1);
+  capa->lista_ = nullptr;
+  // The last layer moves no other: only its own name may have to go.
+  if (indice == NumeroCapas()) {
+    if (indice_.Buscar(capa->ObtenerNombre()) == indice) indice_.Quitar(capa->ObtenerNombre());
+  } else {
+    RehacerIndice();
+  }
   delete capa;
 }
 
@@ -292,12 +316,34 @@ CVectorBloques<RegVisibilidadCapa> g_VisibilidadCapasMapa(128);
 
 namespace {
 
+// The entries' names, each at its first entry, and the number of entries it was built
+// for. The functions below keep it: an entry appended is added, any other change builds
+// it again; a list whose count it does not know is indexed again before a lookup.
+struct IndiceVisibilidades {
+  CIndiceNombres nombres;
+  int entradas = 0;
+
+  void Rehacer() {
+    nombres.Vaciar();
+    entradas = g_VisibilidadCapasMapa.ObtenerNumElementos();
+    for (int i = 0; i < entradas; ++i)
+      nombres.AnadirPrimero(g_VisibilidadCapasMapa.ObtenerElemento(i)->nombre, i);
+  }
+};
+
+IndiceVisibilidades& Visibilidades() {
+  static IndiceVisibilidades indice;
+  return indice;
+}
+
 int BuscarVisibilidad(const char* nombre) {
   if (!nombre || !*nombre) return -1;
-  for (int i = 0; i < g_VisibilidadCapasMapa.ObtenerNumElementos(); ++i) {
-    if (MismoNombreCapa(g_VisibilidadCapasMapa.ObtenerElemento(i)->nombre, nombre)) return i;
-  }
-  return -1;
+  IndiceVisibilidades& indice = Visibilidades();
+  if (indice.entradas != g_VisibilidadCapasMapa.ObtenerNumElementos()) indice.Rehacer();
+  const int i = indice.nombres.Buscar(NombreCortado(nombre).texto);
+  if (i < 0 || MismoNombreCapa(g_VisibilidadCapasMapa.ObtenerElemento(i)->nombre, nombre)) return i;
+  indice.Rehacer();  // an entry changed behind the index's back
+  return indice.nombres.Buscar(NombreCortado(nombre).texto);
 }
 
 }  // namespace
@@ -312,7 +358,12 @@ void RecordarVisibilidadCapa(const char* nombre, int visible) {
   RegVisibilidadCapa entrada{};
   CopiarTextoAcotado(entrada.nombre, TAM_NOMBRE_CAPA_MAPA, nombre);
   entrada.visible = visible ? 1 : 0;
-  g_VisibilidadCapasMapa.Anadir(entrada);
+  const int posicion = g_VisibilidadCapasMapa.Anadir(entrada);
+  IndiceVisibilidades& indice = Visibilidades();
+  if (posicion >= 0 && indice.entradas == posicion) {
+    indice.nombres.AnadirPrimero(entrada.nombre, posicion);
+    indice.entradas = posicion + 1;
+  }
 }
 
 void CambiarVisibilidadRecordada(const char* nombre, int visible) {
@@ -327,7 +378,9 @@ int EsVisibleRecordada(const char* nombre) {
 
 void EliminarVisibilidadCapa(const char* nombre) {
   const int i = BuscarVisibilidad(nombre);
-  if (i >= 0) g_VisibilidadCapasMapa.EliminarElementos(i, 1);
+  if (i < 0) return;
+  g_VisibilidadCapasMapa.EliminarElementos(i, 1);
+  Visibilidades().Rehacer();
 }
 
 int ObtenerVisibilidadRecordada(int i, char* nombre, int* visible) {
@@ -344,4 +397,5 @@ int NumeroVisibilidadesRecordadas() {
 
 void VaciarVisibilidadesCapas() {
   g_VisibilidadCapasMapa.Vaciar();
+  Visibilidades().Rehacer();
 }

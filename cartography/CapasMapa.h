@@ -14,11 +14,16 @@
 //
 // Names hold at most 32 bytes (longer names are cut, never inside a UTF-8 character) and
 // are compared without regard to case over the name looked for cut the same way. The
-// first layer in list order that matches wins.
+// first layer in list order that matches wins. The list finds a name through an index of
+// its layers' names beside the ordered list, so that loading a drawing of thousands of
+// layers does not scan the list for every entity.
 #pragma once
 
 #include "cartography/EntidadMapa.h"
+#include "core/IndiceNombres.h"
 #include "core/VectorBloques.h"
+
+class CListaCapasMapa;
 
 constexpr int TAM_NOMBRE_CAPA_MAPA = 33;  // 32 bytes and the end
 
@@ -32,6 +37,7 @@ class RegCapaMapa {
   RegCapaMapa& operator=(const RegCapaMapa&) = delete;
 
   const char* ObtenerNombre() const { return nombre_; }
+  // Also while the layer is in a list: the list then finds it by its new name.
   void FijarNombre(const char* nombre);
   bool EsVisible() const { return visible_; }
   void FijarVisible(bool visible) { visible_ = visible; }
@@ -65,10 +71,12 @@ class RegCapaMapa {
   int FijarColorIndiceTodas(int indice);
 
  private:
+  friend class CListaCapasMapa;
   char nombre_[TAM_NOMBRE_CAPA_MAPA];
   bool visible_;
   int primeraPendiente_;
   CVectorBloques<CEntidadMapa*> entidades_;
+  CListaCapasMapa* lista_ = nullptr;  // the list that holds the layer, if any
 };
 
 class CListaCapasMapa {
@@ -123,8 +131,13 @@ class CListaCapasMapa {
   int FijarColorIndiceCapa(const char* nombre, int indice);
 
  private:
+  friend class RegCapaMapa;
+  // The names of all layers, each at the first layer that has it, built again whenever a
+  // layer is inserted before the last, removed from before the last, or renamed.
+  void RehacerIndice();
   CVectorBloques<RegCapaMapa*> capas_;
   int capaActual_;
+  CIndiceNombres indice_;
 };
 
 // ---- Layer visibility remembered between map views ----

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "cartography/LineasMapa.h"
@@ -13,6 +14,7 @@
 #include "cartography/TextoMapa.h"
 #include "cartography/VistaMapaBase.h"
 #include "cartography/dxf/ImportadorDXF.h"
+#include "core/IndiceNombres.h"
 #include "core/Textos.h"
 #include "platform/ui/afxcmn.h"
 #include "platform/ui/afxwin.h"
@@ -79,11 +81,44 @@ class ProgresoCarga {
   int posicion_ = -1;
 };
 
+// The layer records of a cache as the load keeps them: at most one record a name (names
+// compared without case), found through an index of their names.
+class CapasCache {
+ public:
+  CapasCache() : capas_(128) {}
+  // Keeps the record unless one of its name is kept; false when it was not kept.
+  bool Guardar(const RegCapaCacheDXF& r) {
+    const std::string nombre = Nombre(r);
+    if (indice_.Buscar(nombre.c_str()) >= 0) return false;
+    const int i = capas_.Anadir(r);
+    if (i < 0) return false;
+    indice_.AnadirPrimero(nombre.c_str(), i);
+    return true;
+  }
+  // The colour of the first kept record named like capa; 0 when none is, or its colour
+  // is -1.
+  int Color(const char* capa) const {
+    const int i = indice_.Buscar(capa);
+    if (i < 0) return 0;
+    const int color = capas_.ConsultarElementoExistente(i)->color;
+    return color == -1 ? 0 : color;
+  }
+  static std::string Nombre(const RegCapaCacheDXF& r) {
+    char nombre[TAM_CAMPO_CAPA_DXF + 1];
+    CopiarCampo(nombre, r.nombre);
+    return nombre;
+  }
+
+ private:
+  CVectorBloques<RegCapaCacheDXF> capas_;
+  CIndiceNombres indice_;
+};
+
 // One load: the cache being read, the view being filled and the kept layer records.
 class CargaMapa {
  public:
   CargaMapa(CLectorCacheDXF& cache, CVistaMapaBase& vista, ProgresoCarga& progreso)
-      : cache_(cache), vista_(vista), progreso_(progreso), capas_(128) {}
+      : cache_(cache), vista_(vista), progreso_(progreso) {}
 
   void Seccion(int s, int n) {
     for (int i = 0; i < n; ++i) {
@@ -107,9 +142,7 @@ class CargaMapa {
   }
 
  private:
-  int Color(int color, const char* capa) const {
-    return color == -1 ? CImportadorDXF::ColorCapaCache(capas_, capa) : color;
-  }
+  int Color(int color, const char* capa) const { return color == -1 ? capas_.Color(capa) : color; }
   void Anadir(const char* capa, CEntidadMapa* entidad) {
     if (vista_.AnadirEntidad(capa, entidad) < 0) delete entidad;
   }
@@ -119,16 +152,9 @@ class CargaMapa {
     const int leido = cache_.LeerCapa(&r);
     progreso_.Avanzar();
     if (!leido) return;
-    char nombre[TAM_CAMPO_CAPA_DXF + 1];
-    CopiarCampo(nombre, r.nombre);
-    if (!nombre[0] || r.color == -1) return;
-    for (int i = 0; i < capas_.ObtenerNumElementos(); ++i) {
-      char otro[TAM_CAMPO_CAPA_DXF + 1];
-      CopiarCampo(otro, capas_.ConsultarElementoExistente(i)->nombre);
-      if (TextosIguales(otro, nombre)) return;
-    }
-    if (capas_.Anadir(r) < 0) return;
-    vista_.AsegurarCapa(nombre);
+    const std::string nombre = CapasCache::Nombre(r);
+    if (nombre.empty() || r.color == -1 || !capas_.Guardar(r)) return;
+    vista_.AsegurarCapa(nombre.c_str());
   }
 
   void Texto() {
@@ -212,19 +238,16 @@ class CargaMapa {
   CLectorCacheDXF& cache_;
   CVistaMapaBase& vista_;
   ProgresoCarga& progreso_;
-  CVectorBloques<RegCapaCacheDXF> capas_;
+  CapasCache capas_;
 };
 
 }  // namespace
 
 int CImportadorDXF::ColorCapaCache(const CVectorBloques<RegCapaCacheDXF>& capas, const char* capa) {
-  for (int i = 0; i < capas.ObtenerNumElementos(); ++i) {
-    const RegCapaCacheDXF* r = capas.ConsultarElementoExistente(i);
-    char nombre[TAM_CAMPO_CAPA_DXF + 1];
-    CopiarCampo(nombre, r->nombre);
-    if (TextosIguales(nombre, capa ? capa : "")) return r->color == -1 ? 0 : r->color;
-  }
-  return 0;
+  CapasCache guardadas;
+  for (int i = 0; i < capas.ObtenerNumElementos(); ++i)
+    guardadas.Guardar(*capas.ConsultarElementoExistente(i));
+  return guardadas.Color(capa);
 }
 
 int CImportadorDXF::CargarEnMapa(const char* ficheroDxf, CVistaMapaBase* vista, CWnd* dialogo,

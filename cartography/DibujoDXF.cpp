@@ -12,6 +12,7 @@
 #include "cartography/EntidadMapa.h"
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
+#include "core/IndiceNombres.h"
 #include "core/Textos.h"
 #include "platform/base/files.h"
 
@@ -158,6 +159,54 @@ bool MismaCapa(const char* entidad, const char* capa) {
   if (std::strlen(entidad) >= static_cast<size_t>(MAX_CARACTERES_DIBUJO_DXF))
     return strncasecmp(entidad, capa, MAX_CARACTERES_DIBUJO_DXF) == 0;
   return TextosIguales(entidad, capa) != 0;
+}
+
+// The listed layers found by an entity's layer name as MismaCapa matches them, the last
+// listed layer of a name winning: a name shorter than its field by its whole text, one
+// that fills its field by its first 15 characters, against every layer whose name is at
+// least that long. Built once over a list that does not change while it is used.
+class CapasPorNombre {
+ public:
+  explicit CapasPorNombre(CVectorBloques<RegCapaDibujo>& capas) {
+    for (int i = 0; i < capas.ObtenerNumElementos(); ++i) {
+      const char* nombre = capas.ObtenerElemento(i)->Nombre();
+      enteros_.AnadirUltimo(nombre, i);
+      if (std::strlen(nombre) >= static_cast<size_t>(MAX_CARACTERES_DIBUJO_DXF))
+        principios_.AnadirUltimo(Principio(nombre).c_str(), i);
+    }
+  }
+  // The index of the matching layer; -1 when none matches.
+  int Buscar(const char* entidad) const {
+    if (std::strlen(entidad) >= static_cast<size_t>(MAX_CARACTERES_DIBUJO_DXF))
+      return principios_.Buscar(Principio(entidad).c_str());
+    return enteros_.Buscar(entidad);
+  }
+
+ private:
+  static std::string Principio(const char* nombre) {
+    return std::string(nombre, MAX_CARACTERES_DIBUJO_DXF);
+  }
+  CIndiceNombres enteros_, principios_;
+};
+
+// The colour of the layer of that name (0 when none matches).
+int ColorDeCapaEn(CVectorBloques<RegCapaDibujo>& capas, const CapasPorNombre& indice,
+                  const char* nombre) {
+  const int i = indice.Buscar(nombre);
+  return i < 0 ? 0 : capas.ObtenerElemento(i)->Color();
+}
+
+// Appends the layers whose names are not listed yet (without case).
+void AnadirCapasNuevas(CVectorBloques<RegCapaDibujo>& capas,
+                       const std::vector<RegCapaDibujo>& nuevas) {
+  CIndiceNombres listadas;
+  for (int i = 0; i < capas.ObtenerNumElementos(); ++i)
+    listadas.AnadirPrimero(capas.ObtenerElemento(i)->Nombre(), i);
+  for (const RegCapaDibujo& capa : nuevas) {
+    if (listadas.Buscar(capa.Nombre()) >= 0) continue;
+    const int i = capas.Anadir(capa);
+    if (i >= 0) listadas.AnadirPrimero(capa.Nombre(), i);
+  }
 }
 
 void MostrarCatalogo(int indice) {
@@ -434,6 +483,12 @@ int CDibujoDXF::Leer() {
   const long tamano = std::ftell(f);
   std::rewind(f);
   LeerCapas(f, &capas);
+  // The layers do not change while the entities are read: each entity finds its layer's
+  // colour through their names' index.
+  const CapasPorNombre indiceCapas(capas);
+  auto colorDeCapa = [&](const char* nombre, int* color) {
+    *color = ColorDeCapaEn(capas, indiceCapas, nombre);
+  };
   std::rewind(f);
   LectorGrupos lector(f);
   int codigo = 0;
@@ -455,7 +510,7 @@ int CDibujoDXF::Leer() {
         if (c == 11) Real(v, &l.fin.X);
         if (c == 21) Real(v, &l.fin.Y);
       });
-      ColorDeCapa(l.capa, &l.color);
+      colorDeCapa(l.capa, &l.color);
       lineas.Anadir(l);
     } else if (EsPalabra(valor, "POLYLINE")) {
       ++reconocidas;
@@ -483,7 +538,7 @@ int CDibujoDXF::Leer() {
       }
       if (vertices.size() >= 2 &&
           CopiarVertices(&p, vertices, static_cast<int>(vertices.size()) + 1)) {
-        ColorDeCapa(p.capa, &p.color);
+        colorDeCapa(p.capa, &p.color);
         polilineas.Anadir(p);
       }
     } else if (EsPalabra(valor, "LWPOLYLINE")) {
@@ -532,7 +587,7 @@ int CDibujoDXF::Leer() {
         LiberarMemoria(p.vertices);
         continue;
       }
-      ColorDeCapa(p.capa, &p.color);
+      colorDeCapa(p.capa, &p.color);
       polilineas.Anadir(p);
     } else if (EsPalabra(valor, "TEXT")) {
       ++reconocidas;
@@ -576,8 +631,7 @@ int CDibujoDXF::CargarCache() {
   ContenidoCache c;
   if (!LeerContenidoCacheProyecto(&c)) return 0;
   VaciarEntidades();
-  for (const RegCapaDibujo& capa : c.capas)
-    if (BuscarCapa(capa.Nombre()) < 0) capas.Anadir(capa);
+  AnadirCapasNuevas(capas, c.capas);
   for (const PolilineaCache& leida : c.polilineas) {
     RegPolilineaDXF p{};
     std::memcpy(p.capa, leida.capa, sizeof p.capa);
@@ -605,8 +659,7 @@ int CDibujoDXF::CargarCache() {
 int CDibujoDXF::CargarCapasCache() {
   ContenidoCache c;
   if (!LeerContenidoCacheProyecto(&c)) return 0;
-  for (const RegCapaDibujo& capa : c.capas)
-    if (BuscarCapa(capa.Nombre()) < 0) capas.Anadir(capa);
+  AnadirCapasNuevas(capas, c.capas);
   return 1;
 }
 
@@ -624,16 +677,8 @@ int CDibujoDXF::BuscarCapa(const char* nombre) const {
 }
 
 int CDibujoDXF::ColorDeCapa(const char* nombre, int* color) {
-  const int n = capas.ObtenerNumElementos();
-  *color = 0;
-  for (int i = n - 1; i >= 0; --i) {
-    const RegCapaDibujo* capa = capas.ObtenerElemento(i);
-    if (MismaCapa(nombre, capa->Nombre())) {
-      *color = capa->Color();
-      break;
-    }
-  }
-  return n;
+  *color = ColorDeCapaEn(capas, CapasPorNombre(capas), nombre);
+  return capas.ObtenerNumElementos();
 }
 
 void CDibujoDXF::FijarVisibilidadCapas(unsigned char visible, const char* nombre) {

@@ -21,7 +21,10 @@ void CVistaMapaBase::EliminarCapa(const char* capa) {
 }
 
 void CVistaMapaBase::EliminarCapas() {
-  while (capas_.NumeroCapas() > 0) capas_.EliminarCapaIndice(0);
+  // The entities go first layer first; the emptied layers are then removed from the last
+  // one, so that no layer moves and the list's name index is never built again.
+  for (int i = 0; i < capas_.NumeroCapas(); ++i) capas_.ObtenerCapa(i)->BorrarEntidades();
+  for (int i = capas_.NumeroCapas() - 1; i >= 0; --i) capas_.EliminarCapaIndice(i);
 }
 
 int CVistaMapaBase::ObtenerVertice(RegPunto3D& vertice, int i) const {

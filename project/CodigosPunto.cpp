@@ -68,18 +68,20 @@ std::string NombreSinExtension(const char* ruta) {
   return nombre.data();
 }
 
-// Every record of a record file, read one by one as the record-file access counts them.
-// 0 when the file cannot be opened or a record cannot be read.
-template <typename T>
-int LeerTodosRegistros(const char* fichero, int tipo, std::vector<T>* registros) {
-  int n = ContarRegistros(fichero);
-  if (n < 0) return 0;
-  for (int i = 0; i < n; ++i) {
-    T registro{};
-    if (!LeerRegistro(fichero, tipo, &registro, i)) return 0;
-    registros->push_back(registro);
+// The chainage of the last element record of an alignment file, the file read once. 0
+// when the file cannot be opened or a record cannot be read; 1 (*pk 0) for a file
+// without records.
+int LeerUltimoPkEje(const char* fichero, double* pk) {
+  *pk = 0.0;
+  CLectorRegistros lector(fichero, TIPO_FICHERO_EJE);
+  if (!lector.Abierto()) return 0;
+  for (;;) {
+    RegElementoEje registro{};
+    const int leido = lector.Siguiente(&registro);
+    if (leido < 0) return 1;
+    if (leido == 0) return 0;
+    *pk = registro.pk;
   }
-  return 1;
 }
 
 // The selection of a profile or alignment survey: recortar trims the two parts compared.
@@ -279,11 +281,11 @@ void SeleccionarPuntosPerfilLongitudinal(CVectorBloques<RegPunto>* resultado, do
   *ultimoPk = 0.0;
   const char* codigo = configuracion.codigoLongitudinal;
   Variantes variantes = FormarVariantes(codigo, 52, 53);
-  std::vector<RegPkValor> valores;
-  if (!LeerTodosRegistros(ficheroPerfil, TIPO_FICHERO_LONGITUDINAL, &valores)) return;
+  CVectorBloques<RegPkValor> valores(128);
+  if (!LeerListaPkValor(&valores, ficheroPerfil)) return;
   SeleccionarPuntosLinea(resultado, puntos, codigo, variantes, NombreSinExtension(ficheroPerfil),
                          true);
-  if (!valores.empty()) *ultimoPk = valores.back().pk;
+  if (valores.ObtenerNumElementos() > 0) *ultimoPk = valores.ObtenerUltimoElemento()->pk;
 }
 
 void SeleccionarPuntosPerfilEje(CVectorBloques<RegPunto>* resultado, double* ultimoPk,
@@ -294,9 +296,11 @@ void SeleccionarPuntosPerfilEje(CVectorBloques<RegPunto>* resultado, double* ult
   *ultimoPk = 0.0;
   const char* codigo = configuracion.codigoEspecial1;
   Variantes variantes = FormarVariantes(codigo, 31, 32);
-  std::vector<RegElementoEje> elementos;
-  if (!LeerTodosRegistros(ficheroEje, TIPO_FICHERO_EJE, &elementos)) return;
-  if (!elementos.empty()) *ultimoPk = elementos.back().pk;
+  // The alignment's own reader lives above the project's files: the records are read
+  // here by the record-file access, in one pass, as that reader takes them.
+  double pk = 0.0;
+  if (!LeerUltimoPkEje(ficheroEje, &pk)) return;
+  *ultimoPk = pk;
   SeleccionarPuntosLinea(resultado, puntos, codigo, variantes, NombreSinExtension(ficheroEje),
                          false);
 }

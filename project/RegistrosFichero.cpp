@@ -17,7 +17,8 @@
 #include "project/RegistrosPorPk.h"
 #include "project/RegistrosPuntos.h"
 
-namespace {
+// Named, not anonymous: CLectorRegistros keeps its two readers below.
+namespace registros_fichero {
 
 // The lines of a text file as the record rules see them: pieces of at most 255
 // characters, each with its line end when it has one.
@@ -41,6 +42,12 @@ class LectorLineas {
  public:
   char linea[TAM_LINEA_REGISTRO];
 };
+
+}  // namespace registros_fichero
+
+using registros_fichero::LectorLineas;
+
+namespace {
 
 bool TieneFormato(int tipo) {
   return (tipo >= TIPO_FICHERO_BASES && tipo <= TIPO_FICHERO_TRANSVERSALES) ||
@@ -104,6 +111,10 @@ void FormatearRegistro(int tipo, char* linea, const void* registro) {
   }
 }
 
+}  // namespace
+
+namespace registros_fichero {
+
 // Which lines of a file are the records of a kind, as LeerRegistro counts them: for bases,
 // points and the field book the record lines that the kind's parser takes, for the other
 // kinds (and TIPO_FICHERO_TEXTO) every record line.
@@ -142,6 +153,12 @@ class RecuentoRegistros {
   int tipo_;
   ParserPunto parserPuntos_;
 };
+
+}  // namespace registros_fichero
+
+using registros_fichero::RecuentoRegistros;
+
+namespace {
 
 // Appends one record of the kind for every record line its parser accepts, in file
 // order. With todosValidos a line the parser rejects fails the whole read (the
@@ -396,9 +413,10 @@ const char* FinDeLineaDeTexto(const std::string& texto) {
              : "\n";
 }
 
-int CopiarLineasCambiando(const char* origen, const char* destino,
-                          const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
-                          const std::function<std::string()>& cola) {
+int CopiarLineasCambiando(
+    const char* origen, const char* destino,
+    const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
+    const std::function<std::string()>& cola) {
   std::string texto;
   if (origen && !platform::ReadFileContents(origen, &texto)) return 0;
   platform::AtomicFile salida;
@@ -482,15 +500,40 @@ int ContarRegistrosDeTipo(const char* fichero, int tipo) {
 
 int LeerRegistro(const char* fichero, int tipo, void* registro, int n) {
   if (n < 0 || !registro) return 0;
-  LectorLineas lector(fichero);
+  CLectorRegistros lector(fichero, tipo);
   if (!lector.Abierto()) return 0;
-  const RecuentoRegistros recuento(fichero, tipo);
-  int contados = 0;
-  while (lector.Siguiente()) {
-    if (!recuento.EsRegistro(lector.linea)) continue;
-    if (contados++ == n) return recuento.Parsear(lector.linea, registro);
+  for (int contados = 0;; ++contados) {
+    // Records before n are passed over unparsed: a rejected one moves no later record.
+    const int leido = contados == n ? lector.Siguiente(registro) : lector.Saltar();
+    if (leido < 0) return 0;
+    if (contados == n) return leido;
   }
-  return 0;
+}
+
+struct CLectorRegistros::Estado {
+  Estado(const char* fichero, int tipo) : lector(fichero), recuento(fichero, tipo) {}
+  registros_fichero::LectorLineas lector;
+  registros_fichero::RecuentoRegistros recuento;
+};
+
+CLectorRegistros::CLectorRegistros(const char* fichero, int tipo)
+    : estado_(std::make_unique<Estado>(fichero, tipo)) {}
+
+CLectorRegistros::~CLectorRegistros() = default;
+
+bool CLectorRegistros::Abierto() const {
+  return estado_->lector.Abierto();
+}
+
+int CLectorRegistros::Saltar() {
+  while (estado_->lector.Siguiente())
+    if (estado_->recuento.EsRegistro(estado_->lector.linea)) return 1;
+  return -1;
+}
+
+int CLectorRegistros::Siguiente(void* registro) {
+  if (Saltar() < 0) return -1;
+  return estado_->recuento.Parsear(estado_->lector.linea, registro);
 }
 
 int AnadirRegistro(const char* fichero, int tipo, const void* registro) {

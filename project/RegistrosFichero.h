@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/AccesoFicheros.h"
@@ -57,6 +58,30 @@ int LeerLineaRegistro(char* linea, const char* fichero, int n);
 // extension "prn" or "csv" (any case) are parsed with LeerLineaPuntoPrnCsv. A kind
 // outside the table leaves the record untouched and gives 1 once line n exists.
 int LeerRegistro(const char* fichero, int tipo, void* registro, int n);
+
+// The records of a kind read one after another, the file opened and read once: the n-th
+// call of Siguiente gives what LeerRegistro gives for record n - 1. A reader that needs
+// every record takes them here rather than reopening the file for each.
+class CLectorRegistros {
+ public:
+  CLectorRegistros(const char* fichero, int tipo);
+  ~CLectorRegistros();
+  CLectorRegistros(const CLectorRegistros&) = delete;
+  CLectorRegistros& operator=(const CLectorRegistros&) = delete;
+
+  // False when the file could not be opened.
+  bool Abierto() const;
+  // The next record parsed into the caller's record of the kind: 1 when it parsed, 0 when
+  // its parser rejected it (the record then holds what the parser left), -1 at the end of
+  // the file.
+  int Siguiente(void* registro);
+  // Passes over the next record without parsing it: 1, or -1 at the end of the file.
+  int Saltar();
+
+ private:
+  struct Estado;
+  std::unique_ptr<Estado> estado_;
+};
 
 // Appends the formatted record (a missing file is created; a last line without a
 // line end is ended first). Kinds 0 to 5, 7 and 8.
@@ -123,8 +148,9 @@ std::string ConFinDeLinea(const char* lineaFormateada, const char* fin);
 // line end. What cola returns (formatted lines) is added behind the last line. A null
 // origen is a file without lines. 0 when origen cannot be read or destino written
 // (destino is then as it was).
-int CopiarLineasCambiando(const char* origen, const char* destino,
-                          const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
-                          const std::function<std::string()>& cola);
+int CopiarLineasCambiando(
+    const char* origen, const char* destino,
+    const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
+    const std::function<std::string()>& cola);
 // The line end the file uses ("\r\n" when its first line ends so, else "\n").
 const char* FinDeLineaDeTexto(const std::string& texto);

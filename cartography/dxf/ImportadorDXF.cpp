@@ -189,16 +189,6 @@ int EscribirCurva(FILE* cache, const RegPolilineaImportacion& p, bool valida) {
          (n == 0 || Escribir(cache, p.vertices, sizeof(RegVerticeDXF) * n));
 }
 
-// Densifies and writes the working polyline, then frees its vertices.
-int GuardarCurva(FILE* cache, RegPolilineaImportacion& p, bool valida) {
-  if (valida) valida = p.n > 0 && DensificarArcosPolilinea(p);
-  const int escrito = EscribirCurva(cache, p, valida);
-  LiberarMemoria(p.vertices);
-  p.vertices = nullptr;
-  p.n = p.capacidad = 0;
-  return escrito;
-}
-
 // Appends a vertex, growing the array as vertices come (a count announced by the file
 // reserves nothing). 0 when memory is short.
 int AnadirVertice(RegPolilineaImportacion& p, const RegVerticeDXF& v) {
@@ -268,6 +258,7 @@ struct CabeceraCurva {
 int CImportadorDXF::Importar(const char* ficheroDxf, char* mensaje) {
   Mensaje(mensaje, "");
   for (int& n : rechazadas_) n = 0;
+  puntosArcosRestantes_ = MAX_PUNTOS_ARCOS_DIBUJO_DXF;
   FILE* dxf = ficheroDxf ? platform::OpenFile(ficheroDxf, "r") : nullptr;
   if (!dxf) {
     Mensaje(mensaje, ObtenerMensaje(0, 4, 112));
@@ -280,6 +271,30 @@ int CImportadorDXF::Importar(const char* ficheroDxf, char* mensaje) {
   indice.EliminarTodos();
   if (resultado) InformeRechazadas(mensaje);
   return resultado;
+}
+
+int CImportadorDXF::GuardarCurva(FILE* cache, RegPolilineaImportacion& p, bool valida,
+                                 int seccion) {
+  if (valida && p.n > 0) {
+    const int propios = p.n;
+    const long long sitio = propios + static_cast<long long>(std::min(MAX_PUNTOS_ARCOS_CURVA_DXF,
+                                                                      puntosArcosRestantes_));
+    int cortada = 0;
+    valida = DensificarArcosPolilinea(p, static_cast<int>(std::min<long long>(sitio, INT_MAX)),
+                                      &cortada) &&
+             !cortada;
+    // Past a bound the curve is refused whole, never stored cut short; a curve that found
+    // no memory is stored without vertices as any entity that cannot be converted is.
+    if (cortada) ++rechazadas_[seccion];
+    if (valida) puntosArcosRestantes_ -= std::max(0, p.n - propios);
+  } else {
+    valida = false;
+  }
+  const int escrito = EscribirCurva(cache, p, valida);
+  LiberarMemoria(p.vertices);
+  p.vertices = nullptr;
+  p.n = p.capacidad = 0;
+  return escrito;
 }
 
 int CImportadorDXF::EntidadesRechazadas() const {
@@ -647,9 +662,10 @@ int CImportadorDXF::ConvertirArco(const RegEntidadDXF& entidad, FILE* dxf, FILE*
   arco.Leer(dxf, entidad);
   RegPolilineaImportacion& p = arco.cabecera.p;
   if (arco.cabecera.ilegible) ++rechazadas_[CACHE_DXF_ARCOS];
-  if (arco.cabecera.ilegible || !arco.Valida()) return GuardarCurva(cache, p, false);
+  if (arco.cabecera.ilegible || !arco.Valida())
+    return GuardarCurva(cache, p, false, CACHE_DXF_ARCOS);
   if (EsCirculoCompleto(arco.inicio, arco.fin)) {
-    return GuardarCurva(cache, p, AnadirCirculoCompleto(arco, p));
+    return GuardarCurva(cache, p, AnadirCirculoCompleto(arco, p), CACHE_DXF_ARCOS);
   }
   // Radians clockwise from north, the frame of the bulge computation.
   double a0 = (90.0 - arco.inicio) * kPi / 180.0;
@@ -665,8 +681,9 @@ int CImportadorDXF::ConvertirArco(const RegEntidadDXF& entidad, FILE* dxf, FILE*
     std::swap(p0, p1);
   }
   p0.abombamiento = CalcularAbombamientoArco(DistanciaPlana(p0, p1), a0, a1, arco.radio * sentido);
-  if (!AnadirVertice(p, p0) || !AnadirVertice(p, p1)) return GuardarCurva(cache, p, false);
-  return GuardarCurva(cache, p, true);
+  if (!AnadirVertice(p, p0) || !AnadirVertice(p, p1))
+    return GuardarCurva(cache, p, false, CACHE_DXF_ARCOS);
+  return GuardarCurva(cache, p, true, CACHE_DXF_ARCOS);
 }
 
 int CImportadorDXF::ConvertirCirculo(const RegEntidadDXF& entidad, FILE* dxf, FILE* cache) {
@@ -674,8 +691,9 @@ int CImportadorDXF::ConvertirCirculo(const RegEntidadDXF& entidad, FILE* dxf, FI
   circulo.Leer(dxf, entidad);
   RegPolilineaImportacion& p = circulo.cabecera.p;
   if (circulo.cabecera.ilegible) ++rechazadas_[CACHE_DXF_CIRCULOS];
-  if (circulo.cabecera.ilegible || !circulo.Valida()) return GuardarCurva(cache, p, false);
-  return GuardarCurva(cache, p, AnadirCirculoCompleto(circulo, p));
+  if (circulo.cabecera.ilegible || !circulo.Valida())
+    return GuardarCurva(cache, p, false, CACHE_DXF_CIRCULOS);
+  return GuardarCurva(cache, p, AnadirCirculoCompleto(circulo, p), CACHE_DXF_CIRCULOS);
 }
 
 int CImportadorDXF::LeerVertice(RegVerticeDXF* vertices, int k, const RegEntidadDXF& entidad,
@@ -703,15 +721,17 @@ int CImportadorDXF::ConvertirPolilinea(CVectorBloques<RegEntidadDXF>& indice, in
   cabecera.Completar(entidad.inicio);
   RegPolilineaImportacion& p = cabecera.p;
   if (cabecera.ilegible) ++rechazadas_[CACHE_DXF_POLILINEAS];
-  if (cabecera.ilegible || cabecera.Omitida()) return GuardarCurva(cache, p, false);
+  if (cabecera.ilegible || cabecera.Omitida())
+    return GuardarCurva(cache, p, false, CACHE_DXF_POLILINEAS);
   int vertices = 0;
   const int total = indice.ObtenerNumElementos();
   while (i + 1 + vertices < total && indice.ObtenerElemento(i + 1 + vertices)->tipo == DXF_VERTICE)
     ++vertices;
-  if (vertices == 0 || vertices == INT_MAX) return GuardarCurva(cache, p, false);
+  if (vertices == 0 || vertices == INT_MAX)
+    return GuardarCurva(cache, p, false, CACHE_DXF_POLILINEAS);
   p.vertices = static_cast<RegVerticeDXF*>(
       ReservarMemoriaCero(vertices + 1, static_cast<int>(sizeof(RegVerticeDXF))));
-  if (!p.vertices) return GuardarCurva(cache, p, false);
+  if (!p.vertices) return GuardarCurva(cache, p, false, CACHE_DXF_POLILINEAS);
   p.capacidad = vertices + 1;
   bool legibles = true;
   for (int k = 0; k < vertices; ++k) {
@@ -720,13 +740,13 @@ int CImportadorDXF::ConvertirPolilinea(CVectorBloques<RegEntidadDXF>& indice, in
   p.n = vertices;
   if (!legibles) {
     ++rechazadas_[CACHE_DXF_POLILINEAS];
-    return GuardarCurva(cache, p, false);
+    return GuardarCurva(cache, p, false, CACHE_DXF_POLILINEAS);
   }
   if (cabecera.Cerrada()) {
     p.vertices[p.n++] = p.vertices[0];
     p.cerrada = 1;
   }
-  return GuardarCurva(cache, p, true);
+  return GuardarCurva(cache, p, true, CACHE_DXF_POLILINEAS);
 }
 
 int CImportadorDXF::ConvertirPolilineaLigera(const RegEntidadDXF& entidad, FILE* dxf, FILE* cache) {
@@ -742,7 +762,7 @@ int CImportadorDXF::ConvertirPolilineaLigera(const RegEntidadDXF& entidad, FILE*
   RegPolilineaImportacion& p = cabecera.p;
   if (cabecera.Omitida() || anunciados <= 0) {
     if (cabecera.ilegible) ++rechazadas_[CACHE_DXF_POLILINEAS_LIGERAS];
-    return GuardarCurva(cache, p, false);
+    return GuardarCurva(cache, p, false, CACHE_DXF_POLILINEAS_LIGERAS);
   }
   // The vertices the entity lists, up to the announced count: a count larger than the
   // list adds nothing of its own.
@@ -767,13 +787,13 @@ int CImportadorDXF::ConvertirPolilineaLigera(const RegEntidadDXF& entidad, FILE*
   });
   if (cabecera.ilegible) {
     ++rechazadas_[CACHE_DXF_POLILINEAS_LIGERAS];
-    return GuardarCurva(cache, p, false);
+    return GuardarCurva(cache, p, false, CACHE_DXF_POLILINEAS_LIGERAS);
   }
   if (correcto && p.n > 0 && cabecera.Cerrada()) {
     correcto = AnadirVertice(p, p.vertices[0]);
     p.cerrada = 1;
   }
-  return GuardarCurva(cache, p, correcto);
+  return GuardarCurva(cache, p, correcto, CACHE_DXF_POLILINEAS_LIGERAS);
 }
 
 // ---------------------------------------------------------------------------

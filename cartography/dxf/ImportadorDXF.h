@@ -57,6 +57,15 @@ class CWnd;
 // Room the caller gives Importar for its message (the project's importer contract).
 constexpr int TAM_MENSAJE_IMPORTACION_DXF = 256;
 
+// The points the densification of arcs may add to one curve, and to all the curves of one
+// drawing together (32 and 128 MB of cache). Each bulge can add up to 400 points (one a
+// gon), so a file of a few MB could otherwise ask for gigabytes: one LWPOLYLINE of 100,000
+// nearly whole-circle bulges makes 40 million vertices. A curve whose arcs would add more
+// than its bound, or than what is left of the drawing's, is refused: stored without
+// vertices and counted in the import's report.
+constexpr int MAX_PUNTOS_ARCOS_CURVA_DXF = 1000000;
+constexpr int MAX_PUNTOS_ARCOS_DIBUJO_DXF = 4000000;
+
 class CImportadorDXF {
  public:
   // Builds the cache of the drawing: 1 on success; 0 with the reason in mensaje
@@ -65,7 +74,8 @@ class CImportadorDXF {
   // leaves its report in mensaje: message (0,4,110) and the counts of refused texts,
   // lines, polylines (every curve) and points, "... (2 líneas, 1 puntos)"; else "".
   int Importar(const char* ficheroDxf, char* mensaje);
-  // The entities the last import refused (values that are no finite numbers).
+  // The entities the last import refused: values that are no finite numbers, and curves
+  // past the bounds of densification.
   int EntidadesRechazadas() const;
   // Loads the drawing's cache into the map view: one layer per kept LAYER record (in
   // the table's order, before any entity), a CTextoMapa per text, a CPolilineaMapa per
@@ -110,7 +120,12 @@ class CImportadorDXF {
 
  private:
   void InformeRechazadas(char* mensaje) const;
+  // Densifies and writes a curve of the section (valida false: without vertices), then
+  // frees its vertices; a curve whose arcs would add more points than the bounds allow is
+  // written without vertices and counted as refused. 0 when the write failed.
+  int GuardarCurva(FILE* cache, RegPolilineaImportacion& p, bool valida, int seccion);
   int rechazadas_[NUM_SECCIONES_CACHE_DXF] = {};
+  int puntosArcosRestantes_ = MAX_PUNTOS_ARCOS_DIBUJO_DXF;  // of the drawing being imported
 };
 
 // The cache of a DXF drawing made current before a screen draws or reads it: the drawing

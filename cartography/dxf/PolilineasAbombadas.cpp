@@ -74,7 +74,7 @@ bool GenerarArco(const RegVerticeDXF& p, const RegVerticeDXF& q, Salida& salida)
   RegVerticeDXF inicio = p;
   inicio.abombamiento = 0;
   salida.Anadir(inicio, true);
-  for (int k = 1;; ++k) {
+  for (int k = 1; !salida.cortada; ++k) {
     const double alfa = a + k * paso;
     if (paso > 0 ? alfa >= b : alfa <= b) break;
     const double r = alfa * kPi / 200.0;
@@ -85,8 +85,9 @@ bool GenerarArco(const RegVerticeDXF& p, const RegVerticeDXF& q, Salida& salida)
   return true;
 }
 
+// Past the output's limit nothing more is generated: what follows would be dropped.
 void Densificar(const RegPolilineaImportacion& p, Salida& salida) {
-  for (int i = 0; i + 1 < p.n; ++i) {
+  for (int i = 0; i + 1 < p.n && !salida.cortada; ++i) {
     const RegVerticeDXF& v = p.vertices[i];
     const RegVerticeDXF& w = p.vertices[i + 1];
     const bool recto = std::fabs(v.abombamiento) < ABOMBAMIENTO_RECTO || SinCoordenadas(v) ||

@@ -288,17 +288,23 @@ void CDlgProgresoDibujo::DibujarSeccionesFichero(const char* fichero, int n,
                                                  double ensancheDerecho) {
   CConjuntoTransversales conjunto;
   if (!conjunto.CrearIndice(fichero)) return;
+  // The sections come from the file read once, sorted by chainage and offset, each found
+  // by the set's own chainage lookup: reading them one by one through the index reopened
+  // the file and searched the index for every section. A section's ends are its first
+  // and last vertices by offset.
+  conjunto.Leer(fichero);
+  conjunto.Ordenar();
   const int secciones = conjunto.NumSecciones();
   FijarRango(secciones);
   const std::string capa = NombreCapaDibujo(destino);
   vista_->AsegurarCapa(capa.c_str());
+  CConjuntoTransversales seccion;
   for (int i = 0; i < secciones; ++i) {
     const double pk = conjunto.PkDeIndice(i);
-    CVectorBloques<RegPuntoTransversal> vertices(128);
-    conjunto.LeerSeccion(vertices, fichero, pk);
+    conjunto.CopiarSeccion(pk, &seccion);
+    const CVectorBloques<RegPuntoTransversal>& vertices = seccion.vertices;
     const int m = vertices.ObtenerNumElementos();
     RegPunto3D a, b;
-    // The vertices are ordered by offset: the first and last are the section's ends.
     if (m >= 2 &&
         LineaTransversal(
             n, registros, pk,

@@ -1,13 +1,19 @@
-// Map layers: names without regard to case and cut to 32 bytes, one owner for every
-// entity however layers are inserted and removed, extents, progressive drawing, the
-// nearest-entity search and the visibility remembered between views.
+// Map layers: names without regard to case and cut to 32 bytes, found as a scan in list
+// order finds them however many layers there are and however they were inserted, removed
+// and renamed, one owner for every entity however layers are inserted and removed,
+// extents, progressive drawing, the nearest-entity search and the visibility remembered
+// between views.
 #include "cartography/CapasMapa.h"
 
 #include <gtest/gtest.h>
+#include <strings.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "cartography/PuntosMapa.h"
+#include "core/Textos.h"
 #include "tests/cartography/MapaPrueba.h"
 
 namespace {
@@ -80,6 +86,109 @@ TEST_F(CapasMapa, OperationsOnAMissingLayerDoNothing) {
   capas.InsertarCapa("C", 5);
   EXPECT_EQ(capas.NumeroCapas(), 1);
   EXPECT_EQ(EntidadContada::vivas, 1);
+}
+
+// A drawing of thousands of layers must not scan the list for every entity, but the
+// layer found stays the one a scan finds: the first in list order whose stored name
+// equals the name looked for cut to 32 bytes, without regard to case. Checked against that
+// scan for every name after each change of the list.
+TEST_F(CapasMapa, ManyLayersAreFoundAsAScanInListOrderFindsThem) {
+  auto Escaneo = [](const CListaCapasMapa& capas, const std::string& nombre) {
+    char cortado[TAM_NOMBRE_CAPA_MAPA];
+    CopiarTextoAcotado(cortado, sizeof cortado, nombre.c_str());
+    for (int i = 0; i < capas.NumeroCapas(); ++i)
+      if (strcasecmp(capas.ObtenerCapa(i)->ObtenerNombre(), cortado) == 0) return i;
+    return -1;
+  };
+  // 1,000 layers; every tenth comes again later in capitals, every seventh has a long
+  // name whose first 32 bytes another long name shares, some hold a UTF-8 "ñ".
+  std::vector<std::string> nombres;
+  for (int i = 0; i < 1000; ++i) {
+    std::string nombre = i % 3 ? "Capa" + std::to_string(i) : "Señal" + std::to_string(i);
+    if (i % 7 == 0)
+      nombre = "Curva de nivel maestra número " + std::to_string(i % 5) + "-" + std::to_string(i);
+    nombres.push_back(nombre);
+  }
+  for (int i = 0; i < 1000; i += 10) {
+    std::string mayusculas = nombres[i];
+    for (char& c : mayusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    nombres.push_back(mayusculas);
+  }
+  std::vector<std::string> buscados = nombres;
+  for (const std::string& n : nombres) {
+    std::string minusculas = n;
+    for (char& c : minusculas) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    buscados.push_back(minusculas);
+  }
+  for (const char* otro : {"", "renombrada", "RENOMBRADA otra vez", "Capa1000", "insertada"})
+    buscados.push_back(otro);
+
+  CListaCapasMapa capas;
+  auto Comprobar = [&](const std::string& paso) {
+    SCOPED_TRACE(paso);
+    int distintas = 0;
+    for (const std::string& b : buscados) {
+      const int esperado = Escaneo(capas, b);
+      if (capas.BuscarCapa(b.c_str()) != esperado) ++distintas;
+      EXPECT_EQ(capas.ExisteCapa(b.c_str()), esperado >= 0) << b;
+    }
+    EXPECT_EQ(distintas, 0);
+  };
+  for (const std::string& n : nombres) capas.AnadirCapa(n.c_str());
+  Comprobar("appended");
+  const struct {
+    const char* paso;
+    std::function<void()> cambio;
+  } cambios[] = {
+      {"inserted first", [&] { capas.InsertarCapa("capa5", 0); }},
+      {"inserted in the middle", [&] { capas.InsertarCapa("insertada", 500); }},
+      {"inserted last", [&] { capas.InsertarCapa("CAPA1", capas.NumeroCapas()); }},
+      {"first removed", [&] { capas.EliminarCapaIndice(0); }},
+      {"removed by name, its twin found next", [&] { capas.EliminarCapa("capa10"); }},
+      {"middle removed", [&] { capas.EliminarCapaIndice(321); }},
+      {"last removed", [&] { capas.EliminarCapaIndice(capas.NumeroCapas() - 1); }},
+      {"last removed, an earlier twin stays",
+       [&] {
+         capas.AnadirCapa("capa2");
+         capas.EliminarCapaIndice(capas.NumeroCapas() - 1);
+       }},
+      {"renamed", [&] { capas.ObtenerCapa(4)->FijarNombre("Renombrada"); }},
+      {"renamed to an earlier layer's name", [&] { capas.ObtenerCapa(700)->FijarNombre("capa4"); }},
+      {"renamed away from a name",
+       [&] { capas.ObtenerCapa(2)->FijarNombre("RENOMBRADA otra vez"); }},
+  };
+  for (const auto& c : cambios) {
+    c.cambio();
+    Comprobar(c.paso);
+  }
+}
+
+// The view deletes its layers' entities first layer first, as a scan from the front did,
+// whichever way it removes the layers themselves.
+TEST_F(CapasMapa, TheViewDeletesTheEntitiesOfItsLayersFirstLayerFirst) {
+  static std::vector<std::string> orden;
+  struct Anotada : EntidadContada {
+    explicit Anotada(const std::string& nombre)
+        : EntidadContada(RegExtension(0, 0, 1, 1)), nombre(nombre) {}
+    ~Anotada() override { orden.push_back(nombre); }
+    std::string nombre;
+  };
+  orden.clear();
+  {
+    CVistaMapaPrueba vista;
+    for (const char* capa : {"C", "A", "B"}) {
+      vista.AnadirEntidad(capa, new Anotada(std::string(capa) + "1"));
+      vista.AnadirEntidad(capa, new Anotada(std::string(capa) + "2"));
+    }
+    vista.EliminarCapas();
+    EXPECT_EQ(vista.ObtenerCapas().NumeroCapas(), 0);
+    EXPECT_FALSE(vista.ObtenerCapas().ExisteCapa("a"));
+    EXPECT_EQ(orden, (std::vector<std::string>{"C1", "C2", "A1", "A2", "B1", "B2"}));
+    // The emptied view takes layers again.
+    EXPECT_EQ(vista.AnadirEntidad("b", new Anotada("b1")), 0);
+    EXPECT_EQ(vista.ObtenerCapas().BuscarCapa("B"), 0);
+  }
+  EXPECT_EQ(EntidadContada::vivas, 0);
 }
 
 // Layers used to be values that carried their entity pointers: inserting and removing
@@ -249,6 +358,31 @@ TEST_F(CapasMapa, RememberedVisibilityKeepsOneEntryAName) {
   EXPECT_EQ(EsVisibleRecordada("Curvas"), 0);
   VaciarVisibilidadesCapas();
   EXPECT_EQ(NumeroVisibilidadesRecordadas(), 0);
+
+  // A view of thousands of layers remembers each once; removing one keeps the others
+  // found with their own flags, in their order.
+  for (int i = 0; i < 3000; ++i)
+    RecordarVisibilidadCapa(("Capa" + std::to_string(i)).c_str(), i % 2);
+  for (int i = 0; i < 3000; i += 3)
+    RecordarVisibilidadCapa(("CAPA" + std::to_string(i)).c_str(), 1);
+  EXPECT_EQ(NumeroVisibilidadesRecordadas(), 3000);
+  EliminarVisibilidadCapa("capa1500");
+  EliminarVisibilidadCapa("capa2999");
+  RecordarVisibilidadCapa("Nueva", 1);
+  ASSERT_EQ(NumeroVisibilidadesRecordadas(), 2999);
+  int distintas = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const int esperado = i == 1500 || i == 2999 ? 0 : (i % 3 == 0 ? 1 : i % 2);
+    if (EsVisibleRecordada(("capa" + std::to_string(i)).c_str()) != esperado) ++distintas;
+  }
+  EXPECT_EQ(distintas, 0);
+  EXPECT_EQ(EsVisibleRecordada("NUEVA"), 1);
+  ASSERT_EQ(ObtenerVisibilidadRecordada(1500, nombre, &visible), 1);
+  EXPECT_STREQ(nombre, "Capa1501");
+  ASSERT_EQ(ObtenerVisibilidadRecordada(2998, nombre, &visible), 1);
+  EXPECT_STREQ(nombre, "Nueva");
+  VaciarVisibilidadesCapas();
+  EXPECT_EQ(EsVisibleRecordada("capa3"), 0);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // A drawing's cache into the map view's layers: a cache with one record for each rule
 // (dxf_ref.py), the progress texts and bar of the drawing window, caches refused whole,
 // and a drawing ezdxf wrote imported and loaded end to end against the cache
-// dxf_ref.py worked out from what ezdxf reads.
+// dxf_ref.py worked out from what ezdxf reads; a drawing of many layers named in mixed
+// case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -382,6 +385,78 @@ TEST_F(CargaDXFMapa, ImportedDrawingLoadsAsEzdxfReadsIt) {
     total += n;
   }
   EXPECT_EQ(vista->NumeroEntidades(), total);
+}
+
+// A drawing of many layers, each found by an index of its name rather than a scan, gets
+// the same layers as the rules give: the table's in its order, one per name whatever the
+// case (the first record's spelling and colour), then the layers only entities name, in
+// the order they are met; an entity without a colour takes its layer's, black on a layer
+// the table does not list.
+TEST_F(CargaDXFMapa, ADrawingOfManyLayersInMixedCaseKeepsTheTablesLayersAndColours) {
+  constexpr int kCapas = 600;
+  auto Mayusculas = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return t;
+  };
+  std::string dxf = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n";
+  std::vector<std::string> esperadas;
+  for (int k = 0; k < kCapas; ++k) {
+    const std::string nombre = "Capa" + std::to_string(k);
+    dxf += "0\nLAYER\n2\n" + nombre + "\n62\n" + std::to_string(k % 250 + 1) + "\n";
+    esperadas.push_back(nombre);
+  }
+  // Twins in capitals later in the table, with another colour: the first records stay.
+  for (int k = 0; k < kCapas; k += 7)
+    dxf += "0\nLAYER\n2\n" + Mayusculas("Capa" + std::to_string(k)) + "\n62\n255\n";
+  dxf += "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+  // A line on every table layer, named every other time in capitals, and lines on layers
+  // the table does not list, each met first in the spelling it then keeps.
+  auto Linea = [](const std::string& capa, int x) {
+    return "0\nLINE\n8\n" + capa + "\n10\n" + std::to_string(x) + "\n20\n0\n11\n" +
+           std::to_string(x + 1) + "\n21\n1\n";
+  };
+  for (int k = kCapas - 1; k >= 0; --k) {
+    const std::string nombre = "Capa" + std::to_string(k);
+    dxf += Linea(k % 2 ? Mayusculas(nombre) : nombre, k);
+  }
+  for (int j = 0; j < 200; ++j) {
+    const int e = (j * 37) % 50;
+    const std::string nombre = "Extra" + std::to_string(e);
+    dxf += Linea(j % 3 ? nombre : Mayusculas(nombre), 1000 + j);
+  }
+  dxf += "0\nENDSEC\n0\nEOF\n";
+  for (int j = 0, vistas = 0; j < 200 && vistas < 50; ++j) {
+    const int e = (j * 37) % 50;
+    const std::string nombre = "Extra" + std::to_string(e);
+    if (std::find(esperadas.begin(), esperadas.end(), nombre) != esperadas.end() ||
+        std::find(esperadas.begin(), esperadas.end(), Mayusculas(nombre)) != esperadas.end())
+      continue;
+    esperadas.push_back(j % 3 ? nombre : Mayusculas(nombre));
+    ++vistas;
+  }
+  WriteDeviceFile("\\dxf\\capas.dxf", dxf);
+  CImportadorDXF importador;
+  char mensaje[TAM_MENSAJE_IMPORTACION_DXF];
+  ASSERT_EQ(importador.Importar("\\dxf\\capas.dxf", mensaje), 1) << mensaje;
+  ASSERT_EQ(importador.CargarEnMapa("\\dxf\\capas.dxf", vista.get(), nullptr, 0, nullptr), 1);
+
+  EXPECT_EQ(Capas(), esperadas);
+  int distintas = 0;
+  for (int k = 0; k < kCapas; ++k) {
+    const std::string nombre = "capa" + std::to_string(k);
+    CPolilineaMapa muestra;  // colour 7 draws black
+    muestra.FijarColorIndice(k % 250 + 1);
+    if (Entidades(nombre.c_str()) != 1 ||
+        Entidad(nombre.c_str(), 0)->ObtenerColor() != muestra.ObtenerColor())
+      ++distintas;
+  }
+  EXPECT_EQ(distintas, 0);
+  for (int e = 0; e < 50; ++e) {
+    const std::string nombre = "EXTRA" + std::to_string(e);
+    EXPECT_EQ(Entidades(nombre.c_str()), 4) << nombre;
+    EXPECT_EQ(Entidad(nombre.c_str(), 0)->ObtenerColor(), RGB(0, 0, 0)) << nombre;
+  }
+  EXPECT_EQ(vista->NumeroEntidades(), kCapas + 200);
 }
 
 }  // namespace

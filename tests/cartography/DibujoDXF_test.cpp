@@ -1,16 +1,19 @@
 // The older DXF reader and its project drawing cache: drawings written by ezdxf in two
 // releases (and a CR LF copy) against the caches dxf_anterior_ref.py wrote with struct
 // from what ezdxf reads back; hand-written drawings for the rules of entity boundaries;
-// a python-written cache for loading, truncated and foreign caches.
+// a python-written cache for loading, truncated and foreign caches; a drawing of many
+// layers named in mixed case.
 #include "cartography/DibujoDXF.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cartography/EntidadMapa.h"
 #include "core/CatalogoMensajes.h"
@@ -177,6 +180,90 @@ TEST_F(DibujoDXF, LayersAndTheEntitiesThatTakeTheirColours) {
   EXPECT_EQ(d.ColorDeCapaEnFichero("BORDES", &color), 1);
   EXPECT_EQ(color, 3);
   EXPECT_EQ(d.ColorDeCapaEnFichero("NINGUNA", &color), 0);
+}
+
+// Each entity of a drawing of many layers finds its layer's colour through an index of
+// the names instead of a scan per entity, and still by the scan's rule: the last listed
+// layer whose name matches without case, a name that fills the entity's 15 characters
+// matching every layer that begins with it.
+TEST_F(DibujoDXF, ADrawingOfManyLayersGivesEachEntityItsLayersColour) {
+  auto Capa = [](int k) {
+    // Every fifth layer has a long name; those of one hundred share their first 15
+    // characters ("Curvas nivel 3-"), so that a later one takes over the earlier ones'
+    // entities.
+    if (k % 5 == 0) return "Curvas nivel " + std::to_string(k / 100) + "-" + std::to_string(k);
+    return "Capa" + std::to_string(k);
+  };
+  auto Cambiar = [](std::string t, bool mayusculas) {
+    for (char& c : t)
+      c = static_cast<char>(mayusculas ? std::toupper(static_cast<unsigned char>(c))
+                                       : std::tolower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  constexpr int kCapas = 800;
+  std::string dxf = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n";
+  for (int k = 0; k < kCapas; ++k)
+    dxf += "0\nLAYER\n100\nAcDbLayerTableRecord\n2\n" + Capa(k) + "\n70\n0\n62\n" +
+           std::to_string(k % 250 + 1) + "\n";
+  // Twins of every ninth layer in capitals after the others, in colour 255: the last
+  // listed wins.
+  for (int k = 0; k < kCapas; k += 9)
+    dxf +=
+        "0\nLAYER\n100\nAcDbLayerTableRecord\n2\n" + Cambiar(Capa(k), true) + "\n70\n0\n62\n255\n";
+  dxf += "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+  std::vector<std::string> capasLineas;
+  for (int k = 0; k < kCapas + 20; ++k) {
+    const std::string nombre = Cambiar(k < kCapas ? Capa(k) : "Ninguna" + std::to_string(k), k % 2);
+    capasLineas.push_back(nombre);
+    dxf += "0\nLINE\n8\n" + nombre + "\n10\n" + std::to_string(k) + "\n20\n0\n11\n1\n21\n1\n";
+  }
+  dxf += "0\nENDSEC\n0\nEOF\n";
+  CDibujoDXF d(PonerDxf("capas.dxf", dxf).c_str());
+  ASSERT_EQ(d.capas.ObtenerNumElementos(), kCapas + (kCapas + 8) / 9);
+  ASSERT_EQ(d.lineas.ObtenerNumElementos(), kCapas + 20);
+  // The rule, scanned from the last listed layer.
+  auto Esperado = [&](const std::string& entidad) {
+    const std::string campo = entidad.substr(0, MAX_CARACTERES_DIBUJO_DXF);
+    for (int i = d.capas.ObtenerNumElementos() - 1; i >= 0; --i) {
+      const std::string capa = d.capas.ObtenerElemento(i)->Nombre();
+      const bool igual =
+          campo.size() >= static_cast<size_t>(MAX_CARACTERES_DIBUJO_DXF)
+              ? Cambiar(capa.substr(0, MAX_CARACTERES_DIBUJO_DXF), false) == Cambiar(campo, false)
+              : Cambiar(capa, false) == Cambiar(campo, false);
+      if (igual) return d.capas.ObtenerElemento(i)->Color();
+    }
+    return 0;
+  };
+  int distintas = 0, largas = 0, sinCapa = 0;
+  for (int k = 0; k < kCapas + 20; ++k) {
+    const RegLineaDXF* l = d.lineas.ObtenerElemento(k);
+    const int esperado = Esperado(capasLineas[k]);
+    if (l->color != esperado) ++distintas;
+    if (k < kCapas && k % 5 == 0 && esperado != k % 250 + 1) ++largas;
+    if (esperado == 0) ++sinCapa;
+    int color = -1;
+    d.ColorDeCapa(l->capa, &color);
+    if (color != esperado) ++distintas;
+  }
+  EXPECT_EQ(distintas, 0);
+  EXPECT_GT(largas, 100);  // the shared beginnings did decide
+  EXPECT_EQ(sinCapa, 20);
+
+  // The cache's layers join a list that holds half of them in other case: only the
+  // others are appended, in the cache's order.
+  ASSERT_EQ(d.GuardarCache(), 1);
+  CDibujoDXF otra;
+  for (int k = 0; k < kCapas; k += 2) {
+    RegCapaDibujo capa;
+    capa.FijarNombre(Cambiar(Capa(k), true).c_str());
+    otra.capas.Anadir(capa);
+  }
+  ASSERT_EQ(otra.CargarCapasCache(), 1);
+  ASSERT_EQ(otra.capas.ObtenerNumElementos(), kCapas / 2 + kCapas / 2);
+  EXPECT_STREQ(otra.capas.ObtenerElemento(kCapas / 2)->Nombre(), Capa(1).c_str());
+  EXPECT_STREQ(otra.capas.ObtenerElemento(kCapas - 1)->Nombre(), Capa(kCapas - 1).c_str());
+  DeleteFile(kCache);
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 TEST_F(DibujoDXF, EntitiesStartAndEndAtGroupZero) {

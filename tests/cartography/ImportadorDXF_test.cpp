@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -411,6 +412,89 @@ TEST_F(ImportadorDXF, EntitiesWithValuesThatAreNoNumbersAreRefused) {
   ASSERT_EQ(importador.Importar("\\dxf\\bien.dxf", mensaje), 1);
   EXPECT_STREQ(mensaje, "");
   EXPECT_EQ(importador.EntidadesRechazadas(), 0);
+}
+
+// One LWPOLYLINE of `segmentos` segments 1 m long on layer `capa`, each bulged 100: an arc
+// of 4 atan(100) = 397.45 gon on a radius of 25.0025 m, cut every gon (the step of a
+// twentieth of the chord would be finer), gives 398 vertices a segment, its start
+// included, and the end vertex: 397 points added a bulge.
+std::string PolilineaAbombada(int segmentos, const std::string& capa) {
+  std::string e = "0\nLWPOLYLINE\n8\n" + capa + "\n90\n" + std::to_string(segmentos + 1) + "\n";
+  for (int i = 0; i <= segmentos; ++i) {
+    e += "10\n" + std::to_string(i) + "\n20\n0\n";
+    if (i < segmentos) e += "42\n100\n";
+  }
+  return e;
+}
+
+// The vertex count of each light polyline in a cache, read without keeping the vertices.
+std::vector<int> VerticesLigeras(const char* cache) {
+  std::vector<int> cuentas;
+  CLectorCacheDXF lector;
+  if (!lector.AbrirFichero(cache)) return {-1};
+  for (int s = 0; s <= CACHE_DXF_POLILINEAS_LIGERAS; ++s) {
+    int n = 0;
+    lector.LeerCuenta(&n);
+    for (int i = 0; i < n; ++i) {
+      if (s == CACHE_DXF_CAPAS) {
+        RegCapaCacheDXF r;
+        lector.LeerCapa(&r);
+      } else if (s == CACHE_DXF_TEXTOS) {
+        RegTextoCacheDXF r;
+        lector.LeerTexto(&r);
+      } else if (s == CACHE_DXF_LINEAS) {
+        RegLineaCacheDXF r;
+        lector.LeerLinea(&r);
+      } else {
+        RegCabeceraPolilineaCacheDXF r;
+        int k = 0;
+        lector.LeerCabeceraCurva(&r, &k);
+        RegVerticeDXF v;
+        for (int j = 0; j < k; ++j) lector.LeerVertice(&v);
+        if (s == CACHE_DXF_POLILINEAS_LIGERAS) cuentas.push_back(k);
+      }
+    }
+  }
+  return cuentas;
+}
+
+// Densification multiplies what a file holds by up to 400: one LWPOLYLINE of 100,000
+// nearly whole-circle bulges made a cache of 1.28 GB, and at 200,000 the vertex count
+// passed the range of an int and the polyline was stored empty as a success. A curve whose
+// arcs would add more points than a curve may, or than what is left of the drawing's
+// share, is refused whole and reported; the curves around it are kept whole.
+TEST_F(ImportadorDXF, CurvesPastTheBoundsOfDensificationAreRefusedAndReported) {
+  static_assert(3000 * 397 > MAX_PUNTOS_ARCOS_CURVA_DXF && 2500 * 397 < MAX_PUNTOS_ARCOS_CURVA_DXF);
+  static_assert(4 * 2500 * 397 + 200 * 397 > MAX_PUNTOS_ARCOS_DIBUJO_DXF &&
+                4 * 2500 * 397 + 50 * 397 <= MAX_PUNTOS_ARCOS_DIBUJO_DXF);
+  const struct {
+    const char* caso;
+    std::vector<int> segmentos;
+    std::vector<int> vertices;
+  } casos[] = {
+      {"within the bounds", {100}, {100 * 398 + 1}},
+      {"past a curve's bound", {3000}, {0}},
+      {"past a curve's bound between two others", {100, 3000, 50}, {39801, 0, 19901}},
+      {"past the drawing's bound, a smaller one after it",
+       {2500, 2500, 2500, 2500, 200, 50},
+       {995001, 995001, 995001, 995001, 0, 19901}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    std::string dxf = "0\nSECTION\n2\nENTITIES\n";
+    for (size_t i = 0; i < c.segmentos.size(); ++i)
+      dxf += PolilineaAbombada(c.segmentos[i], "C" + std::to_string(i));
+    dxf += "0\nLINE\n8\nL\n10\n0\n20\n0\n11\n5\n21\n5\n0\nENDSEC\n0\nEOF\n";
+    WriteDeviceFile("\\dxf\\arcos.dxf", dxf);
+    CImportadorDXF importador;
+    char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "x";
+    ASSERT_EQ(importador.Importar("\\dxf\\arcos.dxf", mensaje), 1);
+    const int rechazadas = static_cast<int>(std::count(c.vertices.begin(), c.vertices.end(), 0));
+    EXPECT_EQ(importador.EntidadesRechazadas(), rechazadas);
+    EXPECT_EQ(mensaje, rechazadas ? Informe(0, 0, rechazadas, 0) : "");
+    EXPECT_EQ(VerticesLigeras("\\dxf\\arcos.bin"), c.vertices);
+    DeleteFile("\\dxf\\arcos.bin");
+  }
 }
 
 TEST_F(ImportadorDXF, RecordOpenAtTheEndOfTheFileIsLeftOut) {

@@ -192,8 +192,28 @@ TEST_F(DibujoTest, SectionLinesNeedAnExistingFileOrChainages) {
 }
 
 TEST_F(DibujoTest, SectionsOfTheCurrentFileRunBetweenTheirOwnEnds) {
-  std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s",
-                "\\obra\\secciones.tra");
+  std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s", "\\obra\\secciones.tra");
+  Dibujar({DIBUJO_EJE, DIBUJO_TRANSVERSALES});
+  CompararSecciones(De<CSegmentoMapa>(CAPA_DIBUJO_SECCIONES_ACTUALES),
+                    Referencias("seccion_actual"), 0);
+}
+
+// A section whose vertices the file lists out of offset order still runs between its
+// outermost vertices: the sections are read as a set, sorted by chainage and offset.
+TEST_F(DibujoTest, SectionsListedOutOfOffsetOrderRunBetweenTheirOutermostVertices) {
+  // Each section of five lines: its last (15 m) first, its first (-12 m) in the middle.
+  std::vector<std::string> lineas;
+  std::string linea;
+  for (char c : ReadDeviceFile("\\obra\\secciones.tra")) {
+    linea += c;
+    if (c == '\n') lineas.push_back(linea), linea.clear();
+  }
+  ASSERT_EQ(lineas.size(), 15u);  // three sections
+  std::string desordenado;
+  for (size_t s = 0; s < lineas.size(); s += 5)
+    for (int k : {4, 1, 0, 3, 2}) desordenado += lineas[s + k];
+  Reemplazar("secciones.tra", desordenado);
+  std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s", "\\obra\\secciones.tra");
   Dibujar({DIBUJO_EJE, DIBUJO_TRANSVERSALES});
   CompararSecciones(De<CSegmentoMapa>(CAPA_DIBUJO_SECCIONES_ACTUALES),
                     Referencias("seccion_actual"), 0);
@@ -233,8 +253,7 @@ TEST_F(DibujoTest, AOneRecordAlignmentEndsAtItsRecord) {
 // Item 14: the TRANSV points, their lines per section, and the result point unless the
 // last point ends its section.
 TEST_F(DibujoTest, CrossSectionPointsWithAndWithoutTheirEndCode) {
-  std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s",
-                "\\obra\\secciones.tra");
+  std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s", "\\obra\\secciones.tra");
   Dibujar({DIBUJO_TRANSVERSALES, DIBUJO_PUNTOS_TRANSVERSALES});
   EXPECT_EQ(Cuenta(CAPA_DIBUJO_PUNTOS), 5);
   // Section 20: three points, two segments; section 40: two points, one segment.
@@ -505,8 +524,7 @@ TEST_F(DibujoTest, DamagedProfileFilesEndTheItemOrTheDrawing) {
     } else {
       ASSERT_TRUE(DeleteFile((std::string("\\obra\\") + c.fichero).c_str()));
     }
-    std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s",
-                  "\\obra\\secciones.tra");
+    std::snprintf(g_FicheroTransversalActual, TAM_RUTA, "%s", "\\obra\\secciones.tra");
     vista.EliminarCapas();
     Dibujar({DIBUJO_TRANSVERSALES, c.elemento, DIBUJO_BASES});
     EXPECT_EQ(Cuenta(CAPA_DIBUJO_BASES), c.basesDibujadas ? 3 : -1);
