@@ -14,22 +14,15 @@
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
 #include "platform/base/files.h"
-#include "tests/support/device_fixture.h"
+#include "tests/roadmodel/transversales_fixture.h"
 
 namespace {
+
+using transversales_prueba::Punto;
 
 constexpr const char* kFichero = "\\s.tra";
 
 using Lista = CVectorBloques<RegPuntoTransversal>;
-
-RegPuntoTransversal Vertice(double pk, double desplazamiento, double cota, const char* codigo) {
-  RegPuntoTransversal v{};
-  v.pk = pk;
-  v.desplazamiento = desplazamiento;
-  v.cota = cota;
-  std::snprintf(v.codigo, sizeof v.codigo, "%s", codigo);
-  return v;
-}
 
 // The first vertex of the list with that chainage and elevation.
 RegPuntoTransversal* Buscar(Lista& lista, double pk, double cota) {
@@ -46,13 +39,7 @@ void Ordenar(Lista& lista) {
              sizeof(RegPuntoTransversal), CompararPuntosTransversales);
 }
 
-class ReescrituraTransversales : public testsupport::DeviceTest {
- protected:
-  void SetUp() override {
-    DeviceTest::SetUp();
-    std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
-  }
-};
+class ReescrituraTransversales : public transversales_prueba::PruebaTransversales {};
 
 // Each file read as its writers read it, its vertices changed as a writer changes them
 // (and sorted as they sort them), then written again.
@@ -82,8 +69,8 @@ TEST_F(ReescrituraTransversales, OnlyTheLinesOfChangedVerticesChange) {
       // New vertices: a typed value keeps its decimals, a computed one has three.
       {"new vertex", "100 0 1 A\n",
        [](Lista& l) {
-         l.Anadir(Vertice(130, 1.23456789, 2.0 / 3.0, "N"));
-         l.Anadir(Vertice(140, -0.0005, 1e5, ""));
+         l.Anadir(Punto(130, 1.23456789, 2.0 / 3.0, "N"));
+         l.Anadir(Punto(140, -0.0005, 1e5, ""));
        },
        "100 0 1 A\n 130.000 1.23456789    0.667 N\n 140.000  -0.0005 100000.000 \n"},
       // A byte-order mark and CR LF line ends stay; the changed line keeps its own end.
@@ -118,7 +105,7 @@ TEST_F(ReescrituraTransversales, OnlyTheLinesOfChangedVerticesChange) {
 
 TEST_F(ReescrituraTransversales, ANewFileAndTheRefusals) {
   Lista vertices(128);
-  vertices.Anadir(Vertice(100, 0, 1, "A"));
+  vertices.Anadir(Punto(100, 0, 1, "A"));
   // A missing file: the comment lines given, then the vertices.
   ASSERT_EQ(ReescribirFicheroTransversales(kFichero, vertices, {"* obra", "* eje 1"}), 1);
   EXPECT_EQ(ReadDeviceFile(kFichero), "* obra\n* eje 1\n 100.000    0.000    1.000 A\n");
@@ -126,7 +113,7 @@ TEST_F(ReescrituraTransversales, ANewFileAndTheRefusals) {
   // A line that would read back as two is refused before the file is touched.
   const std::string antes = "* obra\n100 0 1 A\n";
   WriteDeviceFile(kFichero, antes);
-  vertices.Anadir(Vertice(120, 0, 1, std::string(250, 'c').c_str()));
+  vertices.Anadir(Punto(120, 0, 1, std::string(250, 'c').c_str()));
   EXPECT_EQ(ReescribirFicheroTransversales(kFichero, vertices, {}), 0);
   EXPECT_EQ(ReadDeviceFile(kFichero), antes);
   const auto cajas = TakeBoxes();

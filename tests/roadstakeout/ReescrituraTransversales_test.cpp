@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,11 @@ struct Caso {
   // renumbering always renumbers).
   bool conGrabacionSinCambio = true;
 };
+
+// gtest names a failing case by its writer.
+void PrintTo(const Caso& caso, std::ostream* os) {
+  *os << caso.nombre;
+}
 
 // The lines of a text, each with its line end.
 std::vector<std::string> Lineas(const std::string& texto) {
