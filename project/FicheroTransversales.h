@@ -72,7 +72,9 @@ int LeerFicheroTransversales(const char* fichero, CVectorBloques<RegPuntoTransve
                              std::vector<std::string>* comentarios = nullptr);
 // Replaces the file whole: the comment lines first, then every vertex, one line each, in
 // list order. 1 when all were written (an empty list gives an empty file); 0 with the file
-// as it was.
+// as it was. Only for a file made anew: a writer that changes a file it read writes it with
+// ReescribirFicheroTransversales (project/ReescrituraTransversales.h), which keeps the lines
+// the reader refused.
 int GrabarFicheroTransversales(const char* fichero,
                                const CVectorBloques<RegPuntoTransversal>& vertices,
                                const std::vector<std::string>& comentarios);

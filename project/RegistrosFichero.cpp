@@ -12,6 +12,7 @@
 #include "core/VectorBloques.h"
 #include "platform/base/files.h"
 #include "project/FicheroTransversales.h"
+#include "project/ReescrituraTransversales.h"
 #include "project/RegistroElementoEje.h"
 #include "project/RegistroLectura.h"
 #include "project/RegistrosPorPk.h"
@@ -314,7 +315,8 @@ int InsertarTransversal(const char* fichero, int tamano, const void* registro,
   RegPuntoTransversal* datos = vertices.ObtenerDatosContiguos();
   if (!datos) return 0;
   std::qsort(datos, vertices.ObtenerNumElementos(), sizeof(RegPuntoTransversal), comparar);
-  return GrabarFicheroTransversales(fichero, vertices, comentarios);
+  // Only the new vertex's line is added: every other line stays as it was.
+  return ReescribirFicheroTransversales(fichero, vertices, comentarios);
 }
 
 template <typename T, typename MismaClave>

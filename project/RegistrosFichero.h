@@ -89,8 +89,10 @@ int AnadirRegistro(const char* fichero, int tipo, const void* registro);
 // Inserts a record keeping the file in the order of `comparar`; `tamano` is the size of
 // the kind's record. A missing file is created with the one record. Kinds 0 to 5 and 8.
 // Points keep the file's order: the new point's line is appended with the file's own line
-// end and every byte before it stays as it was. The other kinds are written again from
-// their records, sorted: comments and short lines go with the rewrite, and a file with a
+// end and every byte before it stays as it was. Cross sections keep every line as it was and
+// take the new vertex's line at its sorted place (project/ReescrituraTransversales.h); a
+// file without a vertex is refused. The other kinds are written again from their records,
+// sorted: comments and short lines go with the rewrite, and a file with a
 // record line that the kind's parser rejects is refused (0, the file as it was), since that
 // line would be lost.
 int InsertarRegistro(const char* fichero, int tipo, int tamano, const void* registro,

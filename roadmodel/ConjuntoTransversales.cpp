@@ -16,6 +16,7 @@
 #include "core/Rutas.h"
 #include "core/Textos.h"
 #include "platform/base/files.h"
+#include "project/ReescrituraTransversales.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ int CConjuntoTransversales::Leer(const char* fichero) {
 }
 
 int CConjuntoTransversales::Grabar(const char* fichero) {
-  return GrabarFicheroTransversales(fichero, vertices, comentarios);
+  return ReescribirFicheroTransversales(fichero, vertices, comentarios);
 }
 
 void CConjuntoTransversales::Ordenar() {
@@ -432,13 +433,10 @@ int CConjuntoTransversales::ReemplazarSeccion(CVectorBloques<RegPuntoTransversal
   if (copia.ObtenerNumElementos() != nuevos.ObtenerNumElementos()) return 0;
   CVectorBloques<RegPuntoTransversal> leidos(128);
   std::vector<std::string> comentariosLeidos;
-  int descartadas = 0;
   // A missing file is a new one. An existing file that cannot be read must not be replaced
-  // by the new section alone, nor one with a line that is neither a vertex nor a comment
-  // (a header row, a number written "1,5") by the lines that could be read: the rewrite
-  // would drop it. Its comment lines are written back.
-  if (LeerFicheroTransversales(fichero, &leidos, &descartadas, nullptr, &comentariosLeidos) < 0 ||
-      descartadas > 0)
+  // by the new section alone. The lines that are no vertex (comments, a header row, a
+  // number written "1,5") stay where they are: Grabar changes only the section's lines.
+  if (LeerFicheroTransversales(fichero, &leidos, nullptr, nullptr, &comentariosLeidos) < 0)
     return 0;
 
   if (copia.ObtenerNumElementos() > 0) pk = copia.ObtenerElemento(0)->pk;

@@ -94,9 +94,12 @@ class CConjuntoTransversales {
   // read; 0, with no vertices, for an empty file, one that cannot be opened and one whose
   // reading fails part-way.
   int Leer(const char* fichero);
-  // Writes the comment lines, then every vertex, one line each, in list order; the file
-  // is replaced whole.
-  // 1 when all were written (an empty list gives an empty file).
+  // Writes the vertices, in list order, into the file: every line they do not change stays
+  // as it was (comments, header rows, lines that are no vertex), a vertex already in the
+  // file keeps its line and no number is rounded (ReescribirFicheroTransversales,
+  // project/ReescrituraTransversales.h). A missing file is made of the comment lines, then
+  // every vertex. 1 when written (an empty list leaves only the lines that are no vertex);
+  // 0 with the file as it was.
   int Grabar(const char* fichero);
   // Sorts the vertices with CompararPuntosTransversales (equal keys in any order).
   void Ordenar();
@@ -134,10 +137,10 @@ class CConjuntoTransversales {
   double PkDeIndice(int i);
   // Replaces the section at the chainage of the first new vertex (at pk when the list is
   // empty, which deletes that section) in the file: every vertex within
-  // TOLERANCIA_REEMPLAZO_SECCION of it goes, the new ones come in, the set is sorted
-  // and written with the file's comment lines, and the index rebuilt. A missing file is
-  // created; a file that exists but cannot be read, holds a line that is neither a vertex
-  // nor a comment, or has no index path, is refused with nothing written.
+  // TOLERANCIA_REEMPLAZO_SECCION of it goes, the new ones come in, the set is sorted and
+  // written with Grabar (every other line of the file stays as it was), and the index
+  // rebuilt. A missing file is created; a file that exists but cannot be read, or has no
+  // index path, is refused with nothing written.
   int ReemplazarSeccion(CVectorBloques<RegPuntoTransversal>& nuevos, double pk,
                         const char* fichero);
   // The same at the chainage of the first new vertex; 1 at once for an empty list.

@@ -151,9 +151,6 @@ int RenumerarPuntosSecciones(const char* fichero) {
   }
   CConjuntoTransversales todo;
   if (todo.Leer(fichero) == 0) return 0;
-  // The file is rewritten from its vertices alone: a line that is not a vertex (a header
-  // row, text where a number belongs) would be lost, so such a file is left as it is.
-  if (todo.lineasDescartadas > 0) return 0;
   DeleteFile(copia.c_str());
   if (!CopyFile(fichero, copia.c_str(), FALSE)) return 0;
   // The sections: the points grouped by chainage (compared exactly), each group in file
@@ -164,8 +161,9 @@ int RenumerarPuntosSecciones(const char* fichero) {
   std::stable_sort(orden.begin(), orden.end(), [&todo](int a, int b) {
     return Menor(todo.vertices.ObtenerElemento(a)->pk, todo.vertices.ObtenerElemento(b)->pk);
   });
+  // Written with Grabar: the lines that are no vertex (comments, a header row, text where a
+  // number belongs) stay as they are, and so does a point whose code does not change.
   CConjuntoTransversales resultado;
-  resultado.comentarios = todo.comentarios;  // the comment lines stay in the file
   for (size_t inicio = 0; inicio < orden.size();) {
     const double pk = todo.vertices.ObtenerElemento(orden[inicio])->pk;
     CConjuntoTransversales seccion;

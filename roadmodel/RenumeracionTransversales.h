@@ -15,12 +15,12 @@ constexpr double DESPLAZAMIENTO_MAXIMO_EJE = 0.009;
 // whose first line has no chainage (no field, or a first field that is no number).
 int SeccionesSinNumerar(const char* fichero);
 // Renumbers the file when SeccionesSinNumerar says so; every point keeps its chainage,
-// offset and elevation and is written exactly once, sorted by chainage and offset. The
-// file as it was stays beside it with the extension "tmp"; the file is replaced
-// atomically and its index file deleted. 1 when done or not needed, 0 when the file
-// could not be copied, read or written, or holds a line with fields that is not a vertex
-// (a header row, text where a number belongs), which the rewrite would lose: the file is
-// then as it was.
+// offset and elevation and is written exactly once, sorted by chainage and offset, and
+// every line that is no point (a comment, a header row, text where a number belongs)
+// stays as it was (CConjuntoTransversales::Grabar). The file as it was stays beside it
+// with the extension "tmp"; the file is replaced atomically and its index file deleted. 1
+// when done or not needed, 0 when the file could not be copied, read or written: the file
+// is then as it was.
 int RenumerarPuntosSecciones(const char* fichero);
 // Index of the first vertex with 0 <= offset < DESPLAZAMIENTO_MAXIMO_EJE; the number of
 // vertices when there is none.

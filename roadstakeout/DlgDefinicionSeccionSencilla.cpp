@@ -14,6 +14,7 @@
 #include "core/SeleccionFichero.h"
 #include "core/Unidades.h"
 #include "core/ValidacionValores.h"
+#include "project/FicheroTransversales.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPorPk.h"
@@ -230,7 +231,8 @@ void CDlgDefinicionSeccionSencilla::OnOK() {
     MostrarAviso(ObtenerMensaje(0, 5, 61));
     return;
   }
-  if (!secciones.Grabar(ruta)) {
+  // The generated sections take the place of the file the user agreed to replace, whole.
+  if (!GrabarFicheroTransversales(ruta, secciones.vertices, secciones.comentarios)) {
     MostrarMensajeError(ObtenerMensaje(1, 5, 165));
     return;
   }

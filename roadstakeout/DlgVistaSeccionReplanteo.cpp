@@ -75,32 +75,6 @@ std::string NombreFichero(const char* ruta, bool conExtension) {
   return nombre;
 }
 
-// A number with as many decimals as it needs to read back the same (three at least, ten
-// at most), right-aligned in 8 characters: a file written at "%8.3lf" is written again
-// byte for byte, and a finer value keeps its digits.
-std::string NumeroExacto(double valor) {
-  char texto[400];
-  for (int decimales = 3; decimales <= 10; ++decimales) {
-    std::snprintf(texto, sizeof texto, "%8.*lf", decimales, valor);
-    if (std::strtod(texto, nullptr) == valor) break;
-  }
-  return texto;
-}
-
-// Every vertex in list order, one line each, the file replaced whole; 1 when written.
-int GrabarVertices(const CVectorBloques<RegPuntoTransversal>& vertices, const char* fichero) {
-  platform::AtomicFile destino;
-  FILE* f = destino.Open(fichero, "w");
-  if (!f) return 0;
-  for (int i = 0; i < vertices.ObtenerNumElementos(); ++i) {
-    const RegPuntoTransversal& v = *vertices.ConsultarElementoExistente(i);
-    const std::string linea = NumeroExacto(v.pk) + " " + NumeroExacto(v.desplazamiento) + " " +
-                              NumeroExacto(v.cota) + " " + v.codigo + "\n";
-    if (std::fputs(linea.c_str(), f) < 0) return 0;
-  }
-  return destino.Commit();
-}
-
 bool MismosVertices(const CVectorBloques<RegPuntoTransversal>& a,
                     const CVectorBloques<RegPuntoTransversal>& b) {
   if (a.ObtenerNumElementos() != b.ObtenerNumElementos()) return false;
@@ -514,7 +488,8 @@ int CDlgVistaSeccionReplanteo::GrabarSeccionEditada(
     nuevo.vertices.Anadir(*seccion.ConsultarElementoExistente(i));
   if (RegPuntoTransversal* datos = nuevo.vertices.ObtenerDatosContiguos())
     OrdenarPuntosTransversalesEstable(datos, nuevo.vertices.ObtenerNumElementos());
-  if (!GrabarVertices(nuevo.vertices, g_RutaTransversalActual)) {
+  // The file keeps every line the edit does not change (Grabar).
+  if (!nuevo.Grabar(g_RutaTransversalActual)) {
     AvisarFalloGrabacion(g_RutaTransversalActual);
     return 0;
   }

@@ -67,15 +67,7 @@ BOOL CDlgEdicionTransversales::OnInitDialog() {
     EndDialog(RESULTADO_ABANDONADO);
     return TRUE;
   }
-  // OK rewrites the file from the set: a line the reader could not take would be lost.
-  if (conjunto_.lineasDescartadas > 0) {
-    char texto[600];
-    std::snprintf(texto, sizeof texto, "%s (%s %d)", ObtenerMensaje(0, 3, 21),
-                  ObtenerMensaje(0, 6, 70), conjunto_.primeraLineaDescartada);
-    MostrarMensajeError(texto);
-    EndDialog(RESULTADO_ABANDONADO);
-    return TRUE;
-  }
+  // A line the reader could not take is no vertex to edit; OK's write keeps it as it is.
   actual_ = 0;
   ActualizarFlechas();
   MostrarVertice();

@@ -1,6 +1,7 @@
 // The cross-section editor: the vertices of a cross-section file (chainage, offset,
 // elevation, code) one at a time. The whole file is loaded into a cross-section set and
-// edited in memory; OK writes the whole set back in one atomic replacement, and only OK
+// edited in memory; OK writes the whole set back in one atomic replacement (every line that
+// is no vertex kept as it is), and only OK
 // writes: the title-bar Cancel and "Cancelar" leave the file as it was, also after the last
 // vertex was deleted. A write that fails keeps the editor open with its changes.
 //

@@ -1,10 +1,11 @@
 // Every way a stored reading reaches a file, and the other writers that must lose nothing
 // stored (the surface, the transformation definitions, the Txt and Mapex exports, the
-// simple-section file, the cross-section editor and the surveyed section), cut at the bytes
-// they write (a full card), with a sync that fails and with each of their renames failing:
-// afterwards every file is byte for byte as it was before or as the whole store makes it,
-// never in between, and the next store is sound. The fault layer of tests/support stands
-// under the files (the plug-in modules write through it too).
+// simple-section file, the cross-section editor, a vertex inserted into a cross-section
+// file and the surveyed section), cut at the bytes they write (a full card), with a sync
+// that fails and with each of their renames failing: afterwards every file is byte for byte
+// as it was before or as the whole store makes it, never in between, and the next store is
+// sound. The fault layer of tests/support stands under the files (the plug-in modules write
+// through it too).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +66,7 @@ constexpr const char* kSencilla = "\\obra\\sencilla.tra";
 constexpr const char* kTransversales = "\\obra\\obra.tra";
 constexpr const char* kIndice = "\\obra\\obra.bin";
 constexpr const char* kEditada = "\\obra\\editada.tra";
+constexpr const char* kInsertada = "\\obra\\insertada.tra";
 const std::string kTransversalesAntes =
     "* eje 1, tramo norte\n 100.000   -5.000   10.000 1\n 100.000    5.000   10.500 1\n"
     " 120.000   -5.000   11.000 1\n 120.000    0.000   11.200 0\n 120.000    5.000   11.500 1\n"
@@ -115,7 +117,8 @@ int GrabarSeccionSencilla() {
   d.intervalo = 20.0;
   CConjuntoTransversales secciones;
   if (GenerarSeccionSencilla(&secciones, d, nullptr, 0, nullptr, 0) <= 0) return 0;
-  return secciones.Grabar(kSencilla);
+  // As the definition screen writes it: the file it replaces, whole.
+  return GrabarFicheroTransversales(kSencilla, secciones.vertices, secciones.comentarios);
 }
 
 // What the cross-section editor writes on OK: the whole file as read, one vertex changed.
@@ -124,6 +127,17 @@ int GrabarEdicionTransversales() {
   if (conjunto.Leer(kEditada) <= 0 || conjunto.lineasDescartadas > 0) return 0;
   conjunto.vertices.ObtenerElementoExistente(3)->cota = 11.35;
   return conjunto.Grabar(kEditada);
+}
+
+// A vertex inserted into a cross-section file with a header row and a refused record.
+int InsertarTransversal() {
+  RegPuntoTransversal v{};
+  v.pk = 120.0;
+  v.desplazamiento = 2.5;
+  v.cota = 11.3;
+  std::snprintf(v.codigo, sizeof v.codigo, "X");
+  return InsertarRegistro(kInsertada, TIPO_FICHERO_TRANSVERSALES, sizeof v, &v,
+                          CompararPuntosTransversales);
 }
 
 // A surveyed section stored as the cross-section survey stores it.
@@ -236,6 +250,7 @@ class AlmacenamientoCortado : public testsupport::DeviceTest,
     WriteDeviceFile(kPuntosMapex, "5 1.5 1 1 B\n6 2 2.25 2 C\n");
     WriteDeviceFile(kSencilla, "   0.000    0.000   90.000 0\n");
     WriteDeviceFile(kEditada, kTransversalesAntes);
+    WriteDeviceFile(kInsertada, "PK DESPL COTA CODIGO\n" + kTransversalesAntes + "140,000 0 1 X");
     WriteDeviceFile(kTransversales, kTransversalesAntes);
     CConjuntoTransversales indice;
     ASSERT_EQ(indice.CrearIndice(kTransversales), 1);
@@ -461,6 +476,12 @@ INSTANTIATE_TEST_SUITE_P(
         Operacion{"edicion_transversales",
                   {kEditada},
                   GrabarEdicionTransversales,
+                  false,
+                  false,
+                  kCortesRepartidos},
+        Operacion{"insercion_transversal",
+                  {kInsertada},
+                  InsertarTransversal,
                   false,
                   false,
                   kCortesRepartidos},

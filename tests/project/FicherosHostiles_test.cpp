@@ -176,16 +176,15 @@ TEST_F(FicherosHostiles, CrossSections) {
     // Comment lines are kept apart, not discarded.
     EXPECT_EQ(conjunto.lineasDescartadas > 0, v.hostilesEsRegistro);
     EXPECT_EQ(conjunto.comentarios.empty(), v.nombre != "comentarios");
-    // Renumbering rewrites the file from its vertices: with a line that is not a vertex it
-    // leaves the file as it is (refused, or not needed when the first line names no
-    // section, as a comment does).
-    const bool rehace = conjunto.lineasDescartadas == 0 && conjunto.comentarios.empty();
-    const int resultado = RenumerarPuntosSecciones("\\t.tra");
-    if (rehace) {
-      EXPECT_EQ(resultado, 1);
-    }
-    EXPECT_EQ(ReadDeviceFile("\\t.tra"),
-              rehace ? " 100.000   -5.000   50.000 1\n 100.000    5.000   50.100 1\n" : v.contenido);
+    // Renumbering, needed when the first line names a section, gives the two vertices
+    // their codes in their own lines and leaves every other line as it was; a file whose
+    // first line names none (a header row, a comment, "nan") is left as it is.
+    const bool rehace = SeccionesSinNumerar("\\t.tra") == 1;
+    EXPECT_EQ(RenumerarPuntosSecciones("\\t.tra"), 1);
+    const std::string renumerado = Reemplazada(
+        Reemplazada(v.contenido, "100.000 -5.000 50.000", " 100.000   -5.000   50.000 1\n"),
+        "100.000 5.000 50.100", " 100.000    5.000   50.100 1\n");
+    EXPECT_EQ(ReadDeviceFile("\\t.tra"), rehace ? renumerado : v.contenido);
   }
 }
 

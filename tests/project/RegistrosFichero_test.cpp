@@ -271,9 +271,11 @@ TEST_F(RegistrosFichero, InsertingACrossSectionVertex) {
   ASSERT_EQ(InsertarRegistro("\\t.tra", TIPO_FICHERO_TRANSVERSALES, sizeof vertice, &vertice,
                              CompararTransversales),
             1);
+  // Sorted, every line the insertion does not add keeping its bytes (the last one its lack
+  // of a line end).
   EXPECT_EQ(ReadDeviceFile("\\t.tra"),
             "  10.000    0.000   99.000 0\n  20.000   -5.000  100.000 B1\n"
-            "  20.000    0.000  101.000 EJE\n  20.000    5.000  100.500 \n");
+            "  20.000    0.000  101.000 EJE\n  20.000    5.000  100.500");
   CConjuntoTransversales conjunto;
   EXPECT_EQ(conjunto.Leer("\\t.tra"), 4);
   WriteDeviceFile("\\vacio.tra", "");

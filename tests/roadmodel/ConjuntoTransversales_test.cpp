@@ -335,9 +335,10 @@ TEST_F(ConjuntoTransversales, ReplacingASectionRewritesTheFileSortedWithAMatchin
   nuevos.Anadir(Punto(120.0004, 6, 11.6, "B"));
   nuevos.Anadir(Punto(120.0004, -6, 11.1, "A"));
   ASSERT_EQ(conjunto.ReemplazarSeccion(nuevos, 0.0, "\\s.tra"), 1);
+  // The new lines in the file's layout, each number with the decimals it needs.
   EXPECT_EQ(ReadDeviceFile("\\s.tra"),
             " 100.000   -5.000   10.000 1\n 100.000    5.000   10.500 1\n"
-            " 120.000   -6.000   11.100 A\n 120.000    6.000   11.600 B\n"
+            "120.0004   -6.000   11.100 A\n120.0004    6.000   11.600 B\n"
             " 140.000    0.000   12.000 0\n");
   // The object holds the new vertices and the index of the new file, and the index
   // file on disk reads each section back.
@@ -353,7 +354,7 @@ TEST_F(ConjuntoTransversales, ReplacingASectionRewritesTheFileSortedWithAMatchin
   nuevos.Vaciar();
   ASSERT_EQ(conjunto.ReemplazarSeccion(nuevos, 100.0, "\\s.tra"), 1);
   EXPECT_EQ(ReadDeviceFile("\\s.tra"),
-            " 120.000   -6.000   11.100 A\n 120.000    6.000   11.600 B\n"
+            "120.0004   -6.000   11.100 A\n120.0004    6.000   11.600 B\n"
             " 140.000    0.000   12.000 0\n");
   ASSERT_EQ(otro.LeerIndice("\\s.tra"), 1);
   EXPECT_EQ(otro.NumSecciones(), 2);
@@ -395,30 +396,44 @@ TEST_F(ConjuntoTransversales, AnExistingFileThatCannotBeReadIsNotReplacedByTheNe
   EXPECT_TRUE(platform::FolderExists("\\carpeta.tra"));
 }
 
-// The survey stores a section into a file it never read whole: the file's comment lines
-// stay, and a line the set cannot read (a header row, a decimal comma) is not dropped by
-// the rewrite: such a file is refused with nothing written.
+// The survey stores a section into a file it never read whole: every line that is not one
+// of the section's vertices stays as it was and where it was (comments, a header row, a
+// decimal comma), and the new vertices come in at their chainage's place.
 TEST_F(ConjuntoTransversales, ReplacingASectionLosesNoLineOfTheFile) {
-  WriteDeviceFile("\\s.tra",
-                  "* obra norte\n 100.000   -5.000   10.000 1\n"
-                  "  * replanteo del lunes\n 120.000    0.000   11.000 0\n");
   CVectorBloques<RegPuntoTransversal> nuevos(128);
   nuevos.Anadir(Punto(120, 0, 12, "0"));
-  CConjuntoTransversales conjunto;
-  ASSERT_EQ(conjunto.ReemplazarSeccion(nuevos, 0, "\\s.tra"), 1);
-  EXPECT_EQ(ReadDeviceFile("\\s.tra"),
-            "* obra norte\n  * replanteo del lunes\n"
-            " 100.000   -5.000   10.000 1\n 120.000    0.000   12.000 0\n");
-
-  for (const char* linea : {"PK DESPL COTA CODIGO\n", "110,5 0 10,8 0\n"}) {
-    SCOPED_TRACE(linea);
-    const std::string texto = std::string(" 100.000   -5.000   10.000 1\n") + linea;
-    WriteDeviceFile("\\s.tra", texto);
+  nuevos.Anadir(Punto(120, 4.25, 12.1, "1"));
+  struct Caso {
+    const char* antes;
+    const char* despues;
+  } casos[] = {
+      {"* obra norte\n 100.000   -5.000   10.000 1\n"
+       "  * replanteo del lunes\n 120.000    0.000   11.000 0\n",
+       "* obra norte\n 100.000   -5.000   10.000 1\n"
+       "  * replanteo del lunes\n 120.000    0.000   12.000 0\n 120.000    4.250   12.100 1\n"},
+      {"PK DESPL COTA CODIGO\n 100.000   -5.000   10.000 1\n",
+       "PK DESPL COTA CODIGO\n 100.000   -5.000   10.000 1\n"
+       " 120.000    0.000   12.000 0\n 120.000    4.250   12.100 1\n"},
+      // The refused record of section 140 stays after the new section 120.
+      {" 100.000   -5.000   10.000 1\n140.000 0,000 11,000 EJE\n 160.000 0.000 13.000 0",
+       " 100.000   -5.000   10.000 1\n 120.000    0.000   12.000 0\n 120.000    4.250   12.100 1\n"
+       "140.000 0,000 11,000 EJE\n 160.000 0.000 13.000 0"},
+      // One of section 120's own lines refused: it stays in the section.
+      {" 100.000   -5.000   10.000 1\n120.000 7,5 10 X\n 120.000    0.000   11.000 0\n",
+       " 100.000   -5.000   10.000 1\n120.000 7,5 10 X\n"
+       " 120.000    0.000   12.000 0\n 120.000    4.250   12.100 1\n"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.antes);
+    WriteDeviceFile("\\s.tra", caso.antes);
     DeleteFile("\\s.bin");
+    CConjuntoTransversales conjunto;
+    ASSERT_EQ(conjunto.ReemplazarSeccion(nuevos, 0, "\\s.tra"), 1);
+    EXPECT_EQ(ReadDeviceFile("\\s.tra"), caso.despues);
     CConjuntoTransversales otro;
-    EXPECT_EQ(otro.ReemplazarSeccion(nuevos, 0, "\\s.tra"), 0);
-    EXPECT_EQ(ReadDeviceFile("\\s.tra"), texto);
-    EXPECT_FALSE(platform::FileExists("\\s.bin"));
+    CVectorBloques<RegPuntoTransversal> seccion(128);
+    ASSERT_EQ(otro.LeerSeccion(seccion, "\\s.tra", 120.0), 1);
+    EXPECT_EQ(Describir(seccion), "120/0/12/0\n120/4.25/12.1/1\n");
   }
 }
 

@@ -369,9 +369,10 @@ TEST_F(VistaSeccionTest, NothingToShowIsToldAndClosesTheView) {
 }
 
 // The editor: accepted unchanged or cancelled after changes, the file keeps its bytes (a
-// file in another layout included); accepted with changes, the file is rewritten sorted,
-// every number with its own decimals, and its index rebuilt; emptied, the section leaves
-// the file and the view shows the nearer neighbour with picking and editing off.
+// file in another layout included); accepted with changes, only the section's changed and
+// new vertices are written (sorted, every number with its own decimals), every other line
+// keeps its bytes, and the index is rebuilt; emptied, the section leaves the file and the
+// view shows the nearer neighbour with picking and editing off.
 TEST_F(VistaSeccionTest, TheSectionEditorWritesOnlyAChange) {
   const std::string original =
       "100 -10 12 TIL\n100 0 10.1 EJE\n100 10 12 TDR\n"
@@ -415,10 +416,9 @@ TEST_F(VistaSeccionTest, TheSectionEditorWritesOnlyAChange) {
   });
   EXPECT_EQ(vertices120, 4);
   EXPECT_EQ(ReadDeviceFile(kTransversales),
-            " 100.000  -10.000   12.000 TIL\n 100.000    0.000   10.100 EJE\n"
-            " 100.000   10.000   12.000 TDR\n 120.000   -5.000   10.450 BIL\n"
-            " 120.000   -2.250   10.550 CUNETA\n 120.000    0.000   10.600 EJE\n"
-            " 120.000   5.1234   10.400 BDR\n 140.000    0.000   11.000 EJE\n");
+            "100 -10 12 TIL\n100 0 10.1 EJE\n100 10 12 TDR\n"
+            " 120.000   -5.000   10.450 BIL\n 120.000   -2.250   10.550 CUNETA\n"
+            "120.000 0.000 10.6 EJE\n120.000    5.1234   10.400 BDR\n140.000 0.000 11.000 EJE\n");
   // The index is the file's own again: three sections, 120 read through it.
   CConjuntoTransversales indice;
   ASSERT_EQ(indice.LeerIndice(kTransversales), 1);
@@ -449,8 +449,7 @@ TEST_F(VistaSeccionTest, TheSectionEditorWritesOnlyAChange) {
   EXPECT_EQ(codigoPick, "");
   EXPECT_EQ(g_ediciones, edicionesAntes);
   EXPECT_EQ(ReadDeviceFile(kTransversales),
-            " 100.000  -10.000   12.000 TIL\n 100.000    0.000   10.100 EJE\n"
-            " 100.000   10.000   12.000 TDR\n 140.000    0.000   11.000 EJE\n");
+            "100 -10 12 TIL\n100 0 10.1 EJE\n100 10 12 TDR\n140.000 0.000 11.000 EJE\n");
 }
 
 // A write that fails is reported with the file's name; the file, its index and the view

@@ -13,6 +13,7 @@
 #include "core/CatalogoMensajes.h"
 #include "core/Textos.h"
 #include "platform/ui/afxwin.h"
+#include "project/ReescrituraTransversales.h"
 
 namespace {
 
@@ -286,7 +287,7 @@ void CTablaTransversales::FijarCelda(int fila, int columna, const char* texto) {
     return;
   }
   AjustarTextoALinea(&rejilla, fila, 3, v->codigo,
-                     [v] { return LargoLinea(v, FormatearPuntoTransversal); });
+                     [v] { return LargoLinea(v, FormatearPuntoTransversalExacto); });
 }
 
 void CTablaTransversales::AnadirFila() {

@@ -58,7 +58,8 @@ class CTablaTransversales : public CTablaRejilla {
 
   void LeerRegistros();
   void MostrarTabla(bool modo);
-  // After OK the vertices, sorted by chainage then offset, replace the file (a table
+  // After OK the vertices, sorted by chainage then offset, are written into the file with
+  // CConjuntoTransversales::Grabar, which keeps every line they do not change (a table
   // without file writes nothing). 1 when written or when there was nothing to write; 0
   // after an error box (the file is then as it was).
   int Guardar();

@@ -82,9 +82,11 @@ TEST_F(EdicionTransversalesTest, OkWritesTheEditedSetAndBothCancelsWriteNothing)
     EXPECT_FALSE(anterior);
     EXPECT_TRUE(siguiente);
     EXPECT_EQ(tercero, "100.000 5.000 97.500 BORDE");
-    // The file's own format for every line once written: "%8.3lf %8.3lf %8.3lf %s".
-    const std::string escrito = " 100.000   -5.000   98.000 PIE\n 100.000    0.000  100.000 EJE\n"
-                                " 100.000    5.000   97.500 BORDE\n 200.000    0.000  101.000 EJE\n";
+    // Only the changed vertex's line is written again, in the file's own format "%8.3lf
+    // %8.3lf %8.3lf %s"; every other line keeps its bytes.
+    const std::string escrito =
+        "100.000   -5.000   98.000 PIE\n100.000    0.000  100.000 EJE\n"
+        " 100.000    5.000   97.500 BORDE\n200.000    0.000  101.000 EJE\n";
     EXPECT_EQ(ReadDeviceFile(kTransversales),
               caso.salida == OK ? escrito : FixtureAntigua("obra.tra"));
   }
@@ -187,9 +189,9 @@ TEST_F(EdicionTransversalesTest, NewVertexAddsWhatWasTypedAndLeavesTheVertexItWa
   EXPECT_EQ(vacio, " 0.000 0.000 ");
   EXPECT_EQ(caja, ObtenerMensaje(0, 3, 80));
   EXPECT_EQ(ReadDeviceFile(kTransversales),
-            " 100.000   -7.000   98.000 PIE\n 100.000   -5.000   98.000 PIE\n"
-            " 100.000    0.000  100.000 EJE\n 100.000    5.000   98.100 BORDE\n"
-            " 150.000    5.000    0.000 \n 200.000    0.000  101.000 EJE\n");
+            " 100.000   -7.000   98.000 PIE\n100.000   -5.000   98.000 PIE\n"
+            "100.000    0.000  100.000 EJE\n100.000    5.000   98.100 BORDE\n"
+            " 150.000    5.000    0.000 \n200.000    0.000  101.000 EJE\n");
 }
 
 TEST_F(EdicionTransversalesTest, AFileWithoutVerticesEndsTheEditorAsAbandoned) {
@@ -205,14 +207,29 @@ TEST_F(EdicionTransversalesTest, AFileWithoutVerticesEndsTheEditorAsAbandoned) {
   }
 }
 
-// Codes with blanks and comment lines come back as they were; a line the reader cannot take
-// keeps the editor from opening (OK would rewrite the file without it), naming the line.
-TEST_F(EdicionTransversalesTest, CodesWithBlanksAndCommentsSurviveAndAnUnreadableLineIsRefused) {
-  const std::string original =
-      "* obra de prueba\n100.000 -5.000 98.000 PIE IZQ\n"
-      "  * revisado\n100.000 0.000 100.000 EJE\n";
-  WriteDeviceFile(kTransversales, original);
-  {
+// Codes with blanks, comment lines and lines the reader cannot take (a header row, text
+// where a number belongs) come back as they were, each in its place: OK writes only the
+// edited vertex's line again.
+TEST_F(EdicionTransversalesTest, CodesWithBlanksCommentsAndUnreadableLinesSurviveInTheirPlaces) {
+  struct Caso {
+    const char* nombre;
+    std::string original;
+    std::string escrito;
+  } casos[] = {
+      {"comments",
+       "* obra de prueba\n100.000 -5.000 98.000 PIE IZQ\n"
+       "  * revisado\n100.000 0.000 100.000 EJE\n",
+       "* obra de prueba\n 100.000   -5.000   97.000 PIE IZQ\n"
+       "  * revisado\n100.000 0.000 100.000 EJE\n"},
+      {"unreadable lines",
+       "100.000 -5.000 98.000 PIE IZQ\nPK DESPL COTA\n"
+       "100.000 0.000 100.000 EJE\n100.000 5.000 abc BORDE\n",
+       " 100.000   -5.000   97.000 PIE IZQ\nPK DESPL COTA\n"
+       "100.000 0.000 100.000 EJE\n100.000 5.000 abc BORDE\n"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    WriteDeviceFile(kTransversales, caso.original);
     CDlgEdicionTransversales editor;
     Preparar(editor, 2);
     std::string abierto;
@@ -226,23 +243,8 @@ TEST_F(EdicionTransversalesTest, CodesWithBlanksAndCommentsSurviveAndAnUnreadabl
     EXPECT_EQ(editor.DoModal(), IDOK);
     ASSERT_TRUE(user.Finish());
     EXPECT_EQ(abierto, "100.000 -5.000 98.000 PIE IZQ");
-    EXPECT_EQ(ReadDeviceFile(kTransversales),
-              "* obra de prueba\n  * revisado\n"
-              " 100.000   -5.000   97.000 PIE IZQ\n 100.000    0.000  100.000 EJE\n");
+    EXPECT_EQ(ReadDeviceFile(kTransversales), caso.escrito);
   }
-  const std::string ilegible =
-      "100.000 -5.000 98.000 PIE\nPK DESPL COTA\n"
-      "100.000 0.000 100.000 EJE\n100.000 5.000 abc BORDE\n";
-  WriteDeviceFile(kTransversales, ilegible);
-  CDlgEdicionTransversales editor;
-  Preparar(editor, 2);
-  std::string caja;
-  ScriptedUser user;
-  user.Start([&](ScriptedUser& u) { caja = u.AnswerBox(IDOK); });
-  EXPECT_EQ(editor.DoModal(), -2000);
-  ASSERT_TRUE(user.Finish());
-  EXPECT_EQ(caja, std::string(ObtenerMensaje(0, 3, 21)) + " (" + ObtenerMensaje(0, 6, 70) + " 2)");
-  EXPECT_EQ(ReadDeviceFile(kTransversales), ilegible);
 }
 
 // After the last vertex is deleted OK saves the deletion: the file keeps its comments only.
