@@ -82,6 +82,16 @@ class BiseccionInversaTest : public PantallaTest {
     u.Tap(u.Control(id));
     u.Settle();
   }
+  // Opens the screen, which must end at once with its data not loaded: the box it showed.
+  static std::string CajaAlAbandonar() {
+    CDlgBiseccionInversa pantalla;
+    ScriptedUser user;
+    std::string caja;
+    user.Start([&](ScriptedUser& u) { caja = u.AnswerBox(IDOK); });
+    EXPECT_EQ(pantalla.DoModal(), RESULTADO_ABANDONADO);
+    EXPECT_TRUE(user.Finish());
+    return caja;
+  }
   int tecladoSimple_ = 1;
 };
 
@@ -202,24 +212,14 @@ TEST_F(BiseccionInversaTest, TheBasesAroundAHeaderAreReadAndAnUnreadableFileIsTo
     SCOPED_TRACE(carpeta ? "a folder" : "missing");
     std::filesystem::remove_all(platform::NativePath(kBases));
     if (carpeta) std::filesystem::create_directory(platform::NativePath(kBases));
-    CDlgBiseccionInversa pantalla;
-    ScriptedUser user;
-    std::string caja;
-    user.Start([&](ScriptedUser& u) { caja = u.AnswerBox(IDOK); });
-    EXPECT_EQ(pantalla.DoModal(), RESULTADO_ABANDONADO);
-    ASSERT_TRUE(user.Finish());
+    const std::string caja = CajaAlAbandonar();
     EXPECT_EQ(caja, ObtenerMensaje(0, 4, 34));
   }
 }
 
 TEST_F(BiseccionInversaTest, WithoutAFieldBookTheScreenIsAbandoned) {
   CrearProyectoActual({{COMPONENTE_BASES, "obra.bse"}});
-  CDlgBiseccionInversa pantalla;
-  ScriptedUser user;
-  std::string caja;
-  user.Start([&](ScriptedUser& u) { caja = u.AnswerBox(IDOK); });
-  EXPECT_EQ(pantalla.DoModal(), RESULTADO_ABANDONADO);
-  ASSERT_TRUE(user.Finish());
+  const std::string caja = CajaAlAbandonar();
   EXPECT_EQ(caja, ObtenerMensaje(0, 5, 41));
 }
 

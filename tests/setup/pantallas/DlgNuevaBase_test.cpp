@@ -43,6 +43,13 @@ class NuevaBaseTest : public InterseccionTest {
   }
   // Chooses an entry of the measuring-mode combo as the user does.
   static void ElegirModo(ScriptedUser& u, int entrada) { u.ChooseItem(IDC_NB_MODO, entrada); }
+  // Chooses the base (the one the bases table answers) and measures it.
+  static void MedirBase(ScriptedUser& u, const std::string& base) {
+    u.TapControl(IDC_NB_ELEGIR_BASE);
+    u.WaitFor([&] { return u.Text(IDC_NB_BASE) == base; }, "the base chosen");
+    u.TapControl(IDC_NB_MEDIR);
+    u.WaitFor([&] { return !u.Text(IDC_NB_HZ).empty(); }, "the reading shown");
+  }
   // The driver's calls since the last look.
   std::string Llamadas() {
     std::string registro = RegistroPrueba(estado_);
@@ -202,10 +209,7 @@ TEST_F(NuevaBaseTest, AFieldBookThatCannotTakeTheObservationIsReportedAndTheScre
   bool abierta = false;
   user.Start([&](ScriptedUser& u) {
     HWND ventana = u.WaitForTemplate(IDD_NUEVA_BASE);
-    u.TapControl(IDC_NB_ELEGIR_BASE);
-    u.WaitFor([&] { return u.Text(IDC_NB_BASE) == "B2"; }, "the base chosen");
-    u.TapControl(IDC_NB_MEDIR);
-    u.WaitFor([&] { return !u.Text(IDC_NB_HZ).empty(); }, "the reading shown");
+    MedirBase(u, "B2");
     Aceptar(u);
     caja = Responder(u, IDOK);
     abierta = Abierta(u, ventana);
@@ -239,10 +243,7 @@ TEST_F(NuevaBaseTest, TheObservationGoesInWholeOrNotAtAllOnALineOfItsOwn) {
   std::vector<std::string> cajas, libros;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_NUEVA_BASE);
-    u.TapControl(IDC_NB_ELEGIR_BASE);
-    u.WaitFor([&] { return u.Text(IDC_NB_BASE) == "B2"; }, "the base chosen");
-    u.TapControl(IDC_NB_MEDIR);
-    u.WaitFor([&] { return !u.Text(IDC_NB_HZ).empty(); }, "the reading shown");
+    MedirBase(u, "B2");
     for (std::size_t corte : cortes) {
       fallos.Reset();
       fallos.FailWritesAfter(ajustes + corte);
@@ -278,13 +279,10 @@ TEST_F(NuevaBaseTest, OnAFullCardTheBookKeepsNoPartOfTheObservation) {
   CDlgNuevaBase pantalla;
   pantalla.FijarEstacion(kEstacion);
   ScriptedUser user;
-  std::string caja, tras;
+  std::string caja;
   user.Start([&](ScriptedUser& u) {
     u.WaitForTemplate(IDD_NUEVA_BASE);
-    u.TapControl(IDC_NB_ELEGIR_BASE);
-    u.WaitFor([&] { return u.Text(IDC_NB_BASE) == "B2"; }, "the base chosen");
-    u.TapControl(IDC_NB_MEDIR);
-    u.WaitFor([&] { return !u.Text(IDC_NB_HZ).empty(); }, "the reading shown");
+    MedirBase(u, "B2");
     Aceptar(u);
     caja = Responder(u, IDOK);
     EsperarPantalla(u, IDD_NUEVA_BASE);
