@@ -61,14 +61,17 @@ bool CDlgBiseccionInversa::CargarDatos() {
     return false;
   }
   lecturas_.resize(static_cast<std::size_t>(numLecturas));
-  const int numBases = ContarRegistros(rutaBases_);
-  bases_.assign(static_cast<std::size_t>(numBases < 0 ? 1 : numBases + 1), RegBase{});
-  if (numBases < 0 || !LeerTodasLasBases(bases_.data(), rutaBases_)) {
+  // Every base line of the file, as the other readers of bases take them: a header, a
+  // comment or a line that is no base is passed over.
+  CVectorBloques<RegBase> bases(128);
+  if (!LeerListaBases(&bases, rutaBases_)) {
+    MostrarMensajeError(ObtenerMensaje(0, 4, 34));
     lecturas_.clear();
-    bases_.clear();
     return false;
   }
-  bases_.resize(static_cast<std::size_t>(numBases));
+  bases_.clear();
+  for (int i = 0; i < bases.ObtenerNumElementos(); ++i)
+    bases_.push_back(*bases.ConsultarElementoExistente(i));
   CComboBox* estaciones = static_cast<CComboBox*>(GetDlgItem(IDC_BI_ESTACION));
   for (const RegLectura& l : lecturas_) {
     if (l.tipo != TIPO_LECTURA_ESTACION) continue;

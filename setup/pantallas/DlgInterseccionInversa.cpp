@@ -23,7 +23,7 @@
 #include "project/Proyecto.h"
 #include "project/RegistrosFichero.h"
 #include "resources/dialogos/InterseccionInversa.h"
-#include "setup/pantallas/AnotacionLibro.h"
+#include "setup/LecturasEstacion.h"
 #include "setup/pantallas/DlgConfiguracionCalculo.h"
 #include "setup/pantallas/DlgNuevaBase.h"
 #include "setup/pantallas/PantallasExternas.h"
@@ -589,9 +589,9 @@ int CDlgInterseccionInversa::AnotarEstacion(double correccion) {
   char linea[128];
   std::snprintf(linea, sizeof linea, "\nS %s %0.3lf %0.4lf\n", estacion_, alturaInstrumento_,
                 correccion);
-  const int anotada = AnotarLineaLibro(ficheroLecturas_, linea);
-  if (anotada == ANOTACION_HECHA) return 1;
-  MostrarMensajeError(ObtenerMensaje(2, 6, anotada == ANOTACION_SIN_FICHERO ? 52 : 53));
+  const int anotada = AnadirLineaLecturas(ficheroLecturas_, linea);
+  if (anotada == LINEA_ANADIDA) return 1;
+  MostrarMensajeError(ObtenerMensaje(2, 6, anotada == LINEA_SIN_ABRIR ? 52 : 53));
   return 0;
 }
 

@@ -18,7 +18,7 @@
 #include "instrument/OperacionesEquipo.h"
 #include "project/Proyecto.h"
 #include "resources/dialogos/NuevaBase.h"
-#include "setup/pantallas/AnotacionLibro.h"
+#include "setup/LecturasEstacion.h"
 #include "setup/pantallas/EleccionBase.h"
 #include "setup/pantallas/PantallasExternas.h"
 
@@ -275,9 +275,9 @@ int CDlgNuevaBase::AnotarObservacion() {
     std::snprintf(linea, sizeof linea, "E %s %0.4lf %0.4lf %0.4lf %0.3lf\n", base_.nombre,
                   medida_.hz, medida_.v, medida_.distancia, medida_.alturaPrisma);
   }
-  const int anotada = AnotarLineaLibro(fichero, linea);
-  if (anotada == ANOTACION_HECHA) return 1;
-  MostrarMensajeError(ObtenerMensaje(2, 6, anotada == ANOTACION_SIN_FICHERO ? 52 : 53));
+  const int anotada = AnadirLineaLecturas(fichero, linea);
+  if (anotada == LINEA_ANADIDA) return 1;
+  MostrarMensajeError(ObtenerMensaje(2, 6, anotada == LINEA_SIN_ABRIR ? 52 : 53));
   return 0;
 }
 

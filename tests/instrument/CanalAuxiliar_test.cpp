@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/base/system.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/instrument_simulator.h"
 
@@ -63,14 +64,17 @@ TEST_F(CanalAuxiliar, AFullBufferStopsWithoutWritingPastIt) {
   EXPECT_STREQ(resto, "EFGH\r");
 }
 
+// The wait is measured on the clock the read keeps it by, the tick count: read around the
+// call, the two ticks hold the read's own between them, so the test sees at least the
+// 10,000 ms that the read counted (another clock, rounded otherwise, may see 9,999).
 TEST_F(CanalAuxiliar, GivesUpTenSecondsAfterTheCallWhateverCameBefore) {
   char texto[17];
   radio_.Send("A");
-  const Clock::time_point inicio = Clock::now();
+  const DWORD inicio = GetTickCount();
   EXPECT_EQ(LeerCanalAuxiliar(texto, 16, '\r'), 0);
-  const long long ms = Ms(inicio);
-  EXPECT_GE(ms, 10000);
-  EXPECT_LT(ms, 11000);
+  const DWORD ms = GetTickCount() - inicio;
+  EXPECT_GE(ms, 10000u);
+  EXPECT_LT(ms, 11000u);
   EXPECT_STREQ(texto, "A");
   // Without a channel nothing is waited for.
   CerrarCanalAuxiliar();

@@ -335,18 +335,26 @@ TEST_F(SerialPorts, PurgeDiscardsWhatWasReceived) {
 }
 
 // A write returns once its bytes are queued, where the handheld's returned once they had
-// gone out: a purge right after it (as every driver entry begins) must not lose them.
+// gone out: a purge right after it (as every driver entry begins) must not lose them. The
+// far end takes nothing meanwhile, and what the port wrote first fills its side of the
+// line, so every line written after it is still on its way when the purge comes.
 TEST_F(SerialPorts, WhatAWriteQueuedStillGoesOutAfterAPurge) {
   ASSERT_NE(Open(), nullptr);
-  std::string esperado;
+  simulator_.HoldReading();
+  const std::string relleno(8192, 'x');
+  ASSERT_TRUE(WriteSerialPort(port_, relleno.data(), static_cast<DWORD>(relleno.size()), nullptr));
+  std::string lineas;
   for (int i = 0; i < 40; ++i) {
     const std::string linea = "/De " + std::to_string(i) + ",,,\r";
     ASSERT_TRUE(WriteSerialPort(port_, linea.data(), static_cast<DWORD>(linea.size()), nullptr));
     ASSERT_TRUE(PurgeComm(port_, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR));
-    esperado += linea;
+    lineas += linea;
   }
-  EXPECT_TRUE(simulator_.WaitForReceived(esperado, 2000));
-  EXPECT_EQ(simulator_.Received(), esperado);
+  simulator_.ReleaseReading();
+  EXPECT_TRUE(simulator_.WaitForReceived(relleno + lineas, 2000));
+  const std::string recibido = simulator_.Received();
+  EXPECT_EQ(static_cast<size_t>(std::count(recibido.begin(), recibido.end(), 'x')), relleno.size());
+  EXPECT_EQ(recibido.substr(std::min(recibido.find_first_not_of('x'), recibido.size())), lineas);
 }
 
 TEST_F(SerialPorts, PurgeEndsAReadInProgressOnAnotherThread) {

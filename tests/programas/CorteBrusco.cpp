@@ -1,11 +1,16 @@
-// Kill -9 loop: a child process stores points (AnadirPunto, each an append to a large
-// points file) and field-book readings (AnadirLectura, each an append) as fast as it
-// can, and reports each store that returned success through a pipe; the parent kills it with
-// SIGKILL at a random moment, again and again. After every kill the two files must hold
-// their first contents byte for byte, then only whole records with exactly the values
-// stored, every store reported as done among them (at most one more, whose report the kill
-// cut off), and no half line; the next child goes on from there. Then the same number of
-// kills cut the writers that replace whole files (ReemplazosCortados.cpp).
+// Kill -9 loop: a child process stores records with every appending writer in turn (points
+// with AnadirPunto, each an append to a large points file; field-book readings with
+// AnadirLectura; the set-up screens' observation lines with AnadirLineaLecturas) as fast
+// as it can, and reports each number whose stores all returned success through a pipe;
+// the parent kills it with SIGKILL at a random moment after it began storing, again and
+// again. After every kill each file must hold its first contents byte for byte, then only
+// whole records with exactly the values stored, every store reported as done among them
+// (at most one more, whose report the kill cut off), and no half line; the next child goes
+// on from there. Then the same number of kills cut the writers that replace whole files
+// (ReemplazosCortados.cpp).
+//
+// A writer joins the loop as one row of its table: the appenders below (Anotadores), the
+// replacing writers in ReemplazosCortados.cpp (Escritores).
 //
 //   corte_brusco [points in the file] [kills] [seed]     (defaults 100000 200 1)
 //
@@ -17,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,12 +40,14 @@
 #include "project/FicheroLecturas.h"
 #include "project/RegistroLectura.h"
 #include "project/RegistrosPuntos.h"
+#include "setup/LecturasEstacion.h"
 #include "tests/support/build_paths.h"
 
 namespace {
 
 constexpr const char* kPuntos = "\\obra\\obra.pun";
 constexpr const char* kLibro = "\\obra\\obra.lea";
+constexpr const char* kLibroEstacion = "\\obra\\estacion.lea";
 
 // The values stored as number i: a reading computed anew can be compared exactly.
 RegPunto PuntoNumero(long i) {
@@ -76,22 +85,76 @@ std::string Formato(const RegLectura& l) {
   return linea;
 }
 
-// Stores from number `desde` on until killed; writes each number whose two stores both
-// returned success into the pipe.
+// The observation of base i that the set-up screens write.
+std::string Observacion(long i) {
+  char base[16];
+  std::snprintf(base, sizeof base, "B%ld", i % 7);
+  char linea[TAM_LINEA_FORMATEADA];
+  FormatearLineaReferencia(linea, sizeof linea, base, (i % 4000) * 0.1, 99.25, 20.0 + (i % 30), 1.5,
+                           i % 2 ? "MURO" : "");
+  return linea;
+}
+
+// One appending writer: its file and the contents it holds before the day (`puntos` sizes
+// the points file), the line its store of number i appends, and that store (1 on success).
+struct Anotador {
+  const char* nombre;
+  const char* fichero;
+  std::string (*inicio)(long puntos);
+  std::string (*linea)(long i);
+  int (*anotar)(long i);
+};
+
+const std::vector<Anotador>& Anotadores() {
+  static const std::vector<Anotador> anotadores = {
+      {"points", kPuntos,
+       [](long puntos) {
+         std::string texto;
+         for (long i = 0; i < puntos; ++i) {
+           RegPunto p = PuntoNumero(i);
+           std::snprintf(p.nombre, sizeof p.nombre, "%ld", i + 1);
+           texto += Formato(p);
+         }
+         return texto;
+       },
+       [](long i) { return Formato(PuntoNumero(i)); },
+       [](long i) {
+         RegPunto p = PuntoNumero(i);
+         return AnadirPunto(kPuntos, &p);
+       }},
+      {"field-book readings", kLibro,
+       [](long) {
+         return std::string("\nS E1 1.550 12.3456\nE B1 12.3456 99.5000 80.000 1.800 \n");
+       },
+       [](long i) { return Formato(LecturaNumero(i)); },
+       [](long i) {
+         RegLectura l = LecturaNumero(i);
+         return AnadirLectura(kLibro, &l);
+       }},
+      {"set-up observations", kLibroEstacion,
+       [](long) { return std::string("\nS E2 1.600 123.4567\n"); }, Observacion,
+       [](long i) {
+         return AnadirLineaLecturas(kLibroEstacion, Observacion(i).c_str()) == LINEA_ANADIDA ? 1
+                                                                                             : 0;
+       }},
+  };
+  return anotadores;
+}
+
+// Stores from number `desde` on until killed, each number with every writer in turn;
+// writes each number whose stores all returned success into the pipe.
 [[noreturn]] void Almacenar(long desde, int aviso) {
   for (long i = desde;; ++i) {
-    RegPunto p = PuntoNumero(i);
-    RegLectura l = LecturaNumero(i);
-    if (!AnadirPunto(kPuntos, &p) || !AnadirLectura(kLibro, &l)) ::_exit(2);
+    for (const Anotador& a : Anotadores())
+      if (!a.anotar(i)) ::_exit(2);
     if (::write(aviso, &i, sizeof i) != sizeof i) ::_exit(3);
   }
 }
 
 // The numbers stored after the first contents: every line must be the formatted record of
 // the next number. -1 when the file lost its first contents or holds anything else.
-template <typename Formatear>
 long NumerosGuardados(const std::string& texto, const std::string& inicio, long desde,
-                      Formatear formatear, std::string* error) {
+                      std::string (*formatear)(long), std::string* error) {
   if (texto.compare(0, inicio.size(), inicio) != 0) {
     *error = "the first contents changed";
     return -1;
@@ -162,6 +225,23 @@ bool EjecutarHijo(const std::function<void(int aviso)>& trabajar, std::string* a
   return estado >= 0 && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
+long CronometrarEnHijo(const std::function<int()>& guardar) {
+  std::string medida;
+  const bool guardado = EjecutarHijo(
+      [&](int aviso) {
+        const auto inicio = std::chrono::steady_clock::now();
+        if (!guardar()) ::_exit(2);
+        const long us = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now() - inicio)
+                            .count();
+        if (::write(aviso, &us, sizeof us) != sizeof us) ::_exit(3);
+      },
+      &medida);
+  long us = -1;
+  if (guardado && medida.size() == sizeof us) std::memcpy(&us, medida.data(), sizeof us);
+  return us;
+}
+
 int main(int argc, char** argv) {
   const long puntos = argc > 1 ? std::atol(argv[1]) : 100000;
   const int cortes = argc > 2 ? std::atoi(argv[2]) : 200;
@@ -174,28 +254,37 @@ int main(int argc, char** argv) {
   std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
   std::filesystem::create_directories(raiz + "/obra");
 
-  // The project as it was before the day: many points and a field book with a set-up.
-  std::string puntosInicio;
-  for (long i = 0; i < puntos; ++i) {
-    RegPunto p = PuntoNumero(i);
-    std::snprintf(p.nombre, sizeof p.nombre, "%ld", i + 1);
-    puntosInicio += Formato(p);
+  // The project as it was before the day: many points, field books with a set-up.
+  const std::vector<Anotador>& anotadores = Anotadores();
+  const size_t n = anotadores.size();
+  std::vector<std::string> inicios(n);
+  for (size_t a = 0; a < n; ++a) {
+    inicios[a] = anotadores[a].inicio(puntos);
+    if (!platform::ReplaceFileContents(anotadores[a].fichero, inicios[a])) return 1;
   }
-  const std::string libroInicio = "\nS E1 1.550 12.3456\nE B1 12.3456 99.5000 80.000 1.800 \n";
-  if (!platform::ReplaceFileContents(kPuntos, puntosInicio) ||
-      !platform::ReplaceFileContents(kLibro, libroInicio))
+  // Number 0 stored as a killed child stores its first: the time of one round (us).
+  const long ronda = CronometrarEnHijo([&] {
+    for (const Anotador& a : anotadores)
+      if (!a.anotar(0)) return 0;
     return 1;
+  });
+  if (ronda < 0) return 1;
 
   std::mt19937 azar(semilla);
-  // A point store once rewrote the whole file (about 1 ms and 0.2 us a point here); the
-  // kills land anywhere in that time, many stores of each child now that it appends.
-  std::uniform_int_distribution<int> espera(0, 4 * (1000 + static_cast<int>(puntos / 5)));  // us
-  long siguiente = 0, confirmados = 0, temporalesVistos = 0;
+  // The kill falls at a random moment after the child began storing: anywhere in its first
+  // rounds, however long a round takes on this machine now, and at least anywhere in the
+  // time a point store took when it rewrote the whole file (about 1 ms and 0.2 us a point
+  // here), so that it lands among stores, many of them in most children.
+  constexpr long kRondasPorCorte = 8;
+  std::uniform_int_distribution<long> espera(
+      0, std::max(4 * (1000 + puntos / 5), kRondasPorCorte * ronda));  // us
+  long siguiente = 1, confirmados = 0, temporalesVistos = 0;
+  int cortesEntreGuardados = 0;
   std::string fallo;
   for (int corte = 0; corte < cortes && fallo.empty(); ++corte) {
     std::string avisos;
     if (!CortarHijo([siguiente](int aviso) { Almacenar(siguiente, aviso); },
-                    static_cast<useconds_t>(espera(azar)), &avisos)) {
+                    static_cast<useconds_t>(espera(azar)), &avisos, true)) {
       fallo = "the child ended by itself (a store failed)";
       break;
     }
@@ -205,43 +294,41 @@ int main(int argc, char** argv) {
     if (numeros > 0)
       std::memcpy(&ultimoConfirmado, avisos.data() + (numeros - 1) * sizeof ultimoConfirmado,
                   sizeof ultimoConfirmado);
+    confirmados += static_cast<long>(numeros);
+    if (numeros > 0) ++cortesEntreGuardados;
 
-    std::string puntosTexto, libroTexto;
-    platform::ReadFileContents(kPuntos, &puntosTexto);
-    platform::ReadFileContents(kLibro, &libroTexto);
-    const long finPuntos = NumerosGuardados(
-        puntosTexto, puntosInicio, 0, [](long i) { return Formato(PuntoNumero(i)); }, &fallo);
-    if (finPuntos < 0) break;
-    const long finLibro = NumerosGuardados(
-        libroTexto, libroInicio, 0, [](long i) { return Formato(LecturaNumero(i)); }, &fallo);
-    if (finLibro < 0) break;
-    // Every confirmed store is there; at most the one the kill cut before its report.
-    if (finPuntos <= ultimoConfirmado || finLibro <= ultimoConfirmado) {
-      fallo = "a store reported as done is missing";
-      break;
+    // Every confirmed store is there, at most the one the kill cut before its report; the
+    // writers store each number in turn, so the first ones may be one number ahead.
+    std::vector<std::string> textos(n);
+    std::vector<long> fines(n);
+    for (size_t a = 0; a < n && fallo.empty(); ++a) {
+      platform::ReadFileContents(anotadores[a].fichero, &textos[a]);
+      fines[a] = NumerosGuardados(textos[a], inicios[a], 0, anotadores[a].linea, &fallo);
+      if (fines[a] >= 0 && fines[a] <= ultimoConfirmado)
+        fallo = "a store reported as done is missing";
+      else if (fines[a] > ultimoConfirmado + 2 || (a > 0 && fines[a] > fines[a - 1]) ||
+               (fines[a] >= 0 && fines[a] < fines[0] - 1))
+        fallo = "stores that were never made";
+      if (!fallo.empty()) fallo = std::string(anotadores[a].nombre) + ": " + fallo;
     }
-    if (finPuntos > ultimoConfirmado + 2 || finLibro > finPuntos || finLibro < finPuntos - 1) {
-      fallo = "stores that were never made";
-      break;
+    if (!fallo.empty()) break;
+    // The next child stores again from the number the last writer did not store: the
+    // writers ahead drop it, so that every file goes on in step.
+    siguiente = fines[n - 1];
+    for (size_t a = 0; a < n; ++a) {
+      if (fines[a] == siguiente) continue;
+      textos[a].resize(textos[a].size() - anotadores[a].linea(siguiente).size());
+      if (!platform::ReplaceFileContents(anotadores[a].fichero, textos[a])) return 1;
     }
-    confirmados = ultimoConfirmado + 1;
-    // The reading of the last point may be missing: the next child stores that number
-    // again from its point on, so both files go on in step.
-    if (finLibro < finPuntos) {
-      // Put the points file back in step: drop the point whose reading never came.
-      const std::string ultimo = Formato(PuntoNumero(finPuntos - 1));
-      puntosTexto.resize(puntosTexto.size() - ultimo.size());
-      if (!platform::ReplaceFileContents(kPuntos, puntosTexto)) return 1;
-    }
-    siguiente = finLibro;
     temporalesVistos += static_cast<long>(platform::FindFiles("\\obra\\*.tmp-*").size());
   }
   const size_t temporalesAlFinal = platform::FindFiles("\\obra\\*.tmp-*").size();
   std::printf(
-      "corte_brusco: %ld points, seed %u: %s after %ld stores confirmed; temporaries left by "
-      "kills seen %ld times, %zu left at the end\n",
-      puntos, semilla, fallo.empty() ? "nothing lost or half written" : fallo.c_str(), confirmados,
-      temporalesVistos, temporalesAlFinal);
+      "corte_brusco: %ld points, seed %u, %zu appending writers, %d kills: %s after %ld rounds "
+      "of stores confirmed (%d kills after a confirmed round; a round %ld us, the kill within "
+      "%ld us); temporaries left by kills seen %ld times, %zu left at the end\n",
+      puntos, semilla, n, cortes, fallo.empty() ? "nothing lost or half written" : fallo.c_str(),
+      confirmados, cortesEntreGuardados, ronda, espera.max(), temporalesVistos, temporalesAlFinal);
   bool sano = fallo.empty() && temporalesAlFinal <= 1;
 
   const ResultadoReemplazos reemplazos =

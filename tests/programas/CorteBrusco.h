@@ -21,6 +21,11 @@ bool CortarHijo(const std::function<void(int aviso)>& trabajar, useconds_t esper
 // for it and puts into *avisos every byte it wrote. True when it ended without a fault.
 bool EjecutarHijo(const std::function<void(int aviso)>& trabajar, std::string* avisos);
 
+// Runs `guardar` in a child, as the first store of a child that the loop kills (it pays for
+// the first touches of its copy of the memory, which a store of the parent does not), and
+// gives how long it took (us); -1 when it failed.
+long CronometrarEnHijo(const std::function<int()>& guardar);
+
 // What the loop over the replacing writers saw.
 struct ResultadoReemplazos {
   std::string fallo;          // empty when nothing was lost or half written

@@ -11,9 +11,11 @@
 // before the loop: this loop checks wholeness, the writers' own tests check the contents.
 // Each kill falls at a random moment of one writer's stores, so that a store that wrote its
 // file in place would often be cut with the file half written.
+//
+// A writer joins the loop as one row of Escritores: its name, the files it replaces in the
+// order it replaces them, its store of a version and what it needs before the day.
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -49,12 +51,14 @@ std::string En(const char* nombre) {
   return g_datos.carpeta + "\\" + nombre;
 }
 
-// One writer: the files it replaces, in the order it replaces them, and its store of a
-// version (1 when it reported success).
+// One writer: the files it replaces, in the order it replaces them, its store of a version
+// (1 when it reported success), and what it needs before the day, made before the children
+// are forked (null when nothing; false when it could not be made).
 struct Escritor {
   const char* nombre;
   std::vector<std::string> ficheros;
   int (*guardar)(long version);
+  bool (*preparar)();
 };
 
 // The surface: a 14 x 14 grid of points 5 m apart, two triangles a cell, as the program
@@ -70,6 +74,17 @@ std::string TextoTerreno(int variante) {
 }
 int GuardarSuperficie(long version) {
   return g_datos.superficies[version % 3]->Grabar(En("obra.sup").c_str()) > 0 ? 1 : 0;
+}
+// The three surfaces, imported from their text forms.
+bool PrepararSuperficie() {
+  for (int variante = 0; variante < 3; ++variante) {
+    const std::string texto = En("terreno") + std::to_string(variante) + ".txt";
+    g_datos.superficies[variante] = std::make_unique<CSuperficie>();
+    if (!platform::ReplaceFileContents(texto.c_str(), TextoTerreno(variante)) ||
+        !g_datos.superficies[variante]->ImportarTexto(texto.c_str()))
+      return false;
+  }
+  return true;
 }
 
 // Two definitions of the folder "trf", one with 120 pairs of points, as the definitions
@@ -126,6 +141,28 @@ int GuardarMapex(long version) {
   const std::string origen = En("mapex") + std::to_string(version % 3) + ".pun";
   return g_datos.mapex(origen.c_str(), En("mapa.shp").c_str());
 }
+// The plug-in modules' entries, loaded from the program folder as the program loads them.
+bool PrepararTxt() {
+  HMODULE txt = LoadLibrary("Txt.dll");
+  if (!txt || !platform::ReplaceFileContents(En("puntos.pun").c_str(), TextoPuntos(0)))
+    return false;
+  const char* entradas[3] = {"ExportaPuntosConComas", "ExportaPuntosConTabulador",
+                             "ExportaPuntosConEspacios"};
+  for (int i = 0; i < 3; ++i)
+    g_datos.txt[i] = reinterpret_cast<EntradaPlugin>(GetProcAddress(txt, entradas[i]));
+  return g_datos.txt[0] && g_datos.txt[1] && g_datos.txt[2];
+}
+bool PrepararMapex() {
+  for (int variante = 0; variante < 3; ++variante) {
+    const std::string origen = En("mapex") + std::to_string(variante) + ".pun";
+    if (!platform::ReplaceFileContents(origen.c_str(), TextoPuntos(variante))) return false;
+  }
+  HMODULE mapex = LoadLibrary("Mapex.dll");
+  g_datos.mapex =
+      mapex ? reinterpret_cast<EntradaPlugin>(GetProcAddress(mapex, "ExportarPuntosToMapex"))
+            : nullptr;
+  return g_datos.mapex != nullptr;
+}
 
 // The simple-section generator's file: five points every 2 m over 250 m or so.
 int GuardarSeccionSencilla(long version) {
@@ -152,6 +189,9 @@ std::string TextoTransversales() {
   }
   return texto;
 }
+bool PrepararEdicion() {
+  return platform::ReplaceFileContents(En("editada.tra").c_str(), TextoTransversales());
+}
 // What the cross-section editor writes on OK: the whole file as read, one vertex changed.
 int GuardarEdicion(long version) {
   const std::string fichero = En("editada.tra");
@@ -174,6 +214,9 @@ int GuardarSeccionLevantada(long version) {
   }
   CConjuntoTransversales conjunto;
   return conjunto.ReemplazarSeccion(nuevos, 120.0, En("levantada.tra").c_str());
+}
+bool PrepararSeccionLevantada() {
+  return platform::ReplaceFileContents(En("levantada.tra").c_str(), TextoTransversales());
 }
 // The section at 120 read through the index on the device, as a screen opened after the
 // kill reads it, equals the one the text holds; "" when it does.
@@ -198,41 +241,29 @@ std::string SeccionPorIndice() {
 
 const std::vector<Escritor>& Escritores() {
   static const std::vector<Escritor> escritores = {
-      {"surface", {"obra.sup"}, GuardarSuperficie},
-      {"transformations", {"trf\\Norte.trf", "trf\\Sur.trf"}, GuardarTransformaciones},
-      {"Txt export", {"exportados.txt"}, GuardarTxt},
-      {"Mapex export", {"mapa.dbf", "mapa.shx", "mapa.shp"}, GuardarMapex},
-      {"simple section", {"sencilla.tra"}, GuardarSeccionSencilla},
-      {"cross-section editor", {"editada.tra"}, GuardarEdicion},
-      {"surveyed section", {"levantada.tra", "levantada.bin"}, GuardarSeccionLevantada},
+      {"surface", {"obra.sup"}, GuardarSuperficie, PrepararSuperficie},
+      {"transformations",
+       {"trf\\Norte.trf", "trf\\Sur.trf"},
+       GuardarTransformaciones,
+       CrearTransformaciones},
+      {"Txt export", {"exportados.txt"}, GuardarTxt, PrepararTxt},
+      {"Mapex export", {"mapa.dbf", "mapa.shx", "mapa.shp"}, GuardarMapex, PrepararMapex},
+      {"simple section", {"sencilla.tra"}, GuardarSeccionSencilla, nullptr},
+      {"cross-section editor", {"editada.tra"}, GuardarEdicion, PrepararEdicion},
+      {"surveyed section",
+       {"levantada.tra", "levantada.bin"},
+       GuardarSeccionLevantada,
+       PrepararSeccionLevantada},
   };
   return escritores;
 }
 
-// The sources and the files as they are before the day, and what the writers store from.
-bool Preparar() {
-  if (!CreateDirectory(g_datos.carpeta.c_str()) || !CrearTransformaciones()) return false;
-  bool bien = platform::ReplaceFileContents(En("puntos.pun").c_str(), TextoPuntos(0));
-  for (int variante = 0; variante < 3 && bien; ++variante) {
-    const std::string n = std::to_string(variante);
-    bien = platform::ReplaceFileContents((En("terreno") + n + ".txt").c_str(),
-                                         TextoTerreno(variante)) &&
-           platform::ReplaceFileContents((En("mapex") + n + ".pun").c_str(), TextoPuntos(variante));
-    g_datos.superficies[variante] = std::make_unique<CSuperficie>();
-    bien =
-        bien && g_datos.superficies[variante]->ImportarTexto((En("terreno") + n + ".txt").c_str());
-  }
-  for (const char* fichero : {"editada.tra", "levantada.tra"})
-    bien = bien && platform::ReplaceFileContents(En(fichero).c_str(), TextoTransversales());
-  HMODULE txt = LoadLibrary("Txt.dll");
-  HMODULE mapex = LoadLibrary("Mapex.dll");
-  if (!bien || !txt || !mapex) return false;
-  const char* entradas[3] = {"ExportaPuntosConComas", "ExportaPuntosConTabulador",
-                             "ExportaPuntosConEspacios"};
-  for (int i = 0; i < 3; ++i)
-    g_datos.txt[i] = reinterpret_cast<EntradaPlugin>(GetProcAddress(txt, entradas[i]));
-  g_datos.mapex = reinterpret_cast<EntradaPlugin>(GetProcAddress(mapex, "ExportarPuntosToMapex"));
-  return g_datos.txt[0] && g_datos.txt[1] && g_datos.txt[2] && g_datos.mapex;
+// The folder, and what each writer needs before the day. "" when all is ready.
+std::string Preparar() {
+  if (!CreateDirectory(g_datos.carpeta.c_str())) return "the folder cannot be made";
+  for (const Escritor& e : Escritores())
+    if (e.preparar && !e.preparar()) return std::string("the ") + e.nombre + " cannot be prepared";
+  return "";
 }
 
 // What a writer stored, as the pipe carries it.
@@ -266,34 +297,15 @@ size_t Temporales() {
 // The three contents of every writer's files, [writer][version % 3][file].
 using Contenidos = std::vector<std::vector<std::vector<std::string>>>;
 
-// Stores the version in a child, as its first store there, the way the kills' children
-// store, and gives how long the store took (us): a child pays for the first touches of its
-// copy of the memory, which a store of the parent does not. -1 when it failed.
-long CronometrarEnHijo(const Escritor& escritor, long version) {
-  std::string medida;
-  const bool guardado = EjecutarHijo(
-      [&](int aviso) {
-        const auto inicio = std::chrono::steady_clock::now();
-        if (!escritor.guardar(version)) ::_exit(2);
-        const long us = std::chrono::duration_cast<std::chrono::microseconds>(
-                            std::chrono::steady_clock::now() - inicio)
-                            .count();
-        if (::write(aviso, &us, sizeof us) != sizeof us) ::_exit(3);
-      },
-      &medida);
-  long us = -1;
-  if (guardado && medida.size() == sizeof us) std::memcpy(&us, medida.data(), sizeof us);
-  return us;
-}
-
 // Versions 1 to 3 of every writer, unkilled: their contents, and the time of each writer's
 // store (the third, timed in a child). "" when all were stored.
 std::string GuardarTresVersiones(Contenidos* contenidos, std::vector<long>* duracion) {
   const std::vector<Escritor>& escritores = Escritores();
   for (long version = 1; version <= 3; ++version) {
     for (size_t w = 0; w < escritores.size(); ++w) {
-      if (version < 3 ? !escritores[w].guardar(version)
-                      : ((*duracion)[w] = CronometrarEnHijo(escritores[w], version)) < 0)
+      if (version < 3 ? !escritores[w].guardar(version) : ((*duracion)[w] = CronometrarEnHijo([&] {
+                                                             return escritores[w].guardar(version);
+                                                           })) < 0)
         return std::string("the ") + escritores[w].nombre + " could not be stored";
       for (const std::string& fichero : escritores[w].ficheros)
         (*contenidos)[w][version % 3].push_back(Leer(fichero));
@@ -330,10 +342,8 @@ std::string ComprobarEscritor(size_t w, const Contenidos& contenidos, long* vers
 ResultadoReemplazos CortarReemplazos(const char* carpeta, int cortes, std::mt19937* azar) {
   ResultadoReemplazos r;
   g_datos.carpeta = carpeta;
-  if (!Preparar()) {
-    r.fallo = "the day could not be prepared";
-    return r;
-  }
+  r.fallo = Preparar();
+  if (!r.fallo.empty()) return r;
   const std::vector<Escritor>& escritores = Escritores();
   const size_t n = escritores.size();
   Contenidos contenidos(n, std::vector<std::vector<std::string>>(3));

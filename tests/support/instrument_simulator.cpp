@@ -139,6 +139,25 @@ bool InstrumentSimulator::WaitForReceived(std::string_view text, int timeoutMill
                            [&] { return received_.find(text) != std::string::npos; });
 }
 
+void InstrumentSimulator::HoldReading() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  readingHeld_ = true;
+  const unsigned long turn = turns_;
+  lock.unlock();
+  Wake();
+  lock.lock();
+  // A turn begun after the hold no longer reads, and the one before it has ended.
+  changed_.wait(lock, [&] { return turns_ != turn || !running_.load(); });
+}
+
+void InstrumentSimulator::ReleaseReading() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    readingHeld_ = false;
+  }
+  Wake();
+}
+
 void InstrumentSimulator::Queue(Clock::time_point when, Output output) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -155,18 +174,23 @@ void InstrumentSimulator::Run() {
   Clock::time_point nextTick = Clock::now() + kTickPeriod;
   while (running_.load()) {
     Clock::time_point until = nextTick;
+    bool held;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (!pending_.empty() && pending_.begin()->first < until) until = pending_.begin()->first;
+      held = readingHeld_;
+      ++turns_;
     }
+    changed_.notify_all();
     auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
-    pollfd fds[2] = {{master_, POLLIN, 0}, {wake_, POLLIN, 0}};
+    // A held line is not looked at (poll passes over a negative descriptor).
+    pollfd fds[2] = {{held ? -1 : master_, POLLIN, 0}, {wake_, POLLIN, 0}};
     poll(fds, 2, wait > 0 ? static_cast<int>(wait) : 0);
     if (fds[1].revents & POLLIN) {
       eventfd_t value;
       eventfd_read(wake_, &value);
     }
-    if (master_ >= 0 && (fds[0].revents & POLLIN)) {
+    if (master_ >= 0 && !held && (fds[0].revents & POLLIN)) {
       char buffer[4096];
       ssize_t n;
       while ((n = ::read(master_, buffer, sizeof buffer)) > 0) {

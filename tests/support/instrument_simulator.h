@@ -85,6 +85,13 @@ class InstrumentSimulator {
   // already received included).
   bool WaitUntilSent(int timeoutMilliseconds);
 
+  // While reading is held the worker takes nothing from the line: what the port writes
+  // waits in the pseudo-terminal, as bytes an instrument has not yet taken off the line
+  // would (past the far side's 4 KiB it stays in the line's own buffer). HoldReading
+  // returns once the worker has stopped reading; ReleaseReading lets it read on.
+  void HoldReading();
+  void ReleaseReading();
+
   // Every byte that came down the line so far.
   std::string Received() const;
   // Forgets what came so far.
@@ -127,6 +134,8 @@ class InstrumentSimulator {
   int replyDelay_ = 0;
   Fault fault_ = Fault::kSilence;
   int faultCount_ = 0;  // replies still to suffer the fault; -1 for all
+  bool readingHeld_ = false;
+  unsigned long turns_ = 0;  // the worker's turns begun, each with a look at readingHeld_
   unsigned garbageSeed_ = 12345;
 };
 

@@ -2,19 +2,21 @@
 // station occupied twice, observations written from the forward model of
 // geometria_ref.py) and bases file: the station computed back, stored as a base and offered
 // again for the set-up; the same observation twice, a station with one observation, an
-// existing name, and a project without a field book; the set-up on a GeoCOM instrument on the
-// simulator.
+// existing name, a bases file with a header, one that cannot be read, and a project without
+// a field book; the set-up on a GeoCOM instrument on the simulator.
 #include "resources/dialogos/BiseccionInversa.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/CatalogoMensajes.h"
 #include "instrument/DlgBaseSimple.h"
+#include "platform/base/files.h"
 #include "tests/instrument/EquipoPrueba.h"
 #include "tests/support/instrument_simulator.h"
 #include "tests/support/protocol_geocom.h"
@@ -79,6 +81,16 @@ class BiseccionInversaTest : public PantallaTest {
   static void Pulsar(ScriptedUser& u, int id) {
     u.Tap(u.Control(id));
     u.Settle();
+  }
+  // Opens the screen, which must end at once with its data not loaded: the box it showed.
+  static std::string CajaAlAbandonar() {
+    CDlgBiseccionInversa pantalla;
+    ScriptedUser user;
+    std::string caja;
+    user.Start([&](ScriptedUser& u) { caja = u.AnswerBox(IDOK); });
+    EXPECT_EQ(pantalla.DoModal(), RESULTADO_ABANDONADO);
+    EXPECT_TRUE(user.Finish());
+    return caja;
   }
   int tecladoSimple_ = 1;
 };
@@ -167,14 +179,47 @@ TEST_F(BiseccionInversaTest, FiguresThatGiveNoStationLeaveTheResultsAndStoreNoth
   EXPECT_EQ(ReadDeviceFile(kBases), Fixture("biseccion.bse", "tools"));
 }
 
+// The bases file is read as every reader of bases reads it: a header, a comment and a line
+// that is no base (a mistyped number) are passed over, and the station comes back from the
+// bases around them.
+// A bases file that cannot be read is told before the screen is abandoned.
+TEST_F(BiseccionInversaTest, TheBasesAroundAHeaderAreReadAndAnUnreadableFileIsTold) {
+  const std::string fixture = Fixture("biseccion.bse", "tools");
+  const std::string conCabecera =
+      "NOMBRE X Y Z K\n* bases de la obra\n" + fixture.substr(0, fixture.find('\n') + 1) +
+      "B 450.OOO 530.000 48.100 1.00000000\n" + fixture.substr(fixture.find('\n') + 1);
+  WriteDeviceFile(kBases, conCabecera);
+  {
+    CDlgBiseccionInversa pantalla;
+    ScriptedUser user;
+    std::string x, y, z;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_BISECCION_INVERSA);
+      Pulsar(u, IDC_BI_CALCULAR);
+      x = u.Text(IDC_BI_X);
+      y = u.Text(IDC_BI_Y);
+      z = u.Text(IDC_BI_Z);
+      u.SavePng("biseccion_bases_con_cabecera.png");
+      u.Tap(u.Control(IDCANCEL));
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(x + " " + y + " " + z, "500.000 500.000 50.000");
+    EXPECT_EQ(ReadDeviceFile(kBases), conCabecera);
+  }
+  // Missing, and a folder where the file should be.
+  for (bool carpeta : {false, true}) {
+    SCOPED_TRACE(carpeta ? "a folder" : "missing");
+    std::filesystem::remove_all(platform::NativePath(kBases));
+    if (carpeta) std::filesystem::create_directory(platform::NativePath(kBases));
+    const std::string caja = CajaAlAbandonar();
+    EXPECT_EQ(caja, ObtenerMensaje(0, 4, 34));
+  }
+}
+
 TEST_F(BiseccionInversaTest, WithoutAFieldBookTheScreenIsAbandoned) {
   CrearProyectoActual({{COMPONENTE_BASES, "obra.bse"}});
-  CDlgBiseccionInversa pantalla;
-  ScriptedUser user;
-  std::string caja;
-  user.Start([&](ScriptedUser& u) { caja = u.AnswerBox(IDOK); });
-  EXPECT_EQ(pantalla.DoModal(), RESULTADO_ABANDONADO);
-  ASSERT_TRUE(user.Finish());
+  const std::string caja = CajaAlAbandonar();
   EXPECT_EQ(caja, ObtenerMensaje(0, 5, 41));
 }
 

@@ -1,5 +1,10 @@
-// The second file: `CDoble` with other members and another body of `Valor`.
+// The second file: `CDoble` with other members and another body of `Valor`; `CPropio` as
+// the other program (Carga.cpp) defines it otherwise.
 #include "Registro.h"
+
+struct CPropio {
+  double q = 6.0;
+};
 
 struct CDoble {
   double b = 2.0;
@@ -9,5 +14,6 @@ struct CDoble {
 int Segundo() {
   CDoble doble;
   RegUnico unico;
-  return doble.Valor() + unico.Doble();
+  CPropio propio;
+  return doble.Valor() + unico.Doble() + static_cast<int>(propio.q);
 }

@@ -3,10 +3,12 @@
 // earlier readings, the four moves with the result against the reference, a failed move
 // undone with the use flags kept, a base measured again and replaced, and acceptance
 // (instrument oriented first, the station stored, the set-up record only when it differs,
-// ultBase.txt and the current station) with each failure leaving every file as it was.
+// ultBase.txt and the current station, the record whole or not at all) with each failure
+// leaving every file as it was.
 #include "setup/pantallas/DlgInterseccionInversa.h"
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "core/Configuracion.h"
@@ -15,6 +17,7 @@
 #include "resources/dialogos/NuevaBase.h"
 #include "resources/dialogos/SistemaProyeccion.h"
 #include "tests/setup/pantallas/InterseccionPrueba.h"
+#include "tests/support/faulty_files.h"
 
 namespace {
 
@@ -495,6 +498,46 @@ TEST_F(AceptacionTest, ALastStationThatCannotBeWrittenIsToldAndTheScreenStays) {
   libroOrientado.replace(libroOrientado.find(" 12.3456\n"), 9, " 87.6543\n");
   EXPECT_EQ(ReadDeviceFile(kLecturas), libroOrientado + "\nS NUEVA 1.520 0.0000\n");
   EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), "NUEVA\n0.0000\n1.520\n1.500\n");
+}
+
+// The set-up record goes into the field book whole or not at all: a card that fails part-way
+// through it (after its leading line break, in the middle, before its line end) is told and
+// leaves no part of it, where a cut "\nS NUEVA 1." would read back as a set-up with another
+// instrument height. OK writes the bases file and the book's corrected set-up first, each
+// rewritten whole; with room for exactly those and the record, the record is in and what
+// comes after it (the last station's file) is what the card refuses.
+TEST_F(AceptacionTest, TheSetUpRecordGoesInWholeOrNotAtAll) {
+  const std::string bases = ReadDeviceFile(kBases);
+  const std::string libro = ReadDeviceFile(kLecturas);
+  const std::string registro = "\nS NUEVA 1.520 0.0000\n";
+  CDlgInterseccionInversa medida;
+  ASSERT_EQ(Ejecutar(medida, [](ScriptedUser& u) { Aceptar(u); }), IDOK);
+  const std::string libroAceptado = ReadDeviceFile(kLecturas);
+  ASSERT_EQ(libroAceptado.substr(libroAceptado.size() - registro.size()), registro);
+  const std::string libroSinRegistro =
+      libroAceptado.substr(0, libroAceptado.size() - registro.size());
+  const std::size_t antes = ReadDeviceFile(kBases).size() + libroSinRegistro.size();
+  for (std::size_t corte :
+       {std::size_t{1}, std::size_t{11}, registro.size() - 1, registro.size()}) {
+    SCOPED_TRACE(corte);
+    WriteDeviceFile(kBases, bases);
+    WriteDeviceFile(kLecturas, libro);
+    std::filesystem::remove(platform::NativePath(kUltimaEstacion));
+    const bool cabe = corte == registro.size();
+    testsupport::FaultyFiles fallos;
+    CDlgInterseccionInversa pantalla;
+    std::string caja;
+    const int resultado = Ejecutar(pantalla, [&](ScriptedUser& u) {
+      fallos.FailWritesAfter(antes + corte);
+      Aceptar(u);
+      caja = Responder(u, IDOK);
+      EsperarPantalla(u, IDD_INTERSECCION_INVERSA);
+      Cancelar(u);
+    });
+    EXPECT_EQ(resultado, IDCANCEL);
+    EXPECT_EQ(caja, cabe ? Msg(2, 8, 96) : Msg(2, 6, 53));
+    EXPECT_EQ(ReadDeviceFile(kLecturas), cabe ? libroAceptado : libroSinRegistro);
+  }
 }
 
 TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere) {

@@ -2,19 +2,24 @@
 // table, the measuring modes (the instrument asked for fine or normal measuring as the
 // combo says, angles only written with "-"), the readings shown in the display unit, the
 // refusals that take no reading, the pole height without a prism, and a field book that
-// cannot take the observation. Then, from the resection, a base measured again replaces its
-// reading and the station is computed anew.
+// cannot take the observation (missing, a card that fails part-way, a really full card),
+// which keeps no part of it, and one whose last line has no end. Then, from the resection, a base
+// measured again replaces its reading and the station is computed anew.
 #include "setup/pantallas/DlgNuevaBase.h"
 
+#include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "core/Configuracion.h"
+#include "platform/base/files.h"
 #include "resources/dialogos/InterseccionInversa.h"
 #include "resources/dialogos/NuevaBase.h"
 #include "setup/pantallas/DlgInterseccionInversa.h"
 #include "tests/setup/pantallas/InterseccionPrueba.h"
 #include "tests/shell/TecladoPrueba.h"
+#include "tests/support/faulty_files.h"
+#include "tests/support/small_card.h"
 
 namespace {
 
@@ -38,6 +43,13 @@ class NuevaBaseTest : public InterseccionTest {
   }
   // Chooses an entry of the measuring-mode combo as the user does.
   static void ElegirModo(ScriptedUser& u, int entrada) { u.ChooseItem(IDC_NB_MODO, entrada); }
+  // Chooses the base (the one the bases table answers) and measures it.
+  static void MedirBase(ScriptedUser& u, const std::string& base) {
+    u.TapControl(IDC_NB_ELEGIR_BASE);
+    u.WaitFor([&] { return u.Text(IDC_NB_BASE) == base; }, "the base chosen");
+    u.TapControl(IDC_NB_MEDIR);
+    u.WaitFor([&] { return !u.Text(IDC_NB_HZ).empty(); }, "the reading shown");
+  }
   // The driver's calls since the last look.
   std::string Llamadas() {
     std::string registro = RegistroPrueba(estado_);
@@ -197,10 +209,7 @@ TEST_F(NuevaBaseTest, AFieldBookThatCannotTakeTheObservationIsReportedAndTheScre
   bool abierta = false;
   user.Start([&](ScriptedUser& u) {
     HWND ventana = u.WaitForTemplate(IDD_NUEVA_BASE);
-    u.TapControl(IDC_NB_ELEGIR_BASE);
-    u.WaitFor([&] { return u.Text(IDC_NB_BASE) == "B2"; }, "the base chosen");
-    u.TapControl(IDC_NB_MEDIR);
-    u.WaitFor([&] { return !u.Text(IDC_NB_HZ).empty(); }, "the reading shown");
+    MedirBase(u, "B2");
     Aceptar(u);
     caja = Responder(u, IDOK);
     abierta = Abierta(u, ventana);
@@ -210,6 +219,79 @@ TEST_F(NuevaBaseTest, AFieldBookThatCannotTakeTheObservationIsReportedAndTheScre
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(caja, Msg(2, 6, 52));
   EXPECT_TRUE(abierta);
+}
+
+// The observation goes into the field book whole or not at all, and on a line of its own
+// after a last line left without its end (as a desktop editor leaves it). In one screen, OK
+// with the card failing part-way through the append (config.ini, written first on OK,
+// passes whole): after the line end that ends the editor's line, in the middle of the
+// observation (a cut "E B2 123.4567 98.76" would read back as another zenith angle) and
+// before its own line end; each is reported and leaves the book as it was. Then it has room
+// for the whole line and the screen ends. (Every OK pauses the live reading for a second,
+// so the screen takes these cuts; the appends' own test cuts at every byte.)
+TEST_F(NuevaBaseTest, TheObservationGoesInWholeOrNotAtAllOnALineOfItsOwn) {
+  const std::string libro = "\nS NUEVA 1.480 0.0000\nP 1 10.0000 100.0000 20.000 1.500 EJE";
+  WriteDeviceFile(kLecturas, libro);
+  const std::string anotado = "\nE B2 123.4567 98.7654 150.2500 1.500\n";
+  const std::vector<std::size_t> cortes = {1, 20, anotado.size() - 1};
+  const std::size_t ajustes = std::filesystem::file_size(platform::NativePath(g_RutaConfiguracion));
+  g_BaseElegida = "B2";
+  CDlgNuevaBase pantalla;
+  pantalla.FijarEstacion(kEstacion);
+  testsupport::FaultyFiles fallos;
+  ScriptedUser user;
+  std::vector<std::string> cajas, libros;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_NUEVA_BASE);
+    MedirBase(u, "B2");
+    for (std::size_t corte : cortes) {
+      fallos.Reset();
+      fallos.FailWritesAfter(ajustes + corte);
+      Aceptar(u);
+      cajas.push_back(Responder(u, IDOK));
+      EsperarPantalla(u, IDD_NUEVA_BASE);
+      libros.push_back(ReadDeviceFile(kLecturas));
+    }
+    fallos.Reset();
+    fallos.FailWritesAfter(ajustes + anotado.size());
+    Aceptar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(cajas, std::vector<std::string>(cortes.size(), Msg(2, 6, 53)));
+  EXPECT_EQ(libros, std::vector<std::string>(cortes.size(), libro));
+  EXPECT_EQ(ReadDeviceFile(kLecturas), libro + anotado);
+}
+
+// On a really full card (a 64 KiB file system filled up) the line that finds room for its
+// first bytes only is taken back off: the book is as it was, and the surveyor is told.
+TEST_F(NuevaBaseTest, OnAFullCardTheBookKeepsNoPartOfTheObservation) {
+  // Ten bytes short of a whole block: the line's first ten bytes fit, the rest cannot.
+  std::string libro = "\nS NUEVA 1.480 0.0000\n";
+  while (libro.size() < 4096 - 10) libro += "* " + std::string(60, 'x') + "\n";
+  libro.resize(4096 - 11);
+  libro += "\n";
+  WriteDeviceFile(kLecturas, libro);
+  testsupport::SmallCard tarjeta(platform::NativePath("\\obra"), 64 * 1024);
+  if (!tarjeta.Mounted()) GTEST_SKIP() << tarjeta.Why();
+  ASSERT_TRUE(tarjeta.FillUp());
+  g_BaseElegida = "B2";
+  CDlgNuevaBase pantalla;
+  pantalla.FijarEstacion(kEstacion);
+  ScriptedUser user;
+  std::string caja;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_NUEVA_BASE);
+    MedirBase(u, "B2");
+    Aceptar(u);
+    caja = Responder(u, IDOK);
+    EsperarPantalla(u, IDD_NUEVA_BASE);
+    Cancelar(u);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(caja, Msg(2, 6, 53));
+  EXPECT_EQ(ReadDeviceFile(kLecturas), libro);
 }
 
 TEST_F(NuevaBaseTest, ABaseMeasuredAgainReplacesItsReadingAndTheStationIsComputedAnew) {
