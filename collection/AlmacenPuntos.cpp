@@ -204,7 +204,8 @@ int CAlmacenPuntos::GuardarPunto(const RegPunto& punto, int* almacenado) {
   if (!ficheroPuntos_[0] || !platform::FileExists(ficheroPuntos_)) return ALMACEN_CORRECTO;
   if (puntosIlegibles_) return ALMACEN_PUNTOS_ILEGIBLES;
   char linea[1024];
-  if (!FormatearPunto(linea, &punto) || std::strlen(linea) - 1 > MAX_LINEA_REGISTRO) {
+  if (!FormatearPuntoEnFichero(linea, &punto, ficheroPuntos_) ||
+      std::strlen(linea) - 1 > MAX_LINEA_REGISTRO) {
     return ALMACEN_LINEA_LARGA;
   }
   int enFichero = INDICE_NO_ENCONTRADO;

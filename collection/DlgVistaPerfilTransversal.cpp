@@ -508,7 +508,8 @@ int CDlgVistaPerfilTransversal::GuardarPunto(const RegMedidaSeccion& m) {
 
 int CDlgVistaPerfilTransversal::AnadirPuntoFichero(const RegPunto* punto) {
   char linea[TAM_LINEA_FORMATEADA];
-  if (!FormatearPunto(linea, punto) || std::strlen(linea) - 1 > MAX_CARACTERES_LINEA_REGISTRO ||
+  if (!FormatearPuntoEnFichero(linea, punto, rutaPuntos) ||
+      std::strlen(linea) - 1 > MAX_CARACTERES_LINEA_REGISTRO ||
       !platform::AppendToFile(rutaPuntos, linea, true)) {
     MostrarMensajeError(ObtenerMensaje(1, 8, 51));
     return 0;

@@ -363,7 +363,7 @@ int CSesionPerfil::MedirPunto() {
 
 int CSesionPerfil::AnadirPuntoFichero(const RegPunto* punto) {
   char linea[TAM_LINEA_FORMATEADA];
-  if (!FormatearPunto(linea, punto) || !ComprobarLargoRegistro(linea)) {
+  if (!FormatearPuntoEnFichero(linea, punto, rutaPuntos) || !ComprobarLargoRegistro(linea)) {
     MostrarMensajeError(ObtenerMensaje(1, 8, 51));
     return 0;
   }

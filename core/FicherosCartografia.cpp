@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/CatalogoMensajes.h"
+#include "core/CuadrosMensaje.h"
 #include "core/Rutas.h"
 #include "platform/base/files.h"
 
@@ -19,10 +21,25 @@ int EsFicheroDibujo(const char* ruta) {
          strcasecmp(extension, "dwg") == 0;
 }
 
+namespace {
+
+// What separates the entries of the list.
+constexpr const char* kSeparadoresCartografia = ",\r\n";
+
+}  // namespace
+
+int ComprobarRutaCartografia(const char* ruta) {
+  if (ruta && std::strpbrk(ruta, kSeparadoresCartografia)) {
+    MostrarMensajeError(ObtenerMensaje(0, 5, 64));
+    return 0;
+  }
+  return 1;
+}
+
 void SepararFicherosCartografia(const char* lista, char* dibujo, int* hayDibujo,
                                 CVectorBloques<RegCadena>* ficheros) {
   if (!lista) return;
-  const char* separadores = ",\r\n";
+  const char* separadores = kSeparadoresCartografia;
   bool primera = true;
   const char* p = lista;
   while (*p) {

@@ -11,6 +11,10 @@
 // *hayDibujo stay as they were. Every later entry is appended, whatever its extension.
 void SepararFicherosCartografia(const char* lista, char* dibujo, int* hayDibujo,
                                 CVectorBloques<RegCadena>* ficheros);
+// 1 when the path can stand as one entry of the list: it holds no comma and no line end,
+// which would split it into made-up entries. Otherwise error box (0,5,64) and 0. Every
+// screen that takes a drawing into the list asks it first.
+int ComprobarRutaCartografia(const char* ruta);
 // 1 when the path's extension is dxf, flx or dwg, compared without case.
 int EsFicheroDibujo(const char* ruta);
 // 1 when the drawing exists and its binary cache (the same path ending in "bin") is

@@ -119,7 +119,9 @@ void CajaPuntosAlterna(RegPunto3D* minimo, RegPunto3D* maximo, const RegPunto3D*
 int PuntoEnRectangulo(const RegPunto3D& a, const RegPunto3D& p, const RegPunto3D& b);
 // Mean X and Y of n points into c (Z = 0); the result is always 0.
 int CentroidePuntos(const RegPunto3D* puntos, int n, RegPunto3D* c);
-// The plane area enclosed by n points (closed from the last back to the first).
+// The plane area enclosed by n points (closed from the last back to the first), as half the
+// sum of (x2 - x1)(y2 + y1) over the sides: differences of coordinates, so that figures at
+// coordinates of millions of metres keep their square millimetres.
 double AreaPoligono(int n, const RegPunto3D* puntos);
 // The length of an arc piece of a polyline from p to q, whose start vertex carries the
 // bulge `curvatura` (tan of a quarter of the included angle, its sign the turning

@@ -105,13 +105,11 @@ double CPolilinea::CalcularLongitud() const {
 double CPolilinea::CalcularArea() const {
   const int n = ObtenerNumElementos();
   if (n < 3) return 0.0;
-  double s = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const RegVertice& a = V(i);
-    const RegVertice& b = V((i + 1) % n);
-    s += a.X * b.Y - b.X * a.Y;
-  }
-  return std::fabs(s) / 2.0;
+  // The sum of (x2 - x1)(y2 + y1): products of whole coordinates of millions of metres
+  // would lose the area's millimetres to rounding.
+  std::vector<RegPunto3D> puntos(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) puntos[static_cast<size_t>(i)] = V(i).Punto();
+  return AreaPoligono(n, puntos.data());
 }
 
 int CPolilinea::CalcularExtension(RegPunto3D* minimo, RegPunto3D* maximo) const {

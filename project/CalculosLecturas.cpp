@@ -82,7 +82,7 @@ int SustituirPuntosEnFichero(const char* fichero, const std::vector<RegPunto>& n
         break;
       }
     }
-    FormatearPunto(texto, &nuevo);
+    FormatearPuntoEnFichero(texto, &nuevo, fichero);
     if (!ComprobarLargoRegistro(texto)) return 0;
     lineas.push_back(texto);
   }

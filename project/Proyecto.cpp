@@ -75,9 +75,12 @@ std::string CarpetaDe(const char* fichProyecto) {
   return carpeta;
 }
 
-// The value made absolute against the folder: "" for a value that would not fit a path.
+// The value made absolute against the folder: "" for a value that would not fit a path or
+// whose ".." would lead above the device root (a project file edited by hand), which names
+// no file of the device.
 std::string Absoluta(const std::string& valor, const std::string& carpeta) {
   std::string ruta = valor.find('\\') == std::string::npos ? carpeta + valor : valor;
+  if (!platform::IsInsideDeviceRoot(ruta.c_str())) return std::string();
   return ruta.size() < static_cast<size_t>(TAM_RUTA) ? ruta : std::string();
 }
 
@@ -200,12 +203,14 @@ void RevisarVersionAnterior8(RegProyecto* reg) {
     std::snprintf(reg->lineas[n++], TAM_LINEA_PROYECTO, "SHP%d=\n", ranura);
 }
 
-// 1 when the path can stand in a component line: no line end in it, and the line is no
-// longer than a line of the file may be. Otherwise error (0,5,50) and 0.
+// 1 when the path can stand in a component line: no line end in it, the line no longer than
+// a line of the file may be, and no ".." that leads above the device root. Otherwise error
+// (0,5,50) and 0.
 int ComprobarRutaComponente(const char* clave, const std::string& ruta) {
   size_t largo = std::strlen(clave) + 2 + 1 + ruta.size();  // key, slot "10", "=", path
   if (ruta.find_first_of("\r\n") != std::string::npos ||
-      largo > static_cast<size_t>(MAX_CARACTERES_LINEA_PROYECTO)) {
+      largo > static_cast<size_t>(MAX_CARACTERES_LINEA_PROYECTO) ||
+      !platform::IsInsideDeviceRoot(ruta.c_str())) {
     Error(5, 50);
     return 0;
   }
@@ -611,9 +616,14 @@ int EscribirLineaComponente(RegProyecto* reg, const char* clave, const char* rut
   if (!EsClaveLista(clave)) {
     int largo = std::snprintf(linea, sizeof linea, "%s=%s\n", clave, ruta);
     if (largo < 0 || largo >= static_cast<int>(sizeof linea)) return 0;
-    for (int i = kIndicePrimeraComponente; i < NUM_LINEAS_PROYECTO; ++i)
-      if (LineaDeClave(reg->lineas[i], clave)) std::memcpy(reg->lineas[i], linea, largo + 1);
-    return 1;
+    bool escrita = false;
+    for (int i = kIndicePrimeraComponente; i < NUM_LINEAS_PROYECTO; ++i) {
+      if (!LineaDeClave(reg->lineas[i], clave)) continue;
+      std::memcpy(reg->lineas[i], linea, largo + 1);
+      escrita = true;
+    }
+    // A file without the component's line (one edited by hand) takes nothing.
+    return escrita ? 1 : 0;
   }
   for (int i = kIndicePrimeraComponente; i < NUM_LINEAS_PROYECTO; ++i) {
     if (!LineaDeClave(reg->lineas[i], clave) || !ValorLinea(reg->lineas[i]).empty()) continue;
@@ -669,7 +679,10 @@ int AsignarComponenteRegProyecto(RegProyecto* reg, const char* ruta, int compone
         if (*c == '\r' || *c == '\n') *c = ',';
     HacerRutaRelativaEnProyecto(valor, fichProyecto);
     if (!ComprobarRutaComponente(clave, valor)) return 0;
-    EscribirLineaComponente(reg, clave, valor);
+    if (!EscribirLineaComponente(reg, clave, valor)) {
+      Error(5, 63);  // the file has no line for the component
+      return 0;
+    }
   }
   return GrabarFicheroProyecto(reg, fichProyecto);
 }
@@ -794,6 +807,19 @@ int ObtenerComponenteProyecto(char* ruta, int componente, const char* fichProyec
 int AsignarComponenteProyecto(const char* ruta, int componente) {
   RegProyecto reg;
   return AsignarComponenteRegProyecto(&reg, ruta, componente, g_RutaProyecto);
+}
+
+int FijarComponenteProyecto(const char* ruta, int componente, int* reemplazado) {
+  if (reemplazado) *reemplazado = 0;
+  char actual[TAM_RUTA] = "";
+  const int estado = ObtenerComponenteProyecto(actual, componente, g_RutaProyecto);
+  if (estado < 0) return 0;
+  if (estado == 1 && TextosIguales(actual, ruta)) return 1;
+  // The new line takes the old one's place in the one save that writes it: nothing is
+  // cleared before the new path is known to stand.
+  if (!AsignarComponenteProyecto(ruta, componente)) return 0;
+  if (reemplazado) *reemplazado = estado == 1;
+  return 1;
 }
 
 int QuitarComponenteProyecto(const char* ruta, int componente) {

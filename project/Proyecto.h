@@ -91,8 +91,16 @@ struct RegProyecto {
 // its error box; ruta unchanged). Bare file names are taken from the project file's folder.
 int ObtenerComponenteProyecto(char* ruta, int componente, const char* fichProyecto);
 // Sets a component and saves the file; a list kind takes the first free slot (with all
-// ten set, nothing is written and the result is still 1).
+// ten set, nothing is written and the result is still 1). A file without the line of a
+// single component (one edited by hand) is left as it is: error (0,5,63) and 0.
 int AsignarComponenteProyecto(const char* ruta, int componente);
+// Makes ruta the single component of the current project in place of the file set: the
+// same file (compared without case) changes nothing; another replaces the old line in the
+// one save that writes the new one, so that a path refused ((0,5,50), (0,5,63)) or a save
+// that fails leaves the project as it was. 1 when ruta is the component afterwards, with
+// *reemplazado (may be null) 1 when it took the place of another file; 0 after the error
+// box.
+int FijarComponenteProyecto(const char* ruta, int componente, int* reemplazado);
 // Unsets a component and saves the file; for a list kind ruta names the entry to remove
 // (compared without case), for a single kind it is ignored.
 int QuitarComponenteProyecto(const char* ruta, int componente);
@@ -171,7 +179,7 @@ int QuitarComponenteRegProyecto(RegProyecto* reg, const char* ruta, int componen
 // Edits the component lines of the image. A single key: every line among lines 6 to 47
 // whose first three characters are the key becomes "KEY=path". TRA, IMG or SHP: the first
 // free slot of that key takes the path. 0 when the line would be longer than a line of
-// the file may be (nothing written).
+// the file may be, or when no line has the single key (nothing written).
 int EscribirLineaComponente(RegProyecto* reg, const char* clave, const char* ruta);
 // A single key: the first line of the key becomes "KEY=". A list key: the first slot
 // whose value, made absolute against the current project, equals ruta without case.

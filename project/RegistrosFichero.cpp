@@ -80,9 +80,9 @@ int ParsearLinea(int tipo, char* linea, void* registro, ParserPunto parserPuntos
   return 1;
 }
 
-// The record's text by the formatter of its kind (TAM_LINEA_FORMATEADA bytes); an
-// empty text for a kind without one.
-void FormatearRegistro(int tipo, char* linea, const void* registro) {
+// The record's text by the formatter of its kind for the file (TAM_LINEA_FORMATEADA
+// bytes); an empty text for a kind without one.
+void FormatearRegistro(const char* fichero, int tipo, char* linea, const void* registro) {
   linea[0] = '\0';
   switch (tipo) {
     case TIPO_FICHERO_BASES:
@@ -98,7 +98,7 @@ void FormatearRegistro(int tipo, char* linea, const void* registro) {
       FormatearPeralte(linea, static_cast<const RegPeralte*>(registro));
       break;
     case TIPO_FICHERO_PUNTOS:
-      FormatearPunto(linea, static_cast<const RegPunto*>(registro));
+      FormatearPuntoEnFichero(linea, static_cast<const RegPunto*>(registro), fichero);
       break;
     case TIPO_FICHERO_TRANSVERSALES:
       FormatearPuntoTransversal(linea, static_cast<const RegPuntoTransversal*>(registro));
@@ -189,7 +189,7 @@ int GrabarTabla(const char* fichero, int tipo, CVectorBloques<T>* tabla) {
   if (!f) return 0;
   char linea[TAM_LINEA_FORMATEADA];
   for (int i = 0; i < tabla->ObtenerNumElementos(); ++i) {
-    FormatearRegistro(tipo, linea, tabla->ObtenerElemento(i));
+    FormatearRegistro(fichero, tipo, linea, tabla->ObtenerElemento(i));
     if (!EscribirTextoRegistro(f, linea)) return 0;
   }
   return destino.Commit();
@@ -233,7 +233,7 @@ int ReemplazarEnTabla(const char* fichero, int tipo, int tamano, int n, const vo
 int ReemplazarPuntoEnSuLinea(const char* fichero, int tamano, int n, const void* registro) {
   if (tamano != static_cast<int>(sizeof(RegPunto)) || n < 0) return 0;
   char texto[TAM_LINEA_FORMATEADA];
-  FormatearPunto(texto, static_cast<const RegPunto*>(registro));
+  FormatearPuntoEnFichero(texto, static_cast<const RegPunto*>(registro), fichero);
   if (!ComprobarLargoRegistro(texto)) return 0;
   if (n >= ContarRegistrosDeTipo(fichero, TIPO_FICHERO_PUNTOS)) return 0;
   const RecuentoRegistros recuento(fichero, TIPO_FICHERO_PUNTOS);
@@ -292,7 +292,7 @@ bool FinesDeFichero(const char* fichero, const char** finLinea, bool* terminado)
 int InsertarPuntoAlFinal(const char* fichero, int tamano, const void* registro) {
   if (tamano != static_cast<int>(sizeof(RegPunto))) return 0;
   char linea[TAM_LINEA_FORMATEADA];
-  FormatearPunto(linea, static_cast<const RegPunto*>(registro));
+  FormatearPuntoEnFichero(linea, static_cast<const RegPunto*>(registro), fichero);
   if (!ComprobarLargoRegistro(linea)) return 0;
   const char* finLinea = "\n";
   bool terminado = true;
@@ -541,7 +541,7 @@ int CLectorRegistros::Siguiente(void* registro) {
 int AnadirRegistro(const char* fichero, int tipo, const void* registro) {
   if (!TieneFormato(tipo) || !registro) return 0;
   char texto[TAM_LINEA_FORMATEADA];
-  FormatearRegistro(tipo, texto, registro);
+  FormatearRegistro(fichero, tipo, texto, registro);
   if (!texto[0] || !ComprobarLargoRegistro(texto)) return 0;
   // The whole line or nothing: a cut append would leave half a record that the next one
   // completes into a wrong one. A last line without a line end is ended first.

@@ -98,9 +98,8 @@ long long ValorNombre(const char* nombre) {
 }
 
 // Replaces the file with the formatted lines of n records, atomically.
-template <typename T, typename Obtener>
-int GrabarRegistros(const char* fichero, int n, Obtener obtener,
-                    int (*formatear)(char*, const T*)) {
+template <typename T, typename Obtener, typename Formatear>
+int GrabarRegistros(const char* fichero, int n, Obtener obtener, Formatear formatear) {
   if (!fichero || !*fichero) return 0;
   platform::AtomicFile destino;
   FILE* f = destino.Open(fichero, "w");
@@ -125,6 +124,23 @@ std::string ClaveNombre(const char* nombre) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return clave;
+}
+
+// The points line with the height written as the text given.
+int LineaPuntoConCota(char* linea, const RegPunto* punto, const char* cota) {
+  if (!punto->descripcion[0]) {
+    // No description: the line the program has always written.
+    std::snprintf(linea, TAM_LINEA_FORMATEADA, "%s %0.3lf %0.3lf %s %s \n", punto->nombre, punto->x,
+                  punto->y, cota, punto->codigo);
+    return 1;
+  }
+  // The reader takes the code up to a tab, so the description follows one. An empty code
+  // is written as a blank: the reader would skip a tab right after the height and take the
+  // description for the code.
+  std::snprintf(linea, TAM_LINEA_FORMATEADA, "%s %0.3lf %0.3lf %s %s\t%s\n", punto->nombre,
+                punto->x, punto->y, cota, punto->codigo[0] ? punto->codigo : " ",
+                punto->descripcion);
+  return 1;
 }
 
 // 0 and one warning box when the text holds one of the characters.
@@ -244,19 +260,30 @@ int LeerLineaPuntoPrnCsv(RegPunto* punto, char* linea) {
 }
 
 int FormatearPunto(char* linea, const RegPunto* punto) {
-  if (!punto->descripcion[0]) {
-    // No description: the line the program has always written.
-    std::snprintf(linea, TAM_LINEA_FORMATEADA, "%s %0.3lf %0.3lf %0.3lf %s \n", punto->nombre,
-                  punto->x, punto->y, punto->z, punto->codigo);
+  char cota[64];
+  std::snprintf(cota, sizeof cota, "%0.3lf", punto->z);
+  return LineaPuntoConCota(linea, punto, cota);
+}
+
+int FormatearPuntoEnFichero(char* linea, const RegPunto* punto, const char* fichero) {
+  char cota[64];
+  std::snprintf(cota, sizeof cota, "%0.3lf", punto->z);
+  // The prn and csv reader takes a third field for the height only when it is a number with
+  // a point other than 0: a height written as 0.000 would be read as the code, and the
+  // point's own code and description lost.
+  if (ParserPuntosDeFichero(fichero) != LeerLineaPuntoPrnCsv || EsNumeroConPunto(cota))
+    return LineaPuntoConCota(linea, punto, cota);
+  if (!punto->descripcion[0] && !std::strpbrk(punto->codigo, SEPARADORES) &&
+      !EsNumeroConPunto(punto->codigo)) {
+    // The form of a prn or csv file without heights: name, x, y and the code (none or one
+    // field that is no height), which the reader takes with height 0.
+    std::snprintf(linea, TAM_LINEA_FORMATEADA, "%s %0.3lf %0.3lf%s%s\n", punto->nombre, punto->x,
+                  punto->y, punto->codigo[0] ? " " : "", punto->codigo);
     return 1;
   }
-  // The reader takes the code up to a tab, so the description follows one. An empty code
-  // is written as a blank: the reader would skip a tab right after the height and take the
-  // description for the code.
-  std::snprintf(linea, TAM_LINEA_FORMATEADA, "%s %0.3lf %0.3lf %0.3lf %s\t%s\n", punto->nombre,
-                punto->x, punto->y, punto->z, punto->codigo[0] ? punto->codigo : " ",
-                punto->descripcion);
-  return 1;
+  // A code of several fields or a description needs the height field: a micrometre, zero at
+  // the millimetre the file keeps, is a number the reader takes for a height.
+  return LineaPuntoConCota(linea, punto, "0.000001");
 }
 
 int CompararNombresBase(const void* a, const void* b) {
@@ -506,13 +533,19 @@ int LeerListaPuntos(CVectorBloques<RegPunto>* lista, const char* fichero) {
 
 int GrabarTablaPuntos(const char* fichero, const RegPunto* tabla, int n) {
   return GrabarRegistros<RegPunto>(
-      fichero, n, [tabla](int i) { return &tabla[i]; }, FormatearPunto);
+      fichero, n, [tabla](int i) { return &tabla[i]; },
+      [fichero](char* linea, const RegPunto* p) {
+        return FormatearPuntoEnFichero(linea, p, fichero);
+      });
 }
 
 int GrabarListaPuntos(const char* fichero, const CVectorBloques<RegPunto>* lista) {
   return GrabarRegistros<RegPunto>(
       fichero, lista->ObtenerNumElementos(),
-      [lista](int i) { return lista->ConsultarElementoExistente(i); }, FormatearPunto);
+      [lista](int i) { return lista->ConsultarElementoExistente(i); },
+      [fichero](char* linea, const RegPunto* p) {
+        return FormatearPuntoEnFichero(linea, p, fichero);
+      });
 }
 
 namespace {
@@ -546,7 +579,7 @@ int QuitarUltimoPuntoFichero(const char* fichero) {
 
 int ReemplazarUltimoPuntoFichero(const char* fichero, const RegPunto* punto) {
   char linea[TAM_LINEA_FORMATEADA];
-  FormatearPunto(linea, punto);
+  FormatearPuntoEnFichero(linea, punto, fichero);
   if (!ComprobarLargoRegistro(linea)) return 0;
   std::string texto;
   if (!platform::ReadFileContents(fichero, &texto)) return 0;
@@ -718,7 +751,7 @@ int ActualizarPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto
   std::unordered_map<std::string, std::string> lineas;
   for (const std::string& clave : orden) {
     char linea[TAM_LINEA_FORMATEADA];
-    FormatearPunto(linea, nuevos->ConsultarElementoExistente(porNombre[clave]));
+    FormatearPuntoEnFichero(linea, nuevos->ConsultarElementoExistente(porNombre[clave]), fichero);
     if (!ComprobarLargoRegistro(linea)) return 0;
     lineas.emplace(clave, linea);
   }

@@ -82,6 +82,13 @@ int LeerLineaPuntoPrnCsv(RegPunto* punto, char* linea);
 // The points line into linea (room for TAM_LINEA_FORMATEADA): a tab before a description,
 // and a blank standing for an empty code in front of it; 1.
 int FormatearPunto(char* linea, const RegPunto* punto);
+// The line of the point for the points file `fichero`, in the form that file's reader reads
+// back as written; every writer of a points file formats its points with it. The points
+// line of FormatearPunto, except in a "prn" or "csv" file for a height that shows as 0.000
+// (which that reader would take for the code): the line then leaves the height out when the
+// point has no description and a code of one field that is no height (name x y code), and
+// otherwise writes the height as 0.000001 m. 1.
+int FormatearPuntoEnFichero(char* linea, const RegPunto* punto, const char* fichero);
 
 // ---------------------------------------------------------------------------------------
 // Point lines and base lines. A point line is a record line (RegistrosFichero.h) that the

@@ -219,8 +219,10 @@ void SeleccionarPuntos(CDlgBase* ventana, int) {
   char actual[TAM_RUTA] = "";
   if (ObtenerComponenteProyecto(actual, COMPONENTE_PUNTOS, g_RutaProyecto) < 0) return;
   // Only a points file that replaces another opens at once.
-  if (FijarComponente(COMPONENTE_PUNTOS, ruta))
+  int fijado = 0;
+  if (FijarComponente(COMPONENTE_PUNTOS, ruta, &fijado))
     AbrirSegunContenido(ventana, ruta, &TablaPuntos, DIBUJO_PUNTOS);
+  if (!fijado) return;
   const char* extension = std::strrchr(ruta, '.');
   if (extension && (TextosIguales(extension, ".prn") || TextosIguales(extension, ".csv")))
     MostrarInformacion(ObtenerMensaje(0, 4, 75));
@@ -246,8 +248,7 @@ int ImportarComponente(CDlgBase* ventana, int componente, char* destino, int* fi
   if (importar.DoModal() != IDOK) return 0;
   if (MostrarPregunta(ObtenerMensaje(0, 9, 146)) != 1) return 0;
   CopiarTextoAcotado(destino, TAM_RUTA, importar.FicheroDestino());
-  *fijado = 1;
-  return FijarComponente(componente, destino);
+  return FijarComponente(componente, destino, fijado);
 }
 void ImportarPuntos(CDlgBase* ventana, int) {
   char destino[TAM_RUTA];
@@ -432,6 +433,7 @@ void BorrarResultados(CDlgBase*, int) {
 void SeleccionarDxf(CDlgBase*, int) {
   char nombre[TAM_RUTA], ruta[TAM_RUTA];
   if (!SeleccionarFichero(nombre, ruta, "", "dxf", 1, "", 0, "")) return;
+  if (!ComprobarRutaCartografia(ruta)) return;
   char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "";
   int importado;
   {
@@ -444,8 +446,9 @@ void SeleccionarDxf(CDlgBase*, int) {
     return;
   }
   if (mensaje[0]) MostrarAviso(mensaje);  // the entities the import refused
-  FijarComponente(COMPONENTE_CARTOGRAFIA, ruta);
-  CVistaMapa::OlvidarVisibilidadCapas();
+  int fijado = 0;
+  FijarComponente(COMPONENTE_CARTOGRAFIA, ruta, &fijado);
+  if (fijado) CVistaMapa::OlvidarVisibilidadCapas();
 }
 void FicherosShape(CDlgBase* ventana, int) {
   CDlgFicherosShape pantalla(ventana);

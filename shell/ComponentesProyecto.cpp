@@ -42,18 +42,11 @@ const char* ExtensionComponente(int componente) {
   return componente >= 0 && componente < NUM_COMPONENTES ? kExtensiones[componente] : "";
 }
 
-int FijarComponente(int componente, const char* ruta) {
-  char actual[TAM_RUTA] = "";
-  const int estado = ObtenerComponenteProyecto(actual, componente, g_RutaProyecto);
-  if (estado < 0) return 0;
-  if (estado == 1) {
-    if (TextosIguales(actual, ruta)) return 0;
-    QuitarComponenteProyecto(actual, componente);
-    AsignarComponenteProyecto(ruta, componente);
-    return 1;
-  }
-  AsignarComponenteProyecto(ruta, componente);
-  return 0;
+int FijarComponente(int componente, const char* ruta, int* fijado) {
+  int reemplazado = 0;
+  const int hecho = FijarComponenteProyecto(ruta, componente, &reemplazado);
+  if (fijado) *fijado = hecho;
+  return hecho && reemplazado;
 }
 
 int SeleccionarComponente(int componente, char* anterior, char* elegido) {
@@ -63,8 +56,9 @@ int SeleccionarComponente(int componente, char* anterior, char* elegido) {
   if (ObtenerComponenteProyecto(actual, componente, g_RutaProyecto) < 0) return 0;
   Copiar(anterior, actual);
   Copiar(elegido, ruta);
-  FijarComponente(componente, ruta);
-  return 1;
+  int fijado = 0;
+  FijarComponente(componente, ruta, &fijado);
+  return fijado;
 }
 
 int NuevoComponente(int componente, char* rutaNueva) {
@@ -77,7 +71,9 @@ int NuevoComponente(int componente, char* rutaNueva) {
   MostrarInformacion(ObtenerMensaje(0, 4, 71));
   char actual[TAM_RUTA] = "";
   if (ObtenerComponenteProyecto(actual, componente, g_RutaProyecto) < 0) return 0;
-  FijarComponente(componente, ruta);
+  int fijado = 0;
+  FijarComponente(componente, ruta, &fijado);
+  if (!fijado) return 0;
   Copiar(rutaNueva, ruta);
   return 1;
 }

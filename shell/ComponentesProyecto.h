@@ -10,13 +10,14 @@ const char* ExtensionComponente(int componente);
 
 // Browses an existing file of the kind and makes it the project's component: a different
 // file replaces the one set (paths compared without case), with none set it is set, the
-// same file changes nothing. 1 after a choice; 0 when nothing was chosen or the project
-// file cannot be read. anterior (TAM_RUTA bytes, may be null) receives the component set
+// same file changes nothing. 1 after a choice; 0 when nothing was chosen, the project
+// file cannot be read or the choice was refused (after its box; the project as it was).
+// anterior (TAM_RUTA bytes, may be null) receives the component set
 // before (empty: none); elegido (TAM_RUTA bytes, may be null) the file chosen.
 int SeleccionarComponente(int componente, char* anterior = nullptr, char* elegido = nullptr);
 // Browses a new file name, creates the file empty ((0,4,19) when it cannot be written),
-// tells (0,4,71) and makes it the component. ruta (TAM_RUTA bytes, may be null) receives
-// the new file.
+// tells (0,4,71) and makes it the component (0 when the project refuses it, after its box).
+// ruta (TAM_RUTA bytes, may be null) receives the new file.
 int NuevoComponente(int componente, char* ruta = nullptr);
 // Browses an existing file, asks (2,9,202) and deletes it ((0,2,96) when it cannot be
 // deleted, (0,4,72) when it was); when it was the project's component, the component is
@@ -25,6 +26,8 @@ int NuevoComponente(int componente, char* ruta = nullptr);
 // when deleted.
 using RechazoBorrado = int (*)(const char* ruta);
 int BorrarComponente(int componente, char* borrado = nullptr, RechazoBorrado rechazar = nullptr);
-// Makes ruta the project's component, replacing another (clear, then set) or setting it
-// when none is; the same file (without case) changes nothing. 1 when it replaced another.
-int FijarComponente(int componente, const char* ruta);
+// Makes ruta the project's component, replacing another or setting it when none is; the
+// same file (without case) changes nothing (FijarComponenteProyecto: a refused path leaves
+// the component as it was). 1 when it replaced another; *fijado (may be null) 1 when ruta is
+// the component afterwards.
+int FijarComponente(int componente, const char* ruta, int* fijado = nullptr);

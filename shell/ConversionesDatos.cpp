@@ -184,7 +184,9 @@ int ConvertirTransversalesALongitudinal(char* rutaLongitudinal) {
     return 0;
   if (!ConfirmarSobrescritura(destino)) return 0;
   if (!EscribirLongitudinalDesdeTransversales(origen, destino)) return 0;
-  FijarComponente(COMPONENTE_LONGITUDINAL, destino);
+  int fijado = 0;
+  FijarComponente(COMPONENTE_LONGITUDINAL, destino, &fijado);
+  if (!fijado) return 0;
   if (rutaLongitudinal) CopiarTextoAcotado(rutaLongitudinal, TAM_RUTA, destino);
   return 1;
 }

@@ -8,9 +8,9 @@
 #include "core/AccesoFicheros.h"
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
+#include "core/FicherosCartografia.h"
 #include "core/Rutas.h"
 #include "core/SeleccionFichero.h"
-#include "core/Textos.h"
 #include "platform/ui/afxcmn.h"
 #include "project/Proyecto.h"
 #include "project/RegistrosPorPk.h"
@@ -117,6 +117,8 @@ void CDlgComponentes::SeleccionarComponente() {
     if (SeleccionarFichero(nombre, elegido, fila.descripcion, fila.extension, 1, "", 0, "") == 1) {
       const int estado = ObtenerComponenteProyecto(actual, fila.componente, g_RutaProyecto);
       bool seguir = estado != -1;
+      if (seguir && fila.componente == COMPONENTE_CARTOGRAFIA)
+        seguir = ComprobarRutaCartografia(elegido) == 1;
       if (seguir && fila.componente == COMPONENTE_CARTOGRAFIA) {
         char mensaje[TAM_MENSAJE_IMPORTACION_DXF] = "";
         {
@@ -130,15 +132,10 @@ void CDlgComponentes::SeleccionarComponente() {
           MostrarAviso(mensaje);  // the entities the import refused
         }
       }
-      if (seguir) {
-        if (estado == 1 && !TextosIguales(actual, elegido)) {
-          QuitarComponenteProyecto(actual, fila.componente);
-          AsignarComponenteProyecto(elegido, fila.componente);
-        } else if (estado != 1) {
-          AsignarComponenteProyecto(elegido, fila.componente);
-        }
-        if (fila.componente == COMPONENTE_RASANTE) DetectarTipoAcuerdoRasante(elegido);
-      }
+      // A refused choice leaves the component as it was (after its box).
+      if (seguir && FijarComponenteProyecto(elegido, fila.componente, nullptr) &&
+          fila.componente == COMPONENTE_RASANTE)
+        DetectarTipoAcuerdoRasante(elegido);
     }
   }
   RellenarListaComponentes();

@@ -59,9 +59,14 @@ int PuntoEnTramoRecta(const RegPunto3D& p1, const RegPunto3D& p2, const RegPunto
   if (std::fabs(p1.X - p2.X) < 0.001) {
     enRecta = std::fabs(p1.X - c.X) < 0.001;
   } else {
-    const double m = PendienteRecta(p1, p2);
-    const double n = p1.Y - m * p1.X;
-    enRecta = std::fabs(m * c.X + n - c.Y) < 0.0001;
+    // c within 0.0001 of its foot p1 + t (p2 - p1) on the line, everything taken from p1:
+    // the line's equation y = m x + n would hold m near 10^6 and n near 10^12 for a segment
+    // running nearly north-south at coordinates of millions of metres, and its rounding
+    // alone would exceed the tolerance.
+    const double dx = p2.X - p1.X, dy = p2.Y - p1.Y;
+    const double ex = c.X - p1.X, ey = c.Y - p1.Y;
+    const double t = (ex * dx + ey * dy) / (dx * dx + dy * dy);
+    enRecta = std::hypot(ex - t * dx, ey - t * dy) < 0.0001;
   }
   return enRecta && c.X >= std::min(p1.X, p2.X) - 0.0001 && c.X <= std::max(p1.X, p2.X) + 0.0001 &&
          c.Y >= std::min(p1.Y, p2.Y) - 0.0001 && c.Y <= std::max(p1.Y, p2.Y) + 0.0001;
@@ -127,6 +132,12 @@ int MallaValida(const ParametrosMalla& malla) {
 
 namespace {
 
+// How far a row may fall short of, or run past, a whole number of cells and still end at
+// its end point, metres: a micrometre, far above the rounding of coordinates of a few
+// million metres (units in the last place are about 1e-9 m) and far below the millimetre
+// the points files keep.
+constexpr double kToleranciaFinFila = 1e-6;
+
 // The grid as it is being made.
 struct Generacion {
   CVectorBloques<RegPunto3D>& contorno;
@@ -162,16 +173,24 @@ int GenerarMalla(const ParametrosMalla& malla, CVectorBloques<RegPunto3D>& conto
   if (inicioMalla.Z == COORDENADA_SIN_VALOR || finMalla.Z == COORDENADA_SIN_VALOR)
     inicioMalla.Z = finMalla.Z = COORDENADA_SIN_VALOR;
   RegPunto3D b = inicioMalla, e = finMalla;
-  double avance = h, desplazamiento = malla.altoCelda;
+  double desplazamiento = malla.altoCelda;
   bool desplazar = true;
   g.Anadir(b);
   for (int filas = 0; !g.Lleno();) {
-    const RegPunto3D q = PuntoAvanzado(b, e, avance);
-    if (PuntoEnTramo(b, e, q)) {
+    // The row's points lie at i h from its start, each position computed from its own i (a
+    // running sum of h drifts past the row's end); the end itself is the row's last point
+    // when the row is a whole number of cells long, which i h and the length computed from
+    // the coordinates miss by binary rounding alone.
+    const double largo = DistanciaPlana(b, e);
+    for (long i = 1; !g.Lleno(); ++i) {
+      const double avance = static_cast<double>(i) * h;
+      const bool alFinal = std::fabs(avance - largo) <= kToleranciaFinFila;
+      const RegPunto3D q = alFinal ? e : PuntoAvanzado(b, e, avance);
+      if (avance > largo + kToleranciaFinFila || !PuntoEnTramo(b, e, q)) break;
       g.Anadir(q);
-      avance += h;
-      continue;
+      if (alFinal) break;
     }
+    if (g.Lleno()) break;
     RegPunto3D inicio = inicioMalla, fin = finMalla;
     inicio.Y += desplazamiento;
     fin.Y += desplazamiento;
@@ -183,7 +202,6 @@ int GenerarMalla(const ParametrosMalla& malla, CVectorBloques<RegPunto3D>& conto
       b = inicio;
       desplazar = true;
     }
-    avance = h;
     desplazamiento += malla.altoCelda;
     if (++filas >= malla.filas) break;
     g.Anadir(b);

@@ -23,8 +23,8 @@ void TrasladarPunto(const RegPunto3D& desplazamiento, RegPunto3D* punto);
 // ---- Segment and circle ----------------------------------------------------------------
 
 // 1 when c lies on the segment p1-p2: on the line (a line with |x1 - x2| < 0.001 counts as
-// north-south and is tested by X within 0.001, another by its equation within 0.0001) and
-// inside the box of the two ends widened by 0.0001.
+// north-south and is tested by X within 0.001, another by the distance of c from its foot on
+// the line, within 0.0001) and inside the box of the two ends widened by 0.0001.
 int PuntoEnTramoRecta(const RegPunto3D& p1, const RegPunto3D& p2, const RegPunto3D& c);
 
 // The crossings of the segment p1-p2 with the circle (centro, radio), in plan. Solution 1

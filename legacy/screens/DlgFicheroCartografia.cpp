@@ -97,7 +97,7 @@ void CDlgFicheroCartografia::Suprimir() {
 void CDlgFicheroCartografia::Anadir() {
   char nombre[256] = "", ruta[256] = "";
   if (!SeleccionarFichero(nombre, ruta, "", "dxf", 1, "", 0, "")) return;
-  if (!ImportarDibujoDXFConAviso(ruta)) return;
+  if (!ComprobarRutaCartografia(ruta) || !ImportarDibujoDXFConAviso(ruta)) return;
   // An earlier drawing is replaced; its cache stays on the card.
   hayDibujo_ = 1;
   CopiarTextoAcotado(dibujo_, sizeof dibujo_, ruta);

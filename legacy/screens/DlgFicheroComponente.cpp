@@ -185,11 +185,11 @@ int CDlgFicheroComponente::VincularFichero() {
   char proyecto[260] = "";
   const int resultado = ComponenteProyecto(proyecto);
   if (resultado < 0) return 0;
-  if (resultado == 1 && CompararSinMayusculas(proyecto, fichero_) != 0) {
-    if (!QuitarComponenteProyecto(proyecto, tipo_.componente) ||
-        !AsignarComponenteProyecto(fichero_, tipo_.componente))
-      return 0;
-  } else if (resultado == 0 && !AsignarComponenteProyecto(fichero_, tipo_.componente)) {
+  if (!FijarComponenteProyecto(fichero_, tipo_.componente, nullptr)) {
+    // Refused (after its box): the project keeps its file, and the screen shows it again.
+    FijarFicheroActual(resultado == 1 ? proyecto : "");
+    vinculado_ = resultado == 1;
+    DibujarEstado();
     return 0;
   }
   vinculado_ = 1;

@@ -122,13 +122,10 @@ void CDlgMenuLevantamiento::OnPaint() {
   dc.SelectObject(anterior);
 }
 
-int CDlgMenuLevantamiento::ActualizarComponente() {
-  char actual[TAM_RUTA] = "";
-  const int componente = ObtenerComponenteProyecto(actual, COMPONENTE_LECTURAS, g_RutaProyecto);
-  if (componente < 0) return 0;
-  if (componente == 1 && CompararSinMayusculas(actual, rutaLecturas) == 0) return 1;
-  if (componente == 1) QuitarComponenteProyecto(actual, COMPONENTE_LECTURAS);
-  AsignarComponenteProyecto(rutaLecturas, COMPONENTE_LECTURAS);
+int CDlgMenuLevantamiento::ActualizarComponente(const char* elegida) {
+  // A refused file leaves the project's field book, and the menu's, as they were.
+  if (!FijarComponenteProyecto(elegida, COMPONENTE_LECTURAS, nullptr)) return 0;
+  std::snprintf(rutaLecturas, sizeof rutaLecturas, "%s", elegida);
   return 1;
 }
 
@@ -136,8 +133,7 @@ void CDlgMenuLevantamiento::Seleccionar() {
   char nombre[256] = "", elegida[256] = "";
   // A cancelled choice keeps the menu's field book.
   if (!SeleccionarFichero(nombre, elegida, kDescripcion, kExtension, 1, "", 0, "")) return;
-  std::snprintf(rutaLecturas, sizeof rutaLecturas, "%s", elegida);
-  if (!ActualizarComponente()) return;
+  if (!ActualizarComponente(elegida)) return;
   tieneFichero = 1;
   DibujarEstado();
   VaciarEstacionesTemporales();
@@ -151,8 +147,7 @@ void CDlgMenuLevantamiento::Nuevo() {
     MostrarMensajeError(ObtenerMensaje(2, 7, 13));
     return;
   }
-  std::snprintf(rutaLecturas, sizeof rutaLecturas, "%s", elegida);
-  if (!ActualizarComponente()) return;
+  if (!ActualizarComponente(elegida)) return;
   tieneFichero = 1;
   DibujarEstado();
   g_EstacionEstablecida = 0;

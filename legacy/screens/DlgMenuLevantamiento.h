@@ -40,8 +40,9 @@ class CDlgMenuLevantamiento : public CDlgBaseSimple {
   void ListarLecturasPuntos();
   void ListarEstaciones();
   void DibujarLevantamiento();
-  // The project's field book follows the menu's; 0 when the project file cannot be read.
-  int ActualizarComponente();
+  // The chosen file becomes the project's field book and the menu's; 0 when the project
+  // file cannot be read or refuses it (both stay as they were).
+  int ActualizarComponente(const char* elegida);
 
   char rutaLecturas[260] = "";
   int tieneFichero = 0;

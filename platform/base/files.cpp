@@ -56,7 +56,6 @@ bool Exists(const std::string& native) {
 
 // The name of the entry of `folder` that matches `name` without case, or `name` itself.
 std::string MatchEntry(const std::string& folder, const std::string& name) {
-  if (name == "." || name == "..") return name;
   if (Exists(folder + "/" + name)) return name;
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return name;
@@ -116,11 +115,35 @@ std::string NativeMode(const char* mode) {
   return result;
 }
 
+// Resolves "." and ".." among the components, on the device path itself (before the
+// mounts are placed, so that ".." from the storage card leads to the device root as on the
+// handheld); false when a ".." would lead above the device root.
+bool ResolveDots(std::vector<std::string>* parts) {
+  std::vector<std::string> resolved;
+  for (std::string& part : *parts) {
+    if (part == ".") continue;
+    if (part == "..") {
+      if (resolved.empty()) return false;
+      resolved.pop_back();
+      continue;
+    }
+    resolved.push_back(std::move(part));
+  }
+  *parts = std::move(resolved);
+  return true;
+}
+
 }  // namespace
+
+bool IsInsideDeviceRoot(const char* devicePath) {
+  std::vector<std::string> parts = SplitComponents(devicePath ? devicePath : "");
+  return ResolveDots(&parts);
+}
 
 std::string NativePath(const char* devicePath) {
   std::string path = devicePath ? devicePath : "";
   std::vector<std::string> parts = SplitComponents(path);
+  if (!ResolveDots(&parts)) return std::string();
   if (size_t n = MountLength(parts, kProgramFolderDevicePath))
     return Resolve(ProgramFolderNative(), parts, n);
   if (size_t n = MountLength(parts, kStorageCardDevicePath))
@@ -420,6 +443,7 @@ FILE* AtomicFile::Open(const char* devicePath, const char* mode) {
   if (!devicePath || !*devicePath) return nullptr;
   (void)mode;  // text and binary are one on this system
   target_ = NativePath(devicePath);
+  if (target_.empty()) return nullptr;  // a path above the device root
   RemoveStaleTemporaries(target_);
   temporary_ = target_ + kTemporarySuffix;
   std::vector<char> name(temporary_.begin(), temporary_.end());

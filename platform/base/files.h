@@ -27,8 +27,12 @@ extern const char* const kProgramFolderDevicePath;
 // The device path of the storage card (no trailing backslash).
 extern const char* const kStorageCardDevicePath;
 
-// The native path of a device path, at the point of opening.
+// The native path of a device path, at the point of opening. "." and ".." resolve inside
+// the device path ("\obra\..\a.pun" is "\a.pun"); a path that would lead above the device
+// root is refused with an empty text, which no file operation opens.
 std::string NativePath(const char* devicePath);
+// False for a device path that NativePath refuses: a ".." that would lead above the root.
+bool IsInsideDeviceRoot(const char* devicePath);
 
 // Opens a file by device path with a stdio mode ("r", "rb", "w", "a+", ...; a "t" is
 // dropped). Text files are read through LineReader, which takes CR LF and LF alike.

@@ -170,6 +170,54 @@ TEST_F(AlmacenPuntosTest, APointReplacesTheLastOfItsNameInPlaceOrIsAppended) {
   EXPECT_STREQ(a.Puntos().ConsultarElementoExistente(3)->nombre, "13");
 }
 
+// A csv or prn points file (the reader takes a third field 0.000 for the code) gets the stored
+// points in a form it reads back as stored: a point of height 0 keeps its code, of one word,
+// of several, one that reads as a number, none, and its description; so does one that takes
+// the place of another of its name.
+TEST_F(AlmacenPuntosTest, ACsvOrPrnPointsFileReadsBackEveryPointAsStored) {
+  auto ConDescripcion = [](RegPunto p, const char* descripcion) {
+    std::snprintf(p.descripcion, sizeof p.descripcion, "%s", descripcion);
+    return p;
+  };
+  const RegPunto puntos[] = {
+      Punto("2", 10, 20, 0, "EJE"),
+      Punto("3", 11, 21, 0, "EJE 1"),
+      Punto("4", 12, 22, 0, ""),
+      Punto("5", 13, 23, 0, "1.5"),
+      Punto("6", 14, 24, 0, "15"),
+      ConDescripcion(Punto("7", 15, 25, 0, "MURO"), "norte"),
+      ConDescripcion(Punto("8", 16, 26, 0, ""), "sur"),
+      Punto("9", 17, 27, -0.0004, "X"),
+      Punto("10", 18, 28, 12.5, "PIE TALUD"),
+      Punto("2", 19, 29, 0, "EJE NUEVO"),  // takes the place of point 2
+  };
+  for (const char* fichero : {"\\obra\\campo.csv", "\\obra\\campo.PRN", kPuntos}) {
+    SCOPED_TRACE(fichero);
+    WriteDeviceFile(fichero, "1 1.000 2.000 3.500 A\n");
+    WriteDeviceFile(kLibro, "");
+    CAlmacenPuntos a;
+    a.Cargar(kLibro, fichero);
+    int almacenado = 0;
+    for (const RegPunto& p : puntos) ASSERT_EQ(a.GuardarPunto(p, &almacenado), ALMACEN_CORRECTO);
+    CVectorBloques<RegPunto> leidos(16);
+    ASSERT_EQ(LeerListaPuntos(&leidos, fichero), 1);
+    ASSERT_EQ(leidos.ObtenerNumElementos(), 10);
+    const RegPunto* esperados[] = {&puntos[9], &puntos[1], &puntos[2], &puntos[3], &puntos[4],
+                                   &puntos[5], &puntos[6], &puntos[7], &puntos[8]};
+    for (int i = 0; i < 9; ++i) {
+      const RegPunto& e = *esperados[i];
+      const RegPunto& l = *leidos.ObtenerElemento(i + 1);
+      SCOPED_TRACE(e.nombre);
+      EXPECT_STREQ(l.nombre, e.nombre);
+      EXPECT_NEAR(l.x, e.x, 0.0005);
+      EXPECT_NEAR(l.y, e.y, 0.0005);
+      EXPECT_NEAR(l.z, e.z, 0.0005);
+      EXPECT_STREQ(l.codigo, e.codigo);
+      EXPECT_STREQ(l.descripcion, e.descripcion);
+    }
+  }
+}
+
 TEST_F(AlmacenPuntosTest, PointsFileFailuresLeaveItUntouched) {
   const std::string antes = "5 1.000 2.000 3.000 A \n";
   WriteDeviceFile(kPuntos, antes);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
@@ -40,6 +41,47 @@ TEST_F(DevicePaths, NamesMatchWithoutCaseFolderByFolder) {
   EXPECT_FALSE(platform::FileExists("\\obra1\\datos"));
   // A name that does not exist keeps its spelling, so it can be created.
   EXPECT_EQ(platform::NativePath("\\obra1\\Nuevo.txt"), Root() + "/Obra1/Nuevo.txt");
+}
+
+// "." and ".." resolve inside the device path, the storage card's ".." leading to the device
+// root; a path that would lead above the root names nothing, and no operation on it reaches
+// the file system: the folder above the device root keeps no file of the test's.
+TEST_F(DevicePaths, DotsResolveInsideTheDeviceAndNeverAboveItsRoot) {
+  const struct {
+    const char* ruta;
+    std::string nativa;  // empty: refused
+  } casos[] = {
+      {"\\obra\\.\\a.pun", Root() + "/obra/a.pun"},
+      {"\\obra\\..\\b\\a.pun", Root() + "/b/a.pun"},
+      {"obra/sub/../../a.pun", Root() + "/a.pun"},
+      {"\\Storage Card\\..\\a.pun", Root() + "/a.pun"},
+      {"\\Storage Card\\obra\\..\\a.pun", Root() + "/Storage Card/a.pun"},
+      {"\\obra\\..", Root()},
+      {"\\..\\a.pun", ""},
+      {"..\\a.pun", ""},
+      {"\\obra\\..\\..\\a.pun", ""},
+      {"\\Storage Card\\..\\..\\a.pun", ""},
+      {"\\Program Files\\OrvZQ\\..\\..\\..\\a.pun", ""},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(platform::NativePath(caso.ruta), caso.nativa) << caso.ruta;
+    EXPECT_EQ(platform::IsInsideDeviceRoot(caso.ruta), !caso.nativa.empty()) << caso.ruta;
+  }
+
+  const std::filesystem::path raiz(Root());
+  const std::string nombre = raiz.filename().string() + "-fuera";
+  const std::string fuera = "\\..\\" + nombre;
+  EXPECT_EQ(platform::OpenFile((fuera + ".a").c_str(), "w"), nullptr);
+  EXPECT_EQ(platform::AppendToFile((fuera + ".b").c_str(), "P1 1 2 3\n", true), 0);
+  EXPECT_EQ(platform::ReplaceFileContents((fuera + ".c").c_str(), "x"), 0);
+  EXPECT_FALSE(CreateDirectory((fuera + ".d").c_str()));
+  EXPECT_FALSE(platform::FileExists((fuera + ".a").c_str()));
+  std::vector<std::filesystem::path> escritos;
+  for (const auto& entrada : std::filesystem::directory_iterator(raiz.parent_path()))
+    if (entrada.path().filename().string().rfind(nombre, 0) == 0)
+      escritos.push_back(entrada.path());
+  EXPECT_TRUE(escritos.empty()) << escritos.front();
+  for (const auto& escrito : escritos) std::filesystem::remove_all(escrito);
 }
 
 TEST_F(DevicePaths, OpenFileRefusesFoldersAndEmptyPaths) {

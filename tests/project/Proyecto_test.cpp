@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/AccesoFicheros.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Rutas.h"
 #include "platform/base/files.h"
@@ -456,6 +458,49 @@ TEST_F(Proyecto, RevisionWarnsOfMissingFilesAndKeepsEveryEntry) {
   ASSERT_EQ(RevisarProyecto(kPrj), 1);
   EXPECT_TRUE(Cuadros().empty());
   EXPECT_EQ(ReadDeviceFile(kPrj), Fixture("guardado.prj"));
+}
+
+// A project file edited by hand whose entries lead above the device root with "..": opening
+// it imports no drawing and writes no cache beside the root (where a drawing of that name
+// lies), the entries are told among the missing files and stay as written, and a lookup
+// refuses them ((0,5,50)); an entry whose ".." stays inside the device names its file.
+TEST_F(Proyecto, EntriesLeadingAboveTheDeviceRootNameNoFile) {
+  const std::filesystem::path raiz(Root());
+  const std::string fuera = raiz.filename().string() + "-fuera";
+  const std::filesystem::path dibujoFuera = raiz.parent_path() / (fuera + ".dxf");
+  std::ofstream(dibujoFuera) << "0\nEOF\n";
+  const std::string puntos = "\\Storage Card\\..\\..\\" + fuera + ".pun";
+  const std::string dibujo = "\\..\\" + fuera + ".dxf";
+  const std::string bases = "\\Storage Card\\obra1\\..\\obra1\\b.bse";
+  std::vector<std::string> lineas = Lineas(Fixture("nuevo.prj"));
+  lineas[5] = "BSE=" + bases;
+  lineas[6] = "PUN=" + puntos;
+  lineas[13] = "DXF=" + dibujo + ",\\Storage Card\\obra1\\..\\foto.jpg";
+  std::string texto;
+  for (const auto& l : lineas) texto += l + "\n";
+  WriteDeviceFile(kPrj, texto);
+  WriteDeviceFile("\\Storage Card\\obra1\\b.bse", "");
+  WriteDeviceFile("\\Storage Card\\foto.jpg", "");
+  FijarImportadorDibujo(&ImportadorPrueba);
+
+  ASSERT_EQ(RevisarProyecto(kPrj), 1);
+  const bool cacheFuera = std::filesystem::exists(raiz.parent_path() / (fuera + ".bin"));
+  std::filesystem::remove(raiz.parent_path() / (fuera + ".bin"));
+  std::filesystem::remove(dibujoFuera);
+  EXPECT_FALSE(cacheFuera);
+  EXPECT_TRUE(g_Importados.empty());
+  EXPECT_EQ(Cuadros(), std::vector<std::string>{Mensaje(0, 5, 49) + "\n" + puntos + "\n" + dibujo});
+  const std::vector<std::string> guardadas = Lineas(ReadDeviceFile(kPrj));
+  ASSERT_GT(guardadas.size(), 13u);
+  EXPECT_EQ(guardadas[6], "PUN=" + puntos);
+  EXPECT_EQ(guardadas[13], lineas[13]);
+
+  char ruta[TAM_RUTA] = "";
+  EXPECT_EQ(ObtenerComponenteProyecto(ruta, COMPONENTE_PUNTOS, kPrj), -1);
+  EXPECT_EQ(Cuadros(), std::vector<std::string>{Mensaje(0, 5, 50)});
+  ASSERT_EQ(ObtenerComponenteProyecto(ruta, COMPONENTE_BASES, kPrj), 1);
+  EXPECT_EQ(ruta, bases);
+  EXPECT_TRUE(ExisteFichero(ruta));
 }
 
 TEST_F(Proyecto, AFailedSaveLeavesTheFileWhole) {

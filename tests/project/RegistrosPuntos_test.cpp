@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,66 @@ TEST_F(RegistrosPuntos, CsvFilesAreReadWithTheirOwnRules) {
   ASSERT_EQ(LeerTablaPuntos(tabla, "\\obra\\p.CSV"), 1);
   EXPECT_STREQ(tabla[0].codigo, "BORDE");
   EXPECT_DOUBLE_EQ(tabla[0].z, 30.5);
+}
+
+// Every writer of a points file writes a csv or prn file in a form its reader reads back
+// as written: a point of height 0 (which that reader would take 0.000 for the code of)
+// keeps its code of one word, of several, one that reads as a number, none, and its
+// description. The lines themselves, by hand: without a description and with a code of one
+// field that is no height, the height is left out; otherwise it is written as 0.000001.
+TEST_F(RegistrosPuntos, EveryWriterWritesACsvOrPrnFileItReadsBackAsWritten) {
+  auto Cero = [](RegPunto p) {
+    p.z = 0;
+    return p;
+  };
+  const std::vector<RegPunto> puntos = {
+      Cero(Punto("1", 10, "EJE")),      Cero(Punto("2", 11, "EJE 1", "muro")),
+      Cero(Punto("3", 12, "1.5")),      Cero(Punto("4", 13)),
+      Cero(Punto("5", 14, "", "pozo")), Punto("6", 15, "BORDE")};
+  CVectorBloques<RegPunto> lista(8);
+  for (const RegPunto& p : puntos) lista.Anadir(p);
+  const std::string esperado =
+      "1 10.000 10.500 EJE\n"
+      "2 11.000 11.500 0.000001 EJE 1\tmuro\n"
+      "3 12.000 12.500 0.000001 1.5 \n"
+      "4 13.000 13.500\n"
+      "5 14.000 14.500 0.000001  \tpozo\n"
+      "6 15.000 15.500 100.250 BORDE \n";
+  using Escritor = std::function<int(const char*)>;
+  const std::vector<std::pair<const char*, Escritor>> escritores = {
+      {"GrabarListaPuntos", [&](const char* f) { return GrabarListaPuntos(f, &lista); }},
+      {"GrabarTablaPuntos", [&](const char* f) { return GrabarTablaPuntos(f, puntos.data(), 6); }},
+      {"ActualizarPuntosEnFichero",
+       [&](const char* f) {
+         ActualizarPuntosEnFichero(f, &lista);
+         return 1;
+       }},
+      {"AnadirPunto",
+       [&](const char* f) {
+         for (const RegPunto& p : puntos)
+           if (!AnadirPunto(f, &p)) return 0;
+         return 1;
+       }},
+      {"ReemplazarUltimoPuntoFichero",
+       [&](const char* f) {
+         for (const RegPunto& p : puntos)
+           if (!AnadirPunto(f, &puntos[5]) || !ReemplazarUltimoPuntoFichero(f, &p)) return 0;
+         return 1;
+       }},
+  };
+  CreateDirectory("\\obra");
+  for (const char* fichero : {"\\obra\\p.csv", "\\obra\\p.PRN"}) {
+    for (const auto& [nombre, escribir] : escritores) {
+      SCOPED_TRACE(std::string(fichero) + " " + nombre);
+      DeleteFile(fichero);
+      ASSERT_EQ(escribir(fichero), 1);
+      EXPECT_EQ(ReadDeviceFile(fichero), esperado);
+      CVectorBloques<RegPunto> leidos(8);
+      ASSERT_EQ(LeerListaPuntos(&leidos, fichero), 1);
+      ASSERT_EQ(leidos.ObtenerNumElementos(), 6);
+      for (int i = 0; i < 6; ++i) ExpectMismoPunto(*leidos.ObtenerElemento(i), puntos[i]);
+    }
+  }
 }
 
 TEST_F(RegistrosPuntos, AWriteThatCannotBeCompletedLeavesTheFileAsItWas) {

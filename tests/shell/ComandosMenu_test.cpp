@@ -214,6 +214,92 @@ TEST_F(ComandosMenuTest, ThePointsFileChosenAgainOpensNothingAndAPrnOrCsvFileIsE
   EXPECT_EQ(Componente(COMPONENTE_PUNTOS), "\\obra\\campo.csv");
 }
 
+// A file whose path the project file cannot hold (its line would pass 254 characters), taken
+// by each command that sets a component: the project's box, the command reports nothing
+// done and opens nothing, and the project file stays as it was, every component still named.
+TEST_F(ComandosMenuTest, AFileTheProjectCannotHoldLeavesEveryComponentAsItWas) {
+  for (const char* f : {"\\obra\\a.bse", "\\obra\\a.pun", "\\obra\\a.lea"}) WriteDeviceFile(f, "");
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\a.bse", COMPONENTE_BASES), 1);
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\a.pun", COMPONENTE_PUNTOS), 1);
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\a.lea", COMPONENTE_LECTURAS), 1);
+  const std::string antes = ReadDeviceFile(kProyecto);
+  // With ".ext", 255 characters, as the browser hands back at most; outside the project's
+  // folder, so that it is stored whole.
+  const std::string carpeta = "\\" + std::string(200, 'd');
+  const std::string larga = carpeta + "\\" + std::string(49, 'a');
+  CreateDirectory(carpeta.c_str());
+
+  g_N.respuestas = {larga + ".bse"};
+  EXPECT_EQ(SeleccionarComponente(COMPONENTE_BASES), 0);
+  EXPECT_EQ(Textos(), (std::vector<std::string>{M(0, 5, 50)}));
+
+  int n = 0;
+  const RegEntradaTablaMenu* tabla = TablaMenuProyecto(&n);
+  const ComandoMenuPrincipal puntos = pruebas_shell::ComandoDeTabla(tabla, n, 2, 0, 2, 1);
+  ASSERT_NE(puntos, nullptr);
+  g_N.respuestas = {larga + ".csv"};
+  puntos(nullptr, 0);
+  EXPECT_EQ(Textos(), (std::vector<std::string>{M(0, 5, 50)}));  // no notice of a csv file
+
+  g_N.respuestas = {larga + ".lea"};
+  char nuevo[TAM_RUTA] = "";
+  EXPECT_EQ(NuevoComponente(COMPONENTE_LECTURAS, nuevo), 0);
+  EXPECT_STREQ(nuevo, "");
+  EXPECT_EQ(Textos(), (std::vector<std::string>{M(0, 4, 71), M(0, 5, 50)}));
+
+  EXPECT_EQ(ReadDeviceFile(kProyecto), antes);
+  EXPECT_EQ(Componente(COMPONENTE_BASES), "\\obra\\a.bse");
+  EXPECT_EQ(Componente(COMPONENTE_PUNTOS), "\\obra\\a.pun");
+  EXPECT_EQ(Componente(COMPONENTE_LECTURAS), "\\obra\\a.lea");
+}
+
+// A project file edited by hand that lacks a component's line takes no file for it: the
+// choice is told as not made, and the file stays as it was.
+TEST_F(ComandosMenuTest, AProjectFileWithoutTheComponentsLineSaysItTakesNoFile) {
+  std::string texto = ReadDeviceFile(kProyecto);
+  const std::size_t linea = texto.find("BSE=\n");
+  ASSERT_NE(linea, std::string::npos);
+  texto.erase(linea, 5);
+  WriteDeviceFile(kProyecto, texto);
+  WriteDeviceFile("\\obra\\a.bse", "");
+  g_N.respuestas = {"\\obra\\a.bse"};
+  EXPECT_EQ(SeleccionarComponente(COMPONENTE_BASES), 0);
+  EXPECT_EQ(Textos(), (std::vector<std::string>{M(0, 5, 63)}));
+  EXPECT_EQ(ReadDeviceFile(kProyecto), texto);
+}
+
+// The drawing chosen for the cartography: one whose folder or name holds a comma would be
+// split into made-up entries of the list, so it is refused with the box before it is imported,
+// and the drawing set before stays; another is imported and set.
+TEST_F(ComandosMenuTest, ADrawingWithACommaInItsPathIsRefusedAndTheOldOneStays) {
+  int n = 0;
+  const RegEntradaTablaMenu* tabla = TablaMenuProyecto(&n);
+  ComandoMenuPrincipal seleccionar = nullptr;
+  for (int k = 0; k < n; ++k)
+    if (tabla[k].textoFijo && std::strcmp(tabla[k].textoFijo, " Seleccionar DXF") == 0)
+      seleccionar = tabla[k].comando;
+  ASSERT_NE(seleccionar, nullptr);
+  const std::string dibujo = "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n1\n0\nENDSEC\n0\nEOF\n";
+  for (const char* f :
+       {"\\obra\\plano.dxf", "\\obra,2024\\plano.dxf", "\\obra\\plano,v2.dxf", "\\obra\\nuevo.dxf"})
+    WriteDeviceFile(f, dibujo);
+  ASSERT_EQ(AsignarComponenteProyecto("\\obra\\plano.dxf", COMPONENTE_CARTOGRAFIA), 1);
+  for (const char* coma : {"\\obra,2024\\plano.dxf", "\\obra\\plano,v2.dxf"}) {
+    SCOPED_TRACE(coma);
+    g_N.respuestas = {coma};
+    seleccionar(nullptr, 0);
+    EXPECT_EQ(Textos(), (std::vector<std::string>{M(0, 5, 64)}));
+    EXPECT_EQ(Componente(COMPONENTE_CARTOGRAFIA), "\\obra\\plano.dxf");
+  }
+  EXPECT_FALSE(Existe("\\obra,2024\\plano.bin"));
+  EXPECT_FALSE(Existe("\\obra\\plano,v2.bin"));
+  g_N.respuestas = {"\\obra\\nuevo.dxf"};
+  seleccionar(nullptr, 0);
+  EXPECT_TRUE(Textos().empty());
+  EXPECT_EQ(Componente(COMPONENTE_CARTOGRAFIA), "\\obra\\nuevo.dxf");
+  EXPECT_TRUE(Existe("\\obra\\nuevo.bin"));
+}
+
 // ---- Conversions ----
 
 TEST_F(ComandosMenuTest, CrossSectionsBecomeALongitudinalProfileWrittenWholeBeforeItIsSet) {

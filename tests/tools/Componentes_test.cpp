@@ -167,6 +167,50 @@ TEST_F(ComponentesTest, ADrawingThatDoesNotImportChangesNothing) {
   EXPECT_EQ(Componente(COMPONENTE_CARTOGRAFIA), "\\obra\\plano.dxf");
 }
 
+// A choice the project refuses keeps the component it had: a points file whose line would
+// pass 254 characters (the project's box), a drawing whose folder or name holds a comma (the
+// list's box, before any import). The project file stays as it was, and so do the rows.
+TEST_F(ComponentesTest, AChoiceTheProjectRefusesKeepsTheComponentItHad) {
+  const std::string dibujo = "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n1\n0\nENDSEC\n0\nEOF\n";
+  WriteDeviceFile("\\obra,2024\\plano.dxf", dibujo);
+  WriteDeviceFile("\\obra\\plano,v2.dxf", dibujo);
+  const struct {
+    int fila;
+    std::string elegido;
+    std::string caja;
+  } casos[] = {
+      {1, "\\datos\\" + std::string(244, 'p') + ".pun", ObtenerMensaje(0, 5, 50)},
+      {8, "\\obra,2024\\plano.dxf", ObtenerMensaje(0, 5, 64)},
+      {8, "\\obra\\plano,v2.dxf", ObtenerMensaje(0, 5, 64)},
+  };
+  const std::string antes = ReadDeviceFile(kProyecto);
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.elegido);
+    g_Elegido = caso.elegido;
+    CDlgComponentes pantalla;
+    ScriptedUser user;
+    std::string caja;
+    std::vector<std::string> filasAntes, filasDespues;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_COMPONENTES);
+      filasAntes = Filas(u);
+      TocarFila(u, caso.fila);
+      u.Tap(u.Control(IDC_COMP_SELECCIONAR));
+      caja = u.AnswerBox(IDOK);
+      u.Settle();
+      filasDespues = Filas(u);
+      Cancelar(u);
+    });
+    pantalla.DoModal();
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(caja, caso.caja);
+    EXPECT_EQ(filasDespues, filasAntes);
+    EXPECT_EQ(ReadDeviceFile(kProyecto), antes);
+  }
+  EXPECT_FALSE(platform::FileExists("\\obra,2024\\plano.bin"));
+  EXPECT_FALSE(platform::FileExists("\\obra\\plano,v2.bin"));
+}
+
 // A drawing that imports with entities refused is set, and the refused entities are
 // told in a warning.
 TEST_F(ComponentesTest, ADrawingWithRefusedEntitiesIsSetAndTheyAreTold) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/CatalogoMensajes.h"
@@ -118,6 +119,48 @@ TEST_F(EntradaCoordenadasTest, NothingIsStoredWithoutAPointsFileOrWhenTheAppendF
     EXPECT_EQ(caja, caso.caja);
     EXPECT_TRUE(abierta);
     EXPECT_EQ(ReadDeviceFile(kPuntos), Fixture("obra.pun"));
+  }
+}
+
+// The points entry of a project file edited by hand: one whose ".." leads above the device
+// root names no file (the lookup's box) and nothing is written beside the root; one whose ".."
+// stays inside the device stores the point in the file it names.
+TEST_F(EntradaCoordenadasTest, APointsEntryLeadingAboveTheDeviceRootStoresNothingOutsideIt) {
+  const std::filesystem::path raiz(Root());
+  const std::string fuera = raiz.filename().string() + "-fuera.pun";
+  const struct {
+    std::string entrada;
+    std::string caja;
+  } casos[] = {
+      {"PUN=\\..\\" + fuera, ObtenerMensaje(0, 5, 50)},
+      {"PUN=\\obra\\..\\..\\" + fuera, ObtenerMensaje(0, 5, 50)},
+      {"PUN=\\obra\\sub\\..\\obra.pun", std::string(ObtenerMensaje(0, 4, 68)) + "1"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.entrada);
+    CrearProyectoActual({});
+    std::string proyecto = ReadDeviceFile(kProyecto);
+    const std::size_t linea = proyecto.find("PUN=\n");
+    ASSERT_NE(linea, std::string::npos);
+    proyecto.replace(linea, 4, caso.entrada);
+    WriteDeviceFile(kProyecto, proyecto);
+    WriteDeviceFile(kPuntos, "");
+    CDlgEntradaCoordenadas dialogo;
+    std::string caja;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_ENTRADA_COORDENADAS);
+      Coordenadas(u, "10", "20", "30");
+      caja = Grabar(u);
+      Cancelar(u);
+    });
+    EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(caja, caso.caja);
+    EXPECT_FALSE(std::filesystem::exists(raiz.parent_path() / fuera));
+    std::filesystem::remove(raiz.parent_path() / fuera);
+    EXPECT_EQ(ReadDeviceFile(kPuntos),
+              caso.caja == ObtenerMensaje(0, 5, 50) ? "" : "1 10.000 20.000 30.000  \n");
   }
 }
 

@@ -28,9 +28,9 @@ constexpr int NUM_COLUMNAS = 5;
 // The option lists of the library: 2 is a list whose text can also be typed.
 constexpr int ESTILO_LISTA_EDITABLE = 2;
 
-std::size_t LargoLineaPunto(const RegPunto* punto) {
+std::size_t LargoLineaPunto(const RegPunto* punto, const char* fichero) {
   char linea[TAM_LINEA_FORMATEADA];
-  FormatearPunto(linea, punto);
+  FormatearPuntoEnFichero(linea, punto, fichero);
   return std::strcspn(linea, "\n");
 }
 
@@ -162,7 +162,8 @@ void CTablaPuntos::FijarCelda(int fila, int columna, const char* texto) {
     default:
       return;
   }
-  AjustarTextoALinea(&rejilla, fila, COL_CODIGO, p->codigo, [p] { return LargoLineaPunto(p); });
+  AjustarTextoALinea(&rejilla, fila, COL_CODIGO, p->codigo,
+                     [this, p] { return LargoLineaPunto(p, fichero); });
 }
 
 void CTablaPuntos::AnadirFila() {

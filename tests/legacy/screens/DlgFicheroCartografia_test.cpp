@@ -152,6 +152,41 @@ TEST_F(CartografiaTest, AnAddedDrawingReplacesTheOldOneAndABadOneChangesNothing)
   EXPECT_TRUE(platform::FileExists("\\obra\\a.bin"));  // the old cache stays
 }
 
+// A drawing whose folder or name holds a comma would split into made-up entries of the
+// list: it is refused when added, with the box, before it is imported; the list stays.
+TEST_F(CartografiaTest, ADrawingWithACommaInItsPathIsRefused) {
+  std::ifstream dxf(std::string(testsupport::FixturesDir()) + "/planview/mapa/carga.dxf",
+                    std::ios::binary);
+  std::stringstream contenido;
+  contenido << dxf.rdbuf();
+  for (const char* ruta : {"\\obra,2024\\plano.dxf", "\\obra\\plano,v2.dxf"})
+    WriteDeviceFile(ruta, contenido.str());
+  FijarValor("\\obra\\a.dxf,\\obra\\b.jpg,");
+  g_elegidos = {"\\obra,2024\\plano.dxf", "\\obra\\plano,v2.dxf"};
+  CDlgFicheroCartografia pantalla;
+  std::vector<std::string> cajas;
+  std::vector<std::string> filas;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_FICHERO_CARTOGRAFIA);
+    for (int i = 0; i < 2; ++i) {
+      u.Tap(u.Control(IDC_ANADIR_DIBUJO));
+      cajas.push_back(u.AnswerBox(IDOK));
+      u.Settle();
+    }
+    filas = FilasLista(u, IDC_LISTA_CARTOGRAFIA, 1);
+    u.TapControl(IDOK);
+  });
+  EXPECT_EQ(pantalla.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  const std::string coma = ObtenerMensaje(0, 5, 64);
+  EXPECT_EQ(cajas, (std::vector<std::string>{coma, coma}));
+  EXPECT_EQ(filas, (std::vector<std::string>{"a.dxf", "b.jpg"}));
+  EXPECT_EQ(Valor(), "\\obra\\a.dxf,\\obra\\b.jpg,");
+  EXPECT_FALSE(platform::FileExists("\\obra,2024\\plano.bin"));
+  EXPECT_FALSE(platform::FileExists("\\obra\\plano,v2.bin"));
+}
+
 TEST_F(CartografiaTest, TheValueEndsEveryEntryWithAComma) {
   FijarValor("\\obra\\a.dxf,\\obra\\b.jpg,\\obra\\c.tif,");
   CDlgFicheroCartografia pantalla;

@@ -231,6 +231,30 @@ TEST_F(GestoresTest, ChoosingBindsTheFileWritingTheProjectOnlyWhenItChanges) {
   EXPECT_EQ(CompararSinMayusculas(Componente(COMPONENTE_PERALTES).c_str(), "\\obra\\otro.per"), 0);
 }
 
+// A file whose path the project file cannot hold (its line would pass 254 characters): the
+// project's box, the project file as it was and the manager still on the project's file.
+TEST_F(GestoresTest, AChoiceTheProjectRefusesLeavesTheManagerOnTheProjectsFile) {
+  const std::string antes = ReadDeviceFile(kProyecto);
+  g_respuestas = {"\\datos\\" + std::string(244, 'p') + ".per"};  // 255 characters
+  CDlgFicheroPeraltes gestor;
+  std::string caja;
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_FICHERO_PERALTES);
+    u.Tap(u.Control(IDC_SELECCIONAR));
+    caja = u.AnswerBox(IDOK);
+    u.Settle();
+    u.TapControl(IDOK);
+  });
+  EXPECT_EQ(gestor.DoModal(), IDOK);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(caja, ObtenerMensaje(0, 5, 50));
+  EXPECT_EQ(ReadDeviceFile(kProyecto), antes);
+  EXPECT_EQ(gestor.Vinculado(), 1);
+  EXPECT_STREQ(gestor.Fichero(), "\\obra\\obra.per");
+  EXPECT_EQ(gestor.TextoEstado(), EstadoRegistros("obra.per", 3));
+}
+
 TEST_F(GestoresTest, ACancelledChoiceLeavesNoFileExceptInTheBasesManager) {
   g_respuestas = {""};
   CDlgFicheroPeraltes peraltes;

@@ -138,6 +138,27 @@ TEST_F(MenuLevantamiento, ChoosingTheCurrentOneAgainOrCancellingChangesNoProject
   EXPECT_EQ(g_EstacionEstablecida, 1);
 }
 
+// A field book whose path the project file cannot hold (its line would pass 254
+// characters), chosen or created: the project's box, the project file as it was, and the
+// menu still on the project's field book with the station kept.
+TEST_F(MenuLevantamiento, AFieldBookTheProjectRefusesLeavesBothOnTheirFieldBook) {
+  const std::string proyecto = ReadDeviceFile(kProyecto);
+  const std::string larga = "\\" + std::string(200, 'd') + "\\" + std::string(49, 'l') + ".lea";
+  WriteDeviceFile(larga, "S B2 1.500 0.0000\n");
+  for (int boton : {IDC_ML_SELECCIONAR, IDC_ML_NUEVO}) {
+    SCOPED_TRACE(boton);
+    g_Elecciones = {larga};
+    g_EstacionEstablecida = 1;
+    CDlgMenuLevantamiento menu;
+    const Salida salida = Pulsar(menu, boton, {IDOK});
+    EXPECT_EQ(salida.cajas, (std::vector<std::string>{Msg(0, 5, 50)}));
+    EXPECT_EQ(ReadDeviceFile(kProyecto), proyecto);
+    EXPECT_STREQ(menu.RutaLecturas(), "\\obra\\obra.lea");
+    EXPECT_EQ(salida.estadoDespues, Estado("obra.lea", 1));
+    EXPECT_EQ(g_EstacionEstablecida, 1);
+  }
+}
+
 TEST_F(MenuLevantamiento, ANewFieldBookIsCreatedEmptyAndAFailureIsTold) {
   WriteDeviceFile("\\obra\\nuevo.lea", "S B9 1.000 0.0000\n");  // emptied when chosen
   g_Elecciones = {"\\obra\\nuevo.lea"};

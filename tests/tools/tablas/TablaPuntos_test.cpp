@@ -93,6 +93,43 @@ TEST_F(TablaPuntosTest, EditsANewPointAndADeletionThenOkWriteTheRowsInTheirOrder
   EXPECT_EQ(ReadDeviceFile(kPuntos), Fixture("puntos_aceptados.pun"));
 }
 
+// A csv points file saved from the table reads back as the table holds it: the points with
+// height 0 (one read without a height, one whose height was edited to 0) keep their codes,
+// which that file's reader would take 0.000 for.
+TEST_F(TablaPuntosTest, ACsvFileSavedFromTheTableReadsBackAsTheTableHoldsIt) {
+  UsarBiblioteca(Biblioteca::Real);
+  constexpr const char* kCsv = "\\obra\\campo.csv";
+  WriteDeviceFile(kCsv,
+                  "1,100.000,200.000,10.500,EJE\n2,110.000,210.000,BORDE\n"
+                  "3,120.000,220.000,12.250,PIE TALUD\n");
+  CTablaPuntos tabla(kCsv);
+  ScriptedUser user;
+  user.Start([&](ScriptedUser& u) {
+    EditarCelda(u, 3, 3, "0");
+    Aceptar(u);
+  });
+  tabla.MostrarTabla(false);
+  ASSERT_TRUE(user.Finish());
+  ASSERT_EQ(tabla.Guardar(), 1);
+  CVectorBloques<RegPunto> leidos(8);
+  ASSERT_EQ(LeerListaPuntos(&leidos, kCsv), 1);
+  ASSERT_EQ(leidos.ObtenerNumElementos(), 3);
+  ASSERT_EQ(tabla.registros.ObtenerNumElementos(), 3);
+  EXPECT_EQ(tabla.registros.ObtenerElemento(2)->z, 0.0);
+  for (int i = 0; i < 3; ++i) {
+    const RegPunto& a = *tabla.registros.ObtenerElemento(i);
+    const RegPunto& b = *leidos.ObtenerElemento(i);
+    SCOPED_TRACE(a.nombre);
+    EXPECT_STREQ(b.nombre, a.nombre);
+    EXPECT_NEAR(b.x, a.x, 0.0005);
+    EXPECT_NEAR(b.y, a.y, 0.0005);
+    EXPECT_NEAR(b.z, a.z, 0.0005);
+    EXPECT_STREQ(b.codigo, a.codigo);
+  }
+  EXPECT_STREQ(leidos.ObtenerElemento(1)->codigo, "BORDE");
+  EXPECT_STREQ(leidos.ObtenerElemento(2)->codigo, "PIE TALUD");
+}
+
 TEST_F(TablaPuntosTest, TheTitleMenuDeletionReachesTheChosenPointsAfterInsertsAndDeletes) {
   UsarBiblioteca(Biblioteca::Real);
   CTablaPuntos tabla(kPuntos);
