@@ -165,10 +165,48 @@ void CopiarMensajesTransversales(char* corto, char* largo, int n) {
 // The file
 
 int CConjuntoTransversales::Leer(const char* fichero) {
-  if (LeerFicheroTransversales(fichero, &vertices, &lineasDescartadas, &primeraLineaDescartada,
-                               &comentarios) <= 0)
+  ficheroLeido.clear();
+  estadoLeido = platform::FileState();
+  // The state before the reading: a file written while it is read is read again the next
+  // time it is asked for.
+  platform::FileState estado;
+  const bool conEstado = platform::GetFileState(fichero, &estado);
+  // Read into a list of its own and handed to the vertices through their own type, so that
+  // what the queries derived from the file read before (the chainage table) goes with it.
+  CVectorBloques<RegPuntoTransversal> leidos(128);
+  if (LeerFicheroTransversales(fichero, &leidos, &lineasDescartadas, &primeraLineaDescartada,
+                               &comentarios) <= 0) {
+    vertices.FijarNumElementos(0);
     return 0;
+  }
+  if (RegPuntoTransversal* datos = leidos.ObtenerDatosContiguos()) {
+    std::stable_sort(datos, datos + leidos.ObtenerNumElementos(),
+                     [](const RegPuntoTransversal& a, const RegPuntoTransversal& b) {
+                       return CompararPuntosTransversales(&a, &b) < 0;
+                     });
+  }
+  vertices = leidos;
+  if (vertices.ObtenerNumElementos() != leidos.ObtenerNumElementos()) {
+    vertices.FijarNumElementos(0);
+    return 0;
+  }
+  if (conEstado) {
+    ficheroLeido = fichero;
+    estadoLeido = estado;
+  }
   return vertices.ObtenerNumElementos();
+}
+
+int CConjuntoTransversales::LeidoDe(const char* fichero) const {
+  if (ficheroLeido.empty() || !fichero || !TextosIguales(ficheroLeido.c_str(), fichero)) return 0;
+  platform::FileState ahora;
+  return platform::GetFileState(fichero, &ahora) && ahora == estadoLeido ? 1 : 0;
+}
+
+int CConjuntoTransversales::ReleerSiCambia(const char* fichero) {
+  if (ficheroLeido.empty() || LeidoDe(fichero)) return 0;
+  Leer(fichero);
+  return 1;
 }
 
 int CConjuntoTransversales::Grabar(const char* fichero) {

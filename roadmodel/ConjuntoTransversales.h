@@ -32,8 +32,11 @@
 #include "core/RegCadena.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
+#include "platform/base/files.h"
 #include "project/FicheroTransversales.h"
 #include "roadmodel/RangoPk.h"
+
+struct RegVerticeRasante;
 
 // One entry of the section index: a section's chainage, the byte position of its
 // first line in the text file and its number of lines.
@@ -88,12 +91,21 @@ class CConjuntoTransversales {
 
   // ---- The file, the sort and the index
 
-  // Replaces the vertices with those of the file, in file order (a line without the
-  // three numbers is skipped and counted in lineasDescartadas; a comment line, whose first
-  // character other than a blank is "*", is kept in comentarios). The number of vertices
-  // read; 0, with no vertices, for an empty file, one that cannot be opened and one whose
-  // reading fails part-way.
+  // Replaces the vertices with those of the file (a line without the three numbers is
+  // skipped and counted in lineasDescartadas; a comment line, whose first character other
+  // than a blank is "*", is kept in comentarios), sorted by chainage, then offset, vertices
+  // with equal keys in file order: a file written by hand or by a survey in the order
+  // measured (a section right to left, sections out of chainage order) is queried as the
+  // road it describes. The number of vertices read; 0, with no vertices, for an empty
+  // file, one that cannot be opened and one whose reading fails part-way.
   int Leer(const char* fichero);
+  // 1 when the vertices are the file's as it stands: the last Leer read them from that
+  // path (compared without case) and the file has not been written since.
+  int LeidoDe(const char* fichero) const;
+  // For a set that Leer filled: reads `fichero` again when the vertices are not LeidoDe it
+  // (another file was chosen, or this one rewritten). 1 when it read, 0 when the set was
+  // already current or never read from a file.
+  int ReleerSiCambia(const char* fichero);
   // Writes the comment lines, then every vertex, one line each, in list order; the file
   // is replaced whole.
   // 1 when all were written (an empty list gives an empty file).
@@ -280,6 +292,15 @@ class CConjuntoTransversales {
                                const char* codigo2, double pk, double pkAnterior,
                                double pkSiguiente, double rasante, double rasanteAnterior,
                                double rasanteSiguiente, int lado, char* corto, char* largo);
+  // The design elevation at pk, between two sections, of a point whose height above the
+  // axis (interpolated between them) is `altura`: on the sections' axis elevations
+  // interpolated or, with a vertical alignment (numRasante > 0), on its height at pk less
+  // the misfit of the two sections to it interpolated, so that the axis follows the
+  // alignment's curves between sections. 1; 0 with the road model's texts (no section
+  // before or after pk, one that does not reach offset 0); -1, without texts, when the
+  // alignment gives no height at pk or at either section.
+  int CotaSobreEjeEnPk(double* cota, double pk, double altura, const RegVerticeRasante* rasante,
+                       int numRasante, char* corto, char* largo);
   // Offset and elevation of the outermost vertex of each side (-99999999 when none). 1.
   int PuntosExtremos(double* desplazamientoIzquierdo, double* cotaIzquierda,
                      double* desplazamientoDerecho, double* cotaDerecha, double pk);
@@ -298,6 +319,10 @@ class CConjuntoTransversales {
   int primeraLineaDescartada = 0;
   // The comment lines of the file the last Leer read, in file order, without line ends.
   std::vector<std::string> comentarios;
+  // The file the last Leer read and its state then; an empty path when that Leer failed
+  // or none ran.
+  std::string ficheroLeido;
+  platform::FileState estadoLeido;
 
  private:
   // ultima: the entry must also be the file's last section.
@@ -323,9 +348,17 @@ class CConjuntoTransversales {
                     CVectorBloques<RegCadena>* codigos, double pk);
   int PerfilSeccionCercana(CVectorBloques<double>& desplazamientos, CVectorBloques<double>& cotas,
                            CVectorBloques<RegCadena>* codigos, double pk);
-  int ElevacionTramoInterpolado(double* cota, double pk, double pkAnterior, double pkSiguiente,
-                                double rasante, double rasanteAnterior, double rasanteSiguiente,
-                                double altura, char* corto, char* largo);
+  // The section's elevation at offset 0 (on its vertex there, else on the segment that
+  // crosses the axis); 0 when the section does not reach offset 0.
+  int CotaEjeSeccion(double pk, double* cota);
+  // The axis elevation at pk between the sections at pkAnterior and pkSiguiente, and
+  // theirs (ejes): the sections' axis elevations interpolated or, given the
+  // vertical-alignment heights at the three chainages (COTA_RASANTE_NULA: none), the
+  // alignment's height at pk less the sections' misfit to it interpolated. 0 with the
+  // texts of a section that does not reach offset 0.
+  int EjeReferidoEnPk(double* eje, double ejes[2], double pk, double pkAnterior, double pkSiguiente,
+                      double rasante, double rasanteAnterior, double rasanteSiguiente, char* corto,
+                      char* largo);
   // Reads leave the list's version as it is.
   RegPuntoTransversal& Vertice(int i) {
     return *vertices.CVectorBloques<RegPuntoTransversal>::ObtenerElemento(i);

@@ -190,6 +190,12 @@ void CDlgPuntosSobreSeccion::OnCambioTransversal() {
   const int cargado = CargarDatos();
   ReanudarConTracking();
   if (!cargado) return;
+  // The last reading is compared with the new file, so that its lines, its design point
+  // and what "Grabar" stores are those of the section drawn.
+  if (PuntoReplanteoDefinido(Grafico.PuntoMedido)) {
+    CalcularGuia();
+    return;
+  }
   BorrarDibujo();
   DibujarSeccion();
   Mapa.ZoomExtension();
