@@ -176,7 +176,7 @@ int CConjuntoTransversales::Leer(const char* fichero) {
   CVectorBloques<RegPuntoTransversal> leidos(128);
   if (LeerFicheroTransversales(fichero, &leidos, &lineasDescartadas, &primeraLineaDescartada,
                                &comentarios) <= 0) {
-    vertices.FijarNumElementos(0);
+    vertices.Vaciar();
     return 0;
   }
   if (RegPuntoTransversal* datos = leidos.ObtenerDatosContiguos()) {

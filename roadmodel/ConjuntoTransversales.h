@@ -245,6 +245,10 @@ class CConjuntoTransversales {
   int TaludEnPk(double* talud, double pk, int lado, int* interpolado, char* corto, char* largo);
 
   // ---- Side and slope geometry (points of the section plane: X offset, Y elevation)
+  //
+  // Heights are above the section's elevation at offset 0, on its axis vertex or, without
+  // one, on the segment that crosses the axis; only a section that does not reach offset
+  // 0 gives heights above the innermost vertex of the side.
 
   // First and last vertex index of a side: left from its outermost vertex to the axis
   // vertex, right from the axis vertex to its outermost vertex. Without an axis vertex
@@ -252,15 +256,17 @@ class CConjuntoTransversales {
   // right one) and the right side starts at its first. 0 when the ends coincide.
   int RangoLadoSeccion(int* primero, int* ultimo, double pk, int lado);
   // Platform edge of a side: the inner vertex of its outermost segment, with its height
-  // above the innermost vertex of the side; (2,9,240) when the side has no such segment.
+  // above the axis; (2,9,240) when the side has no such segment.
   int BordeSeccion(double* altura, double* cota, double* desplazamiento, double pk, int lado,
                    char* corto, char* largo);
   int BordeEnPk(double* altura, double* cota, double* desplazamiento, double pk, int lado,
                 int* interpolado, char* corto, char* largo);
   // The segment of the side that holds offset x: its slope (rising outward), a reference
   // vertex (elevation, offset: the inner end, or the outer end when x lies on it) and
-  // that vertex's height above the innermost vertex of the side. The design elevation at
-  // x is cota + ||desplazamiento| - |x|| * talud / 100.
+  // that vertex's height above the axis. Between the axis and the innermost vertex of a
+  // side without an axis vertex, the segment that crosses the axis, from its point at
+  // offset 0 (height 0). The design elevation at x is
+  // cota + ||desplazamiento| - |x|| * talud / 100.
   int TramoEnDesplazamiento(double* altura, double* talud, double* cota, double* desplazamiento,
                             double pk, double x, char* corto, char* largo);
   int TramoEnPkDesplazamiento(double* altura, double* talud, double* cota, double* desplazamiento,
@@ -276,10 +282,11 @@ class CConjuntoTransversales {
   // That segment as its inner vertex and the point 100 m of run outward on its slope.
   int TramoConCota(RegPunto3D* p1, RegPunto3D* p2, double pk, double z, int lado, char* corto,
                    char* largo);
-  // The same between the sections at pkAnterior and pkSiguiente: the inner vertices'
-  // offsets, heights above the axis and segment slopes interpolated, the elevation
-  // referred to the axis elevation at pk or, given the vertical-alignment heights at the
-  // three chainages (COTA_RASANTE_NULA: none), to the alignment.
+  // The same between the sections at pkAnterior and pkSiguiente, each searched at the
+  // elevation as high above its own axis as z lies above the axis elevation at pk: the
+  // inner vertices' offsets, heights above the axis and segment slopes interpolated, the
+  // elevation referred to the axis elevation at pk or, given the vertical-alignment
+  // heights at the three chainages (COTA_RASANTE_NULA: none), to the alignment.
   int TramoConCotaEnPk(RegPunto3D* p1, RegPunto3D* p2, double pk, double pkAnterior,
                        double pkSiguiente, double rasante, double rasanteAnterior,
                        double rasanteSiguiente, double z, int lado, char* corto, char* largo);

@@ -226,8 +226,8 @@ int CConjuntoTransversales::TramoEnDesplazamiento(double* altura, double* talud,
     }
   }
   // The height above the axis elevation at offset 0, whether or not the section has a
-  // vertex there; without one, and a section that does not reach the axis, the sum above
-  // (the height over the side's innermost vertex).
+  // vertex there; in a section that does not reach offset 0, the sum above (the height
+  // over the side's innermost vertex).
   if (conEje) *altura = *cota - eje;
   return 1;
 }
@@ -379,6 +379,7 @@ int CConjuntoTransversales::CotaSobreEjeEnPk(double* cota, double pk, double alt
     for (int k = 0; k < 3; ++k) {
       if (!CalcularCotaRasanteEnPk(numRasante, rasante, pks[k], &alturas[k])) return -1;
     }
+    // The sections' axis elevations were had above: this cannot fail.
     EjeReferidoEnPk(&eje, ejes, pk, anterior, siguiente, alturas[0], alturas[1], alturas[2], corto,
                     largo);
   }
