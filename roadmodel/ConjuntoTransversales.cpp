@@ -171,30 +171,36 @@ int CConjuntoTransversales::Leer(const char* fichero) {
   // time it is asked for.
   platform::FileState estado;
   const bool conEstado = platform::GetFileState(fichero, &estado);
-  // Read into a list of its own and handed to the vertices through their own type, so that
-  // what the queries derived from the file read before (the chainage table) goes with it.
-  CVectorBloques<RegPuntoTransversal> leidos(128);
-  if (LeerFicheroTransversales(fichero, &leidos, &lineasDescartadas, &primeraLineaDescartada,
-                               &comentarios) <= 0) {
+  // The reader fills the plain list: the change is told to the vertices' own type, so
+  // that what the queries derived from the file read before (the chainage table) goes.
+  const int leido = LeerFicheroTransversales(fichero, &vertices, &lineasDescartadas,
+                                             &primeraLineaDescartada, &comentarios);
+  vertices.AnotarCambio();
+  if (leido <= 0) {
     vertices.Vaciar();
     return 0;
   }
-  if (RegPuntoTransversal* datos = leidos.ObtenerDatosContiguos()) {
-    std::stable_sort(datos, datos + leidos.ObtenerNumElementos(),
+  // A file in ascending order (as the program writes it) stays as it is read.
+  const int n = vertices.ObtenerNumElementos();
+  bool ordenado = true;
+  for (int i = 1; i < n && ordenado; ++i)
+    ordenado = CompararPuntosTransversales(&Vertice(i - 1), &Vertice(i)) <= 0;
+  if (!ordenado) {
+    RegPuntoTransversal* datos = vertices.ObtenerDatosContiguos();
+    if (!datos) {
+      vertices.Vaciar();
+      return 0;
+    }
+    std::stable_sort(datos, datos + n,
                      [](const RegPuntoTransversal& a, const RegPuntoTransversal& b) {
                        return CompararPuntosTransversales(&a, &b) < 0;
                      });
-  }
-  vertices = leidos;
-  if (vertices.ObtenerNumElementos() != leidos.ObtenerNumElementos()) {
-    vertices.FijarNumElementos(0);
-    return 0;
   }
   if (conEstado) {
     ficheroLeido = fichero;
     estadoLeido = estado;
   }
-  return vertices.ObtenerNumElementos();
+  return n;
 }
 
 int CConjuntoTransversales::LeidoDe(const char* fichero) const {

@@ -98,6 +98,10 @@ TEST_F(ConjuntoTransversales, ReadingAFileReplacesWhatTheQueriesKnewOfTheLastOne
   double anterior = 0;
   ASSERT_EQ(conjunto.PkAnterior(150, &anterior), 1);
   EXPECT_EQ(anterior, 100.0);
+  // Back to the first file, in order as it stands.
+  ASSERT_EQ(conjunto.Leer("\\a.tra"), 6);
+  ASSERT_EQ(conjunto.CotaEnPkDesplazamiento(&z, 150, 2, &interpolado, corto, largo), 1);
+  EXPECT_DOUBLE_EQ(z, 10.55);
 }
 
 // What a screen asks before it computes: whether its set is still the file as it stands.
