@@ -167,6 +167,7 @@ void CopiarMensajesTransversales(char* corto, char* largo, int n) {
 int CConjuntoTransversales::Leer(const char* fichero) {
   ficheroLeido.clear();
   estadoLeido = platform::FileState();
+  ordenadoAlLeer_ = false;
   // The state before the reading: a file written while it is read is read again the next
   // time it is asked for.
   platform::FileState estado;
@@ -180,26 +181,32 @@ int CConjuntoTransversales::Leer(const char* fichero) {
     vertices.Vaciar();
     return 0;
   }
-  // A file in ascending order (as the program writes it) stays as it is read.
-  const int n = vertices.ObtenerNumElementos();
-  bool ordenado = true;
-  for (int i = 1; i < n && ordenado; ++i)
-    ordenado = CompararPuntosTransversales(&Vertice(i - 1), &Vertice(i)) <= 0;
-  if (!ordenado) {
-    RegPuntoTransversal* datos = vertices.ObtenerDatosContiguos();
-    if (!datos) {
-      vertices.Vaciar();
-      return 0;
-    }
-    std::stable_sort(datos, datos + n,
-                     [](const RegPuntoTransversal& a, const RegPuntoTransversal& b) {
-                       return CompararPuntosTransversales(&a, &b) < 0;
-                     });
-  }
   if (conEstado) {
     ficheroLeido = fichero;
     estadoLeido = estado;
   }
+  return vertices.ObtenerNumElementos();
+}
+
+int CConjuntoTransversales::LeerOrdenado(const char* fichero) {
+  const int n = Leer(fichero);
+  if (n <= 0) return 0;
+  ordenadoAlLeer_ = true;
+  // A file in ascending order (as the program writes it) stays as it is read.
+  bool ordenado = true;
+  for (int i = 1; i < n && ordenado; ++i)
+    ordenado = CompararPuntosTransversales(&Vertice(i - 1), &Vertice(i)) <= 0;
+  if (ordenado) return n;
+  RegPuntoTransversal* datos = vertices.ObtenerDatosContiguos();
+  if (!datos) {
+    vertices.Vaciar();
+    ficheroLeido.clear();
+    return 0;
+  }
+  std::stable_sort(datos, datos + n,
+                   [](const RegPuntoTransversal& a, const RegPuntoTransversal& b) {
+                     return CompararPuntosTransversales(&a, &b) < 0;
+                   });
   return n;
 }
 
@@ -211,7 +218,11 @@ int CConjuntoTransversales::LeidoDe(const char* fichero) const {
 
 int CConjuntoTransversales::ReleerSiCambia(const char* fichero) {
   if (ficheroLeido.empty() || LeidoDe(fichero)) return 0;
-  Leer(fichero);
+  if (ordenadoAlLeer_) {
+    LeerOrdenado(fichero);
+  } else {
+    Leer(fichero);
+  }
   return 1;
 }
 

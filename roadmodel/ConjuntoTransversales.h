@@ -91,20 +91,23 @@ class CConjuntoTransversales {
 
   // ---- The file, the sort and the index
 
-  // Replaces the vertices with those of the file (a line without the three numbers is
-  // skipped and counted in lineasDescartadas; a comment line, whose first character other
-  // than a blank is "*", is kept in comentarios), sorted by chainage, then offset, vertices
-  // with equal keys in file order: a file written by hand or by a survey in the order
-  // measured (a section right to left, sections out of chainage order) is queried as the
-  // road it describes. The number of vertices read; 0, with no vertices, for an empty
-  // file, one that cannot be opened and one whose reading fails part-way.
+  // Replaces the vertices with those of the file, in file order (a line without the
+  // three numbers is skipped and counted in lineasDescartadas; a comment line, whose first
+  // character other than a blank is "*", is kept in comentarios). The number of vertices
+  // read; 0, with no vertices, for an empty file, one that cannot be opened and one whose
+  // reading fails part-way.
   int Leer(const char* fichero);
+  // Leer, then the vertices sorted by chainage, then offset, those with equal keys in file
+  // order: the reading of a set that is queried, so that a file written by hand or by a
+  // survey in the order measured (a section right to left, sections out of chainage
+  // order) answers as the road it describes. A file already in order is left as read.
+  int LeerOrdenado(const char* fichero);
   // 1 when the vertices are the file's as it stands: the last Leer read them from that
   // path (compared without case) and the file has not been written since.
   int LeidoDe(const char* fichero) const;
-  // For a set that Leer filled: reads `fichero` again when the vertices are not LeidoDe it
-  // (another file was chosen, or this one rewritten). 1 when it read, 0 when the set was
-  // already current or never read from a file.
+  // For a set that Leer or LeerOrdenado filled: reads `fichero` again, the same way, when
+  // the vertices are not LeidoDe it (another file was chosen, or this one rewritten). 1
+  // when it read, 0 when the set was already current or never read from a file.
   int ReleerSiCambia(const char* fichero);
   // Writes the comment lines, then every vertex, one line each, in list order; the file
   // is replaced whole.
@@ -332,6 +335,7 @@ class CConjuntoTransversales {
   platform::FileState estadoLeido;
 
  private:
+  bool ordenadoAlLeer_ = false;  // the last reading was LeerOrdenado
   // ultima: the entry must also be the file's last section.
   int LeerSeccionDeEntrada(CVectorBloques<RegPuntoTransversal>& lista, const char* fichero,
                            const RegIndiceSeccion& entrada, int ultima = 0);

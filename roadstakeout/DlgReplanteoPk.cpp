@@ -128,7 +128,7 @@ int CDlgReplanteoPk::CargarDatos() {
   const bool leer = porCodigo_ ? ExisteFichero(g_RutaTransversalActual) != 0 : conSecciones_ != 0;
   fuente_ = porCodigo_ ? SECCIONES_TRANSVERSALES : -1;
   if (leer) {
-    if (Grafico.Transversales.Leer(g_RutaTransversalActual) <= 0) {
+    if (Grafico.Transversales.LeerOrdenado(g_RutaTransversalActual) <= 0) {
       MostrarMensajeError(ObtenerMensaje(2, 7, 81));
       return 0;
     }

@@ -66,9 +66,10 @@ TEST_F(ConjuntoTransversales, LinesAreReadFieldByFieldAndWrittenInTheFixedFormat
   EXPECT_EQ(ReadDeviceFile("\\vacio.tra"), "");
 }
 
-// A set queried, then given another file: every answer is the new file's, and a file
-// written by hand or surveyed in the order measured (a section right to left, sections out
-// of chainage order, equal keys in their own order) is queried in ascending order.
+// A set queried, then given another file: every answer is the new file's. A file written
+// by hand or surveyed in the order measured (a section right to left, sections out of
+// chainage order, equal keys in their own order) is read in file order by Leer (as the
+// editors show it) and in ascending order by LeerOrdenado (as the queries need it).
 TEST_F(ConjuntoTransversales, ReadingAFileReplacesWhatTheQueriesKnewOfTheLastOne) {
   WriteDeviceFile("\\a.tra",
                   "100 -4 10.0 B\n100 0 10.1 E\n100 4 10.0 B\n"
@@ -84,6 +85,10 @@ TEST_F(ConjuntoTransversales, ReadingAFileReplacesWhatTheQueriesKnewOfTheLastOne
   ASSERT_EQ(conjunto.CotaEnPkDesplazamiento(&z, 150, 2, &interpolado, corto, largo), 1);
   EXPECT_DOUBLE_EQ(z, 10.55);
   ASSERT_EQ(conjunto.Leer("\\b.tra"), 7);
+  EXPECT_EQ(Describir(conjunto.vertices),
+            "200/4/12/B\n200/0/12.1/E\n200/-4/12/B\n"
+            "100/4/11/B\n100/0/11.1/X\n100/0/11.1/E\n100/-4/11/B\n");
+  ASSERT_EQ(conjunto.LeerOrdenado("\\b.tra"), 7);
   EXPECT_EQ(Describir(conjunto.vertices),
             "100/-4/11/B\n100/0/11.1/X\n100/0/11.1/E\n100/4/11/B\n"
             "200/-4/12/B\n200/0/12.1/E\n200/4/12/B\n");

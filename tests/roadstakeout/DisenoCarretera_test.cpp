@@ -36,7 +36,8 @@ class DisenoCarretera : public testsupport::CurvaVerticalTest {
   void SetUp() override {
     CurvaVerticalTest::SetUp();
     WriteDeviceFile("\\obra\\diseno.tra", pruebas::Fixture("transversales/carretera_diseno.tra"));
-    ASSERT_EQ(secciones.Leer("\\obra\\diseno.tra"), 9);
+    // As the road screens read it.
+    ASSERT_EQ(secciones.LeerOrdenado("\\obra\\diseno.tra"), 9);
     ASSERT_EQ(CargarConfiguracion(&g_Configuracion), 1);
     ASSERT_EQ(g_Configuracion->acuerdoParabolico, 1);
   }

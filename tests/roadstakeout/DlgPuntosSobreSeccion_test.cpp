@@ -149,13 +149,27 @@ TEST_F(DlgPuntosSobreSeccionTest, ATargetIsComparedStoredOnceAndTheFileChanged) 
             "\t10.050\t0.000\t0.000\t-0.002\t\n");
 }
 
-// The second file, 1 m higher, chosen after a reading 2 mm above the first file's section
-// (chainage 100, offset 2, design 10.050): the reading is compared with the new file at
-// once (1.050 higher: 0.998 below it), "Grabar" stores the new design elevation 11.050,
-// and the same target measured again is compared with the new file too.
+// The second file, 1 m higher and written last line first (as a survey may write it),
+// chosen after a reading 2 mm above the first file's section (chainage 100, offset 2,
+// design 10.050): the reading is compared with the new file at once (1.050 higher: 0.998
+// below it), "Grabar" stores the new design elevation 11.050, and the same target measured
+// again is compared with the new file too.
 TEST_F(DlgPuntosSobreSeccionTest, AChangeOfFileComparesTheReadingWithTheNewFile) {
   EstadoPruebaDriver* driver = Driver(100.0, 10.0);
   ASSERT_NE(driver, nullptr);
+  std::string alReves;
+  {
+    const std::string texto = SeccionesMasAltas();
+    size_t fin = texto.size();
+    while (fin > 0) {
+      const size_t inicio = texto.rfind('\n', fin - 2);
+      const size_t desde = inicio == std::string::npos ? 0 : inicio + 1;
+      alReves += texto.substr(desde, fin - desde);
+      fin = desde;
+    }
+  }
+  ASSERT_EQ(alReves.size(), SeccionesMasAltas().size());
+  WriteDeviceFile(kOtras, alReves);
   CDlgPuntosSobreSeccion pantalla;
   ScriptedUser user;
   std::string primera, trasCambio, otraVez;
