@@ -97,6 +97,14 @@ class CConjuntoTransversales {
   // read; 0, with no vertices, for an empty file, one that cannot be opened and one whose
   // reading fails part-way.
   int Leer(const char* fichero);
+  // Writes the comment lines, then every vertex, one line each, in list order; the file
+  // is replaced whole.
+  // 1 when all were written (an empty list gives an empty file).
+  int Grabar(const char* fichero);
+  // Sorts the vertices with CompararPuntosTransversales (equal keys in any order).
+  void Ordenar();
+  // Removes vertex i; 1.
+  int EliminarPunto(int i);
   // Leer, then the vertices sorted by chainage, then offset, those with equal keys in file
   // order: the reading of a set that is queried, so that a file written by hand or by a
   // survey in the order measured (a section right to left, sections out of chainage
@@ -109,14 +117,6 @@ class CConjuntoTransversales {
   // the vertices are not LeidoDe it (another file was chosen, or this one rewritten). 1
   // when it read, 0 when the set was already current or never read from a file.
   int ReleerSiCambia(const char* fichero);
-  // Writes the comment lines, then every vertex, one line each, in list order; the file
-  // is replaced whole.
-  // 1 when all were written (an empty list gives an empty file).
-  int Grabar(const char* fichero);
-  // Sorts the vertices with CompararPuntosTransversales (equal keys in any order).
-  void Ordenar();
-  // Removes vertex i; 1.
-  int EliminarPunto(int i);
   // Empties the destination's vertices and appends every vertex whose chainage equals
   // pk exactly, in list order; 1 when any was copied.
   int CopiarSeccion(double pk, CConjuntoTransversales* destino);
