@@ -86,7 +86,7 @@ static void BM_LeerTransversales(benchmark::State& state) {
   platform::ReplaceFileContents(ruta.c_str(), texto);
   CConjuntoTransversales secc;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(secc.Leer(ruta.c_str()));
+    benchmark::DoNotOptimize(secc.LeerOrdenado(ruta.c_str()));
   }
   state.SetItemsProcessed(state.iterations() * n * 7);
 }
