@@ -1,9 +1,14 @@
 // The road stake-out computations: the chainage list of a 50 km alignment at several
-// intervals down to the smallest the list takes, and reference elevations between
-// sections on road models of several sizes.
+// intervals down to the smallest the list takes, reference elevations between sections on
+// road models of several sizes, and the reading of the cross-section file the road screens
+// load, written in order or each section right to left (the order a survey may write it).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
+
+#include "benchmarks/DispositivoBench.h"
+#include "platform/base/files.h"
 
 #include "project/RegistroElementoEje.h"
 #include "roadstakeout/CalculosPk.h"
@@ -58,3 +63,36 @@ static void BM_CotaReferencia(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CotaReferencia)->Arg(100)->Arg(1000)->Arg(10000);
+
+// A cross-section file of n sections 20 m apart, seven vertices each (100 km of road at
+// n = 5000), read whole as the road screens read it; range(1) 1 writes every section right
+// to left, so that the reading has to put it in order.
+static void BM_LeerTransversales(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const bool invertidas = state.range(1) != 0;
+  bench::PrepararDispositivo("orvzq_bench_leer_transversales", false);
+  const std::string ruta = "\\secciones" + std::to_string(n) + ".tra";
+  const double desplazamientos[7] = {-12, -6, -3.5, 0, 3.5, 6, 12};
+  std::string texto;
+  char linea[128];
+  for (int s = 0; s < n; ++s) {
+    for (int k = 0; k < 7; ++k) {
+      const int v = invertidas ? 6 - k : k;
+      std::snprintf(linea, sizeof linea, "%8.3lf %8.3lf %8.3lf C%d\n", s * 20.0,
+                    desplazamientos[v], 100.0 + s * 0.01, v);
+      texto += linea;
+    }
+  }
+  platform::ReplaceFileContents(ruta.c_str(), texto);
+  CConjuntoTransversales secc;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(secc.LeerOrdenado(ruta.c_str()));
+  }
+  state.SetItemsProcessed(state.iterations() * n * 7);
+}
+BENCHMARK(BM_LeerTransversales)
+    ->Args({500, 0})
+    ->Args({5000, 0})
+    ->Args({500, 1})
+    ->Args({5000, 1})
+    ->Unit(benchmark::kMillisecond);

@@ -166,10 +166,65 @@ void CopiarMensajesTransversales(char* corto, char* largo, int n) {
 // The file
 
 int CConjuntoTransversales::Leer(const char* fichero) {
-  if (LeerFicheroTransversales(fichero, &vertices, &lineasDescartadas, &primeraLineaDescartada,
-                               &comentarios) <= 0)
+  ficheroLeido.clear();
+  estadoLeido = platform::FileState();
+  ordenadoAlLeer_ = false;
+  // The state before the reading: a file written while it is read is read again the next
+  // time it is asked for.
+  platform::FileState estado;
+  const bool conEstado = platform::GetFileState(fichero, &estado);
+  // The reader fills the plain list: the change is told to the vertices' own type, so
+  // that what the queries derived from the file read before (the chainage table) goes.
+  const int leido = LeerFicheroTransversales(fichero, &vertices, &lineasDescartadas,
+                                             &primeraLineaDescartada, &comentarios);
+  vertices.AnotarCambio();
+  if (leido <= 0) {
+    vertices.Vaciar();
     return 0;
+  }
+  if (conEstado) {
+    ficheroLeido = fichero;
+    estadoLeido = estado;
+  }
   return vertices.ObtenerNumElementos();
+}
+
+int CConjuntoTransversales::LeerOrdenado(const char* fichero) {
+  const int n = Leer(fichero);
+  if (n <= 0) return 0;
+  ordenadoAlLeer_ = true;
+  // A file in ascending order (as the program writes it) stays as it is read.
+  bool ordenado = true;
+  for (int i = 1; i < n && ordenado; ++i)
+    ordenado = CompararPuntosTransversales(&Vertice(i - 1), &Vertice(i)) <= 0;
+  if (ordenado) return n;
+  RegPuntoTransversal* datos = vertices.ObtenerDatosContiguos();
+  if (!datos) {
+    vertices.Vaciar();
+    ficheroLeido.clear();
+    return 0;
+  }
+  std::stable_sort(datos, datos + n,
+                   [](const RegPuntoTransversal& a, const RegPuntoTransversal& b) {
+                     return CompararPuntosTransversales(&a, &b) < 0;
+                   });
+  return n;
+}
+
+int CConjuntoTransversales::LeidoDe(const char* fichero) const {
+  if (ficheroLeido.empty() || !fichero || !TextosIguales(ficheroLeido.c_str(), fichero)) return 0;
+  platform::FileState ahora;
+  return platform::GetFileState(fichero, &ahora) && ahora == estadoLeido ? 1 : 0;
+}
+
+int CConjuntoTransversales::ReleerSiCambia(const char* fichero) {
+  if (ficheroLeido.empty() || LeidoDe(fichero)) return 0;
+  if (ordenadoAlLeer_) {
+    LeerOrdenado(fichero);
+  } else {
+    Leer(fichero);
+  }
+  return 1;
 }
 
 int CConjuntoTransversales::Grabar(const char* fichero) {

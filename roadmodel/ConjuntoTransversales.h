@@ -32,8 +32,11 @@
 #include "core/RegCadena.h"
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
+#include "platform/base/files.h"
 #include "project/FicheroTransversales.h"
 #include "roadmodel/RangoPk.h"
+
+struct RegVerticeRasante;
 
 // One entry of the section index: a section's chainage, the byte position of its
 // first line in the text file and its number of lines.
@@ -105,6 +108,18 @@ class CConjuntoTransversales {
   void Ordenar();
   // Removes vertex i; 1.
   int EliminarPunto(int i);
+  // Leer, then the vertices sorted by chainage, then offset, those with equal keys in file
+  // order: the reading of a set that is queried, so that a file written by hand or by a
+  // survey in the order measured (a section right to left, sections out of chainage
+  // order) answers as the road it describes. A file already in order is left as read.
+  int LeerOrdenado(const char* fichero);
+  // 1 when the vertices are the file's as it stands: the last Leer read them from that
+  // path (compared without case) and the file has not been written since.
+  int LeidoDe(const char* fichero) const;
+  // For a set that Leer or LeerOrdenado filled: reads `fichero` again, the same way, when
+  // the vertices are not LeidoDe it (another file was chosen, or this one rewritten). 1
+  // when it read, 0 when the set was already current or never read from a file.
+  int ReleerSiCambia(const char* fichero);
   // Empties the destination's vertices and appends every vertex whose chainage equals
   // pk exactly, in list order; 1 when any was copied.
   int CopiarSeccion(double pk, CConjuntoTransversales* destino);
@@ -236,6 +251,10 @@ class CConjuntoTransversales {
   int TaludEnPk(double* talud, double pk, int lado, int* interpolado, char* corto, char* largo);
 
   // ---- Side and slope geometry (points of the section plane: X offset, Y elevation)
+  //
+  // Heights are above the section's elevation at offset 0, on its axis vertex or, without
+  // one, on the segment that crosses the axis; only a section that does not reach offset
+  // 0 gives heights above the innermost vertex of the side.
 
   // First and last vertex index of a side: left from its outermost vertex to the axis
   // vertex, right from the axis vertex to its outermost vertex. Without an axis vertex
@@ -243,15 +262,17 @@ class CConjuntoTransversales {
   // right one) and the right side starts at its first. 0 when the ends coincide.
   int RangoLadoSeccion(int* primero, int* ultimo, double pk, int lado);
   // Platform edge of a side: the inner vertex of its outermost segment, with its height
-  // above the innermost vertex of the side; (2,9,240) when the side has no such segment.
+  // above the axis; (2,9,240) when the side has no such segment.
   int BordeSeccion(double* altura, double* cota, double* desplazamiento, double pk, int lado,
                    char* corto, char* largo);
   int BordeEnPk(double* altura, double* cota, double* desplazamiento, double pk, int lado,
                 int* interpolado, char* corto, char* largo);
   // The segment of the side that holds offset x: its slope (rising outward), a reference
   // vertex (elevation, offset: the inner end, or the outer end when x lies on it) and
-  // that vertex's height above the innermost vertex of the side. The design elevation at
-  // x is cota + ||desplazamiento| - |x|| * talud / 100.
+  // that vertex's height above the axis. Between the axis and the innermost vertex of a
+  // side without an axis vertex, the segment that crosses the axis, from its point at
+  // offset 0 (height 0). The design elevation at x is
+  // cota + ||desplazamiento| - |x|| * talud / 100.
   int TramoEnDesplazamiento(double* altura, double* talud, double* cota, double* desplazamiento,
                             double pk, double x, char* corto, char* largo);
   int TramoEnPkDesplazamiento(double* altura, double* talud, double* cota, double* desplazamiento,
@@ -267,10 +288,11 @@ class CConjuntoTransversales {
   // That segment as its inner vertex and the point 100 m of run outward on its slope.
   int TramoConCota(RegPunto3D* p1, RegPunto3D* p2, double pk, double z, int lado, char* corto,
                    char* largo);
-  // The same between the sections at pkAnterior and pkSiguiente: the inner vertices'
-  // offsets, heights above the axis and segment slopes interpolated, the elevation
-  // referred to the axis elevation at pk or, given the vertical-alignment heights at the
-  // three chainages (COTA_RASANTE_NULA: none), to the alignment.
+  // The same between the sections at pkAnterior and pkSiguiente, each searched at the
+  // elevation as high above its own axis as z lies above the axis elevation at pk: the
+  // inner vertices' offsets, heights above the axis and segment slopes interpolated, the
+  // elevation referred to the axis elevation at pk or, given the vertical-alignment
+  // heights at the three chainages (COTA_RASANTE_NULA: none), to the alignment.
   int TramoConCotaEnPk(RegPunto3D* p1, RegPunto3D* p2, double pk, double pkAnterior,
                        double pkSiguiente, double rasante, double rasanteAnterior,
                        double rasanteSiguiente, double z, int lado, char* corto, char* largo);
@@ -283,6 +305,15 @@ class CConjuntoTransversales {
                                const char* codigo2, double pk, double pkAnterior,
                                double pkSiguiente, double rasante, double rasanteAnterior,
                                double rasanteSiguiente, int lado, char* corto, char* largo);
+  // The design elevation at pk, between two sections, of a point whose height above the
+  // axis (interpolated between them) is `altura`: on the sections' axis elevations
+  // interpolated or, with a vertical alignment (numRasante > 0), on its height at pk less
+  // the misfit of the two sections to it interpolated, so that the axis follows the
+  // alignment's curves between sections. 1; 0 with the road model's texts (no section
+  // before or after pk, one that does not reach offset 0); -1, without texts, when the
+  // alignment gives no height at pk or at either section.
+  int CotaSobreEjeEnPk(double* cota, double pk, double altura, const RegVerticeRasante* rasante,
+                       int numRasante, char* corto, char* largo);
   // Offset and elevation of the outermost vertex of each side (-99999999 when none). 1.
   int PuntosExtremos(double* desplazamientoIzquierdo, double* cotaIzquierda,
                      double* desplazamientoDerecho, double* cotaDerecha, double pk);
@@ -301,8 +332,13 @@ class CConjuntoTransversales {
   int primeraLineaDescartada = 0;
   // The comment lines of the file the last Leer read, in file order, without line ends.
   std::vector<std::string> comentarios;
+  // The file the last Leer read and its state then; an empty path when that Leer failed
+  // or none ran.
+  std::string ficheroLeido;
+  platform::FileState estadoLeido;
 
  private:
+  bool ordenadoAlLeer_ = false;  // the last reading was LeerOrdenado
   // ultima: the entry must also be the file's last section.
   int LeerSeccionDeEntrada(CVectorBloques<RegPuntoTransversal>& lista, const char* fichero,
                            const RegIndiceSeccion& entrada, int ultima = 0);
@@ -326,9 +362,17 @@ class CConjuntoTransversales {
                     CVectorBloques<RegCadena>* codigos, double pk);
   int PerfilSeccionCercana(CVectorBloques<double>& desplazamientos, CVectorBloques<double>& cotas,
                            CVectorBloques<RegCadena>* codigos, double pk);
-  int ElevacionTramoInterpolado(double* cota, double pk, double pkAnterior, double pkSiguiente,
-                                double rasante, double rasanteAnterior, double rasanteSiguiente,
-                                double altura, char* corto, char* largo);
+  // The section's elevation at offset 0 (on its vertex there, else on the segment that
+  // crosses the axis); 0 when the section does not reach offset 0.
+  int CotaEjeSeccion(double pk, double* cota);
+  // The axis elevation at pk between the sections at pkAnterior and pkSiguiente, and
+  // theirs (ejes): the sections' axis elevations interpolated or, given the
+  // vertical-alignment heights at the three chainages (COTA_RASANTE_NULA: none), the
+  // alignment's height at pk less the sections' misfit to it interpolated. 0 with the
+  // texts of a section that does not reach offset 0.
+  int EjeReferidoEnPk(double* eje, double ejes[2], double pk, double pkAnterior, double pkSiguiente,
+                      double rasante, double rasanteAnterior, double rasanteSiguiente, char* corto,
+                      char* largo);
   // Reads leave the list's version as it is.
   RegPuntoTransversal& Vertice(int i) {
     return *vertices.CVectorBloques<RegPuntoTransversal>::ObtenerElemento(i);

@@ -10,6 +10,7 @@
 #include "core/GeometriaPlana.h"
 #include "core/Textos.h"
 #include "roadmodel/ConjuntoTransversales.h"
+#include "roadmodel/Rasante.h"
 
 namespace {
 
@@ -119,6 +120,12 @@ int CConjuntoTransversales::BordeSeccion(double* altura, double* cota, double* d
   int k = exterior + haciaDentro;
   *cota = Valores(k).cota;
   *desplazamiento = Valores(k).desplazamiento;
+  double eje;
+  if (CotaEjeSeccion(pk, &eje)) {
+    *altura = *cota - eje;
+    return 1;
+  }
+  // A section that does not reach the axis: the height above the side's innermost vertex.
   double suma = 0.0;
   while (enLado(k + haciaDentro)) {
     suma += Valores(k).cota - Valores(k + haciaDentro).cota;
@@ -197,12 +204,31 @@ int CConjuntoTransversales::TramoEnDesplazamiento(double* altura, double* talud,
     *desplazamiento = referencia->desplazamiento;
     encontrado = true;
   }
+  double eje;
+  const bool conEje = CotaEjeSeccion(pk, &eje) != 0;
   if (!encontrado) {
-    // Only a side without an axis vertex leaves a gap: between the axis and its
-    // innermost vertex.
-    CopiarMensajesTransversales(corto, largo, 238);
-    return 0;
+    // Only a side without an axis vertex leaves a gap, between the axis and its innermost
+    // vertex k: there the offset lies on the segment that crosses the axis, taken from its
+    // point at offset 0 (the section's axis elevation) outward.
+    if (!conEje) {
+      CopiarMensajesTransversales(corto, largo, 238);
+      return 0;
+    }
+    const ValoresPk interior = Valores(k);
+    const double recorrido = std::fabs(interior.desplazamiento);
+    *talud = recorrido < TOLERANCIA_TRANSVERSAL ? 0.0 : (interior.cota - eje) / recorrido * 100.0;
+    if (std::fabs(std::fabs(interior.desplazamiento) - std::fabs(x)) < TOLERANCIA_TRANSVERSAL) {
+      *cota = interior.cota;
+      *desplazamiento = interior.desplazamiento;
+    } else {
+      *cota = eje;
+      *desplazamiento = 0.0;
+    }
   }
+  // The height above the axis elevation at offset 0, whether or not the section has a
+  // vertex there; in a section that does not reach offset 0, the sum above (the height
+  // over the side's innermost vertex).
+  if (conEje) *altura = *cota - eje;
   return 1;
 }
 
@@ -314,26 +340,50 @@ int CConjuntoTransversales::TramoConCota(RegPunto3D* p1, RegPunto3D* p2, double 
   return 1;
 }
 
-// Elevation of a point between two sections from its interpolated height above the
-// axis: on the axis elevation at pk, or, with a vertical alignment, on its height at pk
-// less the interpolated difference between alignment and section axis.
-int CConjuntoTransversales::ElevacionTramoInterpolado(double* cota, double pk, double pkAnterior,
-                                                      double pkSiguiente, double rasante,
-                                                      double rasanteAnterior,
-                                                      double rasanteSiguiente, double altura,
-                                                      char* corto, char* largo) {
-  double eje, ejeAnterior, ejeSiguiente, pkA = 0.0, pkS = 0.0;
-  int bandera;
-  if (!CotaEjeEnPk(&eje, &ejeAnterior, &ejeSiguiente, &pkA, &pkS, &bandera, pk, corto, largo)) {
-    return 0;
+int CConjuntoTransversales::CotaEjeSeccion(double pk, double* cota) {
+  return CotaEnSeccion(cota, pk, 0.0, nullptr, nullptr) == 1 ? 1 : 0;
+}
+
+int CConjuntoTransversales::EjeReferidoEnPk(double* eje, double ejes[2], double pk,
+                                            double pkAnterior, double pkSiguiente, double rasante,
+                                            double rasanteAnterior, double rasanteSiguiente,
+                                            char* corto, char* largo) {
+  const double pks[2] = {pkAnterior, pkSiguiente};
+  for (int s = 0; s < 2; ++s) {
+    if (CotaEnSeccion(&ejes[s], pks[s], 0.0, corto, largo) != 1) return 0;
   }
   if (rasante == COTA_RASANTE_NULA) {
-    *cota = eje + altura;
+    *eje = Interpolar(pkAnterior, pkSiguiente, ejes[0], ejes[1], pk);
   } else {
-    *cota = rasante + altura -
-            Interpolar(pkAnterior, pkSiguiente, rasanteAnterior - ejeAnterior,
-                       rasanteSiguiente - ejeSiguiente, pk);
+    // The axis follows the vertical alignment, shifted by the sections' misfit to it.
+    *eje = rasante - Interpolar(pkAnterior, pkSiguiente, rasanteAnterior - ejes[0],
+                                rasanteSiguiente - ejes[1], pk);
   }
+  return 1;
+}
+
+int CConjuntoTransversales::CotaSobreEjeEnPk(double* cota, double pk, double altura,
+                                             const RegVerticeRasante* rasante, int numRasante,
+                                             char* corto, char* largo) {
+  double anterior, siguiente;
+  if (!PkAnteriorConMensaje(pk, &anterior, corto, largo)) return 0;
+  if (!PkSiguienteConMensaje(pk, &siguiente, corto, largo)) return 0;
+  double eje, ejes[2];
+  // The sections' own axis elevations first: their failure is the road model's.
+  if (!EjeReferidoEnPk(&eje, ejes, pk, anterior, siguiente, COTA_RASANTE_NULA, COTA_RASANTE_NULA,
+                       COTA_RASANTE_NULA, corto, largo))
+    return 0;
+  if (rasante && numRasante > 0) {
+    const double pks[3] = {pk, anterior, siguiente};
+    double alturas[3];
+    for (int k = 0; k < 3; ++k) {
+      if (!CalcularCotaRasanteEnPk(numRasante, rasante, pks[k], &alturas[k])) return -1;
+    }
+    // The sections' axis elevations were had above: this cannot fail.
+    EjeReferidoEnPk(&eje, ejes, pk, anterior, siguiente, alturas[0], alturas[1], alturas[2], corto,
+                    largo);
+  }
+  *cota = eje + altura;
   return 1;
 }
 
@@ -341,11 +391,18 @@ int CConjuntoTransversales::TramoConCotaEnPk(RegPunto3D* p1, RegPunto3D* p2, dou
                                              double pkAnterior, double pkSiguiente, double rasante,
                                              double rasanteAnterior, double rasanteSiguiente,
                                              double z, int lado, char* corto, char* largo) {
+  double eje, ejes[2];
+  if (!EjeReferidoEnPk(&eje, ejes, pk, pkAnterior, pkSiguiente, rasante, rasanteAnterior,
+                       rasanteSiguiente, corto, largo))
+    return 0;
   const double pks[2] = {pkAnterior, pkSiguiente};
   double alturas[2], taludes[2], desplazamientos[2];
   for (int s = 0; s < 2; ++s) {
+    // The elevation is searched in each section as high above its axis as it lies above
+    // the axis at pk: on a grade the same absolute elevation lies elsewhere on each.
+    const double zSeccion = ejes[s] + (z - eje);
     int interior, exterior;
-    if (!BuscarTramoConCota(&interior, &exterior, pks[s], z, lado, corto, largo)) return 0;
+    if (!BuscarTramoConCota(&interior, &exterior, pks[s], zSeccion, lado, corto, largo)) return 0;
     double talud, cota, desplazamiento;
     desplazamientos[s] = Vertice(interior).desplazamiento;
     if (!TramoEnDesplazamiento(&alturas[s], &talud, &cota, &desplazamiento, pks[s],
@@ -360,11 +417,7 @@ int CConjuntoTransversales::TramoConCotaEnPk(RegPunto3D* p1, RegPunto3D* p2, dou
   const double talud = Interpolar(pkAnterior, pkSiguiente, taludes[0], taludes[1], pk);
   const double desplazamiento =
       Interpolar(pkAnterior, pkSiguiente, desplazamientos[0], desplazamientos[1], pk);
-  double cota;
-  if (!ElevacionTramoInterpolado(&cota, pk, pkAnterior, pkSiguiente, rasante, rasanteAnterior,
-                                 rasanteSiguiente, altura, corto, largo)) {
-    return 0;
-  }
+  const double cota = eje + altura;
   // A rise of `talud` per cent over 100 m of run is `talud` metres.
   *p1 = RegPunto3D{desplazamiento, cota, 0.0};
   *p2 = RegPunto3D{desplazamiento + Sentido(lado) * LONGITUD_PROLONGACION_TALUD,
@@ -429,11 +482,12 @@ int CConjuntoTransversales::LineaTaludPorCodigosEnPk(
   const double pendiente = Interpolar(pkAnterior, pkSiguiente, pendientes[0], pendientes[1], pk);
   const double desplazamiento =
       Interpolar(pkAnterior, pkSiguiente, desplazamientos[0], desplazamientos[1], pk);
-  double cota;
-  if (!ElevacionTramoInterpolado(&cota, pk, pkAnterior, pkSiguiente, rasante, rasanteAnterior,
-                                 rasanteSiguiente, altura, corto, largo)) {
+  double eje, ejes[2];
+  if (!EjeReferidoEnPk(&eje, ejes, pk, pkAnterior, pkSiguiente, rasante, rasanteAnterior,
+                       rasanteSiguiente, corto, largo)) {
     return 0;
   }
+  const double cota = eje + altura;
   *p1 = RegPunto3D{desplazamiento, cota, 0.0};
   *p2 = RegPunto3D{desplazamiento + Sentido(lado) * LONGITUD_PROLONGACION_TALUD,
                    cota + LONGITUD_PROLONGACION_TALUD * pendiente, 0.0};

@@ -24,7 +24,7 @@
 // it a new Version() (unique across all vectors, so that a copy never takes over another
 // list's). Reads through ConsultarElementoExistente or Leer leave it. A change made through
 // a pointer to the plain CVectorBloques, or through an element pointer kept across a
-// query, goes unseen: callers change the list through this type.
+// query, goes unseen: callers change the list through this type, or tell it AnotarCambio.
 template <typename T>
 class CVectorPorPk : public CVectorBloques<T> {
   using Base = CVectorBloques<T>;
@@ -44,6 +44,9 @@ class CVectorPorPk : public CVectorBloques<T> {
   }
 
   unsigned long long Version() const { return version_; }
+  // A new version after a change made through a pointer to the plain vector (a reader
+  // that fills a list it knows only as a CVectorBloques).
+  void AnotarCambio() { Cambio(); }
   // Element i for reading, with the plain vector's checked access and message.
   const T& Leer(int i) const { return *const_cast<CVectorPorPk*>(this)->Base::ObtenerElemento(i); }
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "core/CatalogoMensajes.h"
-#include "core/GeometriaPlana.h"
 #include "roadmodel/Rasante.h"
 
 namespace {
@@ -24,24 +23,10 @@ int CotaDesdeSecciones(double* cota, char* corto, char* largo, double pk, double
     *cota = cotaVertice;
     return 1;
   }
-  double e, e1, e2, k1 = 0.0, k2 = 0.0;
-  int entre;
-  if (!d.transversales->CotaEjeEnPk(&e, &e1, &e2, &k1, &k2, &entre, pk, corto, largo)) return 0;
-  if (d.numRasante <= 0) {
-    *cota = e + altura;
-    return 1;
-  }
-  double h1, h2, h;
-  if (!CalcularCotaRasanteEnPk(d.numRasante, d.rasante, k1, &h1) ||
-      !CalcularCotaRasanteEnPk(d.numRasante, d.rasante, k2, &h2) ||
-      !CalcularCotaRasanteEnPk(d.numRasante, d.rasante, pk, &h)) {
-    CopiarTextos(corto, largo, 67, 68);
-    return 0;
-  }
-  // The axis follows the vertical alignment, shifted by the neighbours' misfit.
-  const double correccion = Interpolar(k1, k2, h1 - e1, h2 - e2, pk);
-  *cota = h + altura - correccion;
-  return 1;
+  const int r =
+      d.transversales->CotaSobreEjeEnPk(cota, pk, altura, d.rasante, d.numRasante, corto, largo);
+  if (r < 0) CopiarTextos(corto, largo, 67, 68);
+  return r > 0 ? 1 : 0;
 }
 
 // The vertical alignment's height, with the superelevation's cross fall at the offset.

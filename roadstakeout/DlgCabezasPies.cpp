@@ -167,7 +167,7 @@ int CDlgCabezasPies::ValidarDatos() {
   pkInicial_ = LeerValorPk(inicial_);
   if (g_RutaTransversalActual[0]) {
     CConjuntoTransversales secciones;
-    if (secciones.Leer(g_RutaTransversalActual) <= 0) {
+    if (secciones.LeerOrdenado(g_RutaTransversalActual) <= 0) {
       MostrarMensajeError(ObtenerMensaje(2, 7, 64));
       return 0;
     }

@@ -78,7 +78,7 @@ int CDlgPuntosSobreSeccion::CargarDatos() {
   }
   combo->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(elegido), 0);
   ficheroLeido_ = g_RutaTransversalActual;
-  Grafico.Transversales.Leer(g_RutaTransversalActual);
+  Grafico.Transversales.LeerOrdenado(g_RutaTransversalActual);
   if (!CargarEje({2, 8, 17})) return 0;
   char ruta[TAM_RUTA] = "";
   const int r = ObtenerComponenteProyecto(ruta, COMPONENTE_RASANTE, g_RutaProyecto);
@@ -190,6 +190,12 @@ void CDlgPuntosSobreSeccion::OnCambioTransversal() {
   const int cargado = CargarDatos();
   ReanudarConTracking();
   if (!cargado) return;
+  // The last reading is compared with the new file, so that its lines, its design point
+  // and what "Grabar" stores are those of the section drawn.
+  if (PuntoReplanteoDefinido(Grafico.PuntoMedido)) {
+    CalcularGuia();
+    return;
+  }
   BorrarDibujo();
   DibujarSeccion();
   Mapa.ZoomExtension();

@@ -79,7 +79,7 @@ void CDlgReplanteoCabezasPies::EstablecerDatos(const RegEntradasCabezasPies& ent
 
 int CDlgReplanteoCabezasPies::CargarTablas() {
   if (!CargarEje(RegMensaje{2, 7, 45})) return 0;
-  if (secciones_.Leer(g_RutaTransversalActual) <= 0) {
+  if (secciones_.LeerOrdenado(g_RutaTransversalActual) <= 0) {
     MostrarMensajeError(ObtenerMensaje(2, 7, 28));
     return 0;
   }

@@ -83,7 +83,7 @@ int CDlgReplanteoControlTalud::CargarDatos() {
 int CDlgReplanteoControlTalud::PrepararSecciones() {
   CWaitCursor espera;
   if (!manual_) {
-    if (secciones_.Leer(g_RutaTransversalActual) <= 0) return 0;
+    if (secciones_.LeerOrdenado(g_RutaTransversalActual) <= 0) return 0;
   } else if (!PrepararSeccionManual(&secciones_, eje_.front().pk, eje_.back().pk, cotaAutomatica_,
                                     cotaEje_, rasante_.data(), static_cast<int>(rasante_.size()),
                                     ancho_, talud_)) {

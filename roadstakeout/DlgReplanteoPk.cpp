@@ -128,7 +128,7 @@ int CDlgReplanteoPk::CargarDatos() {
   const bool leer = porCodigo_ ? ExisteFichero(g_RutaTransversalActual) != 0 : conSecciones_ != 0;
   fuente_ = porCodigo_ ? SECCIONES_TRANSVERSALES : -1;
   if (leer) {
-    if (Grafico.Transversales.Leer(g_RutaTransversalActual) <= 0) {
+    if (Grafico.Transversales.LeerOrdenado(g_RutaTransversalActual) <= 0) {
       MostrarMensajeError(ObtenerMensaje(2, 7, 81));
       return 0;
     }
@@ -212,6 +212,9 @@ void CDlgReplanteoPk::CalcularCotaDiseno(double pk, double desplazamiento, int l
 }
 
 int CDlgReplanteoPk::CalcularDiseno(double pk, double desplazamiento, int lado, int errorFuera) {
+  // The design comes from the cross-section file as it stands (the section view that the
+  // design dialog opens may have rewritten it or chosen another).
+  Grafico.Transversales.ReleerSiCambia(g_RutaTransversalActual);
   RegPunto3D p{};
   double x = desplazamiento;
   if (porCodigo_) {
@@ -409,6 +412,11 @@ BOOL CDlgReplanteoPk::OnCommand(WPARAM wParam, LPARAM lParam) {
   } else if (codigo == BN_CLICKED && id == IDC_RPK_CODIGO) {
     PausarConTracking();
     OnBotonDiseno();
+    // The dialog left with the design as it was, but its section view may have changed the
+    // file under it: the design point at the same chainage, from the file as it stands.
+    if (Grafico.Transversales.ReleerSiCambia(g_RutaTransversalActual) &&
+        CalcularDiseno(Grafico.PkActual, desplazamiento_, lado_, 79))
+      ActualizarObjetivo();
     ReanudarConTracking();
     return TRUE;
   }

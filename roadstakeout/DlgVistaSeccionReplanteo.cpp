@@ -116,7 +116,7 @@ CDlgVistaSeccionReplanteo::CDlgVistaSeccionReplanteo(CWnd* padre)
   if (g_RutaTransversalActual[0] == '\0')
     FijarRutaTransversalActual(ficheros_.ConsultarElementoExistente(0)->texto);
   CConjuntoTransversales actual;
-  actual.Leer(g_RutaTransversalActual);
+  actual.LeerOrdenado(g_RutaTransversalActual);
   CargarTrabajo(actual);
 }
 
@@ -386,7 +386,7 @@ void CDlgVistaSeccionReplanteo::FicheroSiguiente() {
       break;
     }
   CConjuntoTransversales nuevo;
-  nuevo.Leer(siguiente.c_str());
+  nuevo.LeerOrdenado(siguiente.c_str());
   if (nuevo.vertices.ObtenerNumElementos() == 0) {
     vista_.Refrescar();
     return;

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/CatalogoMensajes.h"
-#include "core/GeometriaPlana.h"
 #include "roadmodel/ConjuntoTransversales.h"
 #include "roadmodel/Rasante.h"
 
@@ -34,24 +33,11 @@ int CalcularCotaLadoSeccion(double* cota, double* desplazamiento, double pk, int
     *cota = cotaBorde;
     return 1;
   }
-  double eje = 0.0, ejeAnterior = 0.0, ejeSiguiente = 0.0, pkAnterior = 0.0, pkSiguiente = 0.0;
-  int interpoladoEje = 0;
-  if (!transversales.CotaEjeEnPk(&eje, &ejeAnterior, &ejeSiguiente, &pkAnterior, &pkSiguiente,
-                                 &interpoladoEje, pk, corto, largo))
-    return 0;
-  if (numRasante <= 0) {
-    *cota = eje + altura;
-    return 1;
-  }
-  double r = 0.0;
-  if (!CalcularCotaRasanteEnPk(numRasante, rasante, pk, &r)) {
-    CopiarTextos(corto, largo, 0, 8, 65, 0, 7, 68);
-    return 0;
-  }
-  // The edge's height above the axis, the axis carried along the vertical alignment: the
-  // sections' own axis elevations only say how far each lies from it.
-  *cota = (r + altura) - Interpolar(pkAnterior, pkSiguiente, r - ejeAnterior, r - ejeSiguiente, pk);
-  return 1;
+  // The edge's height above the axis, on the axis elevation every road screen takes
+  // between sections (the vertical alignment's, where there is one).
+  const int r = transversales.CotaSobreEjeEnPk(cota, pk, altura, rasante, numRasante, corto, largo);
+  if (r < 0) CopiarTextos(corto, largo, 0, 8, 65, 0, 7, 68);
+  return r > 0 ? 1 : 0;
 }
 
 int BuscarTramoSeccion(RegPunto3D* p1, RegPunto3D* p2, double pk, double cota, int lado,

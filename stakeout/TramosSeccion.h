@@ -5,8 +5,9 @@
 // catalogue text in the caller's buffers (TAM_TEXTO_TRANSVERSAL bytes each).
 //
 // Between two sections the values are interpolated from the previous and the next
-// section; with a vertical alignment (numRasante > 0) the elevations are carried along it,
-// so the alignment must cover the chainage and, for the segment, both neighbours.
+// section, heights referred to each section's elevation at offset 0; with a vertical
+// alignment (numRasante > 0) the elevations are carried along it as the reference
+// elevation carries them, so the alignment must cover the chainage and both neighbours.
 #pragma once
 
 #include "core/RegPunto3D.h"
@@ -16,8 +17,9 @@ struct RegVerticeRasante;
 
 // Offset and elevation of the edge of side lado (0 left, 1 right) at pk: the inner vertex
 // of the side's outermost segment, where the slope begins. Both outputs are 0 when the
-// edge cannot be found; a vertical alignment that does not reach pk gives (0,8,65) and
-// (0,7,68). At a section the vertical alignment is not consulted.
+// edge cannot be found; a vertical alignment that does not reach pk or either neighbouring
+// section gives (0,8,65) and (0,7,68). At a section the vertical alignment is not
+// consulted.
 int CalcularCotaLadoSeccion(double* cota, double* desplazamiento, double pk, int lado,
                             const RegVerticeRasante* rasante, int numRasante,
                             CConjuntoTransversales& transversales, char* corto, char* largo);

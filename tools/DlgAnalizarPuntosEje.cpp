@@ -104,7 +104,7 @@ BOOL CDlgAnalizarPuntosEje::OnInitDialog() {
 void CDlgAnalizarPuntosEje::LeerTransversalActual() {
   transversales_ = CConjuntoTransversales();
   if (!g_FicheroTransversalActual[0] || !ExisteFichero(g_FicheroTransversalActual)) return;
-  if (transversales_.Leer(g_FicheroTransversalActual) <= 0)
+  if (transversales_.LeerOrdenado(g_FicheroTransversalActual) <= 0)
     MostrarMensajeError(ObtenerMensaje(2, 7, 81));
 }
 

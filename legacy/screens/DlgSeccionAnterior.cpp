@@ -167,18 +167,18 @@ int CDlgSeccionAnterior::CargarTransversales(const RegMensajesCargaSeccion& m) {
     return 0;
   }
   if (hayDiseno) {
-    if (diseno_.Leer(lista.ObtenerElemento(0)->texto) <= 0) {
+    if (diseno_.LeerOrdenado(lista.ObtenerElemento(0)->texto) <= 0) {
       MostrarMensajeError(TextoMensaje(m.primeroIlegible));
       return 0;
     }
-    if (hayComparacion && comparacion_.Leer(ficheroComparacion_.c_str()) <= 0) {
+    if (hayComparacion && comparacion_.LeerOrdenado(ficheroComparacion_.c_str()) <= 0) {
       if (m.segundoIlegible.fichero || m.segundoIlegible.grupo)
         MostrarMensajeError(TextoMensaje(m.segundoIlegible));
       return 0;
     }
     return 1;
   }
-  if (diseno_.Leer(ficheroComparacion_.c_str()) <= 0) {
+  if (diseno_.LeerOrdenado(ficheroComparacion_.c_str()) <= 0) {
     MostrarMensajeError(TextoMensaje(m.soloSegundoIlegible));
     return 0;
   }

@@ -179,6 +179,18 @@ bool FileModificationTime(const char* devicePath, std::int64_t* nanoseconds) {
   return true;
 }
 
+bool GetFileState(const char* devicePath, FileState* state) {
+  if (!devicePath || !*devicePath || !state) return false;
+  struct stat info;
+  if (::stat(NativePath(devicePath).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  state->modified =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  state->size = static_cast<std::uint64_t>(info.st_size);
+  state->device = static_cast<std::uint64_t>(info.st_dev);
+  state->inode = static_cast<std::uint64_t>(info.st_ino);
+  return true;
+}
+
 bool GetFreeSpace(const char* deviceFolder, std::uint64_t* bytes) {
   struct statvfs info;
   if (::statvfs(NativePath(deviceFolder).c_str(), &info) != 0) return false;

@@ -42,6 +42,18 @@ bool FileExists(const char* devicePath);    // a file (not a folder) exists
 bool FolderExists(const char* devicePath);  // a folder exists
 // The time of the file's last change in nanoseconds since 1970; false when it is no file.
 bool FileModificationTime(const char* devicePath, std::int64_t* nanoseconds);
+// What tells one version of a file from the next: the time of its last change, its size
+// and its file number (a file replaced by a rename is another file). Two states are equal
+// only when every field is.
+struct FileState {
+  std::int64_t modified = 0;  // nanoseconds since 1970
+  std::uint64_t size = 0;     // bytes
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileState&) const = default;
+};
+// The file's state now; false when it is no file.
+bool GetFileState(const char* devicePath, FileState* state);
 
 // Free space of the file system that holds the folder, in bytes; false when unknown.
 bool GetFreeSpace(const char* deviceFolder, std::uint64_t* bytes);

@@ -2,6 +2,7 @@
 // reads and the replacement of a section.
 #include "roadmodel/ConjuntoTransversales.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -63,6 +64,89 @@ TEST_F(ConjuntoTransversales, LinesAreReadFieldByFieldAndWrittenInTheFixedFormat
   conjunto.vertices.Vaciar();
   ASSERT_EQ(conjunto.Grabar("\\vacio.tra"), 1);
   EXPECT_EQ(ReadDeviceFile("\\vacio.tra"), "");
+}
+
+// A set queried, then given another file: every answer is the new file's. A file written
+// by hand or surveyed in the order measured (a section right to left, sections out of
+// chainage order, equal keys in their own order) is read in file order by Leer (as the
+// editors show it) and in ascending order by LeerOrdenado (as the queries need it).
+TEST_F(ConjuntoTransversales, ReadingAFileReplacesWhatTheQueriesKnewOfTheLastOne) {
+  WriteDeviceFile("\\a.tra",
+                  "100 -4 10.0 B\n100 0 10.1 E\n100 4 10.0 B\n"
+                  "200 -4 11.0 B\n200 0 11.1 E\n200 4 11.0 B\n");
+  WriteDeviceFile("\\b.tra",
+                  "200 4 12.0 B\n200 0 12.1 E\n200 -4 12.0 B\n"
+                  "100 4 11.0 B\n100 0 11.1 X\n100 0 11.1 E\n100 -4 11.0 B\n");
+  CConjuntoTransversales conjunto;
+  ASSERT_EQ(conjunto.Leer("\\a.tra"), 6);
+  double z = 0;
+  int interpolado = -1;
+  char corto[256] = "", largo[256] = "";
+  ASSERT_EQ(conjunto.CotaEnPkDesplazamiento(&z, 150, 2, &interpolado, corto, largo), 1);
+  EXPECT_DOUBLE_EQ(z, 10.55);
+  ASSERT_EQ(conjunto.Leer("\\b.tra"), 7);
+  EXPECT_EQ(Describir(conjunto.vertices),
+            "200/4/12/B\n200/0/12.1/E\n200/-4/12/B\n"
+            "100/4/11/B\n100/0/11.1/X\n100/0/11.1/E\n100/-4/11/B\n");
+  ASSERT_EQ(conjunto.LeerOrdenado("\\b.tra"), 7);
+  EXPECT_EQ(Describir(conjunto.vertices),
+            "100/-4/11/B\n100/0/11.1/X\n100/0/11.1/E\n100/4/11/B\n"
+            "200/-4/12/B\n200/0/12.1/E\n200/4/12/B\n");
+  const struct {
+    double pk, x, z;
+  } casos[] = {{100, 2, 11.05}, {150, 2, 11.55}, {200, -2, 12.05}, {200, 4, 12.0}};
+  for (const auto& c : casos) {
+    ASSERT_EQ(conjunto.CotaEnPkDesplazamiento(&z, c.pk, c.x, &interpolado, corto, largo), 1)
+        << c.pk << " " << c.x << " " << corto;
+    EXPECT_DOUBLE_EQ(z, c.z) << c.pk << " " << c.x;
+  }
+  double anterior = 0;
+  ASSERT_EQ(conjunto.PkAnterior(150, &anterior), 1);
+  EXPECT_EQ(anterior, 100.0);
+  // Back to the first file, in order as it stands.
+  ASSERT_EQ(conjunto.Leer("\\a.tra"), 6);
+  ASSERT_EQ(conjunto.CotaEnPkDesplazamiento(&z, 150, 2, &interpolado, corto, largo), 1);
+  EXPECT_DOUBLE_EQ(z, 10.55);
+}
+
+// What a screen asks before it computes: whether its set is still the file as it stands.
+// Another path, a rewrite of the file, a file gone; a set never read from a file is left.
+TEST_F(ConjuntoTransversales, ASetKnowsWhetherItsFileChangedUnderIt) {
+  WriteDeviceFile("\\c.tra", "100 0 10.0 E\n");
+  WriteDeviceFile("\\d.tra", "100 0 20.0 E\n");
+  CConjuntoTransversales conjunto;
+  ASSERT_EQ(conjunto.Leer("\\c.tra"), 1);
+  EXPECT_EQ(conjunto.LeidoDe("\\c.tra"), 1);
+  EXPECT_EQ(conjunto.LeidoDe("\\C.TRA"), 1);
+  EXPECT_EQ(conjunto.ReleerSiCambia("\\c.tra"), 0);
+  EXPECT_EQ(conjunto.LeidoDe("\\d.tra"), 0);
+  ASSERT_EQ(conjunto.ReleerSiCambia("\\d.tra"), 1);
+  EXPECT_EQ(conjunto.vertices.ObtenerElemento(0)->cota, 20.0);
+  // Rewritten through a rename, as every writer of the program replaces a file.
+  ASSERT_EQ(platform::ReplaceFileContents("\\d.tra", "100 0 21.0 E\n"), 1);
+  EXPECT_EQ(conjunto.LeidoDe("\\d.tra"), 0);
+  ASSERT_EQ(conjunto.ReleerSiCambia("\\d.tra"), 1);
+  EXPECT_EQ(conjunto.vertices.ObtenerElemento(0)->cota, 21.0);
+  // Rewritten in place with as many bytes.
+  {
+    FILE* f = platform::OpenFile("\\d.tra", "r+");
+    ASSERT_NE(f, nullptr);
+    std::fputs("100 0 22.0 E\n", f);
+    std::fclose(f);
+  }
+  struct timespec tiempos[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, platform::NativePath("\\d.tra").c_str(), tiempos, 0), 0);
+  ASSERT_EQ(conjunto.ReleerSiCambia("\\d.tra"), 1);
+  EXPECT_EQ(conjunto.vertices.ObtenerElemento(0)->cota, 22.0);
+  ASSERT_EQ(DeleteFile("\\d.tra"), TRUE);
+  EXPECT_EQ(conjunto.LeidoDe("\\d.tra"), 0);
+  ASSERT_EQ(conjunto.ReleerSiCambia("\\d.tra"), 1);
+  EXPECT_EQ(conjunto.vertices.ObtenerNumElementos(), 0);
+
+  CConjuntoTransversales hecho;
+  hecho.vertices.Anadir(Punto(100, 0, 5.0));
+  EXPECT_EQ(hecho.ReleerSiCambia("\\c.tra"), 0);
+  EXPECT_EQ(hecho.vertices.ObtenerNumElementos(), 1);
 }
 
 TEST_F(ConjuntoTransversales, SortingByChainageThenOffset) {

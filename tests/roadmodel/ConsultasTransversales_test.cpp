@@ -534,6 +534,20 @@ TEST_F(ConsultasTransversales, SegmentHoldingAnOffset) {
   ASSERT_EQ(set.TramoEnDesplazamiento(&h, &t, &z, &d, 160, 0.00005, corto, largo), 1);
   EXPECT_EQ(z, 11.6);
   EXPECT_EQ(t, 0.0);
+  // Section 180 has no axis vertex: its axis elevation is 11.45, on the segment -2/11.5 to
+  // 2/11.4. Between the axis and a side's innermost vertex the offset lies on that segment,
+  // from its point at 0; heights are referred to 11.45.
+  const Caso sinEje[] = {
+      {1, 0.0, -2.5, 11.45, 0},  {-1, 0.0, 2.5, 11.45, 0},   {2, -0.05, 27.5, 11.4, 2},
+      {4, -0.05, 27.5, 11.4, 2}, {-7, 0.55, 10.0, 12.0, -7},
+  };
+  for (const Caso& c : sinEje) {
+    ASSERT_EQ(set.TramoEnDesplazamiento(&h, &t, &z, &d, 180, c.x, corto, largo), 1) << c.x;
+    EXPECT_NEAR(h, c.h, kTol) << c.x;
+    EXPECT_NEAR(t, c.t, kTol) << c.x;
+    EXPECT_NEAR(z, c.z, kTol) << c.x;
+    EXPECT_EQ(d, c.d) << c.x;
+  }
 
   struct Fallo {
     double pk, x;
@@ -543,9 +557,8 @@ TEST_F(ConsultasTransversales, SegmentHoldingAnOffset) {
       {100, -10.5, 236},
       {160, 1, 236},
       {200, -1, 240},
-      // Between the axis and the innermost vertex of a section without an axis vertex.
-      {180, 1, 238},
-      {180, -1, 238},
+      // Between the axis and the innermost vertex of a section that does not reach the axis.
+      {200, 1, 238},
   };
   for (const Fallo& f : fallos) {
     LimpiarTextos();
@@ -647,8 +660,9 @@ TEST_F(ConsultasTransversales, SegmentReachingAnElevationBetweenSections) {
   EXPECT_NEAR(p1.Y, R("tramo_cota_rasante_110_p1y"), kTol);
   EXPECT_NEAR(p2.Y, R("tramo_cota_rasante_110_p2y"), kTol);
   LimpiarTextos();
+  // 11.3, the axis elevation at 150, is 11.0 at 140: found there; 160 has no right side.
   EXPECT_EQ(set.TramoConCotaEnPk(&p1, &p2, 150, 140, 160, COTA_RASANTE_NULA, COTA_RASANTE_NULA,
-                                 COTA_RASANTE_NULA, 11.0, DER, corto, largo),
+                                 COTA_RASANTE_NULA, 11.3, DER, corto, largo),
             0);
   EXPECT_EQ(Textos(), Par(234));
 

@@ -149,6 +149,62 @@ TEST_F(DlgPuntosSobreSeccionTest, ATargetIsComparedStoredOnceAndTheFileChanged) 
             "\t10.050\t0.000\t0.000\t-0.002\t\n");
 }
 
+// The second file, 1 m higher and written last line first (as a survey may write it),
+// chosen after a reading 2 mm above the first file's section (chainage 100, offset 2,
+// design 10.050): the reading is compared with the new file at once (1.050 higher: 0.998
+// below it), "Grabar" stores the new design elevation 11.050, and the same target measured
+// again is compared with the new file too.
+TEST_F(DlgPuntosSobreSeccionTest, AChangeOfFileComparesTheReadingWithTheNewFile) {
+  EstadoPruebaDriver* driver = Driver(100.0, 10.0);
+  ASSERT_NE(driver, nullptr);
+  std::string alReves;
+  {
+    const std::string texto = SeccionesMasAltas();
+    size_t fin = texto.size();
+    while (fin > 0) {
+      const size_t inicio = texto.rfind('\n', fin - 2);
+      const size_t desde = inicio == std::string::npos ? 0 : inicio + 1;
+      alReves += texto.substr(desde, fin - desde);
+      fin = desde;
+    }
+  }
+  ASSERT_EQ(alReves.size(), SeccionesMasAltas().size());
+  WriteDeviceFile(kOtras, alReves);
+  CDlgPuntosSobreSeccion pantalla;
+  ScriptedUser user;
+  std::string primera, trasCambio, otraVez;
+  user.Start([&](ScriptedUser& u) {
+    u.WaitForTemplate(IDD_PUNTOS_SOBRE_SECCION);
+    driver->fija = LecturaHacia(1100.0, 1998.0, 10.052);
+    MedirPS(u);
+    u.WaitFor([&] { return !u.Text(IDC_PSS_COTAS).empty(); }, "elevation line");
+    primera = u.Text(IDC_PSS_COTAS);
+    u.ChooseItem(IDC_PSS_TRANSVERSAL, 1);
+    // The change pauses the reader, pumping meanwhile: its end is the new line (a screen
+    // that kept the old comparison never shows one, and the check below fails).
+    u.Eventually([&] { return u.Text(IDC_PSS_COTAS) != primera; }, 5000);
+    trasCambio = u.Text(IDC_PSS_COTAS);
+    u.SavePng("puntos_sobre_seccion_cambio.png");
+    u.TapControl(IDC_PSS_GRABAR);
+    u.WaitFor([&] { return u.Text(IDC_PSS_COTAS).empty(); }, "stored");
+    MedirPS(u);
+    u.WaitFor([&] { return !u.Text(IDC_PSS_COTAS).empty(); }, "elevation line again");
+    otraVez = u.Text(IDC_PSS_COTAS);
+    pruebas::AceptarPantalla(u);
+  });
+  pantalla.DoModal();
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(primera, "Z 10.052    " + M(2, 9, 123) + " 0.002");
+  EXPECT_EQ(trasCambio, "Z 10.052    " + M(2, 9, 122) + " 0.998");
+  EXPECT_EQ(otraVez, "Z 10.052    " + M(2, 9, 122) + " 0.998");
+  const std::string resultados = ReadDeviceFile(kResultados);
+  const size_t tab = resultados.find('\t');
+  ASSERT_NE(tab, std::string::npos) << resultados;
+  EXPECT_EQ(resultados.substr(tab),
+            "\t1100.000\t1998.000\t10.052\t-\tSección P.K. 100.000 D. 2.000\t1100.000\t1998.000"
+            "\t11.050\t0.000\t0.000\t0.998\t\n");
+}
+
 // A reading with no design elevation is not stored: after a reading on a section (its
 // design point computed), a reading before the first section and one behind the
 // alignment's start each keep their measured point, but "Grabar" warns and writes nothing.

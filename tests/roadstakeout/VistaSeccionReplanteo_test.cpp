@@ -789,3 +789,81 @@ TEST_F(VistaSeccionTest, AnAxisCodePickedOnTheCodeScreenIsStakedOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The offset screen on the axis at chainage 100 (design elevation 10.100): "D" and ">>"
+// open the section view, which changes the file under the screen, and the view is left
+// without a pick (the dialog hands the same offset back). The screen stakes out the file
+// as it now stands: after the section is edited 2 m higher, 12.100; after the view moved
+// to the project's second file, that file's 10.290 (its section 100 has no axis vertex:
+// 10.300 at -0.5 to 10.250 at 2). The stake-out screen's view never offers the next file
+// itself; the second case opens it with switching allowed.
+TEST_F(VistaSeccionTest, TheStakeOutScreenReadsItsFileAgainAfterTheView) {
+  ASSERT_NE(Driver(100.0, 100.0), nullptr);
+  AnadirFichero(kDos, kFicheroDos);
+  g_TecladoAlFocoSimple = 0;
+  const struct {
+    const char* nombre;
+    bool editar;
+    double cota;
+    const char* fichero;
+  } casos[] = {{"edited", true, 12.1, kTransversales}, {"next file", false, 10.29, kDos}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    WriteDeviceFile(kTransversales, pruebas::Fixture("transversales/consultas.tra"));
+    FijarRutaTransversalActual(kTransversales);
+    g_AbrirVistaSeccionReplanteo = [&](double pk, bool, RegSeleccionSeccion* s) {
+      return AbrirVistaSeccionReplanteo(pk, !caso.editar, s);
+    };
+    g_edicion = [](CVectorBloques<RegPuntoTransversal>* s) {
+      for (int i = 0; i < s->ObtenerNumElementos(); ++i) s->ObtenerElemento(i)->cota += 2.0;
+    };
+    CDlgReplanteoPkDesplazamiento pantalla;
+    pantalla.EstablecerDatos(0, 100.0, 300.0, 10.0, 0.0, 0.0, 0, 0, 1);
+    double antes = 0, despues = 0, desplazamiento = -1;
+    std::string texto;
+    ScriptedUser user;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_REPLANTEO_PK);
+      u.WaitFor([&] { return pantalla.TextoObjetivo()[0] != '\0'; }, "design data");
+      u.WaitFor([&] { return !pantalla.EstaOcupado(); }, "view ready");
+      u.OnUi([&] { antes = pantalla.PuntoDiseno().Z; });
+      u.TapControl(IDC_RPK_CODIGO);
+      HWND dialogo = u.WaitForTemplate(IDD_ALTURA_SECCION);
+      u.TapControl(IDC_AS_SECCION);
+      CDlgVistaSeccionReplanteo* v = Vista(u);
+      if (!v) return;
+      if (caso.editar) {
+        Menu(u, ObtenerMensaje(0, 9, 124));
+      } else {
+        u.OnUi([&] { v->Vista().PulsarBotonBarra(BMP_FICHERO_SIGUIENTE); });
+      }
+      u.Settle();
+      Ok(u);
+      u.WaitFor([&] { return platform::ui::InnermostModalWindow() == dialogo; }, "back");
+      u.OnUi([&] { PostMessage(dialogo, WM_COMMAND, IDOK, 0); });
+      u.WaitFor([&] { return platform::ui::InnermostModalWindow() == ventana; }, "screen");
+      u.Settle();
+      u.OnUi([&] {
+        despues = pantalla.PuntoDiseno().Z;
+        desplazamiento = pantalla.Desplazamiento();
+        texto = pantalla.TextoObjetivo();
+      });
+      u.SavePng("replanteo_pk_tras_vista.png");
+      u.TapAt(240 - 18, 10);
+    });
+    pantalla.DoModal();
+    ASSERT_TRUE(user.Finish());
+    EXPECT_STREQ(g_RutaTransversalActual, caso.fichero);
+    EXPECT_NEAR(antes, 10.1, 1e-9);
+    EXPECT_EQ(desplazamiento, 0.0);
+    EXPECT_NEAR(despues, caso.cota, 1e-9);
+    char z[32];
+    std::snprintf(z, sizeof z, "Z%0.3lf", caso.cota);
+    EXPECT_NE(texto.find(z), std::string::npos) << texto;
+  }
+  g_AbrirVistaSeccionReplanteo = nullptr;
+}
+
+}  // namespace
