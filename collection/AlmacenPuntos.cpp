@@ -65,25 +65,10 @@ RegEstacionCalculo EstacionCalculoActual() {
   return e;
 }
 
-int ReducirPrimeraCara(double hz, double v, double* hz1, double* v1) {
-  if (v > 200.0 && v < 400.0) {
-    *hz1 = NormalizarAngulo(hz - 200.0);
-    *v1 = NormalizarAngulo(400.0 - v);
-    return 1;
-  }
-  *hz1 = hz;
-  *v1 = v;
-  return 0;
-}
-
-RegPunto3D CalcularPuntoLectura(double distancia, double hz, double v, double alturaPrisma,
-                                const RegEstacionCalculo& estacion) {
-  double hz1 = hz, v1 = v;
-  ReducirPrimeraCara(hz, v, &hz1, &v1);
-  RegPunto3D p{};
-  CalcularPuntoRadiado(&p, distancia, hz1, v1, estacion.coordenadas, estacion.alturaInstrumento,
+int CalcularPuntoLectura(RegPunto3D* punto, double distancia, double hz, double v,
+                         double alturaPrisma, const RegEstacionCalculo& estacion) {
+  return RadiarLectura(punto, distancia, hz, v, estacion.coordenadas, estacion.alturaInstrumento,
                        alturaPrisma, estacion.correccion, estacion.factorEscala);
-  return p;
 }
 
 int FormatearLineaPunto(char* linea, int tamano, const RegLecturaPunto& l) {

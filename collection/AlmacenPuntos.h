@@ -50,13 +50,10 @@ struct RegEstacionCalculo {
 // The data-collection copy of the current station with the current scale factor.
 RegEstacionCalculo EstacionCalculoActual();
 
-// A face-2 reading (200 < V < 400, both excluded) reduced to face 1: Hz - 200 and 400 - V,
-// both brought into [0, 400); 1 when it was face 2. Other readings are returned as read.
-int ReducirPrimeraCara(double hz, double v, double* hz1, double* v1);
-
-// The coordinates of a reading from the station, face 2 reduced first.
-RegPunto3D CalcularPuntoLectura(double distancia, double hz, double v, double alturaPrisma,
-                                const RegEstacionCalculo& estacion);
+// The coordinates of a reading from the station (RadiarLectura: face 2 reduced first):
+// RADIACION_CORRECTA with *punto, or the reason there is no point.
+int CalcularPuntoLectura(RegPunto3D* punto, double distancia, double hz, double v,
+                         double alturaPrisma, const RegEstacionCalculo& estacion);
 
 // The "P" line: "P %ld %0.4lf %0.4lf %0.3lf %0.3lf %s\n". 0 when it would pass the 255
 // characters a record line may hold (the readers would take it as two records).

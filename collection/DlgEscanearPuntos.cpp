@@ -136,10 +136,14 @@ void CDlgEscanearPuntos::HiloEscaneo(const Trabajo& trabajo) {
         ++omitidas;
         continue;
       }
+      // A reading that gives no point (a sight straight up or down) is one of them.
       RegPunto3D xyz{};
-      CalcularPuntoRadiado(&xyz, distancia, hzLeido, vLeido, trabajo.estacion,
-                           trabajo.alturaInstrumento, trabajo.alturaPrisma, trabajo.correccion,
-                           trabajo.factorEscala);
+      if (RadiarLectura(&xyz, distancia, hzLeido, vLeido, trabajo.estacion,
+                        trabajo.alturaInstrumento, trabajo.alturaPrisma, trabajo.correccion,
+                        trabajo.factorEscala) != RADIACION_CORRECTA) {
+        ++omitidas;
+        continue;
+      }
       if (trabajo.rutaPuntos.empty() || !ExisteFichero(trabajo.rutaPuntos.c_str())) continue;
       RegPunto punto{};
       std::snprintf(punto.nombre, sizeof punto.nombre, "%d", siguienteNumero_.load());

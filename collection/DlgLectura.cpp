@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "collection/AlmacenPuntos.h"
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
@@ -90,19 +89,19 @@ void CDlgLectura::Medir() {
     Formatear(this, IDC_LEC_V, "%0.4lf", ConvertirAnguloDesdeGon(g_UnidadAngular, v));
     VaciarValores();
     if (g_EstacionOrientada && HayEstacion()) {
-      RegEstacionCalculo e;
-      e.coordenadas = g_CoordenadasEstacion;
-      e.alturaInstrumento = g_AlturaInstrumento;
-      e.correccion = g_CorreccionOrientacion;
-      e.factorEscala = g_FactorEscala;
       // A face-2 reading is reduced to face 1 first: as read it would put the point
       // mirrored through the station.
-      const RegPunto3D p = CalcularPuntoLectura(d, hz, v, g_AlturaPrisma, e);
-      Formatear(this, IDC_LEC_X, "%0.3lf", p.X);
-      Formatear(this, IDC_LEC_Y, "%0.3lf", p.Y);
-      Formatear(this, IDC_LEC_Z, "%0.3lf", p.Z);
-      Formatear(this, IDC_LEC_DESNIVEL, "%0.3lf", p.Z - g_CoordenadasEstacion.Z);
-      hayPunto_ = 1;
+      RegPunto3D p{};
+      const int radiacion = RadiarDesdeEstacion(&p, d, hz, v);
+      if (radiacion == RADIACION_CORRECTA) {
+        Formatear(this, IDC_LEC_X, "%0.3lf", p.X);
+        Formatear(this, IDC_LEC_Y, "%0.3lf", p.Y);
+        Formatear(this, IDC_LEC_Z, "%0.3lf", p.Z);
+        Formatear(this, IDC_LEC_DESNIVEL, "%0.3lf", p.Z - g_CoordenadasEstacion.Z);
+        hayPunto_ = 1;
+      } else {
+        AvisarRadiacion(radiacion);
+      }
     }
   }
   GetDlgItem(IDC_LEC_MEDIR)->EnableWindow(TRUE);

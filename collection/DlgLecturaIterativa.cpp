@@ -206,9 +206,9 @@ int CDlgLecturaIterativa::MedirPuntoEjecucion(const RegPunto& punto, int dosCara
   const int leida =
       dosCaras ? MedirDosCaras(&d, &hz, &v) : MedirDistanciaAngulos(&d, &hz, &v, 0, 0);
   if (!leida) return 0;
+  // A reading that gives no point is skipped for this cycle, as one that failed.
   RegPunto3D medido{};
-  CalcularPuntoRadiado(&medido, d, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
-                       g_AlturaPrisma, g_CorreccionOrientacion, g_FactorEscala);
+  if (RadiarDesdeEstacion(&medido, d, hz, v) != RADIACION_CORRECTA) return 0;
   RegResultado r{};
   r.puntoMedido = medido;
   std::snprintf(r.nombre, sizeof r.nombre, "LECT_ITERATIVA");

@@ -261,12 +261,17 @@ void CDlgLecturaPuntos::MostrarLectura(const RegLectura& l) {
     Texto(this, IDC_LP_V, "%0.4lf", ConvertirAnguloDesdeGon(g_UnidadAngular, l.v));
   }
   if (c.distanciaReducida) {
-    const double dh = CalcularDesnivel(l.distancia, l.v);
+    // The sea-level reduction takes the line's mean height: without a distance or a finite
+    // height difference the station's own.
+    double dh = 0.0;
+    DesnivelLectura(l.distancia, l.v, &dh);
     const double correccion =
         CorreccionNivelMar(g_CoordenadasEstacion.Z, dh, l.distancia, g_FactorEscala);
     Texto(this, IDC_LP_DISTANCIA, "%0.3lf", (l.distancia + correccion) * g_FactorEscala);
   } else {
-    Texto(this, IDC_LP_DISTANCIA, "%0.3lf", l.distancia / std::sin(l.v * M_PI / 200.0));
+    // An angles-only reading has no slope distance either (V 0 would make it 0 / 0).
+    Texto(this, IDC_LP_DISTANCIA, "%0.3lf",
+          l.distancia > 0.0 ? l.distancia / std::sin(l.v * M_PI / 200.0) : 0.0);
   }
 }
 
@@ -488,6 +493,13 @@ int CDlgLecturaPuntos::MedirPuntoProtegido() {
     GetDlgItem(IDC_LP_MEDIR)->EnableWindow(TRUE);
     return 0;
   };
+  // A sight straight up or down gives no height: refused before anything is stored. A
+  // reading without a distance is kept as a reading and gives no point.
+  const int radiacion = ComprobarLectura(d, hz, v);
+  if (radiacion != RADIACION_CORRECTA && radiacion != RADIACION_SIN_DISTANCIA) {
+    AvisarRadiacion(radiacion);
+    return falloTrasLectura();
+  }
   char codigo[257] = "", primero[257] = "";
   if (!LeerCodigo(codigo, primero)) return falloTrasLectura();
   double altura = 0.0;
@@ -512,7 +524,7 @@ int CDlgLecturaPuntos::MedirPuntoProtegido() {
 
   int conCoordenadas = 0;
   RegPunto3D xyz{};
-  if (g_EstacionOrientada && g_EstacionLecturasValida) {
+  if (g_EstacionOrientada && g_EstacionLecturasValida && radiacion == RADIACION_CORRECTA) {
     AlmacenarPunto(numero, d, hz, v, codigo, primero, &conCoordenadas, &xyz);
   }
   MostrarLectura(*almacen_.Lecturas().ConsultarElementoExistente(
@@ -530,7 +542,9 @@ void CDlgLecturaPuntos::AlmacenarPunto(long numero, double d, double hz, double 
                                        RegPunto3D* xyz) {
   double hz1, v1;
   const int cara2 = ReducirPrimeraCara(hz, v, &hz1, &v1);
-  *xyz = CalcularPuntoLectura(d, hz, v, g_AlturaPrisma, EstacionCalculoActual());
+  if (CalcularPuntoLectura(xyz, d, hz, v, g_AlturaPrisma, EstacionCalculoActual()) !=
+      RADIACION_CORRECTA)
+    return;
   *conCoordenadas = 1;
   RegPunto punto{};
   std::snprintf(punto.nombre, sizeof punto.nombre, "%ld%s", numero,
@@ -577,7 +591,12 @@ int CDlgLecturaPuntos::MedirPuntoDesplazado() {
   CDlgPuntoDesplazado desplazado(this);
   desplazado.EstablecerLectura(lectura);
   int resultado = 0;
-  if (desplazado.DoModal() == IDOK && desplazado.Resultado() == 1) {
+  const bool aceptado = desplazado.DoModal() == IDOK && desplazado.Resultado() == 1;
+  // The offset point lies along the sight: at a distance of 0 or less it would be the
+  // station or behind it. The measured point stays as stored.
+  const bool delante = lectura.distancia + desplazado.IncrementoDistancia() > 0.0;
+  if (aceptado && !delante) MostrarAlerta(0, 6, 97);
+  if (aceptado && delante) {
     const double alturaAntes = g_AlturaPrisma;
     distanciaDesplazado_ = lectura.distancia + desplazado.IncrementoDistancia();
     hzDesplazado_ = desplazado.Angulo();
@@ -607,7 +626,11 @@ void CDlgLecturaPuntos::MedirSinGrabar() {
   double d = 0, hz = 0, v = 0;
   if (LeerAlturaPrisma(&altura)) {
     g_AlturaPrisma = altura;
-    if (MedirDistanciaAngulos(&d, &hz, &v, 1, 0)) {
+    const int leida = MedirDistanciaAngulos(&d, &hz, &v, 1, 0);
+    const int radiacion = leida ? ComprobarLectura(d, hz, v) : RADIACION_CORRECTA;
+    // A reading that gives no point is said so, not shown as one.
+    if (leida && radiacion != RADIACION_CORRECTA) AvisarRadiacion(radiacion);
+    if (leida && radiacion == RADIACION_CORRECTA) {
       RegLectura l;
       LimpiarLectura(&l);
       l.tipo = TIPO_LECTURA_PUNTO;
@@ -619,10 +642,13 @@ void CDlgLecturaPuntos::MedirSinGrabar() {
       MostrarCoordenadas(0, RegPunto3D{});
       if (g_EstacionOrientada && g_EstacionLecturasValida) {
         // Face 2 reduced as a stored point is: as read it would mirror through the station.
-        const RegPunto3D p = CalcularPuntoLectura(d, hz, v, altura, EstacionCalculoActual());
-        Texto(this, IDC_LP_X, " %0.3lf", p.X);
-        Texto(this, IDC_LP_Y, " %0.3lf", p.Y);
-        Texto(this, IDC_LP_Z, " %0.3lf", p.Z);
+        RegPunto3D p{};
+        if (CalcularPuntoLectura(&p, d, hz, v, altura, EstacionCalculoActual()) ==
+            RADIACION_CORRECTA) {
+          Texto(this, IDC_LP_X, " %0.3lf", p.X);
+          Texto(this, IDC_LP_Y, " %0.3lf", p.Y);
+          Texto(this, IDC_LP_Z, " %0.3lf", p.Z);
+        }
       }
       SetDlgItemText(IDC_LP_LECTURA, "Punto NO almacenado");
       const DWORD inicio = GetTickCount();

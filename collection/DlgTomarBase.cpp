@@ -109,10 +109,10 @@ void CDlgTomarBase::Medir() {
   g_AlturaPrisma = TextoAReal(altura.c_str());
   PausarLectura();
   double distancia = 0, hz = 0, v = 0;
-  if (MedirDistanciaAngulos(&distancia, &hz, &v, 1, 0)) {
-    RegPunto3D punto{};
-    CalcularPuntoRadiado(&punto, distancia, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
-                         g_AlturaPrisma, g_CorreccionOrientacion, g_FactorEscala);
+  RegPunto3D punto{};
+  const int leida = MedirDistanciaAngulos(&distancia, &hz, &v, 1, 0);
+  const int radiacion = leida ? RadiarDesdeEstacion(&punto, distancia, hz, v) : RADIACION_CORRECTA;
+  if (leida && radiacion == RADIACION_CORRECTA) {
     distancia_ = distancia;
     hz_ = hz;
     v_ = v;
@@ -131,6 +131,12 @@ void CDlgTomarBase::Medir() {
     GetDlgItem(IDC_GRABAR_BASE)->EnableWindow(TRUE);
   } else {
     distancia_ = SIN_DISTANCIA;
+    // A reading that gives no point leaves nothing to store: not even the last one.
+    if (radiacion != RADIACION_CORRECTA) {
+      for (int id : {IDC_X_BASE, IDC_Y_BASE, IDC_Z_BASE}) SetDlgItemText(id, "");
+      GetDlgItem(IDC_GRABAR_BASE)->EnableWindow(FALSE);
+      AvisarRadiacion(radiacion);
+    }
   }
   ReanudarLectura();
 }

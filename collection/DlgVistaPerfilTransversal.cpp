@@ -419,10 +419,11 @@ int CDlgVistaPerfilTransversal::MedirPunto() {
 int CDlgVistaPerfilTransversal::MedirYProyectar(double* distancia, double* hz, double* v,
                                                 RegPunto3D* xyz, double* o, double* d) {
   if (!MedirDistanciaAngulos(distancia, hz, v, 1, 0)) return 0;
-  if (!CalcularPuntoRadiado(xyz, *distancia, *hz, *v, g_CoordenadasEstacionLecturas,
-                            g_AlturaInstrumentoLecturas, g_AlturaPrisma,
-                            g_CorreccionOrientacionLecturas, g_FactorEscala)) {
-    MostrarMensajeError(ObtenerMensaje(2, 6, 88));
+  const int radiacion = RadiarLectura(xyz, *distancia, *hz, *v, g_CoordenadasEstacionLecturas,
+                                      g_AlturaInstrumentoLecturas, g_AlturaPrisma,
+                                      g_CorreccionOrientacionLecturas, g_FactorEscala);
+  if (radiacion != RADIACION_CORRECTA) {
+    AvisarRadiacion(radiacion);
     return 0;
   }
   if (!ProyectarEnSeccion(*xyz, o, d)) {

@@ -337,10 +337,9 @@ int CSesionPerfil::MedirPunto() {
   }
   if (!leida) return 0;
   RegPunto3D xyz{};
-  if (!CalcularPuntoRadiado(&xyz, distancia, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
-                            g_AlturaPrisma, g_CorreccionOrientacion, g_FactorEscala) ||
-      !std::isfinite(xyz.X) || !std::isfinite(xyz.Y) || !std::isfinite(xyz.Z)) {
-    MostrarMensajeError(ObtenerMensaje(2, 8, 7));
+  const int radiacion = RadiarDesdeEstacion(&xyz, distancia, hz, v);
+  if (radiacion != RADIACION_CORRECTA) {
+    AvisarRadiacion(radiacion);
     return 0;
   }
   if (codigoUsuario[0] && controlCodigos && !controlCodigos->ValidarCodigo(codigoUsuario)) return 0;

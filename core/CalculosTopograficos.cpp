@@ -212,6 +212,87 @@ int CalcularPuntoRadiado(RegPunto3D* resultado, double distancia, double hz, dou
   return 1;
 }
 
+// ---------------------------------------------------------------------------
+// Readings to coordinates
+
+int ReducirPrimeraCara(double hz, double v, double* hz1, double* v1) {
+  if (v > 200.0 && v < 400.0) {
+    *hz1 = NormalizarAngulo(hz - 200.0);
+    *v1 = NormalizarAngulo(400.0 - v);
+    return 1;
+  }
+  *hz1 = hz;
+  *v1 = v;
+  return 0;
+}
+
+int ComprobarLectura(double distancia, double hz, double cenital) {
+  if (!std::isfinite(distancia) || !std::isfinite(hz) || !std::isfinite(cenital))
+    return RADIACION_NO_NUMERICA;
+  if (!(distancia > 0.0)) return RADIACION_SIN_DISTANCIA;
+  // The distance to the nearest of 0, 200 and 400 gons, whatever turn the angle is given in.
+  const double resto = std::fmod(std::fabs(cenital), 200.0);
+  if (std::fmin(resto, 200.0 - resto) < TOLERANCIA_VISUAL_VERTICAL)
+    return RADIACION_VISUAL_VERTICAL;
+  return RADIACION_CORRECTA;
+}
+
+int RadiarLectura(RegPunto3D* resultado, double distancia, double hz, double cenital,
+                  const RegPunto3D& estacion, double alturaInstrumento, double alturaPrisma,
+                  double correccion, double factorEscala) {
+  const int comprobada = ComprobarLectura(distancia, hz, cenital);
+  if (comprobada != RADIACION_CORRECTA) return comprobada;
+  double hz1 = hz, v1 = cenital;
+  ReducirPrimeraCara(hz, cenital, &hz1, &v1);
+  RegPunto3D p{};
+  CalcularPuntoRadiado(&p, distancia, hz1, v1, estacion, alturaInstrumento, alturaPrisma,
+                       correccion, factorEscala);
+  // A station, height or factor that is no number gives no point either.
+  if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !std::isfinite(p.Z))
+    return RADIACION_NO_NUMERICA;
+  *resultado = p;
+  return RADIACION_CORRECTA;
+}
+
+int RadiarDesdeEstacion(RegPunto3D* resultado, double distancia, double hz, double cenital) {
+  return RadiarLectura(resultado, distancia, hz, cenital, g_CoordenadasEstacion,
+                       g_AlturaInstrumento, g_AlturaPrisma, g_CorreccionOrientacion,
+                       g_FactorEscala);
+}
+
+int DesnivelLectura(double distancia, double cenital, double* desnivel) {
+  const int comprobada = ComprobarLectura(distancia, 0.0, cenital);
+  if (comprobada != RADIACION_CORRECTA) return comprobada;
+  *desnivel = CalcularDesnivel(distancia, cenital);
+  return RADIACION_CORRECTA;
+}
+
+int MensajeRadiacion(int resultado, int* fichero, int* grupo, int* indice) {
+  int i = 0;
+  switch (resultado) {
+    case RADIACION_SIN_DISTANCIA:
+      i = 94;
+      break;
+    case RADIACION_VISUAL_VERTICAL:
+      i = 95;
+      break;
+    case RADIACION_NO_NUMERICA:
+      i = 96;
+      break;
+    default:
+      return 0;
+  }
+  *fichero = 0;
+  *grupo = 6;
+  *indice = i;
+  return 1;
+}
+
+void AvisarRadiacion(int resultado) {
+  int f = 0, g = 0, i = 0;
+  if (MensajeRadiacion(resultado, &f, &g, &i)) MostrarMensajeError(ObtenerMensaje(f, g, i));
+}
+
 void CalcularReplanteo(double* distancia, double* hz, double* cenital, const RegPunto3D& destino,
                        const RegPunto3D& estacion, double factorEscala) {
   const double dx = destino.X - estacion.X;

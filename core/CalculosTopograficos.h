@@ -99,6 +99,56 @@ double CorreccionNivelMar(double cotaEstacion, double desnivel, double distancia
 int CalcularPuntoRadiado(RegPunto3D* resultado, double distancia, double hz, double cenital,
                          const RegPunto3D& estacion, double alturaInstrumento, double alturaPrisma,
                          double correccion, double factorEscala);
+
+// ---------------------------------------------------------------------------
+// Readings to coordinates
+//
+// Every screen and every recomputation turns a reading into a point through RadiarLectura:
+// a face-2 reading is brought to face 1 first, and a reading that gives no point is
+// refused with its reason instead of being radiated into a wrong or infinite one.
+
+// What a reading gives. RADIACION_CORRECTA is a point; the others say why there is none
+// (AvisarRadiacion shows their message).
+enum ResultadoRadiacion {
+  RADIACION_CORRECTA = 1,
+  // No distance was measured (angles only, written 0) or it is 0 or less: the reading is a
+  // direction, kept as such where readings are kept, and gives no point.
+  RADIACION_SIN_DISTANCIA = -1,
+  // The zenith angle lies within TOLERANCIA_VISUAL_VERTICAL of 0 or 200 gons: straight up
+  // or down, D / tan V has no finite value.
+  RADIACION_VISUAL_VERTICAL = -2,
+  // A distance, an angle or a result that is not a finite number.
+  RADIACION_NO_NUMERICA = -3,
+};
+// A zenith angle closer than this to 0, 200 or 400 gons is a vertical sight: the field book
+// writes zenith angles with four decimals, so every accepted one reads back at least
+// 0.0001 gon away from the vertical.
+constexpr double TOLERANCIA_VISUAL_VERTICAL = 0.0001;
+
+// A face-2 reading (200 < V < 400, both excluded) reduced to face 1: Hz - 200 and 400 - V,
+// both brought into [0, 400); 1 when it was face 2. Other readings are returned as read.
+int ReducirPrimeraCara(double hz, double v, double* hz1, double* v1);
+// Whether a reading (horizontal distance, circle reading, zenith angle) gives a point:
+// RADIACION_CORRECTA, or the first reason in the order not a number, no distance, vertical.
+int ComprobarLectura(double distancia, double hz, double cenital);
+// The point of a reading: ComprobarLectura, face 2 reduced to face 1 (ReducirPrimeraCara),
+// then CalcularPuntoRadiado with the rest of the arguments. RADIACION_CORRECTA with the
+// point in *resultado, or the reason with *resultado untouched. A screen that compares the
+// reading with a design direction takes its face-1 angles from ReducirPrimeraCara.
+int RadiarLectura(RegPunto3D* resultado, double distancia, double hz, double cenital,
+                  const RegPunto3D& estacion, double alturaInstrumento, double alturaPrisma,
+                  double correccion, double factorEscala);
+// RadiarLectura from the current station: g_CoordenadasEstacion, g_AlturaInstrumento,
+// g_AlturaPrisma, g_CorreccionOrientacion and g_FactorEscala.
+int RadiarDesdeEstacion(RegPunto3D* resultado, double distancia, double hz, double cenital);
+// The height difference instrument axis to target (CalcularDesnivel) of a reading that gives
+// a point: RADIACION_CORRECTA with *desnivel, or the reason with *desnivel untouched.
+int DesnivelLectura(double distancia, double cenital, double* desnivel);
+// The catalogue entry of a reason: (0,6,94) no distance, (0,6,95) vertical sight, (0,6,96)
+// not a number; 0 for RADIACION_CORRECTA or an unknown value.
+int MensajeRadiacion(int resultado, int* fichero, int* grupo, int* indice);
+// The error box of a reason (nothing for RADIACION_CORRECTA).
+void AvisarRadiacion(int resultado);
 // Grid distance, horizontal circle reading and zenith angle from the station to a
 // design point, for an instrument oriented with g_CorreccionOrientacion and standing
 // g_AlturaInstrumento above the station: the reading is the azimuth minus the

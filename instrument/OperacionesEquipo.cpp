@@ -156,7 +156,8 @@ bool LeerNumeroTecleado(const char* texto, double* valor) {
 }
 
 // Runs the manual reading screen: true when it was accepted and every text it was asked
-// for is a number (the angles converted from the display unit to gons).
+// for is a number, the distance one above 0 (the angles converted from the display unit to
+// gons).
 bool LecturaManual(double* distancia, double* hz, double* v) {
   RegLecturaManual textos{};
   textos.soloAngulos = distancia ? 0 : 1;
@@ -166,7 +167,10 @@ bool LecturaManual(double* distancia, double* hz, double* v) {
   if (!LeerNumeroTecleado(textos.horizontal, &leidoHz) ||
       !LeerNumeroTecleado(textos.vertical, &leidoV))
     return false;
-  if (distancia && !LeerNumeroTecleado(textos.distancia, &leidoDistancia)) return false;
+  // A typed distance of 0 or less is no measured distance: refused as an empty one is.
+  if (distancia &&
+      (!LeerNumeroTecleado(textos.distancia, &leidoDistancia) || !(leidoDistancia > 0.0)))
+    return false;
   *hz = ConvertirAnguloAGon(g_UnidadAngular, leidoHz);
   *v = ConvertirAnguloAGon(g_UnidadAngular, leidoV);
   if (distancia) *distancia = leidoDistancia;
@@ -265,17 +269,19 @@ int LeerAngulosEnVivo(double* hz, double* v) {
 int MedirDistanciaAngulos(double* distancia, double* hz, double* v, int avisarErrores, int modo) {
   const auto configuracion = g_Configuracion.Obtener();
   const double constante = configuracion->conPrisma ? configuracion->constantePrisma : 0.0;
-  if (g_ModoManual) {
-    double tecleada = 0.0, tecleadoHz = 0.0, tecleadoV = 0.0;
-    if (!LecturaManual(&tecleada, &tecleadoHz, &tecleadoV)) return FalloLectura(avisarErrores);
-    *distancia = tecleada + constante;  // as typed: no minimum distance
-    *hz = tecleadoHz;
-    *v = tecleadoV;
-    return 1;
-  }
+  // Angles only, with the manual instrument too: its entry then asks for no distance (a
+  // typed distance of 0 or less is no reading).
   if (modo == 2) {
     *distancia = 0.0;
     return LeerAngulosEquipo(hz, v);
+  }
+  if (g_ModoManual) {
+    double tecleada = 0.0, tecleadoHz = 0.0, tecleadoV = 0.0;
+    if (!LecturaManual(&tecleada, &tecleadoHz, &tecleadoV)) return FalloLectura(avisarErrores);
+    *distancia = tecleada + constante;  // as typed, above 0: no minimum distance
+    *hz = tecleadoHz;
+    *v = tecleadoV;
+    return 1;
   }
   double inclinacion1 = 0.0, inclinacion2 = 0.0;
   int enRango1 = 1, enRango2 = 1;

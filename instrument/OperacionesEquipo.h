@@ -57,9 +57,11 @@ int LeerAngulosEquipo(double* hz, double* v);
 // missing would raise the driver's box at every cycle. A failure is still noted, for the
 // next exchange the user asks for.
 int LeerAngulosEnVivo(double* hz, double* v);
-// A full reading. modo 2 reads the angles only (distance 0); any other mode goes to
-// AltaPrecision (1 fine, 0 normal). The distance is the driver's absolute value plus the
-// prism constant when measuring with a prism; 0.1 m or less is no reading. 1 read, 0 not.
+// A full reading. modo 2 reads the angles only (distance 0; typed ones in manual mode);
+// any other mode goes to AltaPrecision (1 fine, 0 normal). The distance is the driver's
+// absolute value plus the prism constant when measuring with a prism; 0.1 m or less is no
+// reading. In manual mode the typed distance plus the constant, a typed one of 0 or less
+// refused as an empty one. 1 read, 0 not.
 int MedirDistanciaAngulos(double* distancia, double* hz, double* v, int avisarErrores, int modo);
 // A full reading without messages or tilt check: the driver's reading, its distance's
 // absolute value plus the prism constant when measuring with a prism; 1 when that is

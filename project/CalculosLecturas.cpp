@@ -20,7 +20,8 @@ namespace {
 constexpr double COMPONENTE_MINIMA = 0.00001;
 
 // The points read from the station's set-ups, in list order: every P record after an S
-// record with the station's name, up to the next S record.
+// record with the station's name, up to the next S record. A reading that gives no point
+// (angles only, a vertical sight) is skipped: the point of its name stays as it is.
 void CalcularPuntosLista(const RegBase* estacion, CVectorBloques<RegLectura>* lista,
                          std::vector<RegPunto>* puntos) {
   const RegPunto3D coordenadas = {estacion->x, estacion->y, estacion->z};
@@ -33,8 +34,9 @@ void CalcularPuntosLista(const RegBase* estacion, CVectorBloques<RegLectura>* li
     }
     if (!actual || l->tipo != TIPO_LECTURA_PUNTO) continue;
     RegPunto3D p{};
-    CalcularPuntoRadiado(&p, l->distancia, l->hz, l->v, coordenadas, actual->hz, l->alturaPrisma,
-                         actual->v, estacion->factorEscala);
+    if (RadiarLectura(&p, l->distancia, l->hz, l->v, coordenadas, actual->hz, l->alturaPrisma,
+                      actual->v, estacion->factorEscala) != RADIACION_CORRECTA)
+      continue;
     RegPunto punto{};
     std::snprintf(punto.nombre, sizeof punto.nombre, "%s", l->nombre);
     std::snprintf(punto.codigo, sizeof punto.codigo, "%s", l->codigo);
@@ -97,6 +99,13 @@ int EsLecturaSegundoCirculo(const RegLectura* lectura) {
   return lectura->v > 205.0 && lectura->v < 295.0 ? 1 : 0;
 }
 
+RegLectura LecturaPrimeraCara(const RegLectura& lectura) {
+  RegLectura l = lectura;
+  if (l.tipo == TIPO_LECTURA_REFERENCIA || l.tipo == TIPO_LECTURA_PUNTO)
+    ReducirPrimeraCara(lectura.hz, lectura.v, &l.hz, &l.v);
+  return l;
+}
+
 double PromediarHzDosCirculos(double hz1, double hz2) {
   const double d = DiferenciaAngularReducida(hz1 - (hz2 + 200.0)) / 2.0;
   return NormalizarAngulo(hz1 - d);
@@ -104,14 +113,25 @@ double PromediarHzDosCirculos(double hz1, double hz2) {
 
 void PromediarDosCirculos(const RegLectura* c1, const RegLectura* c2, RegLectura* resultado) {
   RegLectura r = *c1;
-  r.distancia = (c1->distancia + c2->distancia) / 2.0;
   r.hz = PromediarHzDosCirculos(c1->hz, c2->hz);
   const double z1 = CalcularDesnivelLectura(c1, c1->alturaInstrumento, 0.0);
   const double z2 = CalcularDesnivelLectura(c2, c2->alturaInstrumento, 0.0);
-  const double z = Signo(z1) * (std::fabs(z1) + std::fabs(z2)) / 2.0;
-  const double desnivelVisual = z - c1->alturaInstrumento + c1->alturaPrisma;
-  r.v = CenitalDeComponentes(r.distancia, desnivelVisual);
+  r.distancia = (c1->distancia + c2->distancia) / 2.0;
+  double z = Signo(z1) * (std::fabs(z1) + std::fabs(z2)) / 2.0;
+  double prisma = c1->alturaPrisma;
   r.alturaPrisma = (c1->alturaPrisma + c2->alturaPrisma) / 2.0;
+  // A face read without a distance has neither a distance nor a height difference to
+  // average: the pair is the face that has them, with its own target height (a face-2
+  // height difference comes with the opposite sign).
+  if ((c1->distancia > 0.0) != (c2->distancia > 0.0)) {
+    const RegLectura* medida = c1->distancia > 0.0 ? c1 : c2;
+    const double propio = medida == c1 ? z1 : z2;
+    r.distancia = medida->distancia;
+    z = medida->v > 200.0 ? -propio : propio;
+    prisma = r.alturaPrisma = medida->alturaPrisma;
+  }
+  const double desnivelVisual = z - c1->alturaInstrumento + prisma;
+  r.v = CenitalDeComponentes(r.distancia, desnivelVisual);
   *resultado = r;
 }
 

@@ -11,11 +11,16 @@
 
 // 1 when 205 < V < 295 (a face-2 reading), else 0.
 int EsLecturaSegundoCirculo(const RegLectura* lectura);
+// An E or P record as the same sight in face 1: a face-2 one (200 < V < 400) with Hz - 200
+// and 400 - V (ReducirPrimeraCara); any other record as it is.
+RegLectura LecturaPrimeraCara(const RegLectura& lectura);
 // The mean direction of a face pair in face-1 terms: h1 less half the difference
 // between h1 and h2 + 200 reduced to (-200, 200], in [0, 400).
 double PromediarHzDosCirculos(double hz1, double hz2);
 // The averaged reading of a face pair: a copy of c1 with the mean distance, the mean
-// direction, the mean prism height and the zenith angle of the mean height difference.
+// direction, the mean prism height and the zenith angle of the mean height difference. When
+// only one face has a distance, the pair takes that face's distance, height difference and
+// prism height (the other has none to average).
 void PromediarDosCirculos(const RegLectura* c1, const RegLectura* c2, RegLectura* resultado);
 // Ground-to-ground height difference of an E or P reading: instrument height
 // + D / tan V − prism height (no D / tan V term for V = 0), with the curvature and
@@ -44,8 +49,9 @@ void CalcularPuntoDosCirculos(const RegBase* estacion, double distancia, double 
                               const RegLectura* c2, RegPunto3D* punto);
 
 // Recomputes the P readings of every set-up of the station (S records with the base's
-// name, each with its own instrument height and orientation correction) with
-// CalcularPuntoRadiado and stores the points in the points file: a point of the same
+// name, each with its own instrument height and orientation correction) with RadiarLectura
+// (face 2 reduced; a reading that gives no point, angles only or a vertical sight, is
+// skipped) and stores the points in the points file: a point of the same
 // name (the last one, found by the record-line count of the file) gives way to the new
 // one, which goes last. The file is rewritten once, atomically; when it does not exist
 // nothing is stored. The number of points computed, or -1 when the file could not be

@@ -246,8 +246,11 @@ void CDlgReplanteoSeccionSencilla::OnCota() {
   ReanudarConTracking();
   if (!leida) return;
   RegPunto3D p{};
-  CalcularPuntoRadiado(&p, d, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento, g_AlturaPrisma,
-                       g_CorreccionOrientacion, g_FactorEscala);
+  const int radiacion = RadiarDesdeEstacion(&p, d, hz, v);
+  if (radiacion != RADIACION_CORRECTA) {
+    AvisarRadiacion(radiacion);
+    return;
+  }
   cota_ = TextoCota(p.Z);
   datos_.cotaEje = p.Z;
   datos_.incremento = std::strtod(incremento_, nullptr);

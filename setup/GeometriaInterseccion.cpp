@@ -1,6 +1,7 @@
 #include "setup/GeometriaInterseccion.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/CalculosTopograficos.h"
 #include "core/GeometriaPlana.h"
@@ -89,5 +90,8 @@ int ResolverDosObservaciones(const RegPunto3D& b0, double hz0, double d0, const 
 
 double CotaEstacionObservacion(double cotaBase, double distancia, double cenital,
                                double alturaInstrumento, double alturaPrisma) {
-  return cotaBase - (CalcularDesnivel(distancia, cenital) + alturaInstrumento - alturaPrisma);
+  double desnivel = 0.0;
+  if (DesnivelLectura(distancia, cenital, &desnivel) != RADIACION_CORRECTA)
+    return std::numeric_limits<double>::quiet_NaN();
+  return cotaBase - (desnivel + alturaInstrumento - alturaPrisma);
 }

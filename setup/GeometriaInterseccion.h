@@ -41,6 +41,7 @@ int ResolverDosObservaciones(const RegPunto3D& b0, double hz0, double d0, const 
                              double hz1, double d1, RegPunto3D* estacion);
 // The height of the station's ground point from one observation: the base's height less
 // the height difference of the sight (horizontal distance, zenith angle; face 2 taken as
-// 400 - V), the instrument height, less the target height.
+// 400 - V), the instrument height, less the target height. NaN for a sight that gives no
+// height (DesnivelLectura: no distance, straight up or down).
 double CotaEstacionObservacion(double cotaBase, double distancia, double cenital,
                                double alturaInstrumento, double alturaPrisma);

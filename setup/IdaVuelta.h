@@ -11,7 +11,12 @@
 
 #include "project/RegistroLectura.h"
 
+// A reading without a distance (angles only) has a direction but neither a distance nor a
+// height difference: its own are 0 and the differences that need them are not computed (0),
+// as the flags say. Both readings are taken as face-1 sights.
 struct RegComparacionIdaVuelta {
+  int conDistanciaIda;  // 1 when the forward reading has a distance (and a finite height)
+  int conDistanciaVuelta;
   double azimutIda;  // forward reading + the station's correction, [0, 400)
   double distanciaIda;
   double desnivelIda;   // ground to ground, station to base

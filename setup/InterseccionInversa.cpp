@@ -29,10 +29,7 @@ double DistanciaPlana(const RegPunto3D& a, const RegPunto3D& b) {
 
 // A reading in face 2 (zenith angle above 200) turned into the same sight in face 1.
 void ReducirACaraDirecta(RegLectura* l) {
-  if (l->v > 200.0) {
-    l->hz = NormalizarAngulo(l->hz + 200.0);
-    l->v = 400.0 - l->v;
-  }
+  ReducirPrimeraCara(l->hz, l->v, &l->hz, &l->v);
 }
 
 }  // namespace
@@ -312,8 +309,12 @@ int CInterseccionInversa::CalcularResiduos(RegResultadoInterseccion* r,
     std::snprintf(fila.nombre, sizeof(fila.nombre), "%s", b->nombre);
     fila.dX = fila.dY = fila.dZ = fila.dHz = RESIDUO_NO_CALCULADO;
     RegPunto3D p;
-    CalcularPuntoRadiado(&p, l->distancia, l->hz, l->v, estacion, parametros.alturaInstrumento,
-                         l->alturaPrisma, r->orientacion, r->factorEscala);
+    // A reading that gives no point (a sight straight up or down) leaves its row empty.
+    if (RadiarLectura(&p, l->distancia, l->hz, l->v, estacion, parametros.alturaInstrumento,
+                      l->alturaPrisma, r->orientacion, r->factorEscala) != RADIACION_CORRECTA) {
+      if (residuos->Anadir(fila) < 0) return 0;
+      continue;
+    }
     if (uso->planimetria) {
       fila.dX = p.X - b->x;
       fila.dY = p.Y - b->y;

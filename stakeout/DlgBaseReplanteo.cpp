@@ -265,14 +265,17 @@ bool CDlgBaseReplanteo::AvisarGiro(const char* aviso) {
 
 // ---- Measuring ---------------------------------------------------------------------------
 
-bool CDlgBaseReplanteo::AplicarLectura(double d, double hz, double v) {
-  CalcularPuntoRadiado(&Grafico.PuntoMedido, d, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
-                       g_AlturaPrisma, g_CorreccionOrientacion, g_FactorEscala);
+int CDlgBaseReplanteo::AplicarLectura(double d, double hz, double v) {
+  RegPunto3D medido{};
+  const int radiacion = RadiarDesdeEstacion(&medido, d, hz, v);
+  if (radiacion != RADIACION_CORRECTA) return radiacion;
+  Grafico.PuntoMedido = medido;
   DistanciaMedida = d;
-  HzMedido = hz;
-  VMedido = v;
+  // The guidance compares the circle reading with the design direction, a face-1 one: a
+  // face-2 reading is taken as the same sight in face 1 (and so noted in the field book).
+  ReducirPrimeraCara(hz, v, &HzMedido, &VMedido);
   CalcularGuia();
-  return !DetenerLectura.load();
+  return RADIACION_CORRECTA;
 }
 
 void CDlgBaseReplanteo::OnMedir() {
@@ -303,9 +306,12 @@ void CDlgBaseReplanteo::OnMedir() {
   if (!EquipoTieneConfEquipo()) EquipoAltaPrecision(ModoFino);
   double d = 0, hz = 0, v = 0;
   const int leida = MedirDistanciaAngulos(&d, &hz, &v, 1, ModoFino);
-  if (!leida || d < DISTANCIA_MINIMA_LECTURA) {
+  // A sight straight up or down gives no point to guide to: said, and nothing to store.
+  const int radiacion = leida ? ComprobarLectura(d, hz, v) : RADIACION_CORRECTA;
+  if (!leida || d < DISTANCIA_MINIMA_LECTURA || radiacion != RADIACION_CORRECTA) {
     medir->EnableWindow(TRUE);
     ReanudarConTracking();
+    if (leida && d >= DISTANCIA_MINIMA_LECTURA) AvisarRadiacion(radiacion);
     LecturaFallida();
     return;
   }
@@ -365,7 +371,13 @@ void CDlgBaseReplanteo::ProcesarLecturaPaso() {
   if (DetenerLectura.load() || cerrando_ || Ocupado) return;
   if (conLectura) {
     ++lecturasPaso_;
-    if (!AplicarLectura(l.distancia, l.anguloH, l.anguloV)) return;
+    // A reading that gives no point (a sight straight up or down) counts as a cycle
+    // without one: the guidance stays with the last point.
+    if (AplicarLectura(l.distancia, l.anguloH, l.anguloV) != RADIACION_CORRECTA) {
+      CiclosPaso(false, sinLectura + 1);
+      return;
+    }
+    if (DetenerLectura.load()) return;
     int* contador = opciones_.contadorRedibujo;
     bool redibujar = true;
     if (contador) {

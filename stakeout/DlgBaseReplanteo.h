@@ -23,7 +23,8 @@
 //   stake-out azimuth handed to a driver that takes one, "Medir" enabled, the per-reading
 //   step registered in remote-control mode or with a tracking driver, then OnAnterior;
 // - OnMedir ("Medir" and the capture key): the zero-target-height question (once a
-//   screen), a full reading, the measured point (CalcularPuntoRadiado), "Grabar" enabled,
+//   screen), a full reading, the measured point (RadiarLectura: face 2 taken as face 1, a
+//   vertical sight refused with its message), "Grabar" enabled,
 //   the screen's CalcularGuia, the drawing (Grafico.Dibujar);
 // - the per-reading step (remote control, tracking): the reader thread hands every new
 //   complete reading over to the user-interface thread (a posted message), where it is
@@ -282,8 +283,9 @@ class CDlgBaseReplanteo : public CDlgBase {
   void PasoLector();
   // The same step on the user-interface thread.
   void ProcesarLecturaPaso();
-  // The measured point, the guidance; true when the screen is not closing.
-  bool AplicarLectura(double d, double hz, double v);
+  // The measured point (RadiarLectura) and the guidance: RADIACION_CORRECTA, or why the
+  // reading gives no point (the measured point and the guidance then stay as they were).
+  int AplicarLectura(double d, double hz, double v);
   void ConfigurarVista();
   void Cerrar();
   void SoltarTeclas();

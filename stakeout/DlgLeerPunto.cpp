@@ -251,10 +251,13 @@ void CDlgLeerPunto::OnMedir() {
   }
   double d = 0, hz = 0, v = 0;
   if (!MedirDistanciaAngulos(&d, &hz, &v, 1, 0)) return;
-  if (!CalcularPuntoRadiado(&punto_, d, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
-                            g_AlturaPrisma, g_CorreccionOrientacion, g_FactorEscala)) {
+  RegPunto3D medido{};
+  const int radiacion = RadiarDesdeEstacion(&medido, d, hz, v);
+  if (radiacion != RADIACION_CORRECTA) {
+    AvisarRadiacion(radiacion);
     return;
   }
+  punto_ = medido;
   UpdateData(TRUE);
   MostrarCoordenadas();
   std::snprintf(origen_, sizeof origen_, "%s", ObtenerMensaje(2, 9, 176));

@@ -107,11 +107,18 @@ void CDlgAlturaRemota::Medir() {
     ReanudarLectura();
     return;
   }
-  CalcularPuntoRadiado(&puntoBase_, distancia, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
-                       g_AlturaPrisma, g_CorreccionOrientacion, g_FactorEscala);
+  RegPunto3D base{};
+  const int radiacion = RadiarDesdeEstacion(&base, distancia, hz, v);
+  if (radiacion != RADIACION_CORRECTA) {
+    AvisarRadiacion(radiacion);
+    ReanudarLectura();
+    return;
+  }
+  puntoBase_ = base;
   distanciaBase_ = distancia;
-  anguloHBase_ = hz;
-  anguloVBase_ = v;
+  // The top is radiated along the base's direction: in face-1 terms, as its zenith angle
+  // is taken, so that the two may be read in either face.
+  ReducirPrimeraCara(hz, v, &anguloHBase_, &anguloVBase_);
   // A new base: the top measured against the old one goes.
   puntoAlto_.Z = COTA_SIN_CALCULAR;
   SetDlgItemText(IDC_AR_RESULTADO, "");
@@ -132,16 +139,26 @@ void CDlgAlturaRemota::LeerAlto() {
     return;
   }
   MostrarAngulo(IDC_AR_V, v);
-  anguloVBase_ = v;
+  double hz1 = hz;
+  ReducirPrimeraCara(hz, v, &hz1, &anguloVBase_);
   Calcular();
   ReanudarLectura();
 }
 
 void CDlgAlturaRemota::Calcular() {
-  // The top from the zenith angle as read, not as rounded for the display.
-  CalcularPuntoRadiado(&puntoAlto_, distanciaBase_, anguloHBase_, anguloVBase_,
-                       g_CoordenadasEstacion, g_AlturaInstrumento, 0.0, g_CorreccionOrientacion,
-                       g_FactorEscala);
+  // The top from the zenith angle as read, not as rounded for the display. Straight up it
+  // has no height: said, and nothing to store until a top that has one.
+  RegPunto3D alto{};
+  const int radiacion =
+      RadiarLectura(&alto, distanciaBase_, anguloHBase_, anguloVBase_, g_CoordenadasEstacion,
+                    g_AlturaInstrumento, 0.0, g_CorreccionOrientacion, g_FactorEscala);
+  if (radiacion != RADIACION_CORRECTA) {
+    puntoAlto_.Z = COTA_SIN_CALCULAR;
+    SetDlgItemText(IDC_AR_RESULTADO, "");
+    AvisarRadiacion(radiacion);
+    return;
+  }
+  puntoAlto_ = alto;
   char texto[32];
   std::snprintf(texto, sizeof texto, "%0.3lf", puntoAlto_.Z - puntoBase_.Z);
   SetDlgItemText(IDC_AR_RESULTADO, texto);

@@ -205,13 +205,16 @@ void CDlgAnalizarPuntosEje::Medir() {
   } else {
     g_AlturaPrisma = std::strtod(jalon, nullptr);
     double distancia = 0, hz = 0, v = 0;
+    RegPunto3D p{};
     if (MedirDistanciaAngulos(&distancia, &hz, &v, 1, 0) == 1) {
-      RegPunto3D p{};
-      CalcularPuntoRadiado(&p, distancia, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
-                           g_AlturaPrisma, g_CorreccionOrientacion, g_FactorEscala);
-      Mostrar(this, IDC_AP_X, p.X);
-      Mostrar(this, IDC_AP_Y, p.Y);
-      Analizar(p, 1);
+      const int radiacion = RadiarDesdeEstacion(&p, distancia, hz, v);
+      if (radiacion == RADIACION_CORRECTA) {
+        Mostrar(this, IDC_AP_X, p.X);
+        Mostrar(this, IDC_AP_Y, p.Y);
+        Analizar(p, 1);
+      } else {
+        AvisarRadiacion(radiacion);
+      }
     }
   }
   HabilitarBotones(TRUE);

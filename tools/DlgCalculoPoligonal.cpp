@@ -22,6 +22,13 @@
 
 // ---- Shared ----------------------------------------------------------------------------
 
+namespace {
+
+// Posted to itself by a traverse screen whose observation gives no point: wParam the reason.
+constexpr UINT WM_AVISO_SIN_PUNTO = WM_APP + 0x150;
+
+}  // namespace
+
 CDlgCalculoTramo::CDlgCalculoTramo(int plantilla, CWnd* padre) : CDlgBase(plantilla, padre) {}
 
 BOOL CDlgCalculoTramo::OnInitDialog() {
@@ -57,6 +64,23 @@ void CDlgCalculoTramo::MostrarNumero(int id, double valor) {
   char texto[64];
   std::snprintf(texto, sizeof texto, "%0.3lf", valor);
   SetDlgItemText(id, texto);
+}
+
+void CDlgCalculoTramo::FijarPunto(const RegPunto3D* punto) {
+  punto_ = punto ? *punto : RegPunto3D{};
+  GetDlgItem(IDC_CP_GRABAR)->EnableWindow(punto ? TRUE : FALSE);
+}
+
+void CDlgCalculoTramo::AvisarSinPunto(int radiacion) {
+  PostMessage(WM_AVISO_SIN_PUNTO, static_cast<WPARAM>(static_cast<intptr_t>(radiacion)), 0);
+}
+
+LRESULT CDlgCalculoTramo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_AVISO_SIN_PUNTO) {
+    AvisarRadiacion(static_cast<int>(static_cast<intptr_t>(wParam)));
+    return 0;
+  }
+  return CDlgBase::WindowProc(message, wParam, lParam);
 }
 
 RegBase* CDlgCalculoTramo::BaseDe(const RegLectura& estacion) {
@@ -162,28 +186,43 @@ void CDlgComprobacionCalculo::Calcular() {
   RegConfiguracion configuracion{};
   CargarConfiguracion(&configuracion);
   const int curvatura = configuracion.correccionEsfericidad;
+  // Both legs as face-1 sights; a leg that gives no point (angles only, a vertical sight)
+  // has no distance or height difference to enter the means.
+  const RegLectura ida = LecturaPrimeraCara(*ida_), vuelta = LecturaPrimeraCara(*vuelta_);
+  const int radiacionIda = ComprobarLectura(ida.distancia, ida.hz, ida.v);
+  const int radiacionVuelta = ComprobarLectura(vuelta.distancia, vuelta.hz, vuelta.v);
+  const bool conIda = radiacionIda == RADIACION_CORRECTA;
+  const bool conVuelta = radiacionVuelta == RADIACION_CORRECTA;
   TramoPoligonal tramo{};
-  tramo.distanciaIda = ida_->distancia;
-  tramo.distanciaVuelta = vuelta_->distancia;
-  tramo.desnivelIda = CalcularDesnivelLectura(ida_, estacionIda_->hz, curvatura);
-  tramo.desnivelVuelta = CalcularDesnivelLectura(vuelta_, estacionVuelta_->hz, curvatura);
-  tramo.hzIda = ida_->hz;
-  tramo.hzVuelta = vuelta_->hz;
+  tramo.distanciaIda = conIda ? ida.distancia : 0.0;
+  tramo.distanciaVuelta = conVuelta ? vuelta.distancia : 0.0;
+  tramo.desnivelIda = conIda ? CalcularDesnivelLectura(&ida, estacionIda_->hz, curvatura) : 0.0;
+  tramo.desnivelVuelta =
+      conVuelta ? CalcularDesnivelLectura(&vuelta, estacionVuelta_->hz, curvatura) : 0.0;
+  tramo.hzIda = ida.hz;
+  tramo.hzVuelta = vuelta.hz;
   tramo.correccion = estacionIda_->v;
   const RegBase* base = BaseDe(*estacionIda_);
   const RegPunto3D origen = base ? RegPunto3D{base->x, base->y, base->z} : RegPunto3D{};
   ComprobacionTramo r{};
   ComprobarTramoPoligonal(tramo, origen, base ? base->factorEscala : 1.0, &r);
-  punto_ = r.punto;
-  MostrarNumero(IDC_CC_DIST_IDA, tramo.distanciaIda);
-  MostrarNumero(IDC_CC_DIST_VUELTA, tramo.distanciaVuelta);
-  MostrarNumero(IDC_CC_DIST_ERROR, r.errorDistancia);
-  MostrarNumero(IDC_CC_DZ_IDA, tramo.desnivelIda);
-  MostrarNumero(IDC_CC_DZ_VUELTA, tramo.desnivelVuelta);
-  MostrarNumero(IDC_CC_DZ_ERROR, r.errorDesnivel);
+  FijarPunto(conIda || conVuelta ? &r.punto : nullptr);
+  const auto mostrar = [this](int id, bool hay, double valor) {
+    if (hay)
+      MostrarNumero(id, valor);
+    else
+      SetDlgItemText(id, "");
+  };
+  mostrar(IDC_CC_DIST_IDA, conIda, tramo.distanciaIda);
+  mostrar(IDC_CC_DIST_VUELTA, conVuelta, tramo.distanciaVuelta);
+  mostrar(IDC_CC_DIST_ERROR, r.dosDistancias, r.errorDistancia);
+  mostrar(IDC_CC_DZ_IDA, conIda, tramo.desnivelIda);
+  mostrar(IDC_CC_DZ_VUELTA, conVuelta, tramo.desnivelVuelta);
+  mostrar(IDC_CC_DZ_ERROR, r.dosDistancias, r.errorDesnivel);
   std::snprintf(texto, sizeof texto, ObtenerMensaje(2, 9, 216),
                 ConvertirAnguloDesdeGon(g_UnidadAngular, r.chequeoAngular));
   SetDlgItemText(IDC_CC_ANGULAR, texto);
+  if (!conIda && !conVuelta) AvisarSinPunto(radiacionIda);
 }
 
 // ---- Forward only ----------------------------------------------------------------------
@@ -219,9 +258,17 @@ void CDlgCalculoCoordenadas::Calcular() {
   SetDlgItemText(IDC_CP_CANCELAR, ObtenerMensaje(0, 1, 35));
   const RegBase* base = BaseDe(*estacion_);
   const RegPunto3D origen = base ? RegPunto3D{base->x, base->y, base->z} : RegPunto3D{};
-  CalcularPuntoRadiado(&punto_, ida_->distancia, ida_->hz, ida_->v, origen, estacion_->hz,
-                       ida_->alturaPrisma, g_CorreccionOrientacion,
-                       base ? base->factorEscala : 1.0);
+  RegPunto3D punto{};
+  const int radiacion =
+      RadiarLectura(&punto, ida_->distancia, ida_->hz, ida_->v, origen, estacion_->hz,
+                    ida_->alturaPrisma, g_CorreccionOrientacion, base ? base->factorEscala : 1.0);
+  if (radiacion != RADIACION_CORRECTA) {
+    FijarPunto(nullptr);
+    for (int id : {IDC_CP_X, IDC_CP_Y, IDC_CP_Z}) SetDlgItemText(id, "");
+    AvisarSinPunto(radiacion);
+    return;
+  }
+  FijarPunto(&punto);
   MostrarNumero(IDC_CP_X, punto_.X);
   MostrarNumero(IDC_CP_Y, punto_.Y);
   MostrarNumero(IDC_CP_Z, punto_.Z);

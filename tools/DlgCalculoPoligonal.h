@@ -32,6 +32,12 @@ class CDlgCalculoTramo : public CDlgBase {
   // The base of a set-up record; null when its index is out of the list.
   RegBase* BaseDe(const RegLectura& estacion);
   void MostrarNumero(int id, double valor);
+  // The computed point, or none (the observation gives no point): "Grabar" follows.
+  void FijarPunto(const RegPunto3D* punto);
+  // Why the observation gives no point (RadiarLectura's reason), said once the screen is up:
+  // Calcular runs while it opens.
+  void AvisarSinPunto(int radiacion);
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   CVectorBloques<RegLectura>* lecturas_ = nullptr;
   CVectorBloques<RegBase>* bases_ = nullptr;

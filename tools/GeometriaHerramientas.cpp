@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "core/CalculosTopograficos.h"
 #include "core/GeometriaPlana.h"
@@ -214,12 +215,13 @@ int GenerarMalla(const ParametrosMalla& malla, CVectorBloques<RegPunto3D>& conto
 namespace {
 
 // The base's height seen from the station: the base's Z less the observed rise from the
-// station's ground to the target's ground.
+// station's ground to the target's ground. NaN for a sight that gives no height (no
+// distance, straight up or down): the station then has none either.
 double CotaDesdeBase(const ObservacionBase& o) {
-  const double desnivel = o.alturaInstrumento +
-                          CalcularDesnivel(o.distancia * o.factorEscala, o.cenital) -
-                          o.alturaPrisma;
-  return o.base.Z - desnivel;
+  double visual = 0.0;
+  if (DesnivelLectura(o.distancia * o.factorEscala, o.cenital, &visual) != RADIACION_CORRECTA)
+    return std::numeric_limits<double>::quiet_NaN();
+  return o.base.Z - (o.alturaInstrumento + visual - o.alturaPrisma);
 }
 
 }  // namespace
@@ -266,11 +268,21 @@ int CalcularBiseccionInversa(const ObservacionBase& a, const ObservacionBase& b,
 
 void ComprobarTramoPoligonal(const TramoPoligonal& t, const RegPunto3D& base, double factorEscala,
                              ComprobacionTramo* r) {
-  r->distanciaMedia = (t.distanciaVuelta + t.distanciaIda) / 2;
-  r->errorDistancia = std::fabs(t.distanciaIda - r->distanciaMedia);
-  const double medio = (std::fabs(t.desnivelVuelta) + std::fabs(t.desnivelIda)) / 2;
-  r->desnivelMedio = t.desnivelIda < 0 ? -medio : medio;
-  r->errorDesnivel = std::fabs(t.desnivelVuelta) - medio;
+  const bool conIda = t.distanciaIda > 0, conVuelta = t.distanciaVuelta > 0;
+  r->dosDistancias = conIda && conVuelta ? 1 : 0;
+  if (r->dosDistancias) {
+    r->distanciaMedia = (t.distanciaVuelta + t.distanciaIda) / 2;
+    r->errorDistancia = std::fabs(t.distanciaIda - r->distanciaMedia);
+    const double medio = (std::fabs(t.desnivelVuelta) + std::fabs(t.desnivelIda)) / 2;
+    r->desnivelMedio = t.desnivelIda < 0 ? -medio : medio;
+    r->errorDesnivel = std::fabs(t.desnivelVuelta) - medio;
+  } else {
+    // The leg measured: the backward height difference runs the other way.
+    const bool ida = conIda || !conVuelta;
+    r->distanciaMedia = ida ? t.distanciaIda : t.distanciaVuelta;
+    r->desnivelMedio = ida ? t.desnivelIda : -t.desnivelVuelta;
+    r->errorDistancia = r->errorDesnivel = 0;
+  }
   const double af = NormalizarAngulo(t.hzIda + t.correccion);
   const double ab = NormalizarAngulo(t.hzVuelta + t.correccion + 200);
   r->azimutIda = af;

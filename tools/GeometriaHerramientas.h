@@ -114,6 +114,9 @@ struct TramoPoligonal {
 };
 
 struct ComprobacionTramo {
+  // 1 when both legs have a distance; a leg read angles only (distance 0) has no distance
+  // or height difference, so the means are the other leg's and the errors are 0.
+  int dosDistancias;
   double distanciaMedia;
   double errorDistancia;  // |forward - mean|
   double desnivelMedio;   // mean of the magnitudes, signed as the forward one

@@ -283,8 +283,9 @@ CDlgCabezasPiesAnterior::Calculo CDlgCabezasPiesAnterior::Calcular(double distan
                                                                    std::string* mensajeBorde,
                                                                    std::string* cortoBorde) {
   for (int i = 0; i < 3; ++i) textos[i].clear();
-  CalcularPuntoRadiado(&puntoMedido_, distancia, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
-                       g_AlturaPrisma, g_CorreccionOrientacion, g_FactorEscala);
+  RegPunto3D medido{};
+  if (!RadiarMedida(&medido, distancia, hz, v)) return CALCULO_SIN_PUNTO;
+  puntoMedido_ = medido;
   if (!PkDesplazamiento(puntoMedido_, &pkMedido_, &desplazamientoMedido_)) return CALCULO_SIN_PK;
   textos[0] = FormatearPkDesplazamiento(pkMedido_, desplazamientoMedido_);
   const int lado = LadoDesplazamiento(desplazamientoMedido_);
@@ -334,6 +335,9 @@ void CDlgCabezasPiesAnterior::ProcesarMedida(double distancia, double hz, double
   std::string textos[3], borde, corto;
   Lineas(textos);
   switch (Calcular(distancia, hz, v, textos, &borde, &corto)) {
+    case CALCULO_SIN_PUNTO:
+      DibujarSeccion(pkActual);
+      return;
     case CALCULO_SIN_PK:
       MostrarMensajeError(ObtenerMensaje(2, 7, 33));
       DibujarSeccion(pkActual);
@@ -360,6 +364,9 @@ void CDlgCabezasPiesAnterior::ProcesarMedidaRC(double distancia, double hz, doub
                                                std::string textos[3]) {
   std::string borde, corto;
   switch (Calcular(distancia, hz, v, textos, &borde, &corto)) {
+    case CALCULO_SIN_PUNTO:
+      DibujarSeccion(pkActual);
+      return;
     case CALCULO_SIN_PK:
       textos[0] = ObtenerMensaje(2, 7, 99);
       DibujarSeccion(pkActual);

@@ -47,7 +47,14 @@ class CDlgCabezasPiesAnterior : public CDlgSeccionAnterior {
   void TeclaCaptura() override;
 
  private:
-  enum Calculo { CALCULO_HECHO, CALCULO_SIN_PK, CALCULO_EN_EJE, CALCULO_SIN_BORDE };
+  // CALCULO_SIN_PUNTO: the reading gives no point (its reason already told).
+  enum Calculo {
+    CALCULO_HECHO,
+    CALCULO_SIN_PUNTO,
+    CALCULO_SIN_PK,
+    CALCULO_EN_EJE,
+    CALCULO_SIN_BORDE
+  };
   Calculo Calcular(double distancia, double hz, double v, std::string textos[3],
                    std::string* mensajeBorde, std::string* cortoBorde);
   int CargarDatosProyecto();

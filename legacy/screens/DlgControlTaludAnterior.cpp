@@ -148,8 +148,13 @@ void CDlgControlTaludAnterior::FalloCalculo(const RegMensajeCatalogo& enLectura,
 
 void CDlgControlTaludAnterior::ProcesarMedida(double distancia, double hz, double v) {
   Lineas("", "", "");
-  CalcularPuntoRadiado(&puntoMedido_, distancia, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
-                       g_AlturaPrisma, g_CorreccionOrientacion, g_FactorEscala);
+  RegPunto3D medido{};
+  if (!RadiarMedida(&medido, distancia, hz, v)) {
+    pkActual_ = pkInicial_;
+    DibujarSeccion();
+    return;
+  }
+  puntoMedido_ = medido;
   if (!PkDesplazamiento(puntoMedido_, &pkActual_, &desplazamientoMedido_)) {
     FalloCalculo({2, 7, 99}, {2, 7, 33});
     return;

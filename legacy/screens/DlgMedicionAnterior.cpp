@@ -304,6 +304,16 @@ void CDlgMedicionAnterior::AvisarCalculo(const char* enLectura, const char* enCa
   }
 }
 
+int CDlgMedicionAnterior::RadiarMedida(RegPunto3D* punto, double distancia, double hz, double v) {
+  const int radiacion = RadiarDesdeEstacion(punto, distancia, hz, v);
+  if (radiacion == RADIACION_CORRECTA) return 1;
+  int f = 0, g = 0, i = 0;
+  MensajeRadiacion(radiacion, &f, &g, &i);
+  const char* texto = ObtenerMensaje(f, g, i);
+  AvisarCalculo(texto, texto);
+  return 0;
+}
+
 void CDlgMedicionAnterior::MostrarEnLectura(const char* texto) {
   SetDlgItemText(ID_CONTROL_LECTURA, texto);
 }

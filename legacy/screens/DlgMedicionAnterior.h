@@ -152,6 +152,9 @@ class CDlgMedicionAnterior : public CDlgBaseLectura {
   // A message of a computation: the reading line in remote-control mode (until the next
   // cycle's text), an error box otherwise.
   void AvisarCalculo(const char* enLectura, const char* enCaja);
+  // The point of a reading from the current station (RadiarLectura): 1 with *punto; 0 when
+  // the reading gives none (a sight straight up or down), the reason told by AvisarCalculo.
+  int RadiarMedida(RegPunto3D* punto, double distancia, double hz, double v);
   void MostrarEnLectura(const char* texto);
 
   // A value "%0.3lf", or a text, into a control.

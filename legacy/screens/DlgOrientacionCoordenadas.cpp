@@ -188,10 +188,10 @@ void CDlgOrientacionCoordenadas::OnMedir() {
   }
   const RegPunto3D base{estacion.x, estacion.y, estacion.z};
   RegPunto3D medido{};
-  if (!CalcularPuntoRadiado(&medido, distancia, hzMedido, v, base, alturaInstrumento,
-                            g_AlturaPrisma, 0.0, estacion.factorEscala) ||
-      !std::isfinite(medido.X) || !std::isfinite(medido.Y) || !std::isfinite(medido.Z)) {
-    MostrarMensajeError(ObtenerMensaje(3, 9, 41));
+  const int radiacion = RadiarLectura(&medido, distancia, hzMedido, v, base, alturaInstrumento,
+                                      g_AlturaPrisma, 0.0, estacion.factorEscala);
+  if (radiacion != RADIACION_CORRECTA) {
+    AvisarRadiacion(radiacion);
     medir.EnableWindow(TRUE);
     return;
   }

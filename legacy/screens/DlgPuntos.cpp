@@ -263,13 +263,13 @@ void CDlgPuntos::OnMedir() {
   Habilitar(IDC_PTS_MEDIR, false);
   double d = 0, hz = 0, v = 0;
   const int leida = MedirCompleto(&d, &hz, &v, modoFino_, false);
-  if (leida && d >= DISTANCIA_MINIMA_MEDIDA) {
+  RegPunto3D medido{};
+  if (leida && d >= DISTANCIA_MINIMA_MEDIDA && RadiarMedida(&medido, d, hz, v)) {
     distanciaMedida_ = d;
-    hzMedido_ = hz;
-    vMedido_ = v;
+    // Compared with the design direction as a face-1 sight (and so noted).
+    ReducirPrimeraCara(hz, v, &hzMedido_, &vMedido_);
     haMedido_ = true;
-    CalcularPuntoRadiado(&puntoMedido_, d, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
-                         g_AlturaPrisma, g_CorreccionOrientacion, g_FactorEscala);
+    puntoMedido_ = medido;
     CalcularMedida();
     Habilitar(IDC_PTS_COORDENADAS, true);
     Dibujar();
@@ -441,10 +441,11 @@ void CDlgPuntos::ActualizarGuiaLectura() {
 
 void CDlgPuntos::CicloRemoto(const RegLecturaInstantanea& lectura) {
   if (!LeerAlturaJalonSilencioso()) return;
-  if (lectura.valida) {
-    CalcularPuntoRadiado(&puntoMedido_, lectura.distancia, lectura.anguloH, lectura.anguloV,
-                         g_CoordenadasEstacion, g_AlturaInstrumento, g_AlturaPrisma,
-                         g_CorreccionOrientacion, g_FactorEscala);
+  // A reading that gives no point counts as a failed cycle.
+  RegPunto3D medido{};
+  if (lectura.valida && RadiarDesdeEstacion(&medido, lectura.distancia, lectura.anguloH,
+                                            lectura.anguloV) == RADIACION_CORRECTA) {
+    puntoMedido_ = medido;
     ActualizarGuiaLectura();
     g_FallosPuntos.Reiniciar();
   } else if (g_FallosPuntos.AnotarFallo()) {

@@ -93,8 +93,13 @@ void CDlgPuntosEnLinea::OnMedirPunto(int cual) {
   double d, hz, v;
   if (!MedirDistanciaAngulos(&d, &hz, &v, 1, 0)) return;
   RegPunto3D& p = cual == 1 ? punto1_ : punto2_;
-  CalcularPuntoRadiado(&p, d, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento, g_AlturaPrisma,
-                       g_CorreccionOrientacion, g_FactorEscala);
+  RegPunto3D medido{};
+  const int radiacion = RadiarDesdeEstacion(&medido, d, hz, v);
+  if (radiacion != RADIACION_CORRECTA) {
+    AvisarRadiacion(radiacion);
+    return;
+  }
+  p = medido;
   UpdateData(TRUE);  // what was typed into the other edits stays
   PonerTextos(cual, p);
   UpdateData(FALSE);

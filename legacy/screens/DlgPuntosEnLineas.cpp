@@ -166,13 +166,20 @@ void CDlgPuntosEnLineas::OnMedir() {
   if (!LeerAlturaJalon({2, 7, 88})) return;
   GetDlgItem(IDC_PEL_MEDIR)->EnableWindow(FALSE);
   UpdateData(TRUE);
-  if (!MedirCompleto(&distanciaMedida_, &hzMedido_, &vMedido_, modoFino_, false)) {
+  double d = 0, hz = 0, v = 0;
+  if (!MedirCompleto(&d, &hz, &v, modoFino_, false)) {
     GetDlgItem(IDC_PEL_MEDIR)->EnableWindow(TRUE);
     return;
   }
-  CalcularPuntoRadiado(&puntoMedido_, distanciaMedida_, hzMedido_, vMedido_,
-                       g_CoordenadasEstacion, g_AlturaInstrumento, g_AlturaPrisma,
-                       g_CorreccionOrientacion, g_FactorEscala);
+  RegPunto3D medido{};
+  if (!RadiarMedida(&medido, d, hz, v)) {
+    GetDlgItem(IDC_PEL_MEDIR)->EnableWindow(TRUE);
+    return;
+  }
+  puntoMedido_ = medido;
+  distanciaMedida_ = d;
+  // Compared with the line's direction as a face-1 sight (and so noted).
+  ReducirPrimeraCara(hz, v, &hzMedido_, &vMedido_);
   CalcularMedida();
   for (int id : {IDC_PEL_GRABAR, IDC_PEL_COORDENADAS, IDC_PEL_MEDIR})
     GetDlgItem(id)->EnableWindow(TRUE);
@@ -320,10 +327,11 @@ void CDlgPuntosEnLineas::ActualizarGuiaMovimiento() {
 
 void CDlgPuntosEnLineas::CicloRemoto(const RegLecturaInstantanea& lectura) {
   if (!LeerAlturaJalonSilencioso()) return;
-  if (lectura.valida) {
-    CalcularPuntoRadiado(&puntoMedido_, lectura.distancia, lectura.anguloH, lectura.anguloV,
-                         g_CoordenadasEstacion, g_AlturaInstrumento, g_AlturaPrisma,
-                         g_CorreccionOrientacion, g_FactorEscala);
+  // A reading that gives no point counts as a failed cycle.
+  RegPunto3D medido{};
+  if (lectura.valida && RadiarDesdeEstacion(&medido, lectura.distancia, lectura.anguloH,
+                                            lectura.anguloV) == RADIACION_CORRECTA) {
+    puntoMedido_ = medido;
     ActualizarGuiaLectura();
     g_FallosLinea.Reiniciar();
     if (g_RedibujoLinea == 10) {

@@ -171,8 +171,12 @@ void CDlgPuntosSobreSeccionAnterior::CicloRemoto(const RegLecturaInstantanea& le
 
 void CDlgPuntosSobreSeccionAnterior::ProcesarMedida(double distancia, double hz, double v) {
   for (int id : {IDC_PSS_LINEA_PK, IDC_PSS_LINEA_FALLO, IDC_PSS_LINEA_COTA}) Texto(id, "");
-  CalcularPuntoRadiado(&puntoMedido_, distancia, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
-                       g_AlturaPrisma, g_CorreccionOrientacion, g_FactorEscala);
+  RegPunto3D medido{};
+  if (!RadiarMedida(&medido, distancia, hz, v)) {
+    BorrarVista();
+    return;
+  }
+  puntoMedido_ = medido;
   if (!PkDesplazamiento(puntoMedido_, &pk_, &desplazamiento_)) {
     AvisarCalculo(ObtenerMensaje(2, 8, 11), ObtenerMensaje(2, 8, 11));
     BorrarVista();

@@ -209,8 +209,7 @@ void CDlgSeccionSencillaAnterior::OnMedirCota() {
   ReanudarLectura();
   if (!leida) return;
   RegPunto3D p;
-  CalcularPuntoRadiado(&p, d, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento, g_AlturaPrisma,
-                       g_CorreccionOrientacion, g_FactorEscala);
+  if (!RadiarMedida(&p, d, hz, v)) return;
   cotaEje = p.Z;
   char texto[64];
   std::snprintf(texto, sizeof texto, "%0.3lf", cotaEje);
@@ -299,8 +298,12 @@ void CDlgSeccionSencillaAnterior::Lineas(const char* primera, const char* segund
 
 void CDlgSeccionSencillaAnterior::ProcesarMedida(double distancia, double hz, double v) {
   Lineas("", "", "");
-  CalcularPuntoRadiado(&puntoMedido_, distancia, hz, v, g_CoordenadasEstacion, g_AlturaInstrumento,
-                       g_AlturaPrisma, g_CorreccionOrientacion, g_FactorEscala);
+  RegPunto3D medido{};
+  if (!RadiarMedida(&medido, distancia, hz, v)) {
+    DibujarSeccion();
+    return;
+  }
+  puntoMedido_ = medido;
   if (!PkDesplazamiento(puntoMedido_, &pk_, &desplazamiento_)) {
     AvisarCalculo(ObtenerMensaje(2, 7, 99), ObtenerMensaje(2, 7, 99));
     DibujarSeccion();

@@ -8,7 +8,6 @@
 
 #include "alignment/FicheroEje.h"
 #include "alignment/PkDesplazamiento.h"
-#include "collection/AlmacenPuntos.h"
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
@@ -259,11 +258,10 @@ void CDlgMedirPerfiles::OnMedir() {
 void CDlgMedirPerfiles::MedirYGuardar() {
   double distancia = 0.0, hz = 0.0, v = 0.0;
   if (!MedirDistanciaAngulos(&distancia, &hz, &v, 1, 0) || distancia < kDistanciaMinima) return;
-  const RegEstacionCalculo estacion{g_CoordenadasEstacion, g_AlturaInstrumento,
-                                    g_CorreccionOrientacion, g_FactorEscala};
-  const RegPunto3D punto = CalcularPuntoLectura(distancia, hz, v, g_AlturaPrisma, estacion);
-  if (!std::isfinite(punto.X) || !std::isfinite(punto.Y) || !std::isfinite(punto.Z)) {
-    MostrarMensajeError(ObtenerMensaje(2, 8, 7));
+  RegPunto3D punto{};
+  const int radiacion = RadiarDesdeEstacion(&punto, distancia, hz, v);
+  if (radiacion != RADIACION_CORRECTA) {
+    AvisarRadiacion(radiacion);
     return;
   }
   double pkMedido = 0.0, desplazamiento = 0.0;

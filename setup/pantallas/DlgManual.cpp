@@ -2,9 +2,11 @@
 #include "setup/pantallas/DlgManual.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/CatalogoMensajes.h"
 #include "core/Configuracion.h"
+#include "core/CuadrosMensaje.h"
 #include "resources/dialogos/Manual.h"
 
 CDlgManual::CDlgManual(CWnd* padre) : CDlgBase(IDD_MANUAL, padre) {}
@@ -26,6 +28,14 @@ void CDlgManual::DoDataExchange(CDataExchange* dx) {
   // Every value asked for must be a number: an empty or mistyped one is no reading.
   if (!soloAngulos_) ComprobarCampo(dx, IDC_MAN_DISTANCIA, {.tipo = VALIDAR_REAL});
   DDX_Text(dx, IDC_MAN_DISTANCIA, distancia_);
+  // A distance of 0 or less was never measured: the point would fall on the station or
+  // behind it.
+  if (dx->m_bSaveAndValidate && !soloAngulos_ && !dx->Failed() &&
+      !(std::strtod(distancia_, nullptr) > 0.0)) {
+    MostrarAviso(ObtenerMensaje(0, 6, 98));
+    dx->PrepareCtrl(IDC_MAN_DISTANCIA);
+    dx->Fail();  // the exchange stops here: the angles are not read
+  }
   ComprobarCampo(dx, IDC_MAN_HORIZONTAL, {.tipo = VALIDAR_REAL});
   DDX_Text(dx, IDC_MAN_HORIZONTAL, horizontal_);
   ComprobarCampo(dx, IDC_MAN_VERTICAL, {.tipo = VALIDAR_REAL});

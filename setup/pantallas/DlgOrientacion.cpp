@@ -334,15 +334,19 @@ int CDlgOrientacion::CalcularOrientacion(double* angulo, EstacionPropuesta* prop
       double d = 0, hz = 0, v = 0;
       if (!MedirDistanciaAngulos(&d, &hz, &v, 1, 0)) return parar();
       RegPunto3D medido;
-      if (CalcularPuntoRadiado(&medido, d, hz, v, propuesta->coordenadas,
-                               propuesta->alturaInstrumento, propuesta->alturaPrisma,
-                               propuesta->correccion, propuesta->factorEscala)) {
-        lecturaReferencia_.distancia = d;
-        lecturaReferencia_.alturaPrisma = propuesta->alturaPrisma;
-        CDlgInformeOrientacion informe(this);
-        informe.EstablecerPuntos(propuesta->coordenadas, Coordenadas(referencia_), medido);
-        if (informe.DoModal() != IDOK) return parar();
+      // A check reading that gives no point checks nothing: said, as a failed reading.
+      const int radiacion =
+          RadiarLectura(&medido, d, hz, v, propuesta->coordenadas, propuesta->alturaInstrumento,
+                        propuesta->alturaPrisma, propuesta->correccion, propuesta->factorEscala);
+      if (radiacion != RADIACION_CORRECTA) {
+        AvisarRadiacion(radiacion);
+        return parar();
       }
+      lecturaReferencia_.distancia = d;
+      lecturaReferencia_.alturaPrisma = propuesta->alturaPrisma;
+      CDlgInformeOrientacion informe(this);
+      informe.EstablecerPuntos(propuesta->coordenadas, Coordenadas(referencia_), medido);
+      if (informe.DoModal() != IDOK) return parar();
     }
   }
   int i = 0, j = 0;

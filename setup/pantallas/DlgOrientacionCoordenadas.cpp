@@ -48,20 +48,22 @@ BOOL CDlgOrientacionCoordenadas::OnInitDialog() {
   RegComparacionIdaVuelta c;
   CompararIdaVuelta(ida_, g_AlturaInstrumento, correccionIda_, vuelta_, alturaVuelta_,
                     correccionVuelta_, &c);
-  auto mostrar = [this](int id, const char* formato, double valor) {
-    char texto[64];
-    std::snprintf(texto, sizeof texto, formato, valor);
+  // A value a reading without a distance does not give is left empty.
+  auto mostrar = [this](int id, const char* formato, double valor, bool hay = true) {
+    char texto[64] = "";
+    if (hay) std::snprintf(texto, sizeof texto, formato, valor);
     SetDlgItemText(id, texto);
   };
   const auto angulo = [](double gons) { return ConvertirAnguloDesdeGon(g_UnidadAngular, gons); };
+  const bool ambas = c.conDistanciaIda && c.conDistanciaVuelta;
   mostrar(IDC_OC_HZ_VUELTA, "%0.4lf", angulo(c.azimutVuelta));
-  mostrar(IDC_OC_DIST_VUELTA, "%0.3lf", c.distanciaVuelta);
-  mostrar(IDC_OC_DZ_VUELTA, "%0.4lf", c.desnivelVuelta);
+  mostrar(IDC_OC_DIST_VUELTA, "%0.3lf", c.distanciaVuelta, c.conDistanciaVuelta);
+  mostrar(IDC_OC_DZ_VUELTA, "%0.4lf", c.desnivelVuelta, c.conDistanciaVuelta);
   mostrar(IDC_OC_HZ_IDA, "%0.4lf", angulo(c.azimutIda));
-  mostrar(IDC_OC_DIST_IDA, "%0.3lf", c.distanciaIda);
-  mostrar(IDC_OC_DZ_IDA, "%0.4lf", c.desnivelIda);
-  mostrar(IDC_OC_DIF_DIST, "%0.3lf", c.diferenciaDistancia);
+  mostrar(IDC_OC_DIST_IDA, "%0.3lf", c.distanciaIda, c.conDistanciaIda);
+  mostrar(IDC_OC_DZ_IDA, "%0.4lf", c.desnivelIda, c.conDistanciaIda);
+  mostrar(IDC_OC_DIF_DIST, "%0.3lf", c.diferenciaDistancia, ambas);
   mostrar(IDC_OC_DIF_HZ, "%0.4lf", angulo(c.diferenciaAzimut));
-  mostrar(IDC_OC_DIF_DZ, "%0.4lf", c.diferenciaDesnivel);
+  mostrar(IDC_OC_DIF_DZ, "%0.4lf", c.diferenciaDesnivel, ambas);
   return TRUE;
 }

@@ -235,7 +235,9 @@ void CLecturasBases::FijarNumero(int campo, const char* formato, double valor) {
 
 double CLecturasBases::DistanciaMostrada(const Terna& t) const {
   if (config_.distanciaReducida) {
-    const double desnivel = CalcularDesnivel(t.distancia, t.v);
+    // Without a finite height difference the sea-level reduction takes the station's height.
+    double desnivel = 0.0;
+    DesnivelLectura(t.distancia, t.v, &desnivel);
     return (t.distancia + CorreccionNivelMar(g_CoordenadasEstacionLecturas.Z, desnivel, t.distancia,
                                              g_FactorEscala)) *
            g_FactorEscala;
@@ -247,8 +249,15 @@ double CLecturasBases::DistanciaMostrada(const Terna& t) const {
 void CLecturasBases::MostrarCaraDirecta(const Terna& t) {
   FijarAngulo(CAMPO_HZ1, t.hz);
   FijarAngulo(CAMPO_V1, t.v);
-  FijarNumero(CAMPO_DZ1, "%0.3lf", CalcularDesnivel(t.distancia, t.v));
-  FijarNumero(CAMPO_D1, "%0.3lf", DistanciaMostrada(t));
+  // A direction alone shows no distance and no height difference.
+  double desnivel = 0.0;
+  if (DesnivelLectura(t.distancia, t.v, &desnivel) == RADIACION_CORRECTA) {
+    FijarNumero(CAMPO_DZ1, "%0.3lf", desnivel);
+    FijarNumero(CAMPO_D1, "%0.3lf", DistanciaMostrada(t));
+  } else {
+    entorno_->FijarTexto(CAMPO_DZ1, "");
+    entorno_->FijarTexto(CAMPO_D1, "");
+  }
   for (int campo : {CAMPO_D2, CAMPO_HZ2, CAMPO_V2, CAMPO_DZ2}) entorno_->FijarTexto(campo, "");
 }
 
@@ -400,13 +409,20 @@ int CLecturasBases::GrabarLecturaDirecta() {
   if (!pendiente && HayLecturaDesdeEstacion(base.c_str(), g_NombreEstacionLecturas))
     entorno_->MostrarBoton(BOTON_INFO, true);
 
+  Terna t = pendiente ? pendiente_ : ultima_;
+  // A sight straight up or down gives no height: refused before anything is stored. A
+  // reading without a distance is stored as a direction and gives no point.
+  const int radiacion = ComprobarLectura(t.distancia, t.hz, t.v);
+  if (radiacion != RADIACION_CORRECTA && radiacion != RADIACION_SIN_DISTANCIA) {
+    AvisarRadiacion(radiacion);
+    return fallo();
+  }
   if (pausar) Pausar();
   if (!BuscarPrismaSiProcede()) {
     MostrarMensajeError(Mensaje(6, 63));
     if (pausar) Reanudar();
     return fallo();
   }
-  Terna t = pendiente ? pendiente_ : ultima_;
   if (!pendiente && orientada) {
     // The circle was just set to the base: the reading's direction is the one set.
     t.hz = g_AnguloOrientacionAuto;
@@ -418,13 +434,15 @@ int CLecturasBases::GrabarLecturaDirecta() {
     g_AlturaPrisma = altura;
     if (orientacionConCoordenadas_) {
       RegPunto3D p;
-      CalcularPuntoRadiado(&p, t.distancia, t.hz, t.v, g_CoordenadasEstacionLecturas,
-                           g_AlturaInstrumentoLecturas, g_AlturaPrisma,
-                           g_CorreccionOrientacionLecturas, g_FactorEscala);
+      const int radiada = RadiarLectura(&p, t.distancia, t.hz, t.v, g_CoordenadasEstacionLecturas,
+                                        g_AlturaInstrumentoLecturas, g_AlturaPrisma,
+                                        g_CorreccionOrientacionLecturas, g_FactorEscala);
       char ruta[TAM_RUTA];
       RegBase registro;
       orientacionConCoordenadas_ = 0;
-      if (FicheroBases(ruta) && LeerBasePorNombre(&registro, ruta, base.c_str(), 1)) {
+      // A direction alone has no position to compare with the base's.
+      if (radiada == RADIACION_CORRECTA && FicheroBases(ruta) &&
+          LeerBasePorNombre(&registro, ruta, base.c_str(), 1)) {
         char texto[3 * TAM_BUFFER_MENSAJE + 64];
         std::snprintf(texto, sizeof texto, "%s: %6.3lf\n%s: %6.3lf\n%s: %6.3lf", Mensaje(9, 92),
                       registro.x - p.X, Mensaje(9, 93), registro.y - p.Y, Mensaje(9, 94),
@@ -460,11 +478,11 @@ int CLecturasBases::GrabarLecturaDirecta() {
     return fallo();
   ReproducirSonido("aviso.wav");
 
-  if (g_EstacionOrientada && g_EstacionLecturasValida) {
+  if (g_EstacionOrientada && g_EstacionLecturasValida && radiacion == RADIACION_CORRECTA) {
     RegPunto3D p;
-    if (!CalcularPuntoRadiado(&p, t.distancia, t.hz, t.v, g_CoordenadasEstacionLecturas,
-                              g_AlturaInstrumentoLecturas, altura, g_CorreccionOrientacionLecturas,
-                              g_FactorEscala)) {
+    if (RadiarLectura(&p, t.distancia, t.hz, t.v, g_CoordenadasEstacionLecturas,
+                      g_AlturaInstrumentoLecturas, altura, g_CorreccionOrientacionLecturas,
+                      g_FactorEscala) != RADIACION_CORRECTA) {
       MostrarMensajeError(Mensaje(6, 66));
       return fallo();
     }
@@ -648,7 +666,12 @@ int CLecturasBases::MedirBaseDesplazada() {
   const RegLectura medida = *lecturas_.ObtenerElemento(indiceMedida);
   RegPuntoDesplazado desplazado{};
   int guardada = 0;
-  if (EjecutarPuntoDesplazado(&medida, &desplazado) == 1) {
+  const int aceptado = EjecutarPuntoDesplazado(&medida, &desplazado) == 1;
+  // The offset base lies along the sight: at a distance of 0 or less it would be the
+  // station or behind it. The measured reading stays as stored.
+  const bool delante = medida.distancia + desplazado.incrementoDistancia > 0.0;
+  if (aceptado && !delante) MostrarMensajeError(ObtenerMensaje(0, 6, 97));
+  if (aceptado && delante) {
     pendiente_.distancia = medida.distancia + desplazado.incrementoDistancia;
     pendiente_.hz = desplazado.angulo;
     pendiente_.v = medida.v;

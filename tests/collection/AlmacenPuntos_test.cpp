@@ -74,7 +74,8 @@ TEST_F(AlmacenPuntosTest, PointsMatchTheLineOfSightReference) {
     e.alturaInstrumento = hi;
     e.correccion = c;
     e.factorEscala = 1.0;
-    const RegPunto3D p = CalcularPuntoLectura(d, hz, v, hp, e);
+    RegPunto3D p{};
+    ASSERT_EQ(CalcularPuntoLectura(&p, d, hz, v, hp, e), RADIACION_CORRECTA);
     EXPECT_NEAR(p.X, x, 1e-6);
     EXPECT_NEAR(p.Y, y, 1e-6);
     EXPECT_NEAR(p.Z, z, 2e-6);  // a level sight is nudged by a millionth of a gon

@@ -347,6 +347,106 @@ TEST_F(DlgLecturaPuntosTest, AnOffsetPointReplacesTheMeasuredReadingInTheFieldBo
   EXPECT_DOUBLE_EQ(g_AlturaPrisma, 1.5);
 }
 
+// Readings that give no point. Angles only (mode Angular on the test driver) is kept as a
+// P line and puts no point in the file; a sight straight up or down (mode Fino) and a typed
+// distance of 0 or less are refused before anything is stored; an offset of -15 from a
+// 10 m reading would lie behind the station: refused, the measured point (D 10 at Hz 50,
+// level: 7.071 m north and east of E1) staying as stored.
+TEST_F(DlgLecturaPuntosTest, ReadingsThatGiveNoPointPutNoPointInTheFiles) {
+  enum Accion { MEDIR, DESPLAZAR };
+  struct Caso {
+    const char* nombre;
+    bool driver;
+    int modo;  // index in the mode list: 0 Fino, 1 Normal, 2 Angular
+    LecturaPrueba lectura;
+    const char* tecleada;
+    Accion accion;
+    std::string caja;  // part of the box's text, empty when none
+    const char* libro;
+    const char* puntos;
+  } casos[] = {
+      {"angles only",
+       true,
+       2,
+       {1, 29.5167, 98.2922, 10},
+       nullptr,
+       MEDIR,
+       "",
+       "P 2 29.5167 98.2922 0.000 1.500 \n",
+       ""},
+      {"V 0 in Fino", true, 0, {1, 100, 0, 10}, nullptr, MEDIR, ObtenerMensaje(0, 6, 95), "", ""},
+      {"V 200 in Fino",
+       true,
+       0,
+       {1, 100, 200, 10},
+       nullptr,
+       MEDIR,
+       ObtenerMensaje(0, 6, 95),
+       "",
+       ""},
+      {"typed 0", false, 1, {}, "0", MEDIR, ObtenerMensaje(2, 8, 71), "", ""},
+      {"typed -10", false, 1, {}, "-10", MEDIR, ObtenerMensaje(2, 8, 71), "", ""},
+      {"offset -15",
+       false,
+       1,
+       {},
+       "10",
+       DESPLAZAR,
+       ObtenerMensaje(0, 6, 97),
+       "P 2 50.0000 100.0000 10.000 1.500 \n",
+       "2 1007.071 2007.071 100.000  \n"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    WriteDeviceFile(kLibro, kLibroInicial);
+    WriteDeviceFile(kPuntos, kPuntosIniciales);
+    if (c.driver) {
+      EstadoPruebaDriver* estado = AbrirDriverPrueba();
+      ASSERT_NE(estado, nullptr);
+      estado->fija = c.lectura;
+    } else {
+      g_ModoManual = 1;
+      pruebas::g_GuionManual = pruebas::GuionLecturaManual{};
+      pruebas::g_GuionManual.respuestas = {pruebas::Tecleado(c.tecleada, "50", "100")};
+    }
+    CDlgLecturaPuntos pantalla;
+    pantalla.FijarFicheroLecturas(kLibro);
+    ScriptedUser user;
+    std::string caja, x;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+      HWND modos = u.Control(IDC_LP_MODO);
+      u.OnUi([&] { SendMessage(modos, CB_SETCURSEL, c.modo, 0); });
+      if (c.accion == MEDIR) {
+        Medir(u);
+      } else {
+        u.Tap(u.Control(IDC_LP_DESPLAZADO));
+        u.WaitForTemplate(IDD_PUNTO_DESPLAZADO);
+        Poner(u, IDC_PD_INC_DISTANCIA, "-15.000");
+        u.TapAt(240 - 18, 10);
+      }
+      if (!c.caja.empty()) caja = u.AnswerBox(IDOK);
+      u.WaitForTemplate(IDD_LECTURA_PUNTOS);
+      HWND boton = u.Control(IDC_LP_MEDIR);
+      u.WaitFor([&] { return IsWindowEnabled(boton) != FALSE; }, "Medir enabled");
+      u.Settle();
+      x = u.Text(IDC_LP_X);
+      if (c.modo == 2) u.SavePng("lectura_puntos_angular.png");
+      Aceptar(u);
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_NE(caja.find(c.caja), std::string::npos) << caja;
+    EXPECT_EQ(ReadDeviceFile(kLibro), std::string(kLibroInicial) + c.libro);
+    EXPECT_EQ(ReadDeviceFile(kPuntos), std::string(kPuntosIniciales) + c.puntos);
+    // No point is shown for a reading that gives none.
+    if (!*c.puntos) {
+      EXPECT_EQ(x, "");
+    }
+    g_ControladorEquipo.Descargar();
+  }
+}
+
 // Ticks of the timed reading while a measurement's box is up start no second measurement.
 TEST_F(DlgLecturaPuntosTest, TimedReadingTicksDuringABoxDoNotNest) {
   pruebas::g_GuionManual.respuestas = {pruebas::Tecleado("10", "0", "100")};

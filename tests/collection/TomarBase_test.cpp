@@ -152,6 +152,72 @@ TEST_F(TomarBaseTest, NamesScalesAndPoleHeightsThatCannotBeStoredAreRefused) {
   }
 }
 
+// A face-2 reading is the same sight in face 1: Hz 300, V 300 at 10 m is Hz 100, V 100, a
+// base 10 m east of E1 (1000, 2000, 100) at 100 + 1.6 - 1.8. A sight straight up or down,
+// or a typed distance of 0 or less, gives no base: said, "Grabar" stays disabled and the
+// bases file as it was.
+TEST_F(TomarBaseTest, AFaceTwoReadingIsItsFaceOneAndAReadingWithoutAPointStoresNone) {
+  constexpr const char* kIniciales = "B1 1.000 2.000 3.000 1.00000000 uno\n";
+  struct Caso {
+    const char* nombre;
+    LecturaPrueba lectura;
+    const char* tecleada;  // manual instrument when given
+    std::string caja;      // empty: measured
+  } casos[] = {
+      {"face 2", {1, 300, 300, 10}, nullptr, ""},
+      {"V 0", {1, 100, 0, 10}, nullptr, ObtenerMensaje(0, 6, 95)},
+      {"V 200", {1, 100, 200, 10}, nullptr, ObtenerMensaje(0, 6, 95)},
+      {"typed 0", {}, "0", ObtenerMensaje(2, 8, 71)},
+      {"typed -10", {}, "-10", ObtenerMensaje(2, 8, 71)},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    WriteDeviceFile(kBases, kIniciales);
+    estado_->fija = caso.lectura;
+    if (caso.tecleada) {
+      g_ModoManual = 1;
+      pruebas::g_GuionManual = pruebas::GuionLecturaManual{};
+      pruebas::g_GuionManual.respuestas = {pruebas::Tecleado(caso.tecleada, "100", "100")};
+    }
+    CDlgTomarBase pantalla;
+    ScriptedUser user;
+    std::string caja, x, z;
+    bool grabar = true;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_TOMAR_BASE);
+      if (caso.caja.empty()) {
+        Medir(u);
+      } else {
+        u.Tap(u.Control(IDC_MEDIR_BASE));
+        caja = u.AnswerBox(IDOK);
+        u.WaitForTemplate(IDD_TOMAR_BASE);
+        u.Settle();
+      }
+      x = u.Text(IDC_X_BASE);
+      z = u.Text(IDC_Z_BASE);
+      grabar = Habilitado(u, IDC_GRABAR_BASE);
+      Poner(u, IDC_NOMBRE_BASE, "BB");
+      u.Tap(u.Control(IDC_GRABAR_BASE));
+      u.Settle();
+      Aceptar(u);
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    g_ModoManual = 0;
+    if (caso.caja.empty()) {
+      EXPECT_EQ(x, "1010.000");
+      EXPECT_EQ(z, "99.800");
+      EXPECT_EQ(ReadDeviceFile(kBases),
+                std::string(kIniciales) + "BB 1010.000 2000.000 99.800 1.00000000 \n");
+    } else {
+      EXPECT_NE(caja.find(caso.caja), std::string::npos) << caja;
+      EXPECT_EQ(x, "");
+      EXPECT_FALSE(grabar);
+      EXPECT_EQ(ReadDeviceFile(kBases), kIniciales);
+    }
+  }
+}
+
 TEST_F(TomarBaseTest, TheCaptureKeyMeasuresAndLeavesTheFocusOnTheStoreButton) {
   CDlgTomarBase pantalla;
   ScriptedUser user;

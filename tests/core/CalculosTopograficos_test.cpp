@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -288,6 +289,81 @@ TEST(Radiacion, WorkedExampleWithAndWithoutPrism) {
   EXPECT_EQ(CalcularPuntoRadiado(&r, 100, 50, 100, P(1000, 2000, 100), 1.5, 1.5, 0, 1), 1);
   EXPECT_NEAR(r.Z, 101.5, 1e-5);
   ReiniciarGlobales();
+}
+
+// A reading either gives its point (face 2 as the same sight in face 1) or is refused with
+// its reason and leaves the result as it was. Station (1000, 2000, 100), instrument and
+// target height 1.5: D 12.345 at Hz 100, V 95 is 12.345 m east and 12.345 tan(5 gon) =
+// 0.97157 m up; Hz 300, V 305 is the same sight in face 2.
+TEST(RadiacionLectura, FaceTwoIsFaceOneAndNoPointComesFromWhatGivesNone) {
+  ReiniciarGlobales();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Caso {
+    const char* nombre;
+    double d, hz, v;
+    int resultado;
+    double x = 0, y = 0, z = 0;
+  } casos[] = {
+      {"face 1", 12.345, 100, 95, RADIACION_CORRECTA, 1012.345, 2000, 100.97157257075},
+      {"face 2", 12.345, 300, 305, RADIACION_CORRECTA, 1012.345, 2000, 100.97157257075},
+      {"face 2 across north", 10, 200, 300, RADIACION_CORRECTA, 1000, 2010, 100},
+      {"angles only", 0, 100, 95, RADIACION_SIN_DISTANCIA},
+      {"angles only straight up", 0, 100, 0, RADIACION_SIN_DISTANCIA},
+      {"typed -10", -10, 100, 95, RADIACION_SIN_DISTANCIA},
+      {"straight up", 10, 100, 0, RADIACION_VISUAL_VERTICAL},
+      {"straight down", 10, 100, 200, RADIACION_VISUAL_VERTICAL},
+      {"straight up, a turn on", 10, 100, 400, RADIACION_VISUAL_VERTICAL},
+      {"within a field-book unit of 200", 10, 100, 199.99991, RADIACION_VISUAL_VERTICAL},
+      {"within a field-book unit of 0", 10, 100, 0.00009, RADIACION_VISUAL_VERTICAL},
+      // 10 / tan(0.0001 gon) = 10 / 1.5707963e-6: far, but a height.
+      {"a field-book unit off the zenith", 10, 0, 0.0001, RADIACION_CORRECTA, 1000, 2010,
+       100 + 10 / std::tan(0.0001 * PI / 200)},
+      {"distance no number", nan, 100, 95, RADIACION_NO_NUMERICA},
+      {"Hz infinite", 10, inf, 95, RADIACION_NO_NUMERICA},
+      {"V no number", 10, 100, nan, RADIACION_NO_NUMERICA},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    RegPunto3D r{-1, -2, -3};
+    EXPECT_EQ(RadiarLectura(&r, c.d, c.hz, c.v, P(1000, 2000, 100), 1.5, 1.5, 0, 1), c.resultado);
+    // The height difference alone takes no Hz.
+    double dh = -7;
+    if (std::isfinite(c.hz)) {
+      EXPECT_EQ(DesnivelLectura(c.d, c.v, &dh), c.resultado);
+    }
+    if (c.resultado == RADIACION_CORRECTA) {
+      const double tolerancia = 1e-6 * std::max(1.0, std::fabs(c.z));
+      EXPECT_NEAR(r.X, c.x, 1e-9);
+      EXPECT_NEAR(r.Y, c.y, 1e-9);
+      EXPECT_NEAR(r.Z, c.z, tolerancia);
+      EXPECT_NEAR(dh, c.z - 100, tolerancia);
+    } else {
+      if (std::isfinite(c.hz)) {
+        EXPECT_EQ(dh, -7);
+      }
+      EXPECT_EQ(r.X, -1);
+      EXPECT_EQ(r.Y, -2);
+      EXPECT_EQ(r.Z, -3);
+    }
+  }
+  ReiniciarGlobales();
+}
+
+// Every reason has its own catalogue text; a point has none.
+TEST_F(Calculos, EachReasonWithoutAPointHasItsMessage) {
+  std::vector<std::string> textos;
+  for (int r : {RADIACION_SIN_DISTANCIA, RADIACION_VISUAL_VERTICAL, RADIACION_NO_NUMERICA}) {
+    int f = -1, g = -1, i = -1;
+    ASSERT_EQ(MensajeRadiacion(r, &f, &g, &i), 1) << r;
+    const std::string texto = ObtenerMensaje(f, g, i);
+    EXPECT_FALSE(texto.empty()) << r;
+    EXPECT_EQ(texto.find("sin uso"), std::string::npos) << texto;
+    for (const std::string& otro : textos) EXPECT_NE(texto, otro);
+    textos.push_back(texto);
+  }
+  int f = 0, g = 0, i = 0;
+  EXPECT_EQ(MensajeRadiacion(RADIACION_CORRECTA, &f, &g, &i), 0);
 }
 
 // One line of the reference table.

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -226,6 +228,68 @@ TEST_F(RecalculoPuntos, TheRadiatedPointsOfTheReferenceTable) {
     ++casos;
   }
   EXPECT_EQ(casos, 7);
+}
+
+// The readings that give no point leave the point of their name as it is; a face-2 reading
+// gives the point its face-1 sight gives. Station E1 (1000, 2000, 100), instrument and
+// target height 1.5: Hz 300, V 305, D 12.345 is face 1's Hz 100, V 95, 12.345 m east and
+// 12.345 tan(5 gon) = 0.972 up; Hz 50, V 100, D 100 is 100 m north-east, level.
+TEST_F(RecalculoPuntos, ReadingsThatGiveNoPointLeaveThePointOfTheirName) {
+  WriteDeviceFile(kLibro,
+                  "\nS E1 1.500 0.0000\n"
+                  "P 5 29.5167 98.2922 0.000 1.500 EJE\n"   // angles only, as collection writes it
+                  "P 6 29.5167 98.2922 - 1.500 EJE\n"       // angles only, as the Parts write it
+                  "P 3 300.0000 305.0000 12.345 1.500 A\n"  // face 2
+                  "P 7 100.0000 0.0000 10.000 1.500 A\n"    // straight up
+                  "P 8 100.0000 200.0000 10.000 1.500 A\n"  // straight down
+                  "P 9 50.0000 100.0000 100.000 1.500 B\n");
+  const char* puntos =
+      "5 1.000 1.000 1.000 EJE \n"
+      "6 2.000 2.000 2.000 EJE \n"
+      "3 1.000 1.000 1.000 A \n"
+      "7 3.000 3.000 3.000 A \n"
+      "8 4.000 4.000 4.000 A \n";
+  WriteDeviceFile("\\obra\\obra.pun", puntos);
+  CVectorBloques<RegLectura> lista(128);
+  ASSERT_EQ(LeerListaLecturas(&lista, kLibro), 1);
+  EXPECT_EQ(RecalcularPuntosDeEstacion(&estacion, &lista, "\\obra\\obra.pun"), 2);
+  EXPECT_EQ(ReadDeviceFile("\\obra\\obra.pun"),
+            "5 1.000 1.000 1.000 EJE \n"
+            "6 2.000 2.000 2.000 EJE \n"
+            "7 3.000 3.000 3.000 A \n"
+            "8 4.000 4.000 4.000 A \n"
+            "3 1012.345 2000.000 100.972 A \n"
+            "9 1070.711 2070.711 100.000 B \n");
+  // The point calculation takes the same two.
+  CVectorBloques<RegPunto> calculados(128);
+  ASSERT_EQ(CalcularPuntosDeEstacion(&estacion, kLibro, &calculados), 2);
+  EXPECT_STREQ(calculados.ObtenerElemento(0)->nombre, "3");
+  EXPECT_NEAR(calculados.ObtenerElemento(0)->x, 1012.345, 1e-9);
+  EXPECT_NEAR(calculados.ObtenerElemento(0)->z, 100.97157257075, 1e-9);
+  EXPECT_STREQ(calculados.ObtenerElemento(1)->nombre, "9");
+}
+
+// A face pair of which one face was read angles only is the face that has the distance:
+// its distance and its height difference, not half of them. Face 1 at Hz 50, V 99.2, D 100
+// (the target 100 tan(0.8 gon) = 1.2567 m above the axis), face 2 at Hz 250.0002, V 300.8.
+TEST(CalculosLecturas, AFacePairWithOneDistanceTakesThatFace) {
+  const double dh = 100 * std::tan(0.8 * std::numbers::pi / 200);
+  struct Caso {
+    const char* nombre;
+    double d1, d2;
+  } casos[] = {{"face 1 angles only", 0, 100}, {"face 2 angles only", 100, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    RegLectura c1 = Lectura(TIPO_LECTURA_REFERENCIA, 50, 99.2, c.d1, 1.6, 1.5);
+    RegLectura c2 = Lectura(TIPO_LECTURA_REFERENCIA, 250.0002, 300.8, c.d2, 1.6, 1.5);
+    RegLectura media;
+    PromediarDosCirculos(&c1, &c2, &media);
+    EXPECT_NEAR(media.distancia, 100, 1e-9);
+    EXPECT_NEAR(media.hz, 50.0001, 1e-9);
+    EXPECT_NEAR(media.alturaPrisma, 1.6, 1e-12);
+    // The averaged reading radiates to the target: 1.5 + dh - 1.6 above the station.
+    EXPECT_NEAR(CalcularDesnivelLectura(&media, 1.5, 0), 1.5 + dh - 1.6, 1e-9);
+  }
 }
 
 TEST_F(RecalculoPuntos, AStoredPointGivesWayByTheFileCountOfRecordLines) {

@@ -62,6 +62,35 @@ TEST(IdaVuelta, DisagreementsAreThoseOfTheReference) {
   EXPECT_EQ(casos, 4);
 }
 
+// The back reading of a forward sight Hz 50, V 99.5, D 50 (both set-ups with correction
+// 0): face 1 reads Hz 250, V 100.5; the same sight in face 2 reads Hz 50, V 299.5 and
+// compares the same. Read angles only it has a direction and nothing else to compare.
+TEST(IdaVuelta, AFaceTwoBackReadingIsItsFaceOneAndOneWithoutDistanceHasOnlyADirection) {
+  const RegLectura ida = Lectura(50, 99.5, 50, 1.5);
+  struct Caso {
+    const char* nombre;
+    RegLectura vuelta;
+    int conDistancia;
+  } casos[] = {
+      {"face 1", Lectura(250, 100.5, 50, 1.5), 1},
+      {"face 2", Lectura(50, 299.5, 50, 1.5), 1},
+      {"angles only", Lectura(250, 100.5, 0, 1.5), 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    RegComparacionIdaVuelta r;
+    CompararIdaVuelta(ida, 1.5, 0, c.vuelta, 1.5, 0, &r);
+    EXPECT_EQ(r.conDistanciaIda, 1);
+    EXPECT_EQ(r.conDistanciaVuelta, c.conDistancia);
+    EXPECT_NEAR(r.azimutVuelta, 250, kAngulo);
+    EXPECT_NEAR(r.diferenciaAzimut, 0, kAngulo);
+    EXPECT_NEAR(r.distanciaVuelta, c.conDistancia ? 50 : 0, kLongitud);
+    EXPECT_NEAR(r.diferenciaDistancia, 0, kLongitud);
+    EXPECT_NEAR(r.diferenciaDesnivel, 0, kLongitud);
+    EXPECT_NEAR(r.desnivelVuelta, c.conDistancia ? -r.desnivelIda : 0, kLongitud);
+  }
+}
+
 TEST(InformeOrientacion, DifferencesAreAbsolute) {
   // A measured point 0.004 m farther in plan and 0.010 m lower than the base.
   const RegPunto3D estacion{1000.0, 2000.0, 100.0};

@@ -185,4 +185,72 @@ TEST_F(DlgReplanteoPuntosTest, AReadingOffTheLineIsGuidedAndStored) {
             "S E1 1.500 0.0000\nP REPR7 100.0000 100.0000 10.000 1.500 REP\n");
 }
 
+// The same design point read in face 2 (Hz 300, V 300 is face 1's Hz 100, V 100): the same
+// turn, guidance and stored point as in face 1; straight up or down gives no point to guide
+// to: said, and nothing to store.
+TEST_F(DlgReplanteoPuntosTest, FaceTwoIsGuidedAsFaceOneAndAVerticalSightIsRefused) {
+  struct Caso {
+    const char* nombre;
+    double hz, v;
+    std::string caja;  // the first box: the turn, or the refusal
+  } casos[] = {
+      {"face 2", 300, 300, "Girar a la izquierda 3.1805"},
+      {"V 0", 100, 0, ObtenerMensaje(0, 6, 95)},
+      {"V 200", 100, 200, ObtenerMensaje(0, 6, 95)},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    WriteDeviceFile(kLibro, "S E1 1.500 0.0000\n");
+    WriteDeviceFile(kResultados, "");
+    EstadoPruebaDriver* driver = Driver(100.0, 10.0);
+    ASSERT_NE(driver, nullptr);
+    driver->fija = LecturaPrueba{1, caso.hz, caso.v, 10.0};
+    CDlgReplanteoPuntos pantalla;
+    pantalla.EstablecerPuntoCoordenadas(SELECCION_MANUAL, 1010.0, 2000.5, 100.2, 1);
+    ScriptedUser user;
+    std::string caja, linea1, linea2;
+    bool grabar = true;
+    user.Start([&](ScriptedUser& u) {
+      u.WaitForTemplate(IDD_REPLANTEO_PUNTOS);
+      Medir(u);
+      caja = u.AnswerBox(IDOK);
+      u.WaitForTemplate(IDD_REPLANTEO_PUNTOS);
+      u.Settle();
+      linea1 = u.Text(IDC_RP_GUIA1);
+      linea2 = u.Text(IDC_RP_GUIA2);
+      grabar = pruebas::ControlHabilitado(u, IDC_RP_GRABAR);
+      if (grabar) {
+        u.TapControl(IDC_RP_GRABAR);
+        pruebas::TeclearValor(u, IDD_INTRODUCIR_VALOR, IDC_VALOR, "ESQ");
+        u.AnswerBox(IDYES);
+        pruebas::TeclearValor(u, IDD_INTRODUCIR_VALOR, IDC_VALOR, "R7");
+        u.WaitForTemplate(IDD_REPLANTEO_PUNTOS);
+      }
+      Aceptar(u);
+    });
+    pantalla.DoModal();
+    ASSERT_TRUE(user.Finish());
+    g_ControladorEquipo.Descargar();
+    EXPECT_EQ(caja, caso.caja);
+    const std::string resultados = ReadDeviceFile(kResultados);
+    if (caso.v == 300) {
+      EXPECT_EQ(linea1, "Alejarse 0.012  Izq. 0.500");
+      EXPECT_EQ(linea2, "Subir D:100.200 M:100.000 dZ:0.200");
+      const size_t tab = resultados.find('\t');
+      ASSERT_NE(tab, std::string::npos) << resultados;
+      EXPECT_EQ(resultados.substr(tab),
+                "\t1010.000\t2000.000\t100.000\tESQ\tPunto Manual\t1010.000\t2000.500\t100.200"
+                "\t0.000\t0.500\t0.200\t\n");
+      // Noted as the face-1 sight it was taken as.
+      EXPECT_EQ(ReadDeviceFile(kLibro),
+                "S E1 1.500 0.0000\nP REPR7 100.0000 100.0000 10.000 1.500 REP\n");
+    } else {
+      EXPECT_FALSE(grabar);
+      EXPECT_EQ(resultados, "");
+      EXPECT_EQ(linea2, "");
+      EXPECT_EQ(ReadDeviceFile(kLibro), "S E1 1.500 0.0000\n");
+    }
+  }
+}
+
 }  // namespace

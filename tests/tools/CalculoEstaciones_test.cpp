@@ -158,6 +158,97 @@ TEST_F(CalculoEstacionesTest, ALegCheckedBothWaysIsStoredAndTheNextSetUpIsChosen
             "P1 1070.711 2070.711 101.248 1.00000000 \n");
 }
 
+// A leg or a pair with one distance missing uses the distance it has; a forward sight
+// straight down gives no point. From B1 (1000, 2000, 100) the forward reading Hz 50,
+// V 99.2043462843, D 100.010 is 70.718 m north and east and 100.010 tan(0.7956537157 gon)
+// = 1.250 m up, the instrument and target heights 1.5.
+TEST_F(CalculoEstacionesTest, ALegOrAPairWithoutOneDistanceUsesTheOther) {
+  constexpr const char* kIda = "S B1 1.500 0.0000\nE B0 200.0000 100.0000 100.000 1.500\n";
+  struct Caso {
+    const char* nombre;
+    const char* libro;
+    const char* visada;
+    int plantilla;
+    std::string caja;    // the box after "Grabar", or the refusal at opening
+    const char* base;    // the P1 line of the bases file, null when none
+    const char* vuelta;  // the backward distance shown (check screen)
+  } casos[] = {
+      {"back-sight angles only",
+       "E P1 50.0000 99.2043462843 100.010 1.500\n"
+       "S P1 1.600 0.0000\nE B1 250.0000 100.7932665087 - 1.600\n",
+       "D P1", IDD_COMPROBACION_CALCULO, ObtenerMensaje(2, 8, 59),
+       "P1 1070.718 2070.718 101.250 1.00000000 \n", ""},
+      {"pair with face 1 angles only",
+       "E P1 50.0000 99.2043462843 - 1.500\nE P1 250.0000 300.7956537157 100.010 1.500\n", "S P1",
+       IDD_CALCULO_COORDENADAS, ObtenerMensaje(2, 8, 59),
+       "P1 1070.718 2070.718 101.250 1.00000000 \n", nullptr},
+      {"forward straight down", "E P1 50.0000 200.0000 100.010 1.500\n", "S P1",
+       IDD_CALCULO_COORDENADAS, ObtenerMensaje(0, 6, 95), nullptr, nullptr},
+  };
+  // With a prism: the target height is taken off (a screen may read the settings again).
+  const RegConfiguracion antes = g_Configuracion.Copia();
+  RegConfiguracion conPrisma = antes;
+  conPrisma.conPrisma = 1;
+  conPrisma.correccionEsfericidad = 0;
+  ASSERT_EQ(GuardarConfiguracion(conPrisma), 1);
+  g_Configuracion.Fijar(conPrisma);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    WriteDeviceFile(kBases, Fixture("poligonal.bse", "tools"));
+    WriteDeviceFile(kLibro, std::string(kIda) + caso.libro);
+    ScriptedUser user;
+    std::string caja, eD, dVuelta, x;
+    bool grabar = false;
+    user.Start([&](ScriptedUser& u) {
+      HWND principal = u.WaitForTemplate(IDD_CALCULO_ESTACIONES);
+      ElegirVisada(u, caso.visada);
+      u.Tap(u.Control(IDC_CE_CALCULAR));
+      HWND calculo = u.WaitForTemplate(caso.plantilla);
+      // The refusal comes once the screen is up.
+      if (!caso.base) caja = u.AnswerBox(IDOK);
+      u.WaitFor([&] { return u.ActiveWindow() == calculo; }, "the computation screen");
+      u.Settle();
+      if (caso.vuelta) {
+        eD = u.Text(IDC_CC_DIST_ERROR);
+        dVuelta = u.Text(IDC_CC_DIST_VUELTA);
+      } else {
+        x = u.Text(IDC_CP_X);
+      }
+      grabar = Habilitado(u, IDC_CP_GRABAR);
+      if (caso.base) {
+        u.Tap(u.Control(IDC_CP_GRABAR));
+        caja = u.AnswerBox(IDOK);
+      } else {
+        u.Tap(u.Control(IDC_CP_CANCELAR));
+      }
+      u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the set-ups screen again");
+      u.Settle();
+      Cancelar(u);
+    });
+    EXPECT_EQ(ComandoCalculoEstaciones(nullptr), IDCANCEL);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_NE(caja.find(caso.caja), std::string::npos) << caja;
+    // Nothing to compare: no error shown, no backward distance.
+    if (caso.vuelta) {
+      EXPECT_EQ(eD, "");
+      EXPECT_EQ(dVuelta, caso.vuelta);
+    }
+    std::string bases = Fixture("poligonal.bse", "tools");
+    if (caso.base) {
+      EXPECT_TRUE(grabar);
+      bases =
+          "B0 1000.000 1900.000 99.000 0.99990000 clavo\n"
+          "B1 1000.000 2000.000 100.000 1.00000000 base de partida\n" +
+          std::string(caso.base);
+    } else {
+      EXPECT_FALSE(grabar);
+      EXPECT_EQ(x, "");
+    }
+    EXPECT_EQ(ReadDeviceFile(kBases), bases);
+  }
+  g_Configuracion.Fijar(antes);
+}
+
 TEST_F(CalculoEstacionesTest, AnExistingBaseIsReplacedOnlyWhenTheUserSaysSo) {
   ScriptedUser user;
   std::string pregunta, z;

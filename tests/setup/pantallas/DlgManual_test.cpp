@@ -1,7 +1,7 @@
 // The manual reading entry "Manual": the typed values become the full reading (the prism
 // constant added) and the angle reading in every display unit; "Cancelar" and the title
-// bar's Cancel give their own results, and a value that is missing or no number keeps the
-// screen open.
+// bar's Cancel give their own results, and a value that is missing or no number, or a
+// distance of 0 or less, keeps the screen open.
 #include "setup/pantallas/DlgManual.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +119,9 @@ TEST_F(DlgManualTest, AMissingOrMistypedValueIsNoReading) {
     const char* caja;
   } casos[] = {
       {IDC_MAN_DISTANCIA, "", "Debe introducir un valor"},
+      // A distance of 0 or less was never measured: refused as an empty one.
+      {IDC_MAN_DISTANCIA, "0", "La distancia debe ser mayor que 0"},
+      {IDC_MAN_DISTANCIA, "-10", "La distancia debe ser mayor que 0"},
       {IDC_MAN_HORIZONTAL, "1O0", "Valor no válido"},
       {IDC_MAN_VERTICAL, "", "Debe introducir un valor"},
   };

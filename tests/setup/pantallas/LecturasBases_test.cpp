@@ -136,18 +136,21 @@ TEST_F(LecturasBasesTest, TheVerticalAngleDecidesTheFace) {
     double v;
     int guardada;
     const char* linea;  // the E line stored, "" when none
-    bool aviso;         // (2,6,60): a face-2 reading without its face 1
+    int aviso;          // 0 none; 1 (2,6,60): a face 2 without its face 1; 2 (0,6,95): vertical
   } casos[] = {
-      {0.0, 1, "E B9 12.3456 0.0000 50.000 1.500 \n", false},
-      {100.0, 1, "E B9 12.3456 100.0000 50.000 1.500 \n", false},
-      {200.0, 1, "E B9 12.3456 200.0000 50.000 1.500 \n", false},
-      {200.0001, 0, "", false},
-      {204.9999, 0, "", false},
-      {205.0, 0, "", true},
-      {300.0, 0, "", true},
-      {395.0, 0, "", true},
-      {395.0001, 0, "", false},
-      {399.9999, 0, "", false},
+      // Straight up or down gives no height: refused before anything is stored.
+      {0.0, 0, "", 2},
+      {0.0001, 1, "E B9 12.3456 0.0001 50.000 1.500 \n", 0},
+      {100.0, 1, "E B9 12.3456 100.0000 50.000 1.500 \n", 0},
+      {199.9999, 1, "E B9 12.3456 199.9999 50.000 1.500 \n", 0},
+      {200.0, 0, "", 2},
+      {200.0001, 0, "", 0},
+      {204.9999, 0, "", 0},
+      {205.0, 0, "", 1},
+      {300.0, 0, "", 1},
+      {395.0, 0, "", 1},
+      {395.0001, 0, "", 0},
+      {399.9999, 0, "", 0},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.v);
@@ -156,7 +159,8 @@ TEST_F(LecturasBasesTest, TheVerticalAngleDecidesTheFace) {
     EXPECT_EQ(store.MedirBase(), caso.guardada);
     EXPECT_EQ(Libro(), std::string(kInicio) + caso.linea);
     EXPECT_EQ(store.CaraDirectaPendiente(), caso.guardada);
-    EXPECT_EQ(Textos(), caso.aviso ? Cuadros{Msg(2, 6, 60)} : Cuadros{});
+    const Cuadros avisos[] = {{}, {Msg(2, 6, 60)}, {ObtenerMensaje(0, 6, 95)}};
+    EXPECT_EQ(Textos(), avisos[caso.aviso]);
   }
   EXPECT_EQ(pantalla_.pausas, pantalla_.reanudaciones);
 }
@@ -472,6 +476,47 @@ TEST_F(LecturasBasesTest, AnOffsetReadingReplacesTheMeasuredOneOnceItIsStored) {
   Responder({IDYES, IDNO});
   EXPECT_EQ(fallida.MedirBaseDesplazada(), 0);
   EXPECT_EQ(Libro(), std::string(kInicio) + "E B9 50.0000 100.0000 10.000 1.500 \n");
+}
+
+// An offset base at a distance of 0 or less (D 10, increment -15) would lie on the station
+// or behind it: refused, and the measured reading and its base stay as stored (station B1 at
+// (1000, 2000, 100), instrument 1.55, target 1.5: Hz 50, V 100, D 10 is (1007.071, 2007.071,
+// 100.050)). A typed distance of 0 or less is no reading at all, as an empty one.
+TEST_F(LecturasBasesTest, AnOffsetOrATypedDistanceOfZeroOrLessStoresNoBase) {
+  constexpr const char* kB1 = "B1 1000.000 2000.000 100.000 1.00000000 \n";
+  const std::string medida = std::string(kB1) + "B9 1007.071 2007.071 100.050 1.00000000 \n";
+  struct Caso {
+    const char* nombre;
+    bool desplazada;
+    double incremento;
+    const char* tecleada;
+    std::string caja;
+  } casos[] = {
+      {"offset -15", true, -15.0, "10", ObtenerMensaje(0, 6, 97)},
+      {"offset -10", true, -10.0, "10", ObtenerMensaje(0, 6, 97)},
+      {"typed 0", false, 0.0, "0", Msg(2, 6, 61)},
+      {"typed -10", false, 0.0, "-10", Msg(2, 6, 61)},
+  };
+  Configurar([](RegConfiguracion& c) { c.calcularCoordenadasEstaciones = 1; });
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    WriteDeviceFile(kBases, kB1);
+    g_respuestas.desplazado = 1;
+    g_respuestas.desplazamiento = RegPuntoDesplazado{caso.incremento, 50.0, 0.0};
+    CLecturasBases& store = NuevoStore(kInicio);
+    Manual({pruebas::Tecleado(caso.tecleada, "50", "100"),
+            pruebas::Tecleado(caso.tecleada, "50", "100")});
+    // Were the offset measured, the base would be known: go on, and keep its name.
+    if (caso.desplazada) Responder({IDYES, IDNO});
+    EXPECT_EQ(caso.desplazada ? store.MedirBaseDesplazada() : store.MedirBase(), 0);
+    const Cuadros cuadros = Textos();
+    ASSERT_FALSE(cuadros.empty());
+    EXPECT_NE(cuadros.back().find(caso.caja), std::string::npos) << cuadros.back();
+    EXPECT_EQ(Libro(), std::string(kInicio) +
+                           (caso.desplazada ? "E B9 50.0000 100.0000 10.000 1.500 \n" : ""));
+    EXPECT_EQ(ReadDeviceFile(kBases), caso.desplazada ? medida : std::string(kB1));
+    platform::MessageBoxRecorder::Clear();
+  }
 }
 
 TEST_F(LecturasBasesTest, AveragedAndTwoFaceReadingsAreStoredAsOneFaceOneReading) {

@@ -118,6 +118,64 @@ TEST_F(AlturaRemotaTest, TheTopComesFromTheFullZenithReadingAndANewBaseClearsIt)
             "1 0.000 0.000 0.000 A \nT_1 100.000 0.000 101.498 Remota\t101.298 \n");
 }
 
+// Base and top read in face 2 give what face 1 gives: from the station (0, 0, 0), instrument
+// height 1.5, pole 1.3, the base 100 m east level (Hz 300, V 300 is Hz 100, V 100) and the
+// top at V 350 (face 1's 50): 100 m above the axis, 101.5 above the station, 101.3 above the
+// base. A top read straight up has no height: said, and nothing is stored.
+TEST_F(AlturaRemotaTest, FaceTwoGivesTheFaceOneTopAndATopStraightUpNone) {
+  struct Caso {
+    const char* nombre;
+    double hzBase, vBase, vAlto;
+    const char* resultado;
+    std::string caja;
+    const char* punto;
+  } casos[] = {
+      {"face 2", 300, 300, 350, "101.300", "", "T_1 100.000 0.000 101.500 Remota\t101.300 \n"},
+      {"top straight up", 100, 100, 0, "", ObtenerMensaje(0, 6, 95), ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    WriteDeviceFile(kPuntos, "1 0.000 0.000 0.000 A \n");
+    EstadoPruebaLenta* driver = AbrirLento("ZQ_PruebaLenta", [](RegConfiguracion& c) {
+      c.conPrisma = 1;
+      c.correccionEsfericidad = 0;
+    });
+    ASSERT_TRUE(driver);
+    driver->distancia = 100.0;
+    driver->hz = caso.hzBase;
+    driver->v = caso.vBase;
+    CDlgAlturaRemota pantalla;
+    ScriptedUser user;
+    std::string altura, caja;
+    user.Start([&](ScriptedUser& u) {
+      HWND ventana = u.WaitForTemplate(IDD_ALTURA_REMOTA);
+      u.OnUi([&] { SetDlgItemText(ventana, IDC_AR_JALON, "1.300"); });
+      PulsarYEsperar(u, IDC_AR_MEDIR, IDC_AR_DISTANCIA, "100.000");
+      driver->v = caso.vAlto;
+      u.Tap(u.Control(IDC_AR_ALTO));
+      if (caso.caja.empty()) {
+        u.WaitFor([&] { return TextoDe(ventana, IDC_AR_RESULTADO) != ""; }, "the height");
+      } else {
+        caja = u.AnswerBox(IDOK);
+        u.WaitForTemplate(IDD_ALTURA_REMOTA);
+        u.Settle();
+      }
+      altura = TextoDe(ventana, IDC_AR_RESULTADO);
+      Pulsar(u, IDC_AR_GRABAR);
+      if (*caso.punto) {
+        u.WaitFor([&] { return ReadDeviceFile(kPuntos).find("T_1") != std::string::npos; },
+                  "the top stored");
+      }
+      u.TapAt(240 - 18, 10);  // OK
+    });
+    EXPECT_EQ(pantalla.DoModal(), IDOK);
+    ASSERT_TRUE(user.Finish());
+    EXPECT_EQ(caja, caso.caja);
+    EXPECT_EQ(altura, caso.resultado);
+    EXPECT_EQ(ReadDeviceFile(kPuntos), std::string("1 0.000 0.000 0.000 A \n") + caso.punto);
+  }
+}
+
 TEST_F(AlturaRemotaTest, WithoutAStationACancelledOrientationClosesTheScreen) {
   g_NombreEstacion[0] = '\0';
   FijarOrientacionHerramientas(&OrientacionCancelada);
