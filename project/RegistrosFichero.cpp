@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -396,11 +397,18 @@ const char* FinDeLineaDeTexto(const std::string& texto) {
              : "\n";
 }
 
-int CopiarLineasCambiando(const char* origen, const char* destino,
-                          const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
-                          const std::function<std::string()>& cola) {
+int CopiarLineasCambiando(
+    const char* origen, const char* destino,
+    const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
+    const std::function<std::string()>& cola) {
   std::string texto;
   if (origen && !platform::ReadFileContents(origen, &texto)) return 0;
+  return CopiarTextoCambiando(texto, destino, cambiar, cola);
+}
+
+int CopiarTextoCambiando(const std::string& texto, const char* destino,
+                         const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
+                         const std::function<std::string()>& cola) {
   platform::AtomicFile salida;
   FILE* f = salida.Open(destino, "w");
   if (!f) return 0;
@@ -418,9 +426,18 @@ int CopiarLineasCambiando(const char* origen, const char* destino,
     escribir(texto.data() + copiado, trozo.inicio - copiado);
     copiado = trozo.fin;
     if (nueva->empty()) return;
-    // The new line ends as the one it replaces did.
+    // The new text's inner lines (each "\n" before its last character) end as the file's
+    // lines do, its last one as the line it replaces did.
     const char* fin = trozo.fin > trozo.finTexto ? texto.c_str() + trozo.finTexto : finLinea;
-    const std::string puesta = ConFinDeLinea(nueva->c_str(), fin);
+    std::string puesta;
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i + 1 < nueva->size(); ++i) {
+      if ((*nueva)[i] != '\n') continue;
+      puesta.append(*nueva, inicio, i - inicio);
+      puesta += finLinea;
+      inicio = i + 1;
+    }
+    puesta += ConFinDeLinea(nueva->c_str() + inicio, fin);
     escribir(puesta.data(), puesta.size());
   });
   escribir(texto.data() + copiado, texto.size() - copiado);
@@ -591,4 +608,309 @@ int ExisteRegistroConClave(const char* fichero, int tipo, int, const void* regis
       return BuscarClave<RegPkValor>(fichero, tipo, registro, true, MismoPk<RegPkValor>);
   }
   return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// A table written back into its file
+
+namespace {
+
+// A record text without the empty lines a formatter may put before it (the field book's
+// station line), ending in "\n".
+std::string LineaSola(const std::string& texto) {
+  std::string linea = texto.substr(std::min(texto.find_first_not_of('\n'), texto.size()));
+  if (linea.empty() || linea.back() != '\n') linea += '\n';
+  return linea;
+}
+
+// The words of a line: its runs of characters that are no blank, tab or line end.
+struct Palabra {
+  std::size_t inicio;
+  std::size_t fin;
+};
+
+std::vector<Palabra> Palabras(const std::string& texto) {
+  std::vector<Palabra> palabras;
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    i = texto.find_first_not_of(" \t\r\n", i);
+    if (i == std::string::npos) break;
+    std::size_t fin = texto.find_first_of(" \t\r\n", i);
+    if (fin == std::string::npos) fin = texto.size();
+    palabras.push_back({i, fin});
+    i = fin;
+  }
+  return palabras;
+}
+
+// Whether the number written `original` (as the file holds it) is the one the formatter
+// wrote `formateado`: the original value written with the formatted text's decimals gives
+// the formatted text.
+bool MismoNumero(const std::string& original, const std::string& formateado) {
+  double valor = 0.0, otro = 0.0;
+  if (!LeerNumeroDecimal(original.c_str(), &valor) || !LeerNumeroDecimal(formateado.c_str(), &otro))
+    return false;
+  if (formateado.find_first_of("eE") != std::string::npos) return false;
+  const std::size_t punto = formateado.find('.');
+  const int decimales =
+      punto == std::string::npos ? 0 : static_cast<int>(formateado.size() - punto - 1);
+  char texto[400];  // the widest "%.*f" of a double
+  std::snprintf(texto, sizeof texto, "%.*f", decimales, valor);
+  return formateado == texto;
+}
+
+// A changed record's new line (nuevo, formatted) with every number that the record's line
+// `original` holds, where the formatter's text of the record as read (`leido`) and of the
+// changed record agree, put back as the line held it. The words of the three must line up
+// one to one; otherwise the new line stays as formatted.
+std::string ConservarNumeros(const std::string& original, const std::string& leido,
+                             const std::string& nuevo) {
+  const std::vector<Palabra> o = Palabras(original), l = Palabras(leido), n = Palabras(nuevo);
+  if (o.size() != l.size() || l.size() != n.size()) return nuevo;
+  std::string linea = nuevo;
+  // From the last word back, so that the positions of the earlier ones stay.
+  for (std::size_t k = n.size(); k-- > 0;) {
+    const std::string enFichero = original.substr(o[k].inicio, o[k].fin - o[k].inicio);
+    const std::string comoLeido = leido.substr(l[k].inicio, l[k].fin - l[k].inicio);
+    if (nuevo.compare(n[k].inicio, n[k].fin - n[k].inicio, comoLeido) != 0) continue;
+    if (enFichero == comoLeido || !MismoNumero(enFichero, comoLeido)) continue;
+    linea.replace(n[k].inicio, n[k].fin - n[k].inicio, enFichero);
+  }
+  return linea;
+}
+
+template <typename T>
+std::string TextoSiEsRegistro(int tipo, char* linea, ParserPunto parser) {
+  T registro{};
+  if (!ParsearLinea(tipo, linea, &registro, parser)) return std::string();
+  char texto[TAM_LINEA_FORMATEADA];
+  FormatearRegistro(tipo, texto, &registro);
+  return texto;
+}
+
+}  // namespace
+
+int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLinea& registroDe,
+                         const std::vector<FilaTabla>& filas) {
+  if (!fichero || !*fichero || registros < 0 || !registroDe) return 0;
+  std::string texto;
+  if (platform::FileExists(fichero) && !platform::ReadFileContents(fichero, &texto)) return 0;
+  // The file's records: the line of each, that line's text and the reader's text of it.
+  struct Leido {
+    std::size_t linea;
+    std::string original;
+    std::string texto;
+  };
+  std::vector<Leido> leidos;
+  std::size_t lineas = 0;
+  RecorrerLineasTexto(texto, [&](const TrozoLinea& trozo) {
+    char linea[TAM_LINEA_REGISTRO];
+    CopiarLineaLeida(linea, texto, trozo);
+    const std::string registro = registroDe(linea);
+    if (!registro.empty())
+      leidos.push_back(
+          {lineas, texto.substr(trozo.inicio, trozo.finTexto - trozo.inicio), LineaSola(registro)});
+    ++lineas;
+  });
+  // A file that changed since the table read it: its rows would land on other records.
+  if (static_cast<int>(leidos.size()) != registros) return 0;
+  std::vector<char> tomado(leidos.size(), 0);
+  std::vector<int> lugares;  // the records of the rows read, in file order: their places
+  for (const FilaTabla& fila : filas) {
+    if (fila.registro == FILA_NUEVA) continue;
+    if (fila.registro < 0 || fila.registro >= registros || tomado[fila.registro]) return 0;
+    tomado[fila.registro] = 1;
+    lugares.push_back(fila.registro);
+  }
+  std::sort(lugares.begin(), lugares.end());
+  // What each record line becomes: nothing (it stays as it stands), or the text that takes
+  // its place (empty: the line goes).
+  std::vector<std::optional<std::string>> puesto(lineas);
+  for (const Leido& leido : leidos) puesto[leido.linea] = std::string();
+  bool correcto = true;
+  auto formateada = [&](std::string linea) {
+    correcto = correcto && ComprobarLargoRegistro(linea.c_str());
+    return linea;
+  };
+  std::string nuevas;                       // new rows waiting for their place
+  std::string cola;                         // new rows of a file without records
+  int lugar = -1;                           // the place (in `lugares`) of the last row read so far
+  std::vector<char> acompanado(lineas, 0);  // a record line that new rows join
+  auto colocarNuevas = [&] {
+    if (nuevas.empty()) return;
+    std::size_t linea = 0;
+    if (lugar >= 0) {
+      // After the row before them.
+      linea = leidos[lugares[lugar]].linea;
+      *puesto[linea] += nuevas;
+    } else if (!lugares.empty()) {
+      // Before every row read: at the place of the first.
+      linea = leidos[lugares[0]].linea;
+      puesto[linea] = nuevas + *puesto[linea];
+    } else if (!leidos.empty()) {
+      linea = leidos[0].linea;
+      *puesto[linea] += nuevas;
+    } else {
+      cola += nuevas;
+      nuevas.clear();
+      return;
+    }
+    acompanado[linea] = 1;
+    nuevas.clear();
+  };
+  std::vector<char> intacto(lineas, 0);  // the line's own row is back, as it was read
+  for (const FilaTabla& fila : filas) {
+    const std::string linea = LineaSola(fila.texto);
+    if (fila.registro == FILA_NUEVA) {
+      nuevas += formateada(linea);
+      continue;
+    }
+    colocarNuevas();
+    ++lugar;
+    const Leido& propio = leidos[fila.registro];
+    const std::size_t destino = leidos[lugares[lugar]].linea;
+    if (linea == propio.texto) {
+      *puesto[destino] += propio.original + "\n";
+      if (destino == propio.linea) intacto[destino] = 1;
+    } else {
+      *puesto[destino] += formateada(ConservarNumeros(propio.original, propio.texto, linea));
+    }
+  }
+  colocarNuevas();
+  if (!correcto) return 0;
+  std::size_t numero = 0;
+  return CopiarTextoCambiando(
+      texto, fichero,
+      [&](char*, const TrozoLinea&) -> const std::string* {
+        const std::size_t i = numero++;
+        // A row back in its own place as it was read, with no new row beside it, keeps its
+        // line byte for byte, its line end included.
+        if (!puesto[i] || (intacto[i] && !acompanado[i])) return nullptr;
+        return &*puesto[i];
+      },
+      [&] { return cola; });
+}
+
+RegistroDeLinea RegistroDeLineaDeTipo(const char* fichero, int tipo) {
+  const ParserPunto parser = ParserPuntosDeFichero(fichero);
+  return [tipo, parser](char* linea) -> std::string {
+    if (!EsLineaRegistro(linea)) return std::string();
+    switch (tipo) {
+      case TIPO_FICHERO_BASES:
+        return TextoSiEsRegistro<RegBase>(tipo, linea, parser);
+      case TIPO_FICHERO_EJE:
+        return TextoSiEsRegistro<RegElementoEje>(tipo, linea, parser);
+      case TIPO_FICHERO_RASANTE:
+        return TextoSiEsRegistro<RegVerticeRasante>(tipo, linea, parser);
+      case TIPO_FICHERO_PERALTES:
+        return TextoSiEsRegistro<RegPeralte>(tipo, linea, parser);
+      case TIPO_FICHERO_PUNTOS:
+        return TextoSiEsRegistro<RegPunto>(tipo, linea, parser);
+      case TIPO_FICHERO_TRANSVERSALES:
+        return TextoSiEsRegistro<RegPuntoTransversal>(tipo, linea, parser);
+      case TIPO_FICHERO_LECTURAS:
+        return TextoSiEsRegistro<RegLectura>(tipo, linea, parser);
+      case TIPO_FICHERO_LONGITUDINAL:
+        return TextoSiEsRegistro<RegPkValor>(tipo, linea, parser);
+    }
+    return std::string();
+  };
+}
+
+namespace {
+
+template <typename T>
+int LeerDeTipo(const char* fichero, int tipo, int tamano,
+               const std::function<bool(const void*)>& anadir) {
+  if (tamano != static_cast<int>(sizeof(T))) return -1;
+  LectorLineas lector(fichero);
+  if (!lector.Abierto()) return -1;
+  const ParserPunto parser = ParserPuntosDeFichero(fichero);
+  int anadidos = 0;
+  while (lector.Siguiente()) {
+    T registro{};
+    if (!EsLineaRegistro(lector.linea) || !ParsearLinea(tipo, lector.linea, &registro, parser))
+      continue;
+    if (!anadir(&registro)) break;
+    ++anadidos;
+  }
+  return anadidos;
+}
+
+}  // namespace
+
+int LeerRegistrosDeTipo(const char* fichero, int tipo, int tamano,
+                        const std::function<bool(const void* registro)>& anadir) {
+  switch (tipo) {
+    case TIPO_FICHERO_BASES:
+      return LeerDeTipo<RegBase>(fichero, tipo, tamano, anadir);
+    case TIPO_FICHERO_EJE:
+      return LeerDeTipo<RegElementoEje>(fichero, tipo, tamano, anadir);
+    case TIPO_FICHERO_RASANTE:
+      return LeerDeTipo<RegVerticeRasante>(fichero, tipo, tamano, anadir);
+    case TIPO_FICHERO_PERALTES:
+      return LeerDeTipo<RegPeralte>(fichero, tipo, tamano, anadir);
+    case TIPO_FICHERO_PUNTOS:
+      return LeerDeTipo<RegPunto>(fichero, tipo, tamano, anadir);
+    case TIPO_FICHERO_TRANSVERSALES:
+      return LeerDeTipo<RegPuntoTransversal>(fichero, tipo, tamano, anadir);
+    case TIPO_FICHERO_LECTURAS:
+      return LeerDeTipo<RegLectura>(fichero, tipo, tamano, anadir);
+    case TIPO_FICHERO_LONGITUDINAL:
+      return LeerDeTipo<RegPkValor>(fichero, tipo, tamano, anadir);
+  }
+  return -1;
+}
+
+void COrigenFilas::Leidas(int n) {
+  leidos_ = n < 0 ? 0 : n;
+  registros_.resize(static_cast<std::size_t>(leidos_));
+  for (int i = 0; i < leidos_; ++i) registros_[static_cast<std::size_t>(i)] = i;
+}
+
+void COrigenFilas::Borrar(int fila, int cuantas) {
+  if (fila < 0 || cuantas < 1) return;
+  // A row past those known is a new row: it has no record to forget.
+  const std::size_t desde = static_cast<std::size_t>(fila);
+  if (desde >= registros_.size()) return;
+  const std::size_t hasta = std::min(registros_.size(), desde + static_cast<std::size_t>(cuantas));
+  registros_.erase(registros_.begin() + static_cast<std::ptrdiff_t>(desde),
+                   registros_.begin() + static_cast<std::ptrdiff_t>(hasta));
+}
+
+int COrigenFilas::Registro(int fila) const {
+  if (fila < 0 || static_cast<std::size_t>(fila) >= registros_.size()) return FILA_NUEVA;
+  return registros_[static_cast<std::size_t>(fila)];
+}
+
+void COrigenFilas::Grabadas(const std::vector<int>& orden, int filas) {
+  registros_.assign(static_cast<std::size_t>(filas < 0 ? 0 : filas), FILA_NUEVA);
+  leidos_ = 0;
+  for (int j = 0; j < filas; ++j) {
+    const int fila = orden.empty() ? j : orden[static_cast<std::size_t>(j)];
+    if (fila >= 0 && fila < filas) registros_[static_cast<std::size_t>(fila)] = leidos_++;
+  }
+}
+
+std::vector<FilaTabla> FilasDeTabla(int n, const COrigenFilas& origen,
+                                    const std::vector<int>& orden,
+                                    const std::function<std::string(int fila)>& texto) {
+  std::vector<FilaTabla> filas;
+  filas.reserve(static_cast<std::size_t>(n));
+  for (int j = 0; j < n; ++j) {
+    const int fila = orden.empty() ? j : orden[static_cast<std::size_t>(j)];
+    filas.push_back({origen.Registro(fila), texto(fila)});
+  }
+  return filas;
+}
+
+int GrabarTablaEnFichero(const char* fichero, int n, COrigenFilas* origen,
+                         const RegistroDeLinea& registroDe, const std::vector<int>& orden,
+                         const std::function<std::string(int fila)>& texto) {
+  if (!origen || n < 0 || (!orden.empty() && static_cast<int>(orden.size()) != n)) return 0;
+  if (!GrabarFilasEnFichero(fichero, origen->Leidos(), registroDe,
+                            FilasDeTabla(n, *origen, orden, texto)))
+    return 0;
+  origen->Grabadas(orden, n);
+  return 1;
 }

@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/AccesoFicheros.h"
 
@@ -120,11 +121,107 @@ std::string ConFinDeLinea(const char* lineaFormateada, const char* fin);
 // Copies origen into destino (replaced whole, atomically), each line as it stands except
 // where cambiar (given the line as a reader gets it, which it may modify) returns a text:
 // an empty one leaves the line out, any other takes the line's place with the line's own
-// line end. What cola returns (formatted lines) is added behind the last line. A null
+// line end (a text of several formatted lines ends its inner lines with the file's own line
+// end). What cola returns (formatted lines) is added behind the last line. A null
 // origen is a file without lines. 0 when origen cannot be read or destino written
 // (destino is then as it was).
-int CopiarLineasCambiando(const char* origen, const char* destino,
-                          const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
-                          const std::function<std::string()>& cola);
+int CopiarLineasCambiando(
+    const char* origen, const char* destino,
+    const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
+    const std::function<std::string()>& cola);
+// The same from the bytes of a file already read (texto) into destino.
+int CopiarTextoCambiando(const std::string& texto, const char* destino,
+                         const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
+                         const std::function<std::string()>& cola);
 // The line end the file uses ("\r\n" when its first line ends so, else "\n").
 const char* FinDeLineaDeTexto(const std::string& texto);
+
+// ---------------------------------------------------------------------------------------
+// A table written back into the user's file it was read from.
+//
+// A table or screen that reads a user's file into records, lets the user change, delete and
+// add them and then saves, writes back only what the user changed: it knows, for each of its
+// rows, the record of the file that the row was read as (records numbered from 0 in file
+// order, as its reader takes them), and GrabarFilasEnFichero
+// - keeps every line that is no record of the table (comments, header rows, lines its reader
+//   refuses) as it stands and in its place;
+// - leaves out the records that no row was read as (the rows deleted);
+// - puts the rows read from records into those records' places, in the order the rows are
+//   given: a table that kept its order puts every row back in its own record's place, a
+//   table sorted for the save fills the same places in its new order;
+// - writes a row whose text is that of its record as read as its record's line stood, byte
+//   for byte; a changed row is written as formatted, except that each number of the record's
+//   line whose formatted text did not change stays as it was written (a number the user did
+//   not edit is not rounded to the formatter's decimals);
+// - puts a new row right after the row before it; new rows before every row read go at the
+//   place of the file's first record, and into a file without records behind its last line.
+// After a save the file's records are the rows, in the order given.
+
+// The record of a new row.
+constexpr int FILA_NUEVA = -1;
+
+// One row of a table on its way back to its file.
+struct FilaTabla {
+  int registro;       // the record the row was read as; FILA_NUEVA for a row the file did not hold
+  std::string texto;  // the row's formatted line, "\n" at its end
+};
+
+// The formatted text ("\n" at its end) of the record that the table's reader takes from a
+// line (as a reader gets it, which it may modify), or an empty text when it takes none. It
+// is called for every line in file order, so a reader that carries something from one line
+// to the next keeps it.
+using RegistroDeLinea = std::function<std::string(char* linea)>;
+
+// Writes the rows into the file, atomically. `registros` is the number of records the table
+// read from it (a missing file holds none and is created). 1 when written; 0, the file as it
+// was, when the file cannot be read or written, does not hold `registros` records any more
+// (it changed since it was read), a row names a record that is not there or that another row
+// names, or a written line would pass 255 characters (error box (2,8,4)).
+int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLinea& registroDe,
+                         const std::vector<FilaTabla>& filas);
+
+// The reader of a record kind (0 to 5, 7 and 8) as GrabarFilasEnFichero wants it: the
+// record lines its parser takes (points by the parser of the file's extension), each as its
+// formatter writes the record. The list readers of bases, points and the field book number
+// their records so; LeerRegistrosDeTipo does for the other kinds.
+RegistroDeLinea RegistroDeLineaDeTipo(const char* fichero, int tipo);
+// Every record of the kind that its parser takes, in file order (a line it refuses is passed
+// over and ends nothing), appended to the list: the records as RegistroDeLineaDeTipo numbers
+// them. `tamano` is the size of the kind's record. -1 when the file cannot be read, else the
+// number appended.
+int LeerRegistrosDeTipo(const char* fichero, int tipo, int tamano,
+                        const std::function<bool(const void* registro)>& anadir);
+
+// For every row of a table, the record of its file that it was read as. Rows are deleted
+// anywhere and added at the end, as the data tables and lists do; a row past those known is
+// a new row.
+class COrigenFilas {
+ public:
+  // The rows are the file's n records, in file order (just read).
+  void Leidas(int n);
+  // Rows fila .. fila + cuantas - 1 have been deleted.
+  void Borrar(int fila, int cuantas = 1);
+  // The record of row fila; FILA_NUEVA for a row added since the file was read.
+  int Registro(int fila) const;
+  // The number of records the file held when it was read (or last saved).
+  int Leidos() const { return leidos_; }
+  // After a save of the rows in the order `orden` (row orden[j] written as the file's record
+  // j; every row in its order when orden is empty), of `filas` rows: each row is its new
+  // record.
+  void Grabadas(const std::vector<int>& orden, int filas);
+
+ private:
+  std::vector<int> registros_;
+  int leidos_ = 0;
+};
+
+// The rows of a table of n rows as GrabarFilasEnFichero takes them, in the order `orden`
+// (every row in its order when empty); texto(i) is row i's formatted line.
+std::vector<FilaTabla> FilasDeTabla(int n, const COrigenFilas& origen,
+                                    const std::vector<int>& orden,
+                                    const std::function<std::string(int fila)>& texto);
+// The whole save of a table: its rows in the order `orden` written with GrabarFilasEnFichero
+// and, when written, the origin of every row moved to its new record.
+int GrabarTablaEnFichero(const char* fichero, int n, COrigenFilas* origen,
+                         const RegistroDeLinea& registroDe, const std::vector<int>& orden,
+                         const std::function<std::string(int fila)>& texto);
