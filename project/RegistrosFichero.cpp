@@ -164,36 +164,48 @@ int LeerTabla(const char* fichero, int tipo, CVectorBloques<T>* tabla, bool todo
   return 1;
 }
 
-// Replaces the file with one formatted line per record, in table order.
+// The records of the kind that its parser takes, in file order (RegistroDeLineaDeTipo's
+// numbering); false when the file cannot be read.
 template <typename T>
-int GrabarTabla(const char* fichero, int tipo, CVectorBloques<T>* tabla) {
-  platform::AtomicFile destino;
-  FILE* f = destino.Open(fichero, "w");
-  if (!f) return 0;
-  char linea[TAM_LINEA_FORMATEADA];
-  for (int i = 0; i < tabla->ObtenerNumElementos(); ++i) {
-    FormatearRegistro(tipo, linea, tabla->ObtenerElemento(i));
-    if (!EscribirTextoRegistro(f, linea)) return 0;
-  }
-  return destino.Commit();
+bool LeerRegistrosNumerados(const char* fichero, int tipo, std::vector<T>* registros) {
+  return LeerRegistrosDeTipo(fichero, tipo, sizeof(T), [&](const void* registro) {
+           registros->push_back(*static_cast<const T*>(registro));
+           return true;
+         }) >= 0;
+}
+
+// The records back into their file, sorted with `comparar` (equal ones keep their order): the
+// first `leidos` are the file's records as read, the others new. Every line that is no record
+// stays as it stands (GrabarFilasEnFichero).
+template <typename T>
+int GrabarOrdenados(const char* fichero, int tipo, const std::vector<T>& registros, int leidos,
+                    int (*comparar)(const void*, const void*)) {
+  const int n = static_cast<int>(registros.size());
+  std::vector<int> orden(registros.size());
+  for (int i = 0; i < n; ++i) orden[static_cast<std::size_t>(i)] = i;
+  if (comparar)
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
+      return comparar(&registros[static_cast<std::size_t>(a)], &registros[static_cast<std::size_t>(b)]) < 0;
+    });
+  COrigenFilas origen;
+  origen.Leidas(leidos);
+  return GrabarTablaEnFichero(fichero, n, &origen, RegistroDeLineaDeTipo(fichero, tipo), orden,
+                              [&](int i) {
+                                char linea[TAM_LINEA_FORMATEADA];
+                                FormatearRegistro(tipo, linea, &registros[static_cast<std::size_t>(i)]);
+                                return std::string(linea);
+                              });
 }
 
 template <typename T>
 int InsertarEnTabla(const char* fichero, int tipo, int tamano, const void* registro,
                     int (*comparar)(const void*, const void*), bool ordenar) {
   if (tamano != static_cast<int>(sizeof(T)) || (ordenar && !comparar)) return 0;
-  CVectorBloques<T> tabla(128);
-  // The file is written again from its records alone: a record line that its parser
-  // rejects (a header row, text where a number belongs) would be lost, so such a file is
-  // refused and left as it is.
-  if (!LeerTabla(fichero, tipo, &tabla, true)) return 0;
-  if (tabla.Anadir(*static_cast<const T*>(registro)) < 0) return 0;
-  if (ordenar) {
-    T* datos = tabla.ObtenerDatosContiguos();
-    if (!datos) return 0;
-    std::qsort(datos, tabla.ObtenerNumElementos(), sizeof(T), comparar);
-  }
-  return GrabarTabla(fichero, tipo, &tabla);
+  std::vector<T> registros;
+  if (!LeerRegistrosNumerados(fichero, tipo, &registros)) return 0;
+  const int leidos = static_cast<int>(registros.size());
+  registros.push_back(*static_cast<const T*>(registro));
+  return GrabarOrdenados(fichero, tipo, registros, leidos, ordenar ? comparar : nullptr);
 }
 
 // Record n of the table replaced, the table sorted again and written.
@@ -201,15 +213,15 @@ template <typename T>
 int ReemplazarEnTabla(const char* fichero, int tipo, int tamano, int n, const void* registro,
                       int (*comparar)(const void*, const void*)) {
   if (tamano != static_cast<int>(sizeof(T)) || !comparar || n < 0) return 0;
-  CVectorBloques<T> tabla(128);
-  // Every record line must parse, so that record n is the table's element n and no line is
-  // lost by the rewrite.
-  if (!LeerTabla(fichero, tipo, &tabla, true) || n >= tabla.ObtenerNumElementos()) return 0;
-  *tabla.ObtenerElemento(n) = *static_cast<const T*>(registro);
-  T* datos = tabla.ObtenerDatosContiguos();
-  if (!datos) return 0;
-  std::qsort(datos, tabla.ObtenerNumElementos(), sizeof(T), comparar);
-  return GrabarTabla(fichero, tipo, &tabla);
+  std::vector<T> registros;
+  if (!LeerRegistrosNumerados(fichero, tipo, &registros) ||
+      n >= static_cast<int>(registros.size()))
+    return 0;
+  // Record n is the n-th record as LeerRegistro counts them: where a record line that the
+  // parser refuses counts too, such a line would put n on another record.
+  if (ContarRegistrosDeTipo(fichero, tipo) != static_cast<int>(registros.size())) return 0;
+  registros[static_cast<std::size_t>(n)] = *static_cast<const T*>(registro);
+  return GrabarOrdenados(fichero, tipo, registros, static_cast<int>(registros.size()), comparar);
 }
 
 // Point n's line of a points file takes the point's text in place.

@@ -14,8 +14,9 @@
 //
 // Writing. A record is formatted by its kind's formatter and written as it stands;
 // a formatted line longer than 255 characters is refused (error box (2,8,4)) since
-// it would read back as two records. Insertion and deletion rewrite the file whole
-// and replace it atomically: a failed step returns 0 and leaves the file as it was.
+// it would read back as two records. Insertion, replacement and deletion change only the
+// lines they mean (every other line is copied as it stands) and replace the file
+// atomically: a failed step returns 0 and leaves the file as it was.
 //
 // Results are 1 for success and 0 for failure unless stated. The small file
 // operations and the binary records are in core/AccesoFicheros.h.
@@ -65,17 +66,18 @@ int AnadirRegistro(const char* fichero, int tipo, const void* registro);
 // Inserts a record keeping the file in the order of `comparar`; `tamano` is the size of
 // the kind's record. A missing file is created with the one record. Kinds 0 to 5 and 8.
 // Points keep the file's order: the new point's line is appended with the file's own line
-// end and every byte before it stays as it was. The other kinds are written again from
-// their records, sorted: comments and short lines go with the rewrite, and a file with a
-// record line that the kind's parser rejects is refused (0, the file as it was), since that
-// line would be lost.
+// end and every byte before it stays as it was. The other kinds take the new record among
+// their records sorted (GrabarFilasEnFichero): every other line (comments, short lines,
+// record lines the kind's parser rejects) stays as it stands, and so does each record's
+// line.
 int InsertarRegistro(const char* fichero, int tipo, int tamano, const void* registro,
                      int (*comparar)(const void*, const void*));
 // Replaces record n by the record in one rewrite of the file, so that the file holds
 // either the old record or the new one, never neither. Points: point n's line takes the
-// new text in place and every other line stays as it stands. Kinds 0 to 3 and 8: the file
-// is written again from its records, record n replaced, sorted with `comparar` (a file
-// with a record line that the kind's parser rejects is refused, as by InsertarRegistro).
+// new text in place and every other line stays as it stands. Kinds 0 to 3 and 8: record n
+// replaced, the records sorted with `comparar` (GrabarFilasEnFichero: every other line
+// stays as it stands); of kinds 1 to 3 and 8, whose record lines count whether the parser
+// takes them or not, a file with a record line that the parser rejects is refused.
 // 0 when the file has no record n or cannot be read or written; the file is then as it was.
 int ReemplazarRegistro(const char* fichero, int tipo, int tamano, int n, const void* registro,
                        int (*comparar)(const void*, const void*));
