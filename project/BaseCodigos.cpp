@@ -274,14 +274,15 @@ int EscribirBaseCodigos(int n, CVectorBloques<RegCodigo>* lista, const char* fic
   // The file's codes as their lines give them: a line whose kind is that of the line before
   // it (the save may move it) is written again with its own.
   LectorCodigos lector(tabuladores);
-  return GrabarFilasEnFichero(fichero, registros,
-                              [&](char* linea) {
-                                RegCodigo codigo;
-                                std::string letra;
-                                if (lector.Leer(linea, &codigo, &letra) <= 0) return std::string();
-                                return LineaCodigo(codigo, letra);
-                              },
-                              filas);
+  return GrabarFilasEnFichero(
+      fichero, registros,
+      [&](char* linea) {
+        RegCodigo codigo;
+        std::string letra;
+        if (lector.Leer(linea, &codigo, &letra) <= 0) return std::string();
+        return LineaCodigo(codigo, letra);
+      },
+      filas);
 }
 
 void OrdenarCodigos(CVectorBloques<RegCodigo>* lista, int n) {

@@ -51,8 +51,9 @@ int RecorrerLecturas(const char* fichero, Tomar tomar) {
 
 // A record's formatted line as it takes the place of another: a station line is formatted
 // behind a blank line, and the line it replaces keeps the blank line it already has.
-const char* LineaEnLugarDeOtra(const char* texto) { return texto + std::strspn(texto, "\n"); }
-
+const char* LineaEnLugarDeOtra(const char* texto) {
+  return texto + std::strspn(texto, "\n");
+}
 
 // The last E record to the base in the set-ups of the station that is not the second
 // face of a pair; -1 when there is none.

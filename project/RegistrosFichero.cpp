@@ -185,16 +185,17 @@ int GrabarOrdenados(const char* fichero, int tipo, const std::vector<T>& registr
   for (int i = 0; i < n; ++i) orden[static_cast<std::size_t>(i)] = i;
   if (comparar)
     std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
-      return comparar(&registros[static_cast<std::size_t>(a)], &registros[static_cast<std::size_t>(b)]) < 0;
+      return comparar(&registros[static_cast<std::size_t>(a)],
+                      &registros[static_cast<std::size_t>(b)]) < 0;
     });
   COrigenFilas origen;
   origen.Leidas(leidos);
-  return GrabarTablaEnFichero(fichero, n, &origen, RegistroDeLineaDeTipo(fichero, tipo), orden,
-                              [&](int i) {
-                                char linea[TAM_LINEA_FORMATEADA];
-                                FormatearRegistro(tipo, linea, &registros[static_cast<std::size_t>(i)]);
-                                return std::string(linea);
-                              });
+  return GrabarTablaEnFichero(
+      fichero, n, &origen, RegistroDeLineaDeTipo(fichero, tipo), orden, [&](int i) {
+        char linea[TAM_LINEA_FORMATEADA];
+        FormatearRegistro(tipo, linea, &registros[static_cast<std::size_t>(i)]);
+        return std::string(linea);
+      });
 }
 
 template <typename T>
@@ -214,8 +215,7 @@ int ReemplazarEnTabla(const char* fichero, int tipo, int tamano, int n, const vo
                       int (*comparar)(const void*, const void*)) {
   if (tamano != static_cast<int>(sizeof(T)) || !comparar || n < 0) return 0;
   std::vector<T> registros;
-  if (!LeerRegistrosNumerados(fichero, tipo, &registros) ||
-      n >= static_cast<int>(registros.size()))
+  if (!LeerRegistrosNumerados(fichero, tipo, &registros) || n >= static_cast<int>(registros.size()))
     return 0;
   // Record n is the n-th record as LeerRegistro counts them: where a record line that the
   // parser refuses counts too, such a line would put n on another record.
@@ -363,13 +363,14 @@ std::string RutaTemporalJunto(const char* fichero) {
 }  // namespace
 
 void RecorrerLineasTexto(const std::string& texto,
-                         const std::function<void(const TrozoLinea&)>& visitar) {
+                         const std::function<void(const TrozoLinea&)>& visitar,
+                         std::size_t maximo) {
   std::size_t i = texto.compare(0, 3, platform::kByteOrderMark) == 0 ? 3 : 0;
   const std::size_t n = texto.size();
   while (i < n) {
-    // The line's text runs to the first CR or LF, in pieces of at most 255 characters.
+    // The line's text runs to the first CR or LF, in pieces of at most `maximo` characters.
     const char* p = texto.data() + i;
-    std::size_t largo = std::min<std::size_t>(n - i, MAX_CARACTERES_LINEA_REGISTRO);
+    std::size_t largo = std::min<std::size_t>(n - i, maximo);
     if (const void* lf = std::memchr(p, '\n', largo))
       largo = static_cast<std::size_t>(static_cast<const char*>(lf) - p);
     if (const void* cr = std::memchr(p, '\r', largo))
@@ -418,9 +419,29 @@ int CopiarLineasCambiando(
   return CopiarTextoCambiando(texto, destino, cambiar, cola);
 }
 
+namespace {
+
+// The line as a reader of lines of at most `maximo` characters gets it: its text and "\n"
+// when it has a line end (and, for record lines, room for it); zero-ended.
+std::vector<char> LineaComoLeida(const std::string& texto, const TrozoLinea& trozo,
+                                 std::size_t maximo) {
+  if (maximo == MAX_CARACTERES_LINEA_REGISTRO) {
+    std::vector<char> linea(TAM_LINEA_REGISTRO);
+    CopiarLineaLeida(linea.data(), texto, trozo);
+    return linea;
+  }
+  std::vector<char> linea(texto.begin() + static_cast<std::ptrdiff_t>(trozo.inicio),
+                          texto.begin() + static_cast<std::ptrdiff_t>(trozo.finTexto));
+  if (trozo.fin > trozo.finTexto) linea.push_back('\n');
+  linea.push_back('\0');
+  return linea;
+}
+
+}  // namespace
+
 int CopiarTextoCambiando(const std::string& texto, const char* destino,
                          const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
-                         const std::function<std::string()>& cola) {
+                         const std::function<std::string()>& cola, std::size_t maximo) {
   platform::AtomicFile salida;
   FILE* f = salida.Open(destino, "w");
   if (!f) return 0;
@@ -430,28 +451,30 @@ int CopiarTextoCambiando(const std::string& texto, const char* destino,
     if (correcto && n > 0 && std::fwrite(datos, 1, n, f) != n) correcto = false;
   };
   std::size_t copiado = 0;
-  RecorrerLineasTexto(texto, [&](const TrozoLinea& trozo) {
-    char linea[TAM_LINEA_REGISTRO];
-    CopiarLineaLeida(linea, texto, trozo);
-    const std::string* nueva = cambiar(linea, trozo);
-    if (!nueva) return;
-    escribir(texto.data() + copiado, trozo.inicio - copiado);
-    copiado = trozo.fin;
-    if (nueva->empty()) return;
-    // The new text's inner lines (each "\n" before its last character) end as the file's
-    // lines do, its last one as the line it replaces did.
-    const char* fin = trozo.fin > trozo.finTexto ? texto.c_str() + trozo.finTexto : finLinea;
-    std::string puesta;
-    std::size_t inicio = 0;
-    for (std::size_t i = 0; i + 1 < nueva->size(); ++i) {
-      if ((*nueva)[i] != '\n') continue;
-      puesta.append(*nueva, inicio, i - inicio);
-      puesta += finLinea;
-      inicio = i + 1;
-    }
-    puesta += ConFinDeLinea(nueva->c_str() + inicio, fin);
-    escribir(puesta.data(), puesta.size());
-  });
+  RecorrerLineasTexto(
+      texto,
+      [&](const TrozoLinea& trozo) {
+        std::vector<char> linea = LineaComoLeida(texto, trozo, maximo);
+        const std::string* nueva = cambiar(linea.data(), trozo);
+        if (!nueva) return;
+        escribir(texto.data() + copiado, trozo.inicio - copiado);
+        copiado = trozo.fin;
+        if (nueva->empty()) return;
+        // The new text's inner lines (each "\n" before its last character) end as the file's
+        // lines do, its last one as the line it replaces did.
+        const char* fin = trozo.fin > trozo.finTexto ? texto.c_str() + trozo.finTexto : finLinea;
+        std::string puesta;
+        std::size_t inicio = 0;
+        for (std::size_t i = 0; i + 1 < nueva->size(); ++i) {
+          if ((*nueva)[i] != '\n') continue;
+          puesta.append(*nueva, inicio, i - inicio);
+          puesta += finLinea;
+          inicio = i + 1;
+        }
+        puesta += ConFinDeLinea(nueva->c_str() + inicio, fin);
+        escribir(puesta.data(), puesta.size());
+      },
+      maximo);
   escribir(texto.data() + copiado, texto.size() - copiado);
   std::string resto = cola ? cola() : std::string();
   if (!resto.empty()) {
@@ -703,7 +726,7 @@ std::string TextoSiEsRegistro(int tipo, char* linea, ParserPunto parser) {
 }  // namespace
 
 int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLinea& registroDe,
-                         const std::vector<FilaTabla>& filas) {
+                         const std::vector<FilaTabla>& filas, std::size_t maximo) {
   if (!fichero || !*fichero || registros < 0 || !registroDe) return 0;
   std::string texto;
   if (platform::FileExists(fichero) && !platform::ReadFileContents(fichero, &texto)) return 0;
@@ -715,15 +738,17 @@ int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLin
   };
   std::vector<Leido> leidos;
   std::size_t lineas = 0;
-  RecorrerLineasTexto(texto, [&](const TrozoLinea& trozo) {
-    char linea[TAM_LINEA_REGISTRO];
-    CopiarLineaLeida(linea, texto, trozo);
-    const std::string registro = registroDe(linea);
-    if (!registro.empty())
-      leidos.push_back(
-          {lineas, texto.substr(trozo.inicio, trozo.finTexto - trozo.inicio), LineaSola(registro)});
-    ++lineas;
-  });
+  RecorrerLineasTexto(
+      texto,
+      [&](const TrozoLinea& trozo) {
+        std::vector<char> linea = LineaComoLeida(texto, trozo, maximo);
+        const std::string registro = registroDe(linea.data());
+        if (!registro.empty())
+          leidos.push_back({lineas, texto.substr(trozo.inicio, trozo.finTexto - trozo.inicio),
+                            LineaSola(registro)});
+        ++lineas;
+      },
+      maximo);
   // A file that changed since the table read it: its rows would land on other records.
   if (static_cast<int>(leidos.size()) != registros) return 0;
   std::vector<char> tomado(leidos.size(), 0);
@@ -741,7 +766,9 @@ int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLin
   for (const Leido& leido : leidos) puesto[leido.linea] = std::string();
   bool correcto = true;
   auto formateada = [&](std::string linea) {
-    correcto = correcto && ComprobarLargoRegistro(linea.c_str());
+    // A record line longer than its readers take would read back as two.
+    if (maximo == MAX_CARACTERES_LINEA_REGISTRO)
+      correcto = correcto && ComprobarLargoRegistro(linea.c_str());
     return linea;
   };
   std::string nuevas;                       // new rows waiting for their place
@@ -800,7 +827,7 @@ int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLin
         if (!puesto[i] || (intacto[i] && !acompanado[i])) return nullptr;
         return &*puesto[i];
       },
-      [&] { return cola; });
+      [&] { return cola; }, maximo);
 }
 
 RegistroDeLinea RegistroDeLineaDeTipo(const char* fichero, int tipo) {

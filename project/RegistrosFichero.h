@@ -112,9 +112,12 @@ struct TrozoLinea {
 };
 
 // Calls visitar for every line of the text in order, a byte-order mark at its start passed
-// over, splitting them exactly as the readers of the record files do.
+// over, splitting them exactly as the readers of the record files do (a longer line in
+// pieces of `maximo` characters; LINEAS_ENTERAS for the readers of whole lines).
+constexpr std::size_t LINEAS_ENTERAS = static_cast<std::size_t>(-1);
 void RecorrerLineasTexto(const std::string& texto,
-                         const std::function<void(const TrozoLinea&)>& visitar);
+                         const std::function<void(const TrozoLinea&)>& visitar,
+                         std::size_t maximo = MAX_CARACTERES_LINEA_REGISTRO);
 // The line as a reader gets it: its text and "\n" when it has a line end and room for it
 // (TAM_LINEA_REGISTRO bytes at most).
 void CopiarLineaLeida(char* linea, const std::string& texto, const TrozoLinea& trozo);
@@ -131,10 +134,12 @@ int CopiarLineasCambiando(
     const char* origen, const char* destino,
     const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
     const std::function<std::string()>& cola);
-// The same from the bytes of a file already read (texto) into destino.
+// The same from the bytes of a file already read (texto) into destino, its lines split as
+// RecorrerLineasTexto splits them with `maximo` (the line given to cambiar as long).
 int CopiarTextoCambiando(const std::string& texto, const char* destino,
                          const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
-                         const std::function<std::string()>& cola);
+                         const std::function<std::string()>& cola,
+                         std::size_t maximo = MAX_CARACTERES_LINEA_REGISTRO);
 // The line end the file uses ("\r\n" when its first line ends so, else "\n").
 const char* FinDeLineaDeTexto(const std::string& texto);
 
@@ -175,12 +180,14 @@ struct FilaTabla {
 using RegistroDeLinea = std::function<std::string(char* linea)>;
 
 // Writes the rows into the file, atomically. `registros` is the number of records the table
-// read from it (a missing file holds none and is created). 1 when written; 0, the file as it
+// read from it (a missing file holds none and is created). The file's lines are split as its
+// readers split them (`maximo`, as RecorrerLineasTexto). 1 when written; 0, the file as it
 // was, when the file cannot be read or written, does not hold `registros` records any more
 // (it changed since it was read), a row names a record that is not there or that another row
-// names, or a written line would pass 255 characters (error box (2,8,4)).
+// names, or a written record line would pass 255 characters (error box (2,8,4)).
 int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLinea& registroDe,
-                         const std::vector<FilaTabla>& filas);
+                         const std::vector<FilaTabla>& filas,
+                         std::size_t maximo = MAX_CARACTERES_LINEA_REGISTRO);
 
 // The reader of a record kind (0 to 5, 7 and 8) as GrabarFilasEnFichero wants it: the
 // record lines its parser takes (points by the parser of the file's extension), each as its
