@@ -47,6 +47,7 @@ void CTablaLevantamiento::CargarVista() {
   LeerListaLecturas(&lecturas, fichero);
   for (int i = 0; i < lecturas.ObtenerNumElementos(); ++i)
     lecturas.ObtenerElemento(i)->numeroRegistro = i;
+  origen.Leidas(lecturas.ObtenerNumElementos());
   if (vista == VISTA_ESTACIONES) {
     ListarEstaciones(&lecturas, &estaciones);
   } else if (vista == VISTA_PUNTOS && estacion < 0) {
@@ -148,9 +149,16 @@ int CTablaLevantamiento::GrabarLibro() {
 }
 
 int CTablaLevantamiento::EscribirLibro() {
-  const int n = lecturas.ObtenerNumElementos();
-  const RegLectura* tabla = lecturas.ObtenerDatosContiguos();
-  if ((n == 0 || tabla) && GrabarTablaLecturas(fichero, tabla, n)) return 1;
+  // Only the records deleted or edited change: every other line of the book (comments,
+  // lines that are no reading, the readings as they were written) stays as it stands.
+  if (GrabarTablaEnFichero(fichero, lecturas.ObtenerNumElementos(), &origen,
+                           RegistroDeLineaDeTipo(fichero, TIPO_FICHERO_LECTURAS), {},
+                           [this](int i) {
+                             char linea[TAM_LINEA_FORMATEADA];
+                             FormatearLectura(linea, lecturas.ObtenerElemento(i));
+                             return std::string(linea);
+                           }))
+    return 1;
   MostrarMensajeError(ObtenerMensaje(2, 8, 98));
   return 0;
 }
@@ -167,6 +175,7 @@ void CTablaLevantamiento::CerrarVista() {
 void CTablaLevantamiento::QuitarDelLibro(int numero, int cuenta) {
   if (numero < 0 || cuenta < 1 || numero + cuenta > lecturas.ObtenerNumElementos()) return;
   lecturas.EliminarElementos(numero, cuenta);
+  origen.Borrar(numero, cuenta);
   for (int i = numero; i < lecturas.ObtenerNumElementos(); ++i)
     lecturas.ObtenerElemento(i)->numeroRegistro = i;
   for (CVectorBloques<RegLectura>* lista : {&estaciones, &puntos, &referencias}) {

@@ -80,9 +80,10 @@ TEST_F(TablaLevantamientoTest, SetUpDeletionsAndEditsReachTheirRecords) {
   struct Caso {
     int respuesta;
     std::string libro;
-  } casos[] = {// The first set-up goes with its station readings (its point readings stay); the
-               // height typed in the row that E2 then has is E2's.
-               {IDYES, kP1 + kP2 + kP3 + "\nS E2 1.700 12.3456\n" + kE2 + kP456},
+  } casos[] = {// The first set-up goes with its station readings (its point readings stay, and so
+               // does the empty line before it, which is no record); the height typed in the row
+               // that E2 then has is E2's.
+               {IDYES, "\n" + kP1 + kP2 + kP3 + "\nS E2 1.700 12.3456\n" + kE2 + kP456},
                // Kept in the book, the set-up has still left the grid: the row is still E2's.
                {IDNO, kS1 + kE1 + kP1 + kP2 + kP3 + "\nS E2 1.700 12.3456\n" + kE2 + kP456}};
   for (const Caso& c : casos) {
@@ -91,8 +92,9 @@ TEST_F(TablaLevantamientoTest, SetUpDeletionsAndEditsReachTheirRecords) {
       Responder(c.respuesta);
       t->BorrarFila(0);
       // A deletion is in the file at once; the edit only after OK.
-      EXPECT_EQ(ReadDeviceFile(kLibro),
-                c.respuesta == IDYES ? kP1 + kP2 + kP3 + kS2 + kE2 + kP456 : Fixture("libro.lea"));
+      EXPECT_EQ(ReadDeviceFile(kLibro), c.respuesta == IDYES
+                                            ? "\n" + kP1 + kP2 + kP3 + kS2 + kE2 + kP456
+                                            : Fixture("libro.lea"));
       t->FijarCelda(0, 1, "1.700");
       t->aceptada = 1;
     });
@@ -251,7 +253,7 @@ TEST_F(TablaLevantamientoTest, OnTheRealWindowDeletionsAreWrittenAndCancelDropsT
   });
   MostrarEstacionesLibro(kLibro);
   ASSERT_TRUE(user.Finish());
-  EXPECT_EQ(libroTrasBorrar, kP1 + kP2 + kP3 + kS2 + kE2 + kP456);
+  EXPECT_EQ(libroTrasBorrar, "\n" + kP1 + kP2 + kP3 + kS2 + kE2 + kP456);
   // The height typed is not written after Cancel.
   EXPECT_EQ(ReadDeviceFile(kLibro), libroTrasBorrar);
 }
