@@ -387,6 +387,17 @@ int GrabarListaBases(const char* fichero, const CVectorBloques<RegBase>* lista) 
       [lista](int i) { return lista->ConsultarElementoExistente(i); }, FormatearBaseEnLinea);
 }
 
+int GrabarListaBasesEnFichero(const char* fichero, const CVectorBloques<RegBase>* lista,
+                              COrigenFilas* origen, const std::vector<int>& orden) {
+  return GrabarTablaEnFichero(fichero, lista->ObtenerNumElementos(), origen,
+                              RegistroDeLineaDeTipo(fichero, TIPO_FICHERO_BASES), orden,
+                              [lista](int i) {
+                                char linea[TAM_LINEA_FORMATEADA];
+                                FormatearBase(lista->ConsultarElementoExistente(i), linea);
+                                return std::string(linea);
+                              });
+}
+
 int BuscarIndiceBaseEnFichero(const char* nombre, const char* fichero, int* indice) {
   CVectorBloques<RegBase> lista(128);
   if (!LeerListaBases(&lista, fichero)) return 0;
@@ -513,6 +524,17 @@ int GrabarListaPuntos(const char* fichero, const CVectorBloques<RegPunto>* lista
   return GrabarRegistros<RegPunto>(
       fichero, lista->ObtenerNumElementos(),
       [lista](int i) { return lista->ConsultarElementoExistente(i); }, FormatearPunto);
+}
+
+int GrabarListaPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto>* lista,
+                               COrigenFilas* origen) {
+  return GrabarTablaEnFichero(fichero, lista->ObtenerNumElementos(), origen,
+                              RegistroDeLineaDeTipo(fichero, TIPO_FICHERO_PUNTOS), {},
+                              [lista](int i) {
+                                char linea[TAM_LINEA_FORMATEADA];
+                                FormatearPunto(linea, lista->ConsultarElementoExistente(i));
+                                return std::string(linea);
+                              });
 }
 
 namespace {
