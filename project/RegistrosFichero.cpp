@@ -205,6 +205,9 @@ int InsertarEnTabla(const char* fichero, int tipo, int tamano, const void* regis
   std::vector<T> registros;
   if (!LeerRegistrosNumerados(fichero, tipo, &registros)) return 0;
   const int leidos = static_cast<int>(registros.size());
+  // Of the kinds whose record lines count whether the parser takes them or not, a file with
+  // a record line that the parser rejects is one their readers refuse: it is left as it is.
+  if (ContarRegistrosDeTipo(fichero, tipo) != leidos) return 0;
   registros.push_back(*static_cast<const T*>(registro));
   return GrabarOrdenados(fichero, tipo, registros, leidos, ordenar ? comparar : nullptr);
 }

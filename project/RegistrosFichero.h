@@ -67,9 +67,10 @@ int AnadirRegistro(const char* fichero, int tipo, const void* registro);
 // the kind's record. A missing file is created with the one record. Kinds 0 to 5 and 8.
 // Points keep the file's order: the new point's line is appended with the file's own line
 // end and every byte before it stays as it was. The other kinds take the new record among
-// their records sorted (GrabarFilasEnFichero): every other line (comments, short lines,
-// record lines the kind's parser rejects) stays as it stands, and so does each record's
-// line.
+// their records sorted (GrabarFilasEnFichero): every other line (comments, short lines, a
+// bases file's lines that are no base) stays as it stands, and so does each record's line.
+// Of kinds 1 to 3 and 8, whose record lines count whether the parser takes them or not, a
+// file with a record line that the parser rejects is refused (0, the file as it was).
 int InsertarRegistro(const char* fichero, int tipo, int tamano, const void* registro,
                      int (*comparar)(const void*, const void*));
 // Replaces record n by the record in one rewrite of the file, so that the file holds

@@ -226,14 +226,19 @@ TEST_F(FicherosHostiles, ChainageValues) {
     std::vector<RegPkValor> tabla(ContarRegistros("\\v.lon") + 1);
     EXPECT_EQ(LeerTablaPkValor(tabla.data(), "\\v.lon"), v.hostilesEsRegistro ? 0 : 1);
     RegPkValor nuevo{50.0, 7.0, "c"};
-    // The new record goes between the two it lies between; every other line stays.
+    // The new record goes between the two it lies between, every other line kept; a file
+    // whose record lines are not all records, which its readers refuse, is left as it is.
     EXPECT_EQ(InsertarRegistro("\\v.lon", TIPO_FICHERO_LONGITUDINAL, sizeof nuevo, &nuevo,
                                CompararPkValor),
-              1);
+              v.hostilesEsRegistro ? 0 : 1);
     const std::string escrito = ReadDeviceFile("\\v.lon");
-    EXPECT_EQ(SinLinea(escrito, "50.000 7.000 c"), MismosFines(v.contenido));
-    EXPECT_LT(escrito.find("0.000 1.000 a"), escrito.find("50.000 7.000 c"));
-    EXPECT_LT(escrito.find("50.000 7.000 c"), escrito.find("100.000 2.500 b"));
+    if (v.hostilesEsRegistro) {
+      EXPECT_EQ(escrito, v.contenido);
+    } else {
+      EXPECT_EQ(SinLinea(escrito, "50.000 7.000 c"), MismosFines(v.contenido));
+      EXPECT_LT(escrito.find("0.000 1.000 a"), escrito.find("50.000 7.000 c"));
+      EXPECT_LT(escrito.find("50.000 7.000 c"), escrito.find("100.000 2.500 b"));
+    }
   }
 }
 

@@ -212,17 +212,13 @@ TEST_F(CalculoEstacionesTest, AnEditedObservationRewritesTheFieldBookAndTheCheck
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(antes, "0.010");
   EXPECT_EQ(despues, "0.020");
-  // The whole field book rewritten in its writer's format (a blank line before each set-up),
-  // the edit in its record.
-  EXPECT_EQ(ReadDeviceFile(kLibro),
-            "\nS B1 1.500 0.0000\n"
-            "E B0 200.0000 100.0000 100.000 1.500 \n"
-            "E P1 50.0000 99.2043 100.030 1.500 \n"
-            "E P2 150.0000 100.0000 80.000 1.500 \n"
-            "\nS P1 1.600 0.0000\n"
-            "E B1 250.0000 100.7933 99.990 1.600 \n"
-            "\nS B1 1.450 0.0000\n"
-            "E P2 150.0000 100.0000 80.000 1.500 \n");
+  // Only the edited record's line changes, and in it only the distance: its angles stay as
+  // they were written, every other line as it stood.
+  std::string libro = Fixture("poligonal.lea", "tools");
+  const std::string vieja = "E P1 50.0000 99.2043462843 100.010 1.500\n";
+  ASSERT_NE(libro.find(vieja), std::string::npos);
+  libro.replace(libro.find(vieja), vieja.size(), "E P1 50.0000 99.2043462843 100.030 1.500 \n");
+  EXPECT_EQ(ReadDeviceFile(kLibro), libro);
   EXPECT_EQ(ReadDeviceFile(kBases), Fixture("poligonal.bse", "tools"));
 }
 

@@ -248,7 +248,8 @@ void CTablaLevantamiento::EditarLecturaElegida() {
     editada.numeroRegistro = numero;
     *l = editada;
     ListarPuntosDeEstacion(&lecturas, &puntos, editada.estacion);
-    GrabarLibro();
+    // A reading the book did not take is not shown as stored: the view as the book holds it.
+    if (!GrabarLibro()) CargarVista();
   } else if (vista == VISTA_REFERENCIAS) {
     const RegLectura* r = RegistroDeFila(referencias, filaActual);
     if (!r) return;
@@ -267,7 +268,7 @@ void CTablaLevantamiento::EditarLecturaElegida() {
       *lecturas.ObtenerElemento(numero + 1) = segunda;
     }
     ListarReferenciasSinPar(&lecturas, &referencias);
-    GrabarLibro();
+    if (!GrabarLibro()) CargarVista();
   }
 }
 

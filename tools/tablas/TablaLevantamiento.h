@@ -35,7 +35,8 @@ class CTablaLevantamiento : public CTablaRejilla {
   // and 10 clears `aceptada`.
   void CerrarVista();
   // The reading of the row last tapped in its editor (views 9 and 10); the book is written
-  // when the editor ends with OK.
+  // when the editor ends with OK. When it cannot be written (after its box) the view is
+  // loaded again as the book holds it.
   void EditarLecturaElegida();
 
   void BorrarFila(int fila) override;

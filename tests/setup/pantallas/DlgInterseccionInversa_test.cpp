@@ -15,6 +15,7 @@
 #include "resources/dialogos/NuevaBase.h"
 #include "resources/dialogos/SistemaProyeccion.h"
 #include "tests/setup/pantallas/InterseccionPrueba.h"
+#include "tests/support/faulty_files.h"
 
 namespace {
 
@@ -505,6 +506,7 @@ TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere
     bool fallanAngulos;
     std::vector<std::string> cajas;  // the boxes and their answers, in order
     bool orientado;                  // the instrument received the circle
+    bool fallaGrabacion = false;     // the card refuses every file's replacement
   };
   const std::string pregunta = PreguntaReemplazarBase("NUEVA");
   const std::vector<Caso> casos = {
@@ -516,7 +518,8 @@ TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere
        {pregunta},
        false},
       {"angles not read", "", IDYES, true, {Msg(2, 6, 51)}, false},
-      {"bases file refused", "ZZ no es una base\n", IDYES, false, {Msg(2, 6, 50)}, true},
+      // The line that is no base would stay; the store fails on the card.
+      {"bases file not written", "ZZ no es una base\n", IDYES, false, {Msg(2, 6, 50)}, true, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -527,6 +530,8 @@ TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere
     CDlgInterseccionInversa pantalla;
     std::vector<std::string> cajas;
     bool abierta = false;
+    testsupport::FaultyFiles tarjeta;
+    tarjeta.FailRenames(c.fallaGrabacion);
     const int resultado = Ejecutar(
         pantalla,
         [&](ScriptedUser& u) {
