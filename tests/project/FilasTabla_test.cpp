@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kPerfil = "\\obra\\obra.lon";
+constexpr const char* kFicheroFilas = "\\obra\\obra.lon";
 constexpr int N = FILA_NUEVA;
 
 class FilasTabla : public testsupport::DeviceTest {
@@ -27,14 +27,14 @@ class FilasTabla : public testsupport::DeviceTest {
     std::strcpy(g_CarpetaMensajes, "\\Program Files\\OrvZQ\\");
   }
   int Grabar(int registros, const std::vector<FilaTabla>& filas) {
-    return GrabarFilasEnFichero(kPerfil, registros,
-                                RegistroDeLineaDeTipo(kPerfil, TIPO_FICHERO_LONGITUDINAL), filas);
+    return GrabarFilasEnFichero(kFicheroFilas, registros,
+                                RegistroDeLineaDeTipo(kFicheroFilas, TIPO_FICHERO_LONGITUDINAL), filas);
   }
 };
 
 // The chainage-values file of the cases: a comment, a header row, two records, a record the
 // reader refuses (decimal comma) before the last one, CR LF line ends and no end on the last.
-constexpr const char* kFichero =
+constexpr const char* kTextoFilas =
     "* perfil del eje 1\r\nPK COTA TEXTO\r\n0.000 100.000 a\r\n5.0 100.25 b\r\n"
     "10,500 101.000 x\r\n20.000 102.000 c";
 // The rows as the table formats the three records it read.
@@ -46,7 +46,7 @@ TEST_F(FilasTabla, EachSaveChangesOnlyWhatTheRowsChanged) {
     std::vector<FilaTabla> filas;
     std::string esperado;
   } casos[] = {
-      {"unchanged", {kA, kB, kC}, kFichero},
+      {"unchanged", {kA, kB, kC}, kTextoFilas},
       {"one value edited: the other numbers of its line as written",
        {kA, {1, "5.000 100.300 b\n"}, kC},
        "* perfil del eje 1\r\nPK COTA TEXTO\r\n0.000 100.000 a\r\n5.0 100.300 b\r\n"
@@ -77,19 +77,19 @@ TEST_F(FilasTabla, EachSaveChangesOnlyWhatTheRowsChanged) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    WriteDeviceFile(kPerfil, kFichero);
+    WriteDeviceFile(kFicheroFilas, kTextoFilas);
     EXPECT_EQ(Grabar(3, c.filas), 1);
-    EXPECT_EQ(ReadDeviceFile(kPerfil), c.esperado);
+    EXPECT_EQ(ReadDeviceFile(kFicheroFilas), c.esperado);
   }
 }
 
 TEST_F(FilasTabla, AFileWithoutRecordsTakesNewRowsBehindItsLastLine) {
-  WriteDeviceFile(kPerfil, "* vacio");
+  WriteDeviceFile(kFicheroFilas, "* vacio");
   EXPECT_EQ(Grabar(0, {{N, "1.000 2.000 t\n"}}), 1);
-  EXPECT_EQ(ReadDeviceFile(kPerfil), "* vacio\n1.000 2.000 t\n");
-  BorrarFichero(kPerfil);
+  EXPECT_EQ(ReadDeviceFile(kFicheroFilas), "* vacio\n1.000 2.000 t\n");
+  BorrarFichero(kFicheroFilas);
   EXPECT_EQ(Grabar(0, {{N, "1.000 2.000 t\n"}}), 1);
-  EXPECT_EQ(ReadDeviceFile(kPerfil), "1.000 2.000 t\n");
+  EXPECT_EQ(ReadDeviceFile(kFicheroFilas), "1.000 2.000 t\n");
 }
 
 TEST_F(FilasTabla, ASaveThatCannotKeepTheFileIsRefusedAndTheFileStays) {
@@ -107,9 +107,9 @@ TEST_F(FilasTabla, ASaveThatCannotKeepTheFileIsRefusedAndTheFileStays) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    WriteDeviceFile(kPerfil, kFichero);
+    WriteDeviceFile(kFicheroFilas, kTextoFilas);
     EXPECT_EQ(Grabar(c.registros, c.filas), 0);
-    EXPECT_EQ(ReadDeviceFile(kPerfil), kFichero);
+    EXPECT_EQ(ReadDeviceFile(kFicheroFilas), kTextoFilas);
   }
 }
 
