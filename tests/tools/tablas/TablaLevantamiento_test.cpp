@@ -10,6 +10,7 @@
 
 #include "core/Unidades.h"
 #include "resources/celdex/Rejilla.h"
+#include "tests/support/faulty_files.h"
 #include "tests/tools/tablas/PruebaTablas.h"
 #include "tools/tablas/EntradasTablas.h"
 
@@ -140,6 +141,31 @@ TEST_F(TablaLevantamientoTest, AStationReadingDeletedThenAFacePairEditedThroughT
   tabla.EditarLecturaElegida();
   EXPECT_EQ(g_haySegunda, 0);
   EXPECT_STREQ(g_dada.nombre, "B2");
+}
+
+TEST_F(TablaLevantamientoTest, AnEditTheBookDoesNotTakeIsToldAndTheViewShowsTheBook) {
+  CTablaLevantamiento tabla(kLibro);
+  tabla.FijarVista(VISTA_PUNTOS, -1);
+  tabla.filaActual = 1;
+  {
+    // The card refuses the last step of every replacement.
+    testsupport::FaultyFiles tarjeta;
+    tarjeta.FailRenames();
+    tabla.EditarLecturaElegida();
+  }
+  EXPECT_EQ(g_ediciones, 1);
+  EXPECT_EQ(Cajas(), V{Mensaje(2, 8, 98)});
+  EXPECT_EQ(ReadDeviceFile(kLibro), Fixture("libro.lea"));
+  // The rows as the book holds them: point 2 still of code EJE.
+  ASSERT_EQ(tabla.puntos.ObtenerNumElementos(), 6);
+  EXPECT_STREQ(tabla.puntos.ObtenerElemento(1)->nombre, "2");
+  EXPECT_STREQ(tabla.puntos.ObtenerElemento(1)->codigo, "EJE");
+  EXPECT_STREQ(tabla.lecturas.ObtenerElemento(5)->codigo, "EJE");
+  // The edit made again once the card takes it reaches the book.
+  tabla.filaActual = 1;
+  tabla.EditarLecturaElegida();
+  EXPECT_EQ(ReadDeviceFile(kLibro),
+            kS1 + kE1 + kP1 + "P 2 20.0000 100.0000 21.000 1.500 MURO\n" + kP3 + kS2 + kE2 + kP456);
 }
 
 TEST_F(TablaLevantamientoTest, AnOrientationTypedInDdMmSsIsStoredInGonsAndReadsAsTyped) {
