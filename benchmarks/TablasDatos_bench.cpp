@@ -94,6 +94,32 @@ BENCHMARK(BM_MostrarTablaPuntos)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+// The points table of n points accepted with one point changed: the save writes back that
+// point's line and copies every other line through.
+void BM_GuardarTablaPuntos(benchmark::State& state) {
+  if (!Preparar()) {
+    state.SkipWithError("no device");
+    return;
+  }
+  const int n = static_cast<int>(state.range(0));
+  EscribirPuntos("\\obra\\obra.pun", n);
+  for (auto _ : state) {
+    state.PauseTiming();
+    CTablaPuntos tabla("\\obra\\obra.pun");
+    tabla.aceptada = 1;
+    tabla.registros.ObtenerElemento(n / 2)->z += 0.5;
+    state.ResumeTiming();
+    if (tabla.Guardar() != 1) state.SkipWithError("not written");
+  }
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_GuardarTablaPuntos)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
 // About n records: a set-up every 100 records with two station readings, then point
 // readings.
 void EscribirLibro(const char* ruta, int n) {

@@ -276,11 +276,12 @@ int EscribirBaseCodigos(int n, CVectorBloques<RegCodigo>* lista, const char* fic
   LectorCodigos lector(tabuladores);
   return GrabarFilasEnFichero(
       fichero, registros,
-      [&](char* linea) {
+      [&](char* linea, std::string* texto) {
         RegCodigo codigo;
         std::string letra;
-        if (lector.Leer(linea, &codigo, &letra) <= 0) return std::string();
-        return LineaCodigo(codigo, letra);
+        if (lector.Leer(linea, &codigo, &letra) <= 0) return false;
+        if (texto) *texto = LineaCodigo(codigo, letra);
+        return true;
       },
       filas);
 }

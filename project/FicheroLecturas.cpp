@@ -254,11 +254,9 @@ int GrabarCambiosLecturas(const char* fichero, int registros,
   const int leido = RecorrerLecturas(fichero, [&](RegLectura& leida, int k) {
     if (k >= registros) return false;
     char texto[TAM_LINEA_FORMATEADA];
-    FormatearLectura(texto, &leida);
-    const std::string comoLeida = texto;
     switch (cambio(k, &leida)) {
       case CambioLectura::Conservar:
-        filas.push_back({k, comoLeida});
+        filas.push_back({k, std::string()});
         break;
       case CambioLectura::Reemplazar:
         FormatearLectura(texto, &leida);

@@ -424,20 +424,20 @@ int CopiarLineasCambiando(
 
 namespace {
 
-// The line as a reader of lines of at most `maximo` characters gets it: its text and "\n"
-// when it has a line end (and, for record lines, room for it); zero-ended.
-std::vector<char> LineaComoLeida(const std::string& texto, const TrozoLinea& trozo,
-                                 std::size_t maximo) {
+// The line as a reader of lines of at most `maximo` characters gets it, into the buffer: its
+// text and "\n" when it has a line end (and, for record lines, room for it); zero-ended.
+char* LineaComoLeida(std::vector<char>* buffer, const std::string& texto, const TrozoLinea& trozo,
+                     std::size_t maximo) {
   if (maximo == MAX_CARACTERES_LINEA_REGISTRO) {
-    std::vector<char> linea(TAM_LINEA_REGISTRO);
-    CopiarLineaLeida(linea.data(), texto, trozo);
-    return linea;
+    buffer->resize(TAM_LINEA_REGISTRO);
+    CopiarLineaLeida(buffer->data(), texto, trozo);
+    return buffer->data();
   }
-  std::vector<char> linea(texto.begin() + static_cast<std::ptrdiff_t>(trozo.inicio),
-                          texto.begin() + static_cast<std::ptrdiff_t>(trozo.finTexto));
-  if (trozo.fin > trozo.finTexto) linea.push_back('\n');
-  linea.push_back('\0');
-  return linea;
+  buffer->assign(texto.begin() + static_cast<std::ptrdiff_t>(trozo.inicio),
+                 texto.begin() + static_cast<std::ptrdiff_t>(trozo.finTexto));
+  if (trozo.fin > trozo.finTexto) buffer->push_back('\n');
+  buffer->push_back('\0');
+  return buffer->data();
 }
 
 }  // namespace
@@ -454,11 +454,11 @@ int CopiarTextoCambiando(const std::string& texto, const char* destino,
     if (correcto && n > 0 && std::fwrite(datos, 1, n, f) != n) correcto = false;
   };
   std::size_t copiado = 0;
+  std::vector<char> linea;
   RecorrerLineasTexto(
       texto,
       [&](const TrozoLinea& trozo) {
-        std::vector<char> linea = LineaComoLeida(texto, trozo, maximo);
-        const std::string* nueva = cambiar(linea.data(), trozo);
+        const std::string* nueva = cambiar(LineaComoLeida(&linea, texto, trozo, maximo), trozo);
         if (!nueva) return;
         escribir(texto.data() + copiado, trozo.inicio - copiado);
         copiado = trozo.fin;
@@ -718,12 +718,15 @@ std::string ConservarNumeros(const std::string& original, const std::string& lei
 }
 
 template <typename T>
-std::string TextoSiEsRegistro(int tipo, char* linea, ParserPunto parser) {
+bool TextoSiEsRegistro(int tipo, char* linea, ParserPunto parser, std::string* texto) {
   T registro{};
-  if (!ParsearLinea(tipo, linea, &registro, parser)) return std::string();
-  char texto[TAM_LINEA_FORMATEADA];
-  FormatearRegistro(tipo, texto, &registro);
-  return texto;
+  if (!ParsearLinea(tipo, linea, &registro, parser)) return false;
+  if (texto) {
+    char formateada[TAM_LINEA_FORMATEADA];
+    FormatearRegistro(tipo, formateada, &registro);
+    *texto = formateada;
+  }
+  return true;
 }
 
 }  // namespace
@@ -731,42 +734,57 @@ std::string TextoSiEsRegistro(int tipo, char* linea, ParserPunto parser) {
 int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLinea& registroDe,
                          const std::vector<FilaTabla>& filas, std::size_t maximo) {
   if (!fichero || !*fichero || registros < 0 || !registroDe) return 0;
+  // Which rows came from which records, and the records whose row has a text of its own (only
+  // those are formatted as read, to tell a changed row from an unchanged one).
+  std::vector<int> filaDe(static_cast<std::size_t>(registros), -1);
+  std::vector<int> lugares;  // the records of the rows read, in file order: their places
+  for (std::size_t f = 0; f < filas.size(); ++f) {
+    const int k = filas[f].registro;
+    if (k == FILA_NUEVA) continue;
+    if (k < 0 || k >= registros || filaDe[static_cast<std::size_t>(k)] >= 0) return 0;
+    filaDe[static_cast<std::size_t>(k)] = static_cast<int>(f);
+    lugares.push_back(k);
+  }
+  std::sort(lugares.begin(), lugares.end());
   std::string texto;
   if (platform::FileExists(fichero) && !platform::ReadFileContents(fichero, &texto)) return 0;
-  // The file's records: the line of each, that line's text and the reader's text of it.
+  // The file's records: the line of each, where its text lies and the reader's text of it.
   struct Leido {
     std::size_t linea;
-    std::string original;
-    std::string texto;
+    std::size_t inicio;
+    std::size_t finTexto;
+    std::string texto;  // only for a record whose row has a text
   };
   std::vector<Leido> leidos;
+  leidos.reserve(static_cast<std::size_t>(registros));
   std::size_t lineas = 0;
+  std::vector<char> buffer;
+  bool sobran = false;
   RecorrerLineasTexto(
       texto,
       [&](const TrozoLinea& trozo) {
-        std::vector<char> linea = LineaComoLeida(texto, trozo, maximo);
-        const std::string registro = registroDe(linea.data());
-        if (!registro.empty())
-          leidos.push_back({lineas, texto.substr(trozo.inicio, trozo.finTexto - trozo.inicio),
-                            LineaSola(registro)});
+        char* linea = LineaComoLeida(&buffer, texto, trozo, maximo);
+        const std::size_t k = leidos.size();
+        const int f = k < filaDe.size() ? filaDe[k] : -1;
+        std::string registro;
+        const bool conTexto = f >= 0 && !filas[static_cast<std::size_t>(f)].texto.empty();
+        if (registroDe(linea, conTexto ? &registro : nullptr)) {
+          if (k >= filaDe.size()) sobran = true;
+          leidos.push_back({lineas, trozo.inicio, trozo.finTexto,
+                            conTexto ? LineaSola(registro) : std::string()});
+        }
         ++lineas;
       },
       maximo);
   // A file that changed since the table read it: its rows would land on other records.
-  if (static_cast<int>(leidos.size()) != registros) return 0;
-  std::vector<char> tomado(leidos.size(), 0);
-  std::vector<int> lugares;  // the records of the rows read, in file order: their places
-  for (const FilaTabla& fila : filas) {
-    if (fila.registro == FILA_NUEVA) continue;
-    if (fila.registro < 0 || fila.registro >= registros || tomado[fila.registro]) return 0;
-    tomado[fila.registro] = 1;
-    lugares.push_back(fila.registro);
-  }
-  std::sort(lugares.begin(), lugares.end());
-  // What each record line becomes: nothing (it stays as it stands), or the text that takes
-  // its place (empty: the line goes).
-  std::vector<std::optional<std::string>> puesto(lineas);
-  for (const Leido& leido : leidos) puesto[leido.linea] = std::string();
+  if (sobran || static_cast<int>(leidos.size()) != registros) return 0;
+  auto original = [&](const Leido& leido) {
+    return texto.substr(leido.inicio, leido.finTexto - leido.inicio);
+  };
+  // What each record's line becomes (by record): nothing (it stays as it stands), or the text
+  // that takes its place (empty: the line goes).
+  std::vector<std::string> puesto(leidos.size());
+  std::vector<char> queda(leidos.size(), 0);  // its own row is back in it as it was read
   bool correcto = true;
   auto formateada = [&](std::string linea) {
     // A record line longer than its readers take would read back as two.
@@ -774,88 +792,86 @@ int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLin
       correcto = correcto && ComprobarLargoRegistro(linea.c_str());
     return linea;
   };
-  std::string nuevas;                       // new rows waiting for their place
-  std::string cola;                         // new rows of a file without records
-  int lugar = -1;                           // the place (in `lugares`) of the last row read so far
-  std::vector<char> acompanado(lineas, 0);  // a record line that new rows join
+  std::string nuevas;  // new rows waiting for their place
+  std::string cola;    // new rows of a file without records
+  int lugar = -1;      // the place (in `lugares`) of the last row read so far
   auto colocarNuevas = [&] {
     if (nuevas.empty()) return;
-    std::size_t linea = 0;
     if (lugar >= 0) {
       // After the row before them.
-      linea = leidos[lugares[lugar]].linea;
-      *puesto[linea] += nuevas;
+      const std::size_t k = static_cast<std::size_t>(lugares[static_cast<std::size_t>(lugar)]);
+      if (queda[k]) puesto[k] = original(leidos[k]) + "\n";
+      queda[k] = 0;
+      puesto[k] += nuevas;
     } else if (!lugares.empty()) {
-      // Before every row read: at the place of the first.
-      linea = leidos[lugares[0]].linea;
-      puesto[linea] = nuevas + *puesto[linea];
+      // Before every row read: at the place of the first (whose row comes next).
+      puesto[static_cast<std::size_t>(lugares[0])] = nuevas;
     } else if (!leidos.empty()) {
-      linea = leidos[0].linea;
-      *puesto[linea] += nuevas;
+      puesto[0] += nuevas;
     } else {
       cola += nuevas;
-      nuevas.clear();
-      return;
     }
-    acompanado[linea] = 1;
     nuevas.clear();
   };
-  std::vector<char> intacto(lineas, 0);  // the line's own row is back, as it was read
   for (const FilaTabla& fila : filas) {
-    const std::string linea = LineaSola(fila.texto);
     if (fila.registro == FILA_NUEVA) {
-      nuevas += formateada(linea);
+      nuevas += formateada(LineaSola(fila.texto));
       continue;
     }
     colocarNuevas();
     ++lugar;
-    const Leido& propio = leidos[fila.registro];
-    const std::size_t destino = leidos[lugares[lugar]].linea;
-    if (linea == propio.texto) {
-      *puesto[destino] += propio.original + "\n";
-      if (destino == propio.linea) intacto[destino] = 1;
+    const std::size_t propio = static_cast<std::size_t>(fila.registro);
+    const std::size_t destino = static_cast<std::size_t>(lugares[static_cast<std::size_t>(lugar)]);
+    const std::string linea = fila.texto.empty() ? std::string() : LineaSola(fila.texto);
+    if (fila.texto.empty() || linea == leidos[propio].texto) {
+      // Back in its own place with nothing before it, the line stays whole, its line end too.
+      if (destino == propio && puesto[destino].empty()) {
+        queda[destino] = 1;
+      } else {
+        puesto[destino] += original(leidos[propio]) + "\n";
+      }
     } else {
-      *puesto[destino] += formateada(ConservarNumeros(propio.original, propio.texto, linea));
+      puesto[destino] +=
+          formateada(ConservarNumeros(original(leidos[propio]), leidos[propio].texto, linea));
     }
   }
   colocarNuevas();
   if (!correcto) return 0;
-  std::size_t numero = 0;
+  std::size_t numero = 0, siguiente = 0;
   return CopiarTextoCambiando(
       texto, fichero,
       [&](char*, const TrozoLinea&) -> const std::string* {
         const std::size_t i = numero++;
-        // A row back in its own place as it was read, with no new row beside it, keeps its
-        // line byte for byte, its line end included.
-        if (!puesto[i] || (intacto[i] && !acompanado[i])) return nullptr;
-        return &*puesto[i];
+        if (siguiente >= leidos.size() || leidos[siguiente].linea != i) return nullptr;
+        const std::size_t k = siguiente++;
+        return queda[k] ? nullptr : &puesto[k];
       },
       [&] { return cola; }, maximo);
 }
 
 RegistroDeLinea RegistroDeLineaDeTipo(const char* fichero, int tipo) {
   const ParserPunto parser = ParserPuntosDeFichero(fichero);
-  return [tipo, parser](char* linea) -> std::string {
-    if (!EsLineaRegistro(linea)) return std::string();
+  return [tipo, parser](char* linea, std::string* texto) -> bool {
+    if (!EsLineaRegistro(linea)) return false;
     switch (tipo) {
       case TIPO_FICHERO_BASES:
-        return TextoSiEsRegistro<RegBase>(tipo, linea, parser);
+        return TextoSiEsRegistro<RegBase>(tipo, linea, parser, texto);
       case TIPO_FICHERO_EJE:
-        return TextoSiEsRegistro<RegElementoEje>(tipo, linea, parser);
+        return TextoSiEsRegistro<RegElementoEje>(tipo, linea, parser, texto);
       case TIPO_FICHERO_RASANTE:
-        return TextoSiEsRegistro<RegVerticeRasante>(tipo, linea, parser);
+        return TextoSiEsRegistro<RegVerticeRasante>(tipo, linea, parser, texto);
       case TIPO_FICHERO_PERALTES:
-        return TextoSiEsRegistro<RegPeralte>(tipo, linea, parser);
+        return TextoSiEsRegistro<RegPeralte>(tipo, linea, parser, texto);
       case TIPO_FICHERO_PUNTOS:
-        return TextoSiEsRegistro<RegPunto>(tipo, linea, parser);
+        return TextoSiEsRegistro<RegPunto>(tipo, linea, parser, texto);
       case TIPO_FICHERO_TRANSVERSALES:
-        return TextoSiEsRegistro<RegPuntoTransversal>(tipo, linea, parser);
+        return TextoSiEsRegistro<RegPuntoTransversal>(tipo, linea, parser, texto);
       case TIPO_FICHERO_LECTURAS:
-        return TextoSiEsRegistro<RegLectura>(tipo, linea, parser);
+        return TextoSiEsRegistro<RegLectura>(tipo, linea, parser, texto);
       case TIPO_FICHERO_LONGITUDINAL:
-        return TextoSiEsRegistro<RegPkValor>(tipo, linea, parser);
+        return TextoSiEsRegistro<RegPkValor>(tipo, linea, parser, texto);
     }
-    return std::string();
+    return false;
   };
 }
 
@@ -904,10 +920,21 @@ int LeerRegistrosDeTipo(const char* fichero, int tipo, int tamano,
   return -1;
 }
 
-void COrigenFilas::Leidas(int n) {
+void COrigenFilas::Leidas(int n, const std::function<std::uint64_t(int fila)>& huella) {
   leidos_ = n < 0 ? 0 : n;
   registros_.resize(static_cast<std::size_t>(leidos_));
-  for (int i = 0; i < leidos_; ++i) registros_[static_cast<std::size_t>(i)] = i;
+  huellas_.clear();
+  if (huella) huellas_.resize(static_cast<std::size_t>(leidos_));
+  for (int i = 0; i < leidos_; ++i) {
+    registros_[static_cast<std::size_t>(i)] = i;
+    if (huella) huellas_[static_cast<std::size_t>(i)] = huella(i);
+  }
+}
+
+bool COrigenFilas::SinCambio(int fila, std::uint64_t huella) const {
+  const int k = Registro(fila);
+  return k >= 0 && static_cast<std::size_t>(k) < huellas_.size() &&
+         huellas_[static_cast<std::size_t>(k)] == huella;
 }
 
 void COrigenFilas::Borrar(int fila, int cuantas) {
@@ -925,13 +952,33 @@ int COrigenFilas::Registro(int fila) const {
   return registros_[static_cast<std::size_t>(fila)];
 }
 
-void COrigenFilas::Grabadas(const std::vector<int>& orden, int filas) {
+void COrigenFilas::Grabadas(const std::vector<int>& orden, int filas,
+                            const std::function<std::uint64_t(int fila)>& huella) {
   registros_.assign(static_cast<std::size_t>(filas < 0 ? 0 : filas), FILA_NUEVA);
+  huellas_.clear();
+  if (huella) huellas_.resize(registros_.size());
   leidos_ = 0;
   for (int j = 0; j < filas; ++j) {
     const int fila = orden.empty() ? j : orden[static_cast<std::size_t>(j)];
-    if (fila >= 0 && fila < filas) registros_[static_cast<std::size_t>(fila)] = leidos_++;
+    if (fila < 0 || fila >= filas) continue;
+    if (huella) huellas_[static_cast<std::size_t>(leidos_)] = huella(fila);
+    registros_[static_cast<std::size_t>(fila)] = leidos_++;
   }
+}
+
+std::uint64_t HuellaBytes(const void* datos, std::size_t n) {
+  // FNV-1a's step (xor, then a multiply by its 64-bit prime) over 8-byte words, the last one
+  // filled with zeros: from its offset basis. Each step is one-to-one in the value so far, so
+  // two records that differ within one word never share a fingerprint.
+  std::uint64_t huella = 14695981039346656037ull;
+  const unsigned char* p = static_cast<const unsigned char*>(datos);
+  for (std::size_t i = 0; i < n; i += sizeof(std::uint64_t)) {
+    std::uint64_t palabra = 0;
+    std::memcpy(&palabra, p + i, std::min(sizeof palabra, n - i));
+    huella ^= palabra;
+    huella *= 1099511628211ull;
+  }
+  return huella ^ n;
 }
 
 std::vector<FilaTabla> FilasDeTabla(int n, const COrigenFilas& origen,
@@ -948,11 +995,12 @@ std::vector<FilaTabla> FilasDeTabla(int n, const COrigenFilas& origen,
 
 int GrabarTablaEnFichero(const char* fichero, int n, COrigenFilas* origen,
                          const RegistroDeLinea& registroDe, const std::vector<int>& orden,
-                         const std::function<std::string(int fila)>& texto) {
+                         const std::function<std::string(int fila)>& texto,
+                         const std::function<std::uint64_t(int fila)>& huella) {
   if (!origen || n < 0 || (!orden.empty() && static_cast<int>(orden.size()) != n)) return 0;
   if (!GrabarFilasEnFichero(fichero, origen->Leidos(), registroDe,
                             FilasDeTabla(n, *origen, orden, texto)))
     return 0;
-  origen->Grabadas(orden, n);
+  origen->Grabadas(orden, n, huella);
   return 1;
 }

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -157,10 +158,11 @@ const char* FinDeLineaDeTexto(const std::string& texto);
 // - puts the rows read from records into those records' places, in the order the rows are
 //   given: a table that kept its order puts every row back in its own record's place, a
 //   table sorted for the save fills the same places in its new order;
-// - writes a row whose text is that of its record as read as its record's line stood, byte
-//   for byte; a changed row is written as formatted, except that each number of the record's
-//   line whose formatted text did not change stays as it was written (a number the user did
-//   not edit is not rounded to the formatter's decimals);
+// - writes a row that is its record as read (no text given, or the text of the record as
+//   read) as its record's line stood, byte for byte; a changed row is written as formatted,
+//   except that each number of the record's line whose formatted text did not change stays
+//   as it was written (a number the user did not edit is not rounded to the formatter's
+//   decimals);
 // - puts a new row right after the row before it; new rows before every row read go at the
 //   place of the file's first record, and into a file without records behind its last line.
 // After a save the file's records are the rows, in the order given.
@@ -171,14 +173,15 @@ constexpr int FILA_NUEVA = -1;
 // One row of a table on its way back to its file.
 struct FilaTabla {
   int registro;       // the record the row was read as; FILA_NUEVA for a row the file did not hold
-  std::string texto;  // the row's formatted line, "\n" at its end
+  std::string texto;  // the row's formatted line, "\n" at its end; empty: the row is its record
+                      // as read, unchanged (a new row always has its text)
 };
 
-// The formatted text ("\n" at its end) of the record that the table's reader takes from a
-// line (as a reader gets it, which it may modify), or an empty text when it takes none. It
-// is called for every line in file order, so a reader that carries something from one line
-// to the next keeps it.
-using RegistroDeLinea = std::function<std::string(char* linea)>;
+// Whether the table's reader takes a record from a line (as a reader gets it, which it may
+// modify); when it does and `texto` is not null, *texto takes the record's formatted text
+// ("\n" at its end). It is called for every line in file order, so a reader that carries
+// something from one line to the next keeps it.
+using RegistroDeLinea = std::function<bool(char* linea, std::string* texto)>;
 
 // Writes the rows into the file, atomically. `registros` is the number of records the table
 // read from it (a missing file holds none and is created). The file's lines are split as its
@@ -204,11 +207,15 @@ int LeerRegistrosDeTipo(const char* fichero, int tipo, int tamano,
 
 // For every row of a table, the record of its file that it was read as. Rows are deleted
 // anywhere and added at the end, as the data tables and lists do; a row past those known is
-// a new row.
+// a new row. A table may also keep each record's fingerprint (HuellaRegistro of the record as
+// read), which tells an untouched row without formatting it.
 class COrigenFilas {
  public:
-  // The rows are the file's n records, in file order (just read).
-  void Leidas(int n);
+  // The rows are the file's n records, in file order (just read); huella(i), when given, is
+  // row i's fingerprint.
+  void Leidas(int n, const std::function<std::uint64_t(int fila)>& huella = nullptr);
+  // Whether row fila is still its record as read: it was read with that fingerprint.
+  bool SinCambio(int fila, std::uint64_t huella) const;
   // Rows fila .. fila + cuantas - 1 have been deleted.
   void Borrar(int fila, int cuantas = 1);
   // The record of row fila; FILA_NUEVA for a row added since the file was read.
@@ -217,21 +224,34 @@ class COrigenFilas {
   int Leidos() const { return leidos_; }
   // After a save of the rows in the order `orden` (row orden[j] written as the file's record
   // j; every row in its order when orden is empty), of `filas` rows: each row is its new
-  // record.
-  void Grabadas(const std::vector<int>& orden, int filas);
+  // record (with its fingerprint now, when given).
+  void Grabadas(const std::vector<int>& orden, int filas,
+                const std::function<std::uint64_t(int fila)>& huella = nullptr);
 
  private:
   std::vector<int> registros_;
+  std::vector<std::uint64_t> huellas_;  // by record, when kept
   int leidos_ = 0;
 };
 
+// The fingerprint of a record's bytes (64 bits): a row whose record's bytes give the
+// fingerprint it was read with is that record unchanged.
+std::uint64_t HuellaBytes(const void* datos, std::size_t n);
+template <typename T>
+std::uint64_t HuellaRegistro(const T& registro) {
+  return HuellaBytes(&registro, sizeof registro);
+}
+
 // The rows of a table of n rows as GrabarFilasEnFichero takes them, in the order `orden`
-// (every row in its order when empty); texto(i) is row i's formatted line.
+// (every row in its order when empty); texto(i) is row i's formatted line (empty for a row
+// that is its record as read).
 std::vector<FilaTabla> FilasDeTabla(int n, const COrigenFilas& origen,
                                     const std::vector<int>& orden,
                                     const std::function<std::string(int fila)>& texto);
 // The whole save of a table: its rows in the order `orden` written with GrabarFilasEnFichero
-// and, when written, the origin of every row moved to its new record.
+// and, when written, the origin of every row moved to its new record (with its fingerprint
+// now, for a table that keeps them).
 int GrabarTablaEnFichero(const char* fichero, int n, COrigenFilas* origen,
                          const RegistroDeLinea& registroDe, const std::vector<int>& orden,
-                         const std::function<std::string(int fila)>& texto);
+                         const std::function<std::string(int fila)>& texto,
+                         const std::function<std::uint64_t(int fila)>& huella = nullptr);

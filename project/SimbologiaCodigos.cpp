@@ -189,9 +189,11 @@ int GrabarFicheroSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCod
   if (!fichero) return 0;
   // The entries of the file, by code: the k-th entry of a code (without regard to case) of
   // the list takes the place of the k-th of the file; every other line stays as it stands.
-  auto leer = [](char* linea) {
+  auto leer = [](char* linea, std::string* texto) {
     RegSimbologiaCodigo entrada;
-    return LeerLineaSimbologia(&entrada, linea) ? FormatearLineaSimbologia(entrada) : std::string();
+    if (!LeerLineaSimbologia(&entrada, linea)) return false;
+    if (texto) *texto = FormatearLineaSimbologia(entrada);
+    return true;
   };
   std::string texto;
   if (platform::FileExists(fichero) && !platform::ReadFileContents(fichero, &texto)) return 0;

@@ -6,6 +6,7 @@
 // are refused with the file as it was.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ TEST_F(FilasTabla, EachSaveChangesOnlyWhatTheRowsChanged) {
     std::string esperado;
   } casos[] = {
       {"unchanged", {kA, kB, kC}, kTextoFilas},
+      {"unchanged, the rows given without their text", {{0, ""}, {1, ""}, {2, ""}}, kTextoFilas},
       {"one value edited: the other numbers of its line as written",
        {kA, {1, "5.000 100.300 b\n"}, kC},
        "* perfil del eje 1\r\nPK COTA TEXTO\r\n0.000 100.000 a\r\n5.0 100.300 b\r\n"
@@ -68,7 +70,7 @@ TEST_F(FilasTabla, EachSaveChangesOnlyWhatTheRowsChanged) {
        "* perfil del eje 1\r\nPK COTA TEXTO\r\n-5.000 99.000 m\r\n0.000 100.000 a\r\n"
        "5.0 100.25 b\r\n10,500 101.000 x\r\n20.000 102.000 c\r\n30.000 103.000 z\r\n"},
       {"sorted anew: the rows fill the same places, each with its own line",
-       {kB, kC, {0, "25.000 100.000 a\n"}},
+       {{1, ""}, kC, {0, "25.000 100.000 a\n"}},
        "* perfil del eje 1\r\nPK COTA TEXTO\r\n5.0 100.25 b\r\n20.000 102.000 c\r\n"
        "10,500 101.000 x\r\n25.000 100.000 a\r\n"},
       {"every record deleted, one new: at the first record's place",
@@ -115,8 +117,14 @@ TEST_F(FilasTabla, ASaveThatCannotKeepTheFileIsRefusedAndTheFileStays) {
 
 TEST_F(FilasTabla, RowsFollowDeletionsAndASaveMakesThemTheFilesRecords) {
   COrigenFilas origen;
-  origen.Leidas(4);
+  const std::uint64_t huellas[4] = {HuellaRegistro(10.0), HuellaRegistro(20.0),
+                                    HuellaRegistro(30.0), HuellaRegistro(40.0)};
+  origen.Leidas(4, [&](int i) { return huellas[i]; });
   origen.Borrar(1);
+  // Row 1 is now record 2, read as 30.0.
+  EXPECT_TRUE(origen.SinCambio(1, HuellaRegistro(30.0)));
+  EXPECT_FALSE(origen.SinCambio(1, HuellaRegistro(30.5)));
+  EXPECT_FALSE(origen.SinCambio(3, HuellaRegistro(40.0)));  // a new row
   EXPECT_EQ(origen.Registro(0), 0);
   EXPECT_EQ(origen.Registro(1), 2);
   EXPECT_EQ(origen.Registro(2), 3);

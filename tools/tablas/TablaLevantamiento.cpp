@@ -1,7 +1,9 @@
 #include "tools/tablas/TablaLevantamiento.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
@@ -47,7 +49,7 @@ void CTablaLevantamiento::CargarVista() {
   LeerListaLecturas(&lecturas, fichero);
   for (int i = 0; i < lecturas.ObtenerNumElementos(); ++i)
     lecturas.ObtenerElemento(i)->numeroRegistro = i;
-  origen.Leidas(lecturas.ObtenerNumElementos());
+  origen.Leidas(lecturas.ObtenerNumElementos(), Huella());
   if (vista == VISTA_ESTACIONES) {
     ListarEstaciones(&lecturas, &estaciones);
   } else if (vista == VISTA_PUNTOS && estacion < 0) {
@@ -151,16 +153,38 @@ int CTablaLevantamiento::GrabarLibro() {
 int CTablaLevantamiento::EscribirLibro() {
   // Only the records deleted or edited change: every other line of the book (comments,
   // lines that are no reading, the readings as they were written) stays as it stands.
-  if (GrabarTablaEnFichero(fichero, lecturas.ObtenerNumElementos(), &origen,
-                           RegistroDeLineaDeTipo(fichero, TIPO_FICHERO_LECTURAS), {},
-                           [this](int i) {
-                             char linea[TAM_LINEA_FORMATEADA];
-                             FormatearLectura(linea, lecturas.ObtenerElemento(i));
-                             return std::string(linea);
-                           }))
+  const auto huella = Huella();
+  if (GrabarTablaEnFichero(
+          fichero, lecturas.ObtenerNumElementos(), &origen,
+          RegistroDeLineaDeTipo(fichero, TIPO_FICHERO_LECTURAS), {},
+          [&](int i) {
+            if (origen.SinCambio(i, huella(i))) return std::string();
+            char linea[TAM_LINEA_FORMATEADA];
+            FormatearLectura(linea, lecturas.ObtenerElemento(i));
+            return std::string(linea);
+          },
+          huella))
     return 1;
   MostrarMensajeError(ObtenerMensaje(2, 8, 98));
   return 0;
+}
+
+std::function<std::uint64_t(int)> CTablaLevantamiento::Huella() {
+  // The fields a reading's line holds: its position and the data the views add are no part
+  // of it.
+  return [this](int i) {
+    RegLectura l = *lecturas.ObtenerElemento(i);
+    RegLectura enLinea;
+    LimpiarLectura(&enLinea);
+    enLinea.tipo = l.tipo;
+    std::memcpy(enLinea.nombre, l.nombre, sizeof enLinea.nombre);
+    std::memcpy(enLinea.codigo, l.codigo, sizeof enLinea.codigo);
+    enLinea.hz = l.hz;
+    enLinea.v = l.v;
+    enLinea.distancia = l.distancia;
+    enLinea.alturaPrisma = l.alturaPrisma;
+    return HuellaBytes(&enLinea, offsetof(RegLectura, primerPunto));
+  };
 }
 
 void CTablaLevantamiento::CerrarVista() {

@@ -68,6 +68,8 @@ class CTablaLevantamiento : public CTablaRejilla {
   // The book as read, with what was deleted and what the editors stored, but without the
   // set-ups' edits that wait for OK.
   int EscribirLibro();
+  // The fingerprint of record i of `lecturas`, of the fields its line holds.
+  std::function<std::uint64_t(int)> Huella();
   void TextosFila(int i, std::string* celdas);
 };
 

@@ -110,18 +110,28 @@ class CTablaRegistros : public CTablaRejilla {
     std::snprintf(fichero, sizeof fichero, "%s", ruta ? ruta : "");
   }
   // After the reader: the rows are the file's records, in file order, numbered as the
-  // kind's RegistroDeLineaDeTipo numbers them.
-  void RegistrosLeidos() { origen.Leidas(registros.ObtenerNumElementos()); }
+  // kind's RegistroDeLineaDeTipo numbers them, each with its fingerprint.
+  void RegistrosLeidos() { origen.Leidas(registros.ObtenerNumElementos(), Huella()); }
   // The rows written back into the file (GrabarTablaEnFichero) in the order `orden` (row
-  // order when empty), each formatted by `formatear` (TAM_LINEA_FORMATEADA bytes). 1 when
-  // written; 0 with the file as it was.
+  // order when empty), each changed one formatted by `formatear` (TAM_LINEA_FORMATEADA
+  // bytes). 1 when written; 0 with the file as it was.
   int GrabarEnFichero(int tipo, const std::vector<int>& orden, int (*formatear)(char*, const T*)) {
-    return GrabarTablaEnFichero(fichero, registros.ObtenerNumElementos(), &origen,
-                                RegistroDeLineaDeTipo(fichero, tipo), orden, [&](int i) {
-                                  std::vector<char> linea(TAM_LINEA_FORMATEADA);
-                                  formatear(linea.data(), registros.ObtenerElemento(i));
-                                  return std::string(linea.data());
-                                });
+    const auto huella = Huella();
+    return GrabarTablaEnFichero(
+        fichero, registros.ObtenerNumElementos(), &origen, RegistroDeLineaDeTipo(fichero, tipo),
+        orden,
+        [&](int i) {
+          // A row still as it was read keeps its line without being formatted.
+          if (origen.SinCambio(i, huella(i))) return std::string();
+          std::vector<char> linea(TAM_LINEA_FORMATEADA);
+          formatear(linea.data(), registros.ObtenerElemento(i));
+          return std::string(linea.data());
+        },
+        huella);
+  }
+  // The fingerprint of row i's record.
+  std::function<std::uint64_t(int)> Huella() {
+    return [this](int i) { return HuellaRegistro(*registros.ObtenerElemento(i)); };
   }
   // The rows' order sorted by `menor` (equal rows keep their order).
   template <typename Menor>
