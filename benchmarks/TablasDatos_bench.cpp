@@ -72,13 +72,21 @@ void CerrarAlAbrir() {
   platform::ui::PostToUiThread([] { EndDialog(platform::ui::InnermostModalWindow(), IDCANCEL); });
 }
 
-void BM_MostrarTablaPuntos(benchmark::State& state) {
+// The device and a points file of the benchmark's n points; 0 (the benchmark skipped) when
+// there is no device.
+int PrepararPuntos(benchmark::State& state) {
   if (!Preparar()) {
     state.SkipWithError("no device");
-    return;
+    return 0;
   }
   const int n = static_cast<int>(state.range(0));
   EscribirPuntos("\\obra\\obra.pun", n);
+  return n;
+}
+
+void BM_MostrarTablaPuntos(benchmark::State& state) {
+  const int n = PrepararPuntos(state);
+  if (!n) return;
   for (auto _ : state) {
     CTablaPuntos tabla("\\obra\\obra.pun");
     CerrarAlAbrir();
@@ -97,12 +105,8 @@ BENCHMARK(BM_MostrarTablaPuntos)
 // The points table of n points accepted with one point changed: the save writes back that
 // point's line and copies every other line through.
 void BM_GuardarTablaPuntos(benchmark::State& state) {
-  if (!Preparar()) {
-    state.SkipWithError("no device");
-    return;
-  }
-  const int n = static_cast<int>(state.range(0));
-  EscribirPuntos("\\obra\\obra.pun", n);
+  const int n = PrepararPuntos(state);
+  if (!n) return;
   for (auto _ : state) {
     state.PauseTiming();
     CTablaPuntos tabla("\\obra\\obra.pun");

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/Rutas.h"
@@ -717,18 +718,6 @@ std::string ConservarNumeros(const std::string& original, const std::string& lei
   return linea;
 }
 
-template <typename T>
-bool TextoSiEsRegistro(int tipo, char* linea, ParserPunto parser, std::string* texto) {
-  T registro{};
-  if (!ParsearLinea(tipo, linea, &registro, parser)) return false;
-  if (texto) {
-    char formateada[TAM_LINEA_FORMATEADA];
-    FormatearRegistro(tipo, formateada, &registro);
-    *texto = formateada;
-  }
-  return true;
-}
-
 }  // namespace
 
 int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLinea& registroDe,
@@ -849,75 +838,71 @@ int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLin
       [&] { return cola; }, maximo);
 }
 
-RegistroDeLinea RegistroDeLineaDeTipo(const char* fichero, int tipo) {
-  const ParserPunto parser = ParserPuntosDeFichero(fichero);
-  return [tipo, parser](char* linea, std::string* texto) -> bool {
-    if (!EsLineaRegistro(linea)) return false;
-    switch (tipo) {
-      case TIPO_FICHERO_BASES:
-        return TextoSiEsRegistro<RegBase>(tipo, linea, parser, texto);
-      case TIPO_FICHERO_EJE:
-        return TextoSiEsRegistro<RegElementoEje>(tipo, linea, parser, texto);
-      case TIPO_FICHERO_RASANTE:
-        return TextoSiEsRegistro<RegVerticeRasante>(tipo, linea, parser, texto);
-      case TIPO_FICHERO_PERALTES:
-        return TextoSiEsRegistro<RegPeralte>(tipo, linea, parser, texto);
-      case TIPO_FICHERO_PUNTOS:
-        return TextoSiEsRegistro<RegPunto>(tipo, linea, parser, texto);
-      case TIPO_FICHERO_TRANSVERSALES:
-        return TextoSiEsRegistro<RegPuntoTransversal>(tipo, linea, parser, texto);
-      case TIPO_FICHERO_LECTURAS:
-        return TextoSiEsRegistro<RegLectura>(tipo, linea, parser, texto);
-      case TIPO_FICHERO_LONGITUDINAL:
-        return TextoSiEsRegistro<RegPkValor>(tipo, linea, parser, texto);
-    }
-    return false;
-  };
-}
-
 namespace {
 
-template <typename T>
-int LeerDeTipo(const char* fichero, int tipo, int tamano,
-               const std::function<bool(const void*)>& anadir) {
-  if (tamano != static_cast<int>(sizeof(T))) return -1;
-  LectorLineas lector(fichero);
-  if (!lector.Abierto()) return -1;
-  const ParserPunto parser = ParserPuntosDeFichero(fichero);
-  int anadidos = 0;
-  while (lector.Siguiente()) {
-    T registro{};
-    if (!EsLineaRegistro(lector.linea) || !ParsearLinea(tipo, lector.linea, &registro, parser))
-      continue;
-    if (!anadir(&registro)) break;
-    ++anadidos;
+// Calls accion with a null pointer to the record type of the kind (kinds 0 to 5, 7 and 8);
+// `otro` for any other kind.
+template <typename R, typename Accion>
+R SegunTipo(int tipo, R otro, Accion accion) {
+  switch (tipo) {
+    case TIPO_FICHERO_BASES:
+      return accion(static_cast<RegBase*>(nullptr));
+    case TIPO_FICHERO_EJE:
+      return accion(static_cast<RegElementoEje*>(nullptr));
+    case TIPO_FICHERO_RASANTE:
+      return accion(static_cast<RegVerticeRasante*>(nullptr));
+    case TIPO_FICHERO_PERALTES:
+      return accion(static_cast<RegPeralte*>(nullptr));
+    case TIPO_FICHERO_PUNTOS:
+      return accion(static_cast<RegPunto*>(nullptr));
+    case TIPO_FICHERO_TRANSVERSALES:
+      return accion(static_cast<RegPuntoTransversal*>(nullptr));
+    case TIPO_FICHERO_LECTURAS:
+      return accion(static_cast<RegLectura*>(nullptr));
+    case TIPO_FICHERO_LONGITUDINAL:
+      return accion(static_cast<RegPkValor*>(nullptr));
   }
-  return anadidos;
+  return otro;
 }
 
 }  // namespace
 
+RegistroDeLinea RegistroDeLineaDeTipo(const char* fichero, int tipo) {
+  const ParserPunto parser = ParserPuntosDeFichero(fichero);
+  return [tipo, parser](char* linea, std::string* texto) -> bool {
+    if (!EsLineaRegistro(linea)) return false;
+    return SegunTipo(tipo, false, [&](auto* clase) {
+      using T = std::remove_pointer_t<decltype(clase)>;
+      T registro{};
+      if (!ParsearLinea(tipo, linea, &registro, parser)) return false;
+      if (texto) {
+        char formateada[TAM_LINEA_FORMATEADA];
+        FormatearRegistro(tipo, formateada, &registro);
+        *texto = formateada;
+      }
+      return true;
+    });
+  };
+}
+
 int LeerRegistrosDeTipo(const char* fichero, int tipo, int tamano,
                         const std::function<bool(const void* registro)>& anadir) {
-  switch (tipo) {
-    case TIPO_FICHERO_BASES:
-      return LeerDeTipo<RegBase>(fichero, tipo, tamano, anadir);
-    case TIPO_FICHERO_EJE:
-      return LeerDeTipo<RegElementoEje>(fichero, tipo, tamano, anadir);
-    case TIPO_FICHERO_RASANTE:
-      return LeerDeTipo<RegVerticeRasante>(fichero, tipo, tamano, anadir);
-    case TIPO_FICHERO_PERALTES:
-      return LeerDeTipo<RegPeralte>(fichero, tipo, tamano, anadir);
-    case TIPO_FICHERO_PUNTOS:
-      return LeerDeTipo<RegPunto>(fichero, tipo, tamano, anadir);
-    case TIPO_FICHERO_TRANSVERSALES:
-      return LeerDeTipo<RegPuntoTransversal>(fichero, tipo, tamano, anadir);
-    case TIPO_FICHERO_LECTURAS:
-      return LeerDeTipo<RegLectura>(fichero, tipo, tamano, anadir);
-    case TIPO_FICHERO_LONGITUDINAL:
-      return LeerDeTipo<RegPkValor>(fichero, tipo, tamano, anadir);
-  }
-  return -1;
+  return SegunTipo(tipo, -1, [&](auto* clase) {
+    using T = std::remove_pointer_t<decltype(clase)>;
+    if (tamano != static_cast<int>(sizeof(T))) return -1;
+    LectorLineas lector(fichero);
+    if (!lector.Abierto()) return -1;
+    const ParserPunto parser = ParserPuntosDeFichero(fichero);
+    int anadidos = 0;
+    while (lector.Siguiente()) {
+      T registro{};
+      if (!EsLineaRegistro(lector.linea) || !ParsearLinea(tipo, lector.linea, &registro, parser))
+        continue;
+      if (!anadir(&registro)) break;
+      ++anadidos;
+    }
+    return anadidos;
+  });
 }
 
 void COrigenFilas::Leidas(int n, const std::function<std::uint64_t(int fila)>& huella) {
