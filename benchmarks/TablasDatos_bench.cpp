@@ -72,13 +72,21 @@ void CerrarAlAbrir() {
   platform::ui::PostToUiThread([] { EndDialog(platform::ui::InnermostModalWindow(), IDCANCEL); });
 }
 
-void BM_MostrarTablaPuntos(benchmark::State& state) {
+// The device and a points file of the benchmark's n points; 0 (the benchmark skipped) when
+// there is no device.
+int PrepararPuntos(benchmark::State& state) {
   if (!Preparar()) {
     state.SkipWithError("no device");
-    return;
+    return 0;
   }
   const int n = static_cast<int>(state.range(0));
   EscribirPuntos("\\obra\\obra.pun", n);
+  return n;
+}
+
+void BM_MostrarTablaPuntos(benchmark::State& state) {
+  const int n = PrepararPuntos(state);
+  if (!n) return;
   for (auto _ : state) {
     CTablaPuntos tabla("\\obra\\obra.pun");
     CerrarAlAbrir();
@@ -88,6 +96,28 @@ void BM_MostrarTablaPuntos(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 BENCHMARK(BM_MostrarTablaPuntos)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// The points table of n points accepted with one point changed: the save writes back that
+// point's line and copies every other line through.
+void BM_GuardarTablaPuntos(benchmark::State& state) {
+  const int n = PrepararPuntos(state);
+  if (!n) return;
+  for (auto _ : state) {
+    state.PauseTiming();
+    CTablaPuntos tabla("\\obra\\obra.pun");
+    tabla.aceptada = 1;
+    tabla.registros.ObtenerElemento(n / 2)->z += 0.5;
+    state.ResumeTiming();
+    if (tabla.Guardar() != 1) state.SkipWithError("not written");
+  }
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_GuardarTablaPuntos)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)

@@ -193,10 +193,12 @@ void CDlgListado::Cargar() {
   switch (tipo_) {
     case LISTADO_PUNTOS:
       LeerListaPuntos(&puntos_, fichero_.c_str());
+      origenFilas_.Leidas(puntos_.ObtenerNumElementos());
       break;
     case LISTADO_BASES:
     case LISTADO_ELEGIR_BASE:
       LeerListaBases(&bases_, fichero_.c_str());
+      origenFilas_.Leidas(bases_.ObtenerNumElementos());
       break;
     case LISTADO_ESTACIONES_CON_BASE: {
       char ruta[260] = "";
@@ -480,9 +482,11 @@ void CDlgListado::Borrar() {
   if (tipo_ == LISTADO_PUNTOS) {
     if (!MostrarPregunta(ObtenerMensaje(0, 6, 23))) return;
     puntos_.EliminarElementos(fila_, 1);
+    origenFilas_.Borrar(fila_);
   } else if (tipo_ == LISTADO_BASES || tipo_ == LISTADO_ELEGIR_BASE) {
     if (!MostrarPregunta(ObtenerMensaje(0, 6, 24))) return;
     bases_.EliminarElementos(fila_, 1);
+    origenFilas_.Borrar(fila_);
   } else {
     return;
   }
@@ -613,12 +617,13 @@ int CDlgListado::GrabarCambios() {
   if (!cambios_) return 1;
   switch (tipo_) {
     case LISTADO_PUNTOS:
-      if (GrabarListaPuntos(fichero_.c_str(), &puntos_)) break;
+      // Only the points changed: every other line of the file stays as it stands.
+      if (GrabarListaPuntosEnFichero(fichero_.c_str(), &puntos_, &origenFilas_)) break;
       MostrarMensajeError(ObtenerMensaje(2, 6, 99));
       return 0;
     case LISTADO_BASES:
     case LISTADO_ELEGIR_BASE:
-      if (GrabarListaBases(fichero_.c_str(), &bases_)) break;
+      if (GrabarListaBasesEnFichero(fichero_.c_str(), &bases_, &origenFilas_)) break;
       MostrarMensajeError(ObtenerMensaje(2, 7, 1));
       return 0;
     case LISTADO_ESTACIONES:

@@ -19,6 +19,7 @@
 #include "instrument/DlgBase.h"
 #include "platform/ui/afxcmn.h"
 #include "project/RegistroLectura.h"
+#include "project/RegistrosFichero.h"
 #include "project/RegistrosPuntos.h"
 
 constexpr int LISTADO_PUNTOS = 0;
@@ -103,6 +104,7 @@ class CDlgListado : public CDlgBase {
   int elegido_ = 0;
   CVectorBloques<RegPunto> puntos_{128};
   CVectorBloques<RegBase> bases_{128};
+  COrigenFilas origenFilas_;  // the record of the file each of puntos_ or bases_ was read as
   RegPunto puntoElegido_{};
   RegBase baseElegida_{};
   CVectorBloques<RegBase> basesElegidas_{128};

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -12,11 +13,11 @@
 #include "core/AccesoFicheros.h"
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
-#include "core/LectorCampos.h"
 #include "core/Rutas.h"
 #include "core/Textos.h"
 #include "platform/base/files.h"
 #include "project/Proyecto.h"
+#include "project/RegistrosFichero.h"
 
 char g_NombresTiposCodigo[2][TAM_TEXTO_CODIGO] = {"", ""};
 
@@ -115,82 +116,174 @@ bool LeerLineaCodigo(const char* linea, int* tipoAnterior, RegCodigo* codigo) {
   return true;
 }
 
-int LeerDisposicionBlancos(FILE* f, CVectorBloques<RegCodigo>* lista) {
-  platform::LineReader lector(f);
-  char linea[TAM_LINEA_CODIGO];
-  int tipo = TIPO_CODIGO_PUNTO;
-  int leidos = 0;
-  while (lector.ReadLine(linea, sizeof linea)) {
+// The line of the tab-only layout: six or seven fields between tabs (runs of tabs count as
+// one), the kind compared with the first letters of the kinds' names. 1 a code, 0 no code,
+// -1 a kind that is neither kind's letter.
+int LeerLineaCodigoTabuladores(const char* linea, const char letras[2], RegCodigo* codigo) {
+  std::vector<std::string> campos = Dividir(linea, "\t", false);
+  if (campos.size() < 6 || campos.size() > 7) return 0;
+  *codigo = NuevoCodigo();
+  if (!LeerEnteroEstricto(campos[1].c_str(), &codigo->numero) ||
+      !LeerEnteroEstricto(campos[4].c_str(), &codigo->color))
+    return 0;
+  char tipo[TAM_LINEA_CODIGO];
+  std::snprintf(tipo, sizeof tipo, "%s", campos[2].c_str());
+  QuitarBlancos(tipo);
+  if (tipo[0] && tipo[0] == letras[0]) {
+    codigo->tipo = TIPO_CODIGO_PUNTO;
+  } else if (tipo[0] && tipo[0] == letras[1]) {
+    codigo->tipo = TIPO_CODIGO_LINEA;
+  } else {
+    return -1;
+  }
+  char texto[TAM_LINEA_CODIGO];
+  std::snprintf(texto, sizeof texto, "%s", campos[0].c_str());
+  RecortarBlancosFinales(texto);
+  CopiarTexto(codigo->codigo, texto);
+  std::snprintf(texto, sizeof texto, "%s", campos[3].c_str());
+  QuitarBlancos(texto);
+  CopiarTexto(codigo->capa, texto);
+  std::snprintf(texto, sizeof texto, "%s", campos[5].c_str());
+  RecortarBlancosFinales(texto);
+  CopiarTexto(codigo->simbolo, texto);
+  return 1;
+}
+
+// The codes of a database's lines in one of the two layouts, line by line in file order.
+class LectorCodigos {
+ public:
+  explicit LectorCodigos(bool tabuladores) : tabuladores_(tabuladores) { LetrasTipos(letras_); }
+
+  // The line as a reader gets it (255 characters at most, "\n" at its end when it has
+  // one): 1 and the code it holds, 0 when it holds none, -1 for a kind of the tab-only
+  // layout that is neither letter (after the box naming the line). `letra` (when given)
+  // takes the kind's text as the line writes it: empty when the line's kind is the kind
+  // of the line before it.
+  int Leer(const char* leida, RegCodigo* codigo, std::string* letra = nullptr) {
+    ++numeroLinea_;
+    char linea[TAM_LINEA_CODIGO];
+    std::snprintf(linea, sizeof linea, "%s", leida);
     linea[std::strcspn(linea, "\n")] = '\0';
-    if (!linea[0]) continue;
-    RegCodigo codigo;
-    if (!LeerLineaCodigo(linea, &tipo, &codigo)) continue;
-    if (lista->Anadir(codigo) < 0) break;
-    ++leidos;
-  }
-  return leidos;
-}
-
-// The tab-only layout, read with the field reader. -1 after a line whose kind is neither
-// kind's letter.
-int LeerDisposicionTabuladores(const char* fichero, CVectorBloques<RegCodigo>* lista) {
-  char letras[2];
-  LetrasTipos(letras);
-  CLectorCampos lector(fichero, "\t");
-  int numeroLinea = 0, leidos = 0;
-  while (lector.SiguienteLinea()) {
-    ++numeroLinea;
-    const int campos = lector.ContarCampos();
-    if (campos < 6 || campos > 7) continue;
-    char texto[TAM_LINEA_CODIGO], numero[TAM_LINEA_CODIGO], tipo[TAM_LINEA_CODIGO];
-    char capa[TAM_LINEA_CODIGO], color[TAM_LINEA_CODIGO], simbolo[TAM_LINEA_CODIGO];
-    if (!lector.LeerTexto(texto) || !lector.LeerTexto(numero) || !lector.LeerTexto(tipo) ||
-        !lector.LeerTexto(capa) || !lector.LeerTexto(color) || !lector.LeerTexto(simbolo))
-      continue;
-    RegCodigo codigo = NuevoCodigo();
-    if (!LeerEnteroEstricto(numero, &codigo.numero) || !LeerEnteroEstricto(color, &codigo.color))
-      continue;
-    QuitarBlancos(tipo);
-    if (tipo[0] && tipo[0] == letras[0]) {
-      codigo.tipo = TIPO_CODIGO_PUNTO;
-    } else if (tipo[0] && tipo[0] == letras[1]) {
-      codigo.tipo = TIPO_CODIGO_LINEA;
-    } else {
-      char aviso[96];
-      std::snprintf(aviso, sizeof aviso, "Tipo de código incorrecto en línea %d", numeroLinea);
-      MostrarCuadroSimple(aviso);
-      lector.Cerrar();
-      return -1;
+    if (tabuladores_) {
+      const int leido = LeerLineaCodigoTabuladores(linea, letras_, codigo);
+      if (leido < 0) {
+        char aviso[96];
+        std::snprintf(aviso, sizeof aviso, "Tipo de código incorrecto en línea %d", numeroLinea_);
+        MostrarCuadroSimple(aviso);
+      }
+      if (leido > 0 && letra) *letra = std::string(1, letras_[codigo->tipo]);
+      return leido;
     }
-    RecortarBlancosFinales(texto);
-    CopiarTexto(codigo.codigo, texto);
-    QuitarBlancos(capa);
-    CopiarTexto(codigo.capa, capa);
-    RecortarBlancosFinales(simbolo);
-    CopiarTexto(codigo.simbolo, simbolo);
-    if (lista->Anadir(codigo) < 0) break;
-    ++leidos;
+    if (!linea[0]) return 0;
+    if (!LeerLineaCodigo(linea, &tipoAnterior_, codigo)) return 0;
+    // The kind this line gives itself; none when it takes the previous line's.
+    if (letra) *letra = LetraPropia(linea) ? (codigo->tipo == TIPO_CODIGO_LINEA ? "L" : "P") : "";
+    return 1;
   }
-  lector.Cerrar();
-  return leidos;
+
+ private:
+  // Whether the kind field of a blank-layout line is one of the two letters.
+  static bool LetraPropia(const char* linea) {
+    std::vector<std::string> campos = Dividir(linea, "\t", true);
+    if (campos.size() == CAMPOS_LINEA_ESCRITA) {
+      const std::string tipo = SinBlancosExtremos(campos[2]);
+      return tipo == "P" || tipo == "L";
+    }
+    campos = Dividir(linea, " \t", false);
+    return campos.size() >= 3 && (campos[2] == "P" || campos[2] == "L");
+  }
+
+  bool tabuladores_;
+  char letras_[2];
+  int tipoAnterior_ = TIPO_CODIGO_PUNTO;
+  int numeroLinea_ = 0;
+};
+
+// Every code of the text in file order (its lines split as every record file's are): the
+// blank-or-tab layout, or the tab-only layout when that gives no code. visitar(k, code,
+// kind text as written) for code k. The number of codes; -1 after a wrong kind of the
+// tab-only layout (the codes before it visited).
+int RecorrerCodigos(const std::string& texto,
+                    const std::function<bool(const RegCodigo&, const std::string&)>& visitar,
+                    bool* tabuladores = nullptr) {
+  for (bool tab : {false, true}) {
+    LectorCodigos lector(tab);
+    int leidos = 0;
+    bool error = false, parar = false;
+    RecorrerLineasTexto(texto, [&](const TrozoLinea& trozo) {
+      if (error || parar) return;
+      char linea[TAM_LINEA_REGISTRO];
+      CopiarLineaLeida(linea, texto, trozo);
+      RegCodigo codigo;
+      std::string letra;
+      const int leido = lector.Leer(linea, &codigo, &letra);
+      if (leido < 0) error = true;
+      if (leido <= 0) return;
+      ++leidos;
+      if (!visitar(codigo, letra)) parar = true;
+    });
+    if (tabuladores) *tabuladores = tab;
+    if (error) return -1;
+    if (leidos > 0) return leidos;
+  }
+  return 0;
 }
 
-// Replaces the file with the first n codes; 0 when it cannot be written (it is then as it
-// was).
+// A code's line as the writer writes it, with the kind's text `letra`.
+std::string LineaCodigo(const RegCodigo& c, const std::string& letra) {
+  char linea[TAM_LINEA_FORMATEADA];
+  std::snprintf(linea, sizeof linea, "%s\t%3d\t%s\t%s\t%3d\t%s\t%0.3lf\n", c.codigo, c.numero,
+                letra.c_str(), c.capa, c.color, c.simbolo, 0.0);
+  return linea;
+}
+
+// Writes the first n codes (in list order) back into the file: each code of the file whose
+// text a code of the list has (the k-th of that text to the k-th) takes that code's line,
+// the other codes of the file go, the other codes of the list are new; every other line
+// stays as it stands (GrabarFilasEnFichero). 0 when the file cannot be read as codes or
+// written (it is then as it was).
 int EscribirBaseCodigos(int n, CVectorBloques<RegCodigo>* lista, const char* fichero,
                         const char letras[2]) {
-  platform::AtomicFile destino;
-  FILE* f = destino.Open(fichero, "w");
-  if (!f) return 0;
-  char linea[TAM_LINEA_FORMATEADA];
+  std::string texto;
+  if (ExisteFichero(fichero) && !platform::ReadFileContents(fichero, &texto)) return 0;
+  std::vector<std::string> leidos;
+  bool tabuladores = false;
+  const int registros = RecorrerCodigos(
+      texto,
+      [&](const RegCodigo& c, const std::string&) {
+        leidos.push_back(c.codigo);
+        return true;
+      },
+      &tabuladores);
+  if (registros < 0) return 0;
+  std::vector<char> tomado(leidos.size(), 0);
+  std::vector<FilaTabla> filas;
   for (int i = 0; i < n; ++i) {
     const RegCodigo* c = lista->ObtenerElemento(i);
+    int registro = FILA_NUEVA;
+    for (std::size_t k = 0; k < leidos.size() && registro == FILA_NUEVA; ++k) {
+      if (!tomado[k] && leidos[k] == c->codigo) {
+        tomado[k] = 1;
+        registro = static_cast<int>(k);
+      }
+    }
     // Written as it stands, symbol included: a save keeps every code's drawing.
-    std::snprintf(linea, sizeof linea, "%s\t%3d\t%c\t%s\t%3d\t%s\t%0.3lf\n", c->codigo, c->numero,
-                  letras[c->tipo == TIPO_CODIGO_LINEA ? 1 : 0], c->capa, c->color, c->simbolo, 0.0);
-    if (!EscribirTextoRegistro(f, linea)) return 0;
+    filas.push_back(
+        {registro, LineaCodigo(*c, std::string(1, letras[c->tipo == TIPO_CODIGO_LINEA ? 1 : 0]))});
   }
-  return destino.Commit();
+  // The file's codes as their lines give them: a line whose kind is that of the line before
+  // it (the save may move it) is written again with its own.
+  LectorCodigos lector(tabuladores);
+  return GrabarFilasEnFichero(
+      fichero, registros,
+      [&](char* linea, std::string* texto) {
+        RegCodigo codigo;
+        std::string letra;
+        if (lector.Leer(linea, &codigo, &letra) <= 0) return false;
+        if (texto) *texto = LineaCodigo(codigo, letra);
+        return true;
+      },
+      filas);
 }
 
 void OrdenarCodigos(CVectorBloques<RegCodigo>* lista, int n) {
@@ -211,16 +304,18 @@ void InicializarTiposCodigo() {
 int LeerBaseCodigos(int* cuenta, CVectorBloques<RegCodigo>* lista, const char* fichero) {
   lista->Vaciar();
   InicializarTiposCodigo();
-  FILE* f = fichero && *fichero ? platform::OpenFile(fichero, "r") : nullptr;
-  if (!f) return 0;
+  std::string texto;
+  if (!fichero || !*fichero || !platform::FileExists(fichero) ||
+      !platform::ReadFileContents(fichero, &texto))
+    return 0;
   *cuenta = 0;
-  int leidos = LeerDisposicionBlancos(f, lista);
-  std::fclose(f);
-  if (leidos == 0) {
-    lista->Vaciar();
-    leidos = LeerDisposicionTabuladores(fichero, lista);
-  }
+  bool lleno = false;
+  int leidos = RecorrerCodigos(texto, [&](const RegCodigo& codigo, const std::string&) {
+    lleno = lista->Anadir(codigo) < 0;
+    return !lleno;
+  });
   if (leidos < 0) return 0;
+  leidos = lista->ObtenerNumElementos();
   *cuenta = leidos;
   OrdenarCodigos(lista, leidos);
   return leidos;

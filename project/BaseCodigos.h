@@ -38,9 +38,13 @@ void InicializarTiposCodigo();
 // after the box "Tipo de código incorrecto en línea %d" when a tab-separated line has a
 // kind that is neither kind's letter (the codes read before it stay, unsorted).
 int LeerBaseCodigos(int* cuenta, CVectorBloques<RegCodigo>* lista, const char* fichero);
-// Sorts the first n codes of the list by code and writes them as the whole file, each
-// with its symbol. 1, or 0 after error box (0,5,87) when the file cannot be written (it is
-// then as it was).
+// Sorts the first n codes of the list by code and writes them as the file's codes, each
+// with its symbol: a code of the file that a code of the list has (compared exactly, the
+// k-th of one text to the k-th) takes its place, a code of the file that none has goes, the
+// others come after the code before them; every other line (a header, a comment, a line
+// that is no code) stays as it stands, and an unchanged code's line too. 1, or 0 after
+// error box (0,5,87) when the file cannot be read as codes (a wrong kind of the tab-only
+// layout, after its box) or written (it is then as it was).
 int GrabarBaseCodigos(int n, CVectorBloques<RegCodigo>* lista, const char* fichero);
 
 // Case-insensitive order of the codes.
@@ -51,8 +55,8 @@ int ExisteCodigoEnLista(const CVectorBloques<RegCodigo>* lista, const RegCodigo*
 // is none or the text is null or empty.
 int BuscarCodigoEnLista(const CVectorBloques<RegCodigo>* lista, const char* codigo);
 // Appends to the code database fichero the entries it lacks: the file is read again (a
-// missing file is started), the entries appended, and the whole written atomically (nothing
-// written when it holds them all). 1 done; 0 the file cannot be written (after error box
+// missing file is started) and the entries written into it in code order as
+// GrabarBaseCodigos writes them, atomically (nothing written when it holds them all). 1 done; 0 the file cannot be written (after error box
 // (0,5,87)); -1 a file that is there cannot be read (no box). The file is then as it was.
 int AnadirCodigosABase(const CVectorBloques<RegCodigo>& nuevos, const char* fichero);
 // Adds the code to the current code database when it is missing: a line code whose layer

@@ -51,8 +51,9 @@ int RecorrerLecturas(const char* fichero, Tomar tomar) {
 
 // A record's formatted line as it takes the place of another: a station line is formatted
 // behind a blank line, and the line it replaces keeps the blank line it already has.
-const char* LineaEnLugarDeOtra(const char* texto) { return texto + std::strspn(texto, "\n"); }
-
+const char* LineaEnLugarDeOtra(const char* texto) {
+  return texto + std::strspn(texto, "\n");
+}
 
 // The last E record to the base in the set-ups of the station that is not the second
 // face of a pair; -1 when there is none.
@@ -245,37 +246,30 @@ int GrabarTablaLecturas(const char* fichero, const RegLectura* tabla, int n) {
 
 int GrabarCambiosLecturas(const char* fichero, int registros,
                           const std::function<CambioLectura(int, RegLectura*)>& cambio) {
-  if (registros < 0 || ContarRegistrosLecturas(fichero) != registros) return 0;
-  // First every change and every new line, so that a line too long stops the write before
-  // the file is touched.
-  std::vector<CambioLectura> cambios(static_cast<std::size_t>(registros));
-  std::vector<std::string> nuevas(static_cast<std::size_t>(registros));
-  bool correcto = true;
-  RecorrerLecturas(fichero, [&](RegLectura& leida, int k) {
+  if (registros < 0) return 0;
+  // Each record of the file as a row of its table: kept as it was read, replaced, or left
+  // out. GrabarFilasEnFichero refuses a file that no longer holds `registros` records.
+  std::vector<FilaTabla> filas;
+  filas.reserve(static_cast<std::size_t>(registros));
+  const int leido = RecorrerLecturas(fichero, [&](RegLectura& leida, int k) {
     if (k >= registros) return false;
-    const std::size_t i = static_cast<std::size_t>(k);
-    cambios[i] = cambio(k, &leida);
-    if (cambios[i] != CambioLectura::Reemplazar) return true;
     char texto[TAM_LINEA_FORMATEADA];
-    FormatearLectura(texto, &leida);
-    const char* linea = LineaEnLugarDeOtra(texto);
-    correcto = correcto && ComprobarLargoRegistro(linea);
-    nuevas[i] = linea;
-    return correcto;
+    switch (cambio(k, &leida)) {
+      case CambioLectura::Conservar:
+        filas.push_back({k, std::string()});
+        break;
+      case CambioLectura::Reemplazar:
+        FormatearLectura(texto, &leida);
+        filas.push_back({k, texto});
+        break;
+      case CambioLectura::Borrar:
+        break;
+    }
+    return true;
   });
-  if (!correcto) return 0;
-  const std::string omitida;
-  int k = 0;
-  return CopiarLineasCambiando(
-      fichero, fichero,
-      [&](char* linea, const TrozoLinea&) -> const std::string* {
-        RegLectura leida;
-        if (!EsLineaRegistro(linea) || !LeerLineaLectura(&leida, linea)) return nullptr;
-        const std::size_t i = static_cast<std::size_t>(k++);
-        if (i >= cambios.size() || cambios[i] == CambioLectura::Conservar) return nullptr;
-        return cambios[i] == CambioLectura::Borrar ? &omitida : &nuevas[i];
-      },
-      nullptr);
+  if (!leido) return 0;
+  return GrabarFilasEnFichero(fichero, registros,
+                              RegistroDeLineaDeTipo(fichero, TIPO_FICHERO_LECTURAS), filas);
 }
 
 int AnadirLectura(const char* fichero, const RegLectura* lectura) {

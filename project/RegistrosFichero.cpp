@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/Rutas.h"
@@ -181,36 +183,52 @@ int LeerTabla(const char* fichero, int tipo, CVectorBloques<T>* tabla, bool todo
   return 1;
 }
 
-// Replaces the file with one formatted line per record, in table order.
+// The records of the kind that its parser takes, in file order (RegistroDeLineaDeTipo's
+// numbering); false when the file cannot be read.
 template <typename T>
-int GrabarTabla(const char* fichero, int tipo, CVectorBloques<T>* tabla) {
-  platform::AtomicFile destino;
-  FILE* f = destino.Open(fichero, "w");
-  if (!f) return 0;
-  char linea[TAM_LINEA_FORMATEADA];
-  for (int i = 0; i < tabla->ObtenerNumElementos(); ++i) {
-    FormatearRegistro(fichero, tipo, linea, tabla->ObtenerElemento(i));
-    if (!EscribirTextoRegistro(f, linea)) return 0;
-  }
-  return destino.Commit();
+bool LeerRegistrosNumerados(const char* fichero, int tipo, std::vector<T>* registros) {
+  return LeerRegistrosDeTipo(fichero, tipo, sizeof(T), [&](const void* registro) {
+           registros->push_back(*static_cast<const T*>(registro));
+           return true;
+         }) >= 0;
+}
+
+// The records back into their file, sorted with `comparar` (equal ones keep their order): the
+// first `leidos` are the file's records as read, the others new. Every line that is no record
+// stays as it stands (GrabarFilasEnFichero).
+template <typename T>
+int GrabarOrdenados(const char* fichero, int tipo, const std::vector<T>& registros, int leidos,
+                    int (*comparar)(const void*, const void*)) {
+  const int n = static_cast<int>(registros.size());
+  std::vector<int> orden(registros.size());
+  for (int i = 0; i < n; ++i) orden[static_cast<std::size_t>(i)] = i;
+  if (comparar)
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
+      return comparar(&registros[static_cast<std::size_t>(a)],
+                      &registros[static_cast<std::size_t>(b)]) < 0;
+    });
+  COrigenFilas origen;
+  origen.Leidas(leidos);
+  return GrabarTablaEnFichero(
+      fichero, n, &origen, RegistroDeLineaDeTipo(fichero, tipo), orden, [&](int i) {
+        char linea[TAM_LINEA_FORMATEADA];
+        FormatearRegistro(fichero, tipo, linea, &registros[static_cast<std::size_t>(i)]);
+        return std::string(linea);
+      });
 }
 
 template <typename T>
 int InsertarEnTabla(const char* fichero, int tipo, int tamano, const void* registro,
                     int (*comparar)(const void*, const void*), bool ordenar) {
   if (tamano != static_cast<int>(sizeof(T)) || (ordenar && !comparar)) return 0;
-  CVectorBloques<T> tabla(128);
-  // The file is written again from its records alone: a record line that its parser
-  // rejects (a header row, text where a number belongs) would be lost, so such a file is
-  // refused and left as it is.
-  if (!LeerTabla(fichero, tipo, &tabla, true)) return 0;
-  if (tabla.Anadir(*static_cast<const T*>(registro)) < 0) return 0;
-  if (ordenar) {
-    T* datos = tabla.ObtenerDatosContiguos();
-    if (!datos) return 0;
-    std::qsort(datos, tabla.ObtenerNumElementos(), sizeof(T), comparar);
-  }
-  return GrabarTabla(fichero, tipo, &tabla);
+  std::vector<T> registros;
+  if (!LeerRegistrosNumerados(fichero, tipo, &registros)) return 0;
+  const int leidos = static_cast<int>(registros.size());
+  // Of the kinds whose record lines count whether the parser takes them or not, a file with
+  // a record line that the parser rejects is one their readers refuse: it is left as it is.
+  if (ContarRegistrosDeTipo(fichero, tipo) != leidos) return 0;
+  registros.push_back(*static_cast<const T*>(registro));
+  return GrabarOrdenados(fichero, tipo, registros, leidos, ordenar ? comparar : nullptr);
 }
 
 // Record n of the table replaced, the table sorted again and written.
@@ -218,15 +236,14 @@ template <typename T>
 int ReemplazarEnTabla(const char* fichero, int tipo, int tamano, int n, const void* registro,
                       int (*comparar)(const void*, const void*)) {
   if (tamano != static_cast<int>(sizeof(T)) || !comparar || n < 0) return 0;
-  CVectorBloques<T> tabla(128);
-  // Every record line must parse, so that record n is the table's element n and no line is
-  // lost by the rewrite.
-  if (!LeerTabla(fichero, tipo, &tabla, true) || n >= tabla.ObtenerNumElementos()) return 0;
-  *tabla.ObtenerElemento(n) = *static_cast<const T*>(registro);
-  T* datos = tabla.ObtenerDatosContiguos();
-  if (!datos) return 0;
-  std::qsort(datos, tabla.ObtenerNumElementos(), sizeof(T), comparar);
-  return GrabarTabla(fichero, tipo, &tabla);
+  std::vector<T> registros;
+  if (!LeerRegistrosNumerados(fichero, tipo, &registros) || n >= static_cast<int>(registros.size()))
+    return 0;
+  // Record n is the n-th record as LeerRegistro counts them: where a record line that the
+  // parser refuses counts too, such a line would put n on another record.
+  if (ContarRegistrosDeTipo(fichero, tipo) != static_cast<int>(registros.size())) return 0;
+  registros[static_cast<std::size_t>(n)] = *static_cast<const T*>(registro);
+  return GrabarOrdenados(fichero, tipo, registros, static_cast<int>(registros.size()), comparar);
 }
 
 // Point n's line of a points file takes the point's text in place.
@@ -369,13 +386,14 @@ std::string RutaTemporalJunto(const char* fichero) {
 }  // namespace
 
 void RecorrerLineasTexto(const std::string& texto,
-                         const std::function<void(const TrozoLinea&)>& visitar) {
+                         const std::function<void(const TrozoLinea&)>& visitar,
+                         std::size_t maximo) {
   std::size_t i = texto.compare(0, 3, platform::kByteOrderMark) == 0 ? 3 : 0;
   const std::size_t n = texto.size();
   while (i < n) {
-    // The line's text runs to the first CR or LF, in pieces of at most 255 characters.
+    // The line's text runs to the first CR or LF, in pieces of at most `maximo` characters.
     const char* p = texto.data() + i;
-    std::size_t largo = std::min<std::size_t>(n - i, MAX_CARACTERES_LINEA_REGISTRO);
+    std::size_t largo = std::min<std::size_t>(n - i, maximo);
     if (const void* lf = std::memchr(p, '\n', largo))
       largo = static_cast<std::size_t>(static_cast<const char*>(lf) - p);
     if (const void* cr = std::memchr(p, '\r', largo))
@@ -421,6 +439,32 @@ int CopiarLineasCambiando(
     const std::function<std::string()>& cola) {
   std::string texto;
   if (origen && !platform::ReadFileContents(origen, &texto)) return 0;
+  return CopiarTextoCambiando(texto, destino, cambiar, cola);
+}
+
+namespace {
+
+// The line as a reader of lines of at most `maximo` characters gets it, into the buffer: its
+// text and "\n" when it has a line end (and, for record lines, room for it); zero-ended.
+char* LineaComoLeida(std::vector<char>* buffer, const std::string& texto, const TrozoLinea& trozo,
+                     std::size_t maximo) {
+  if (maximo == MAX_CARACTERES_LINEA_REGISTRO) {
+    buffer->resize(TAM_LINEA_REGISTRO);
+    CopiarLineaLeida(buffer->data(), texto, trozo);
+    return buffer->data();
+  }
+  buffer->assign(texto.begin() + static_cast<std::ptrdiff_t>(trozo.inicio),
+                 texto.begin() + static_cast<std::ptrdiff_t>(trozo.finTexto));
+  if (trozo.fin > trozo.finTexto) buffer->push_back('\n');
+  buffer->push_back('\0');
+  return buffer->data();
+}
+
+}  // namespace
+
+int CopiarTextoCambiando(const std::string& texto, const char* destino,
+                         const std::function<const std::string*(char*, const TrozoLinea&)>& cambiar,
+                         const std::function<std::string()>& cola, std::size_t maximo) {
   platform::AtomicFile salida;
   FILE* f = salida.Open(destino, "w");
   if (!f) return 0;
@@ -430,19 +474,30 @@ int CopiarLineasCambiando(
     if (correcto && n > 0 && std::fwrite(datos, 1, n, f) != n) correcto = false;
   };
   std::size_t copiado = 0;
-  RecorrerLineasTexto(texto, [&](const TrozoLinea& trozo) {
-    char linea[TAM_LINEA_REGISTRO];
-    CopiarLineaLeida(linea, texto, trozo);
-    const std::string* nueva = cambiar(linea, trozo);
-    if (!nueva) return;
-    escribir(texto.data() + copiado, trozo.inicio - copiado);
-    copiado = trozo.fin;
-    if (nueva->empty()) return;
-    // The new line ends as the one it replaces did.
-    const char* fin = trozo.fin > trozo.finTexto ? texto.c_str() + trozo.finTexto : finLinea;
-    const std::string puesta = ConFinDeLinea(nueva->c_str(), fin);
-    escribir(puesta.data(), puesta.size());
-  });
+  std::vector<char> linea;
+  RecorrerLineasTexto(
+      texto,
+      [&](const TrozoLinea& trozo) {
+        const std::string* nueva = cambiar(LineaComoLeida(&linea, texto, trozo, maximo), trozo);
+        if (!nueva) return;
+        escribir(texto.data() + copiado, trozo.inicio - copiado);
+        copiado = trozo.fin;
+        if (nueva->empty()) return;
+        // The new text's inner lines (each "\n" before its last character) end as the file's
+        // lines do, its last one as the line it replaces did.
+        const char* fin = trozo.fin > trozo.finTexto ? texto.c_str() + trozo.finTexto : finLinea;
+        std::string puesta;
+        std::size_t inicio = 0;
+        for (std::size_t i = 0; i + 1 < nueva->size(); ++i) {
+          if ((*nueva)[i] != '\n') continue;
+          puesta.append(*nueva, inicio, i - inicio);
+          puesta += finLinea;
+          inicio = i + 1;
+        }
+        puesta += ConFinDeLinea(nueva->c_str() + inicio, fin);
+        escribir(puesta.data(), puesta.size());
+      },
+      maximo);
   escribir(texto.data() + copiado, texto.size() - copiado);
   std::string resto = cola ? cola() : std::string();
   if (!resto.empty()) {
@@ -636,4 +691,346 @@ int ExisteRegistroConClave(const char* fichero, int tipo, int, const void* regis
       return BuscarClave<RegPkValor>(fichero, tipo, registro, true, MismoPk<RegPkValor>);
   }
   return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// A table written back into its file
+
+namespace {
+
+// A record text without the empty lines a formatter may put before it (the field book's
+// station line), ending in "\n".
+std::string LineaSola(const std::string& texto) {
+  std::string linea = texto.substr(std::min(texto.find_first_not_of('\n'), texto.size()));
+  if (linea.empty() || linea.back() != '\n') linea += '\n';
+  return linea;
+}
+
+// The words of a line: its runs of characters that are no blank, tab or line end.
+struct Palabra {
+  std::size_t inicio;
+  std::size_t fin;
+};
+
+std::vector<Palabra> Palabras(const std::string& texto) {
+  std::vector<Palabra> palabras;
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    i = texto.find_first_not_of(" \t\r\n", i);
+    if (i == std::string::npos) break;
+    std::size_t fin = texto.find_first_of(" \t\r\n", i);
+    if (fin == std::string::npos) fin = texto.size();
+    palabras.push_back({i, fin});
+    i = fin;
+  }
+  return palabras;
+}
+
+// Whether the number written `original` (as the file holds it) is the one the formatter
+// wrote `formateado`: the original value written with the formatted text's decimals gives
+// the formatted text.
+bool MismoNumero(const std::string& original, const std::string& formateado) {
+  double valor = 0.0, otro = 0.0;
+  if (!LeerNumeroDecimal(original.c_str(), &valor) || !LeerNumeroDecimal(formateado.c_str(), &otro))
+    return false;
+  if (formateado.find_first_of("eE") != std::string::npos) return false;
+  const std::size_t punto = formateado.find('.');
+  const int decimales =
+      punto == std::string::npos ? 0 : static_cast<int>(formateado.size() - punto - 1);
+  char texto[400];  // the widest "%.*f" of a double
+  std::snprintf(texto, sizeof texto, "%.*f", decimales, valor);
+  return formateado == texto;
+}
+
+// A changed record's new line (nuevo, formatted) with every number that the record's line
+// `original` holds, where the formatter's text of the record as read (`leido`) and of the
+// changed record agree, put back as the line held it. The words of the three must line up
+// one to one; otherwise the new line stays as formatted.
+std::string ConservarNumeros(const std::string& original, const std::string& leido,
+                             const std::string& nuevo) {
+  const std::vector<Palabra> o = Palabras(original), l = Palabras(leido), n = Palabras(nuevo);
+  if (o.size() != l.size() || l.size() != n.size()) return nuevo;
+  std::string linea = nuevo;
+  // From the last word back, so that the positions of the earlier ones stay.
+  for (std::size_t k = n.size(); k-- > 0;) {
+    const std::string enFichero = original.substr(o[k].inicio, o[k].fin - o[k].inicio);
+    const std::string comoLeido = leido.substr(l[k].inicio, l[k].fin - l[k].inicio);
+    if (nuevo.compare(n[k].inicio, n[k].fin - n[k].inicio, comoLeido) != 0) continue;
+    if (enFichero == comoLeido || !MismoNumero(enFichero, comoLeido)) continue;
+    linea.replace(n[k].inicio, n[k].fin - n[k].inicio, enFichero);
+  }
+  return linea;
+}
+
+}  // namespace
+
+int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLinea& registroDe,
+                         const std::vector<FilaTabla>& filas, std::size_t maximo) {
+  if (!fichero || !*fichero || registros < 0 || !registroDe) return 0;
+  // Which rows came from which records, and the records whose row has a text of its own (only
+  // those are formatted as read, to tell a changed row from an unchanged one).
+  std::vector<int> filaDe(static_cast<std::size_t>(registros), -1);
+  std::vector<int> lugares;  // the records of the rows read, in file order: their places
+  for (std::size_t f = 0; f < filas.size(); ++f) {
+    const int k = filas[f].registro;
+    if (k == FILA_NUEVA) continue;
+    if (k < 0 || k >= registros || filaDe[static_cast<std::size_t>(k)] >= 0) return 0;
+    filaDe[static_cast<std::size_t>(k)] = static_cast<int>(f);
+    lugares.push_back(k);
+  }
+  std::sort(lugares.begin(), lugares.end());
+  std::string texto;
+  if (platform::FileExists(fichero) && !platform::ReadFileContents(fichero, &texto)) return 0;
+  // The file's records: the line of each, where its text lies and the reader's text of it.
+  struct Leido {
+    std::size_t linea;
+    std::size_t inicio;
+    std::size_t finTexto;
+    std::string texto;  // only for a record whose row has a text
+  };
+  std::vector<Leido> leidos;
+  leidos.reserve(static_cast<std::size_t>(registros));
+  std::size_t lineas = 0;
+  std::vector<char> buffer;
+  bool sobran = false;
+  RecorrerLineasTexto(
+      texto,
+      [&](const TrozoLinea& trozo) {
+        char* linea = LineaComoLeida(&buffer, texto, trozo, maximo);
+        const std::size_t k = leidos.size();
+        const int f = k < filaDe.size() ? filaDe[k] : -1;
+        std::string registro;
+        const bool conTexto = f >= 0 && !filas[static_cast<std::size_t>(f)].texto.empty();
+        if (registroDe(linea, conTexto ? &registro : nullptr)) {
+          if (k >= filaDe.size()) sobran = true;
+          leidos.push_back({lineas, trozo.inicio, trozo.finTexto,
+                            conTexto ? LineaSola(registro) : std::string()});
+        }
+        ++lineas;
+      },
+      maximo);
+  // A file that changed since the table read it: its rows would land on other records.
+  if (sobran || static_cast<int>(leidos.size()) != registros) return 0;
+  auto original = [&](const Leido& leido) {
+    return texto.substr(leido.inicio, leido.finTexto - leido.inicio);
+  };
+  // What each record's line becomes (by record): nothing (it stays as it stands), or the text
+  // that takes its place (empty: the line goes).
+  std::vector<std::string> puesto(leidos.size());
+  std::vector<char> queda(leidos.size(), 0);  // its own row is back in it as it was read
+  bool correcto = true;
+  auto formateada = [&](std::string linea) {
+    // A record line longer than its readers take would read back as two.
+    if (maximo == MAX_CARACTERES_LINEA_REGISTRO)
+      correcto = correcto && ComprobarLargoRegistro(linea.c_str());
+    return linea;
+  };
+  std::string nuevas;  // new rows waiting for their place
+  std::string cola;    // new rows of a file without records
+  int lugar = -1;      // the place (in `lugares`) of the last row read so far
+  auto colocarNuevas = [&] {
+    if (nuevas.empty()) return;
+    if (lugar >= 0) {
+      // After the row before them.
+      const std::size_t k = static_cast<std::size_t>(lugares[static_cast<std::size_t>(lugar)]);
+      if (queda[k]) puesto[k] = original(leidos[k]) + "\n";
+      queda[k] = 0;
+      puesto[k] += nuevas;
+    } else if (!lugares.empty()) {
+      // Before every row read: at the place of the first (whose row comes next).
+      puesto[static_cast<std::size_t>(lugares[0])] = nuevas;
+    } else if (!leidos.empty()) {
+      puesto[0] += nuevas;
+    } else {
+      cola += nuevas;
+    }
+    nuevas.clear();
+  };
+  for (const FilaTabla& fila : filas) {
+    if (fila.registro == FILA_NUEVA) {
+      nuevas += formateada(LineaSola(fila.texto));
+      continue;
+    }
+    colocarNuevas();
+    ++lugar;
+    const std::size_t propio = static_cast<std::size_t>(fila.registro);
+    const std::size_t destino = static_cast<std::size_t>(lugares[static_cast<std::size_t>(lugar)]);
+    const std::string linea = fila.texto.empty() ? std::string() : LineaSola(fila.texto);
+    if (fila.texto.empty() || linea == leidos[propio].texto) {
+      // Back in its own place with nothing before it, the line stays whole, its line end too.
+      if (destino == propio && puesto[destino].empty()) {
+        queda[destino] = 1;
+      } else {
+        puesto[destino] += original(leidos[propio]) + "\n";
+      }
+    } else {
+      puesto[destino] +=
+          formateada(ConservarNumeros(original(leidos[propio]), leidos[propio].texto, linea));
+    }
+  }
+  colocarNuevas();
+  if (!correcto) return 0;
+  std::size_t numero = 0, siguiente = 0;
+  return CopiarTextoCambiando(
+      texto, fichero,
+      [&](char*, const TrozoLinea&) -> const std::string* {
+        const std::size_t i = numero++;
+        if (siguiente >= leidos.size() || leidos[siguiente].linea != i) return nullptr;
+        const std::size_t k = siguiente++;
+        return queda[k] ? nullptr : &puesto[k];
+      },
+      [&] { return cola; }, maximo);
+}
+
+namespace {
+
+// Calls accion with a null pointer to the record type of the kind (kinds 0 to 5, 7 and 8);
+// `otro` for any other kind.
+template <typename R, typename Accion>
+R SegunTipo(int tipo, R otro, Accion accion) {
+  switch (tipo) {
+    case TIPO_FICHERO_BASES:
+      return accion(static_cast<RegBase*>(nullptr));
+    case TIPO_FICHERO_EJE:
+      return accion(static_cast<RegElementoEje*>(nullptr));
+    case TIPO_FICHERO_RASANTE:
+      return accion(static_cast<RegVerticeRasante*>(nullptr));
+    case TIPO_FICHERO_PERALTES:
+      return accion(static_cast<RegPeralte*>(nullptr));
+    case TIPO_FICHERO_PUNTOS:
+      return accion(static_cast<RegPunto*>(nullptr));
+    case TIPO_FICHERO_TRANSVERSALES:
+      return accion(static_cast<RegPuntoTransversal*>(nullptr));
+    case TIPO_FICHERO_LECTURAS:
+      return accion(static_cast<RegLectura*>(nullptr));
+    case TIPO_FICHERO_LONGITUDINAL:
+      return accion(static_cast<RegPkValor*>(nullptr));
+  }
+  return otro;
+}
+
+}  // namespace
+
+RegistroDeLinea RegistroDeLineaDeTipo(const char* fichero, int tipo) {
+  const ParserPunto parser = ParserPuntosDeFichero(fichero);
+  const std::string nombre = fichero ? fichero : "";
+  return [tipo, parser, nombre](char* linea, std::string* texto) -> bool {
+    if (!EsLineaRegistro(linea)) return false;
+    return SegunTipo(tipo, false, [&](auto* clase) {
+      using T = std::remove_pointer_t<decltype(clase)>;
+      T registro{};
+      if (!ParsearLinea(tipo, linea, &registro, parser)) return false;
+      if (texto) {
+        char formateada[TAM_LINEA_FORMATEADA];
+        FormatearRegistro(nombre.c_str(), tipo, formateada, &registro);
+        *texto = formateada;
+      }
+      return true;
+    });
+  };
+}
+
+int LeerRegistrosDeTipo(const char* fichero, int tipo, int tamano,
+                        const std::function<bool(const void* registro)>& anadir) {
+  return SegunTipo(tipo, -1, [&](auto* clase) {
+    using T = std::remove_pointer_t<decltype(clase)>;
+    if (tamano != static_cast<int>(sizeof(T))) return -1;
+    LectorLineas lector(fichero);
+    if (!lector.Abierto()) return -1;
+    const ParserPunto parser = ParserPuntosDeFichero(fichero);
+    int anadidos = 0;
+    while (lector.Siguiente()) {
+      T registro{};
+      if (!EsLineaRegistro(lector.linea) || !ParsearLinea(tipo, lector.linea, &registro, parser))
+        continue;
+      if (!anadir(&registro)) break;
+      ++anadidos;
+    }
+    return anadidos;
+  });
+}
+
+void COrigenFilas::Leidas(int n, const std::function<std::uint64_t(int fila)>& huella) {
+  leidos_ = n < 0 ? 0 : n;
+  registros_.resize(static_cast<std::size_t>(leidos_));
+  huellas_.clear();
+  if (huella) huellas_.resize(static_cast<std::size_t>(leidos_));
+  for (int i = 0; i < leidos_; ++i) {
+    registros_[static_cast<std::size_t>(i)] = i;
+    if (huella) huellas_[static_cast<std::size_t>(i)] = huella(i);
+  }
+}
+
+bool COrigenFilas::SinCambio(int fila, std::uint64_t huella) const {
+  const int k = Registro(fila);
+  return k >= 0 && static_cast<std::size_t>(k) < huellas_.size() &&
+         huellas_[static_cast<std::size_t>(k)] == huella;
+}
+
+void COrigenFilas::Borrar(int fila, int cuantas) {
+  if (fila < 0 || cuantas < 1) return;
+  // A row past those known is a new row: it has no record to forget.
+  const std::size_t desde = static_cast<std::size_t>(fila);
+  if (desde >= registros_.size()) return;
+  const std::size_t hasta = std::min(registros_.size(), desde + static_cast<std::size_t>(cuantas));
+  registros_.erase(registros_.begin() + static_cast<std::ptrdiff_t>(desde),
+                   registros_.begin() + static_cast<std::ptrdiff_t>(hasta));
+}
+
+int COrigenFilas::Registro(int fila) const {
+  if (fila < 0 || static_cast<std::size_t>(fila) >= registros_.size()) return FILA_NUEVA;
+  return registros_[static_cast<std::size_t>(fila)];
+}
+
+void COrigenFilas::Grabadas(const std::vector<int>& orden, int filas,
+                            const std::function<std::uint64_t(int fila)>& huella) {
+  registros_.assign(static_cast<std::size_t>(filas < 0 ? 0 : filas), FILA_NUEVA);
+  huellas_.clear();
+  if (huella) huellas_.resize(registros_.size());
+  leidos_ = 0;
+  for (int j = 0; j < filas; ++j) {
+    const int fila = orden.empty() ? j : orden[static_cast<std::size_t>(j)];
+    if (fila < 0 || fila >= filas) continue;
+    if (huella) huellas_[static_cast<std::size_t>(leidos_)] = huella(fila);
+    registros_[static_cast<std::size_t>(fila)] = leidos_++;
+  }
+}
+
+std::uint64_t HuellaBytes(const void* datos, std::size_t n) {
+  // FNV-1a's step (xor, then a multiply by its 64-bit prime) over 8-byte words, the last one
+  // filled with zeros: from its offset basis. Each step is one-to-one in the value so far, so
+  // two records that differ within one word never share a fingerprint.
+  std::uint64_t huella = 14695981039346656037ull;
+  const unsigned char* p = static_cast<const unsigned char*>(datos);
+  for (std::size_t i = 0; i < n; i += sizeof(std::uint64_t)) {
+    std::uint64_t palabra = 0;
+    std::memcpy(&palabra, p + i, std::min(sizeof palabra, n - i));
+    huella ^= palabra;
+    huella *= 1099511628211ull;
+  }
+  return huella ^ n;
+}
+
+std::vector<FilaTabla> FilasDeTabla(int n, const COrigenFilas& origen,
+                                    const std::vector<int>& orden,
+                                    const std::function<std::string(int fila)>& texto) {
+  std::vector<FilaTabla> filas;
+  filas.reserve(static_cast<std::size_t>(n));
+  for (int j = 0; j < n; ++j) {
+    const int fila = orden.empty() ? j : orden[static_cast<std::size_t>(j)];
+    filas.push_back({origen.Registro(fila), texto(fila)});
+  }
+  return filas;
+}
+
+int GrabarTablaEnFichero(const char* fichero, int n, COrigenFilas* origen,
+                         const RegistroDeLinea& registroDe, const std::vector<int>& orden,
+                         const std::function<std::string(int fila)>& texto,
+                         const std::function<std::uint64_t(int fila)>& huella) {
+  if (!origen || n < 0 || (!orden.empty() && static_cast<int>(orden.size()) != n)) return 0;
+  if (!GrabarFilasEnFichero(fichero, origen->Leidos(), registroDe,
+                            FilasDeTabla(n, *origen, orden, texto)))
+    return 0;
+  origen->Grabadas(orden, n, huella);
+  return 1;
 }

@@ -414,6 +414,17 @@ int GrabarListaBases(const char* fichero, const CVectorBloques<RegBase>* lista) 
       [lista](int i) { return lista->ConsultarElementoExistente(i); }, FormatearBaseEnLinea);
 }
 
+int GrabarListaBasesEnFichero(const char* fichero, const CVectorBloques<RegBase>* lista,
+                              COrigenFilas* origen, const std::vector<int>& orden) {
+  return GrabarTablaEnFichero(fichero, lista->ObtenerNumElementos(), origen,
+                              RegistroDeLineaDeTipo(fichero, TIPO_FICHERO_BASES), orden,
+                              [lista](int i) {
+                                char linea[TAM_LINEA_FORMATEADA];
+                                FormatearBase(lista->ConsultarElementoExistente(i), linea);
+                                return std::string(linea);
+                              });
+}
+
 int BuscarIndiceBaseEnFichero(const char* nombre, const char* fichero, int* indice) {
   CVectorBloques<RegBase> lista(128);
   if (!LeerListaBases(&lista, fichero)) return 0;
@@ -546,6 +557,18 @@ int GrabarListaPuntos(const char* fichero, const CVectorBloques<RegPunto>* lista
       [fichero](char* linea, const RegPunto* p) {
         return FormatearPuntoEnFichero(linea, p, fichero);
       });
+}
+
+int GrabarListaPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto>* lista,
+                               COrigenFilas* origen) {
+  return GrabarTablaEnFichero(fichero, lista->ObtenerNumElementos(), origen,
+                              RegistroDeLineaDeTipo(fichero, TIPO_FICHERO_PUNTOS), {},
+                              [lista, fichero](int i) {
+                                char linea[TAM_LINEA_FORMATEADA];
+                                FormatearPuntoEnFichero(linea, lista->ConsultarElementoExistente(i),
+                                                        fichero);
+                                return std::string(linea);
+                              });
 }
 
 namespace {

@@ -17,9 +17,12 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
+
+class COrigenFilas;  // project/RegistrosFichero.h
 
 // The index a failed lookup stores.
 constexpr int INDICE_NO_ENCONTRADO = -10;
@@ -159,6 +162,12 @@ int LeerListaBases(CVectorBloques<RegBase>* lista, const char* fichero);
 // line would pass 255 characters (the file then stays as it was). No bases: an empty file.
 int GrabarTablaBases(const char* fichero, const RegBase* tabla, int n);
 int GrabarListaBases(const char* fichero, const CVectorBloques<RegBase>* lista);
+// Writes a list of bases back into the bases file it was read from (LeerListaBases), only
+// what changed (GrabarTablaEnFichero): `origen` gives the base of the file each element was
+// read as, `orden` the order the elements are written in (list order when empty); `origen`
+// then follows the file. 1 when written; 0 with the file as it was.
+int GrabarListaBasesEnFichero(const char* fichero, const CVectorBloques<RegBase>* lista,
+                              COrigenFilas* origen, const std::vector<int>& orden = {});
 // The list index of the last base named nombre; INDICE_NO_ENCONTRADO and 0 when none; 0
 // with *indice untouched when the file cannot be read.
 int BuscarIndiceBaseEnFichero(const char* nombre, const char* fichero, int* indice);
@@ -196,6 +205,10 @@ int LeerListaPuntos(CVectorBloques<RegPunto>* lista, const char* fichero);
 // line would pass 255 characters (the file then stays as it was). No points: an empty file.
 int GrabarTablaPuntos(const char* fichero, const RegPunto* tabla, int n);
 int GrabarListaPuntos(const char* fichero, const CVectorBloques<RegPunto>* lista);
+// Writes a list of points back into the points file it was read from (LeerListaPuntos),
+// only what changed, in list order (GrabarTablaEnFichero, `origen` as for the bases).
+int GrabarListaPuntosEnFichero(const char* fichero, const CVectorBloques<RegPunto>* lista,
+                               COrigenFilas* origen);
 // Removes the file's last point line (the last line its parser takes as a point), every other
 // line kept byte for byte; the file is replaced atomically. 0 when it cannot be read or
 // written or holds no point (the file is then as it was).

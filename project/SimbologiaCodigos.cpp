@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/Rutas.h"
 #include "core/Textos.h"
 #include "platform/base/files.h"
 #include "project/BaseCodigos.h"
 #include "project/CodigosPunto.h"
+#include "project/RegistrosFichero.h"
 
 namespace {
 
@@ -20,7 +22,9 @@ void CopiarPieza(char (&campo)[TAM_TEXTO_SIMBOLO], const std::string& pieza) {
   CopiarTextoAcotado(campo, sizeof campo, pieza.c_str());
 }
 
-bool CampoEscribible(const char* campo) { return !std::strpbrk(campo, ",\r\n"); }
+bool CampoEscribible(const char* campo) {
+  return !std::strpbrk(campo, ",\r\n");
+}
 
 // The layer of the last code of the database equal to codigo without regard to case.
 void CapaDe(const CVectorBloques<RegCodigo>& codigos, const char* codigo, char* capa) {
@@ -75,7 +79,6 @@ struct Simbologia {
     }
     return hallada;
   }
-
 };
 
 // Symbol and font, trimmed and cut to 7 characters, into two attribute fields.
@@ -119,8 +122,12 @@ void AsignarLista(CVectorBloques<Reg>* lista, const char* (*textoDe)(const Reg&)
   }
 }
 
-const char* CodigoPunto(const RegPunto& p) { return p.codigo; }
-const char* CodigoBase(const RegBase& b) { return b.descripcion; }
+const char* CodigoPunto(const RegPunto& p) {
+  return p.codigo;
+}
+const char* CodigoBase(const RegBase& b) {
+  return b.descripcion;
+}
 
 }  // namespace
 
@@ -179,14 +186,44 @@ int LeerFicheroSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodig
 }
 
 int GrabarFicheroSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* lista) {
-  std::string contenido;
+  if (!fichero) return 0;
+  // The entries of the file, by code: the k-th entry of a code (without regard to case) of
+  // the list takes the place of the k-th of the file; every other line stays as it stands.
+  auto leer = [](char* linea, std::string* texto) {
+    RegSimbologiaCodigo entrada;
+    if (!LeerLineaSimbologia(&entrada, linea)) return false;
+    if (texto) *texto = FormatearLineaSimbologia(entrada);
+    return true;
+  };
+  std::string texto;
+  if (platform::FileExists(fichero) && !platform::ReadFileContents(fichero, &texto)) return 0;
+  std::vector<std::string> codigos;
+  // Lines are read whole, whatever their length.
+  RecorrerLineasTexto(
+      texto,
+      [&](const TrozoLinea& trozo) {
+        RegSimbologiaCodigo entrada;
+        const std::string linea = texto.substr(trozo.inicio, trozo.finTexto - trozo.inicio);
+        if (LeerLineaSimbologia(&entrada, linea.c_str())) codigos.push_back(entrada.codigo);
+      },
+      LINEAS_ENTERAS);
+  std::vector<char> tomado(codigos.size(), 0);
+  std::vector<FilaTabla> filas;
   for (int i = 0; i < lista->ObtenerNumElementos(); ++i) {
     const RegSimbologiaCodigo* e = lista->ObtenerElemento(i);
     if (!CampoEscribible(e->codigo) || !CampoEscribible(e->simbolo) || !CampoEscribible(e->fuente))
       return 0;
-    contenido += FormatearLineaSimbologia(*e);
+    int registro = FILA_NUEVA;
+    for (std::size_t k = 0; k < codigos.size() && registro == FILA_NUEVA; ++k) {
+      if (!tomado[k] && TextosIguales(codigos[k].c_str(), e->codigo)) {
+        tomado[k] = 1;
+        registro = static_cast<int>(k);
+      }
+    }
+    filas.push_back({registro, FormatearLineaSimbologia(*e)});
   }
-  return fichero && platform::ReplaceFileContents(fichero, contenido);
+  return GrabarFilasEnFichero(fichero, static_cast<int>(codigos.size()), leer, filas,
+                              LINEAS_ENTERAS);
 }
 
 int BuscarSimbologia(CVectorBloques<RegSimbologiaCodigo>* lista, const char* codigo) {

@@ -35,9 +35,12 @@ void RutaSimbologia(char* ruta, const char* ficheroCodigos);
 // Appends every well-formed line of the file to lista (not emptied first); 0 when the
 // file cannot be opened, else 1. Lines are read whole, whatever their length.
 int LeerFicheroSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* lista);
-// Replaces the file with one line per entry, atomically: 1 when the whole file was
-// written (an empty list too). 0, the file as it was, when it cannot be written or when a
-// field holds a comma or a line end, which the line could not carry back.
+// Writes the entries into the file, atomically: the k-th entry of a code (without regard
+// to case) in the place of the file's k-th entry of that code, an entry of the file that the
+// list no longer has left out, the others after them (GrabarFilasEnFichero: every line that
+// is no entry, and every unchanged entry's line, stays as it stands). 1 when written (an
+// empty list too). 0, the file as it was, when it cannot be written or when a field holds a
+// comma or a line end, which the line could not carry back.
 int GrabarFicheroSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCodigo>* lista);
 
 // Splits one line at "," and line ends, empty pieces skipped: the first piece as it is

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "alignment/FicheroEje.h"
 #include "alignment/PorcionesEje.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/afxwin.h"
 #include "project/Proyecto.h"
 #include "project/RegistroElementoEje.h"
+#include "project/RegistrosFichero.h"
 #include "project/RegistrosPuntos.h"
 #include "shell/ComponentesProyecto.h"
 
@@ -98,11 +100,25 @@ int RevisarPksEje() {
   for (int i = 0; i + 1 < n; ++i)
     registros.ObtenerElemento(i)->longitud =
         registros.ObtenerElemento(i + 1)->pk - registros.ObtenerElemento(i)->pk;
+  std::vector<double> pks(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) pks[static_cast<std::size_t>(i)] = registros.ObtenerElemento(i)->pk;
   DividirArcosGrandes(&registros);
   if (registros.ObtenerNumElementos() == n) return 1;
+  // The records read keep their order and their chainage; the second halves of the arcs
+  // split come right after them. Only the records changed change in the file: a comment or
+  // a line that is no record stays where it stands.
+  std::vector<FilaTabla> filas;
+  int leido = 0;
+  for (int i = 0; i < registros.ObtenerNumElementos(); ++i) {
+    const RegElementoEje* e = registros.ObtenerElemento(i);
+    const bool propio = leido < n && e->pk == pks[static_cast<std::size_t>(leido)];
+    char linea[TAM_LINEA_FORMATEADA];
+    FormatearLineaElementoEje(linea, e);
+    filas.push_back({propio ? leido++ : FILA_NUEVA, linea});
+  }
   char copia[TAM_RUTA];
   if (!CambiarExtension(eje, "tmp", copia) || !CopiarFicheroTexto(eje, copia) ||
-      !EscribirFicheroEje(eje, &registros)) {
+      !GrabarFilasEnFichero(eje, n, RegistroDeLineaDeTipo(eje, TIPO_FICHERO_EJE), filas)) {
     MostrarMensajeError(ObtenerMensaje(0, 3, 98));
     return 0;
   }

@@ -2,9 +2,12 @@
 // CalculoCoordenadas.rc.
 #include "tools/DlgCalculoPoligonal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "core/CalculosTopograficos.h"
 #include "core/CatalogoMensajes.h"
@@ -16,6 +19,7 @@
 #include "project/CalculosLecturas.h"
 #include "project/FicheroLecturas.h"
 #include "project/Proyecto.h"
+#include "project/RegistrosFichero.h"
 #include "resources/dialogos/CalculoEstaciones.h"
 #include "tools/GeometriaHerramientas.h"
 #include "tools/tablas/EntradasTablas.h"
@@ -95,20 +99,49 @@ void CDlgCalculoTramo::DevolverALibro(const RegLectura& lectura) {
 }
 
 void CDlgCalculoTramo::Editar() {
+  // The observations as the field book holds them, shown again when the edit cannot be
+  // stored.
+  const std::vector<RegLectura*> observaciones = Observaciones();
+  std::vector<RegLectura> antes;
+  for (const RegLectura* o : observaciones) antes.push_back(*o);
   if (EditarObservaciones() != 1) return;
   char libro[260] = "";
-  if (ObtenerComponenteProyecto(libro, COMPONENTE_LECTURAS, g_RutaProyecto) == 1)
-    GrabarTablaLecturas(libro, lecturas_->ObtenerDatosContiguos(),
-                        lecturas_->ObtenerNumElementos());
+  if (ObtenerComponenteProyecto(libro, COMPONENTE_LECTURAS, g_RutaProyecto) != 1 ||
+      !GrabarLibroEditado(libro)) {
+    for (std::size_t k = 0; k < observaciones.size(); ++k) {
+      *observaciones[k] = antes[k];
+      DevolverALibro(antes[k]);
+    }
+    MostrarMensajeError(ObtenerMensaje(2, 8, 98));
+  }
   Calcular();
 }
 
+int CDlgCalculoTramo::GrabarLibroEditado(const char* libro) {
+  // The list holds the whole book in file order: a record whose line reads as it stands
+  // keeps its line, an edited one takes its new line.
+  const int n = lecturas_->ObtenerNumElementos();
+  return GrabarCambiosLecturas(libro, n, [&](int k, RegLectura* leida) {
+    if (k >= n) return CambioLectura::Conservar;
+    const RegLectura* enLista = lecturas_->ObtenerElemento(k);
+    char comoLeida[TAM_LINEA_FORMATEADA], comoEsta[TAM_LINEA_FORMATEADA];
+    FormatearLectura(comoLeida, leida);
+    FormatearLectura(comoEsta, enLista);
+    if (std::strcmp(comoLeida, comoEsta) == 0) return CambioLectura::Conservar;
+    *leida = *enLista;
+    return CambioLectura::Reemplazar;
+  });
+}
+
 void CDlgCalculoTramo::Grabar() {
+  // The change goes to a copy of the list, which takes the list's place once the file holds
+  // it: a base the file did not take is not in the list either.
+  CVectorBloques<RegBase> bases = *bases_;
   int indice = -1;
-  if (BuscarBaseEnLista(ida_->nombre, bases_, &indice)) {
+  if (BuscarBaseEnLista(ida_->nombre, &bases, &indice)) {
     // Another base's coordinates are replaced only when the user says so.
     if (!MostrarPregunta(ObtenerMensaje(2, 8, 60))) return;
-    RegBase* base = bases_->ObtenerElemento(indice);
+    RegBase* base = bases.ObtenerElemento(indice);
     base->x = punto_.X;
     base->y = punto_.Y;
     base->z = punto_.Z;
@@ -121,17 +154,32 @@ void CDlgCalculoTramo::Grabar() {
     base.y = punto_.Y;
     base.z = punto_.Z;
     base.factorEscala = 1.0;
-    bases_->Anadir(base);
+    bases.Anadir(base);
   }
-  // The bases file stays sorted by name, as every other writer keeps it.
-  RegBase* tabla = bases_->ObtenerDatosContiguos();
-  const int n = bases_->ObtenerNumElementos();
-  std::qsort(tabla, static_cast<std::size_t>(n), sizeof(RegBase), &CompararNombresBase);
+  // The bases file stays sorted by name, as every other writer keeps it. The list holds it
+  // as read, a new base last; only the base changes in the file.
+  const int n = bases.ObtenerNumElementos();
+  COrigenFilas origen;
+  origen.Leidas(indice >= 0 ? n : n - 1);
+  std::vector<int> orden(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) orden[static_cast<std::size_t>(i)] = i;
+  std::stable_sort(orden.begin(), orden.end(), [&bases](int a, int b) {
+    return CompararNombresBase(bases.ObtenerElemento(a), bases.ObtenerElemento(b)) < 0;
+  });
   char ruta[260] = "";
   if (ObtenerComponenteProyecto(ruta, COMPONENTE_BASES, g_RutaProyecto) != 1 ||
-      !GrabarTablaBases(ruta, tabla, n)) {
+      !GrabarListaBasesEnFichero(ruta, &bases, &origen, orden)) {
     MostrarMensajeError(ObtenerMensaje(2, 6, 21));
     return;
+  }
+  // The list in the file's order.
+  for (int i = 0; i < n; ++i) {
+    const RegBase& base = *bases.ConsultarElementoExistente(orden[static_cast<std::size_t>(i)]);
+    if (i < bases_->ObtenerNumElementos()) {
+      *bases_->ObtenerElemento(i) = base;
+    } else {
+      bases_->Anadir(base);
+    }
   }
   MostrarInformacion(ObtenerMensaje(2, 8, 59));
   EndDialog(IDOK);

@@ -2,10 +2,13 @@
 // base: "Comprobación Cálculo" averages the forward and the backward observation and
 // shows their discrepancies (CDlgComprobacionCalculo); "Cálculo Coordenadas" takes the
 // forward observation alone (CDlgCalculoCoordenadas). "Editar" corrects the observations
-// and rewrites the field book at once; "Grabar" asks before it replaces the coordinates of a
-// base of the point's name, and rewrites the bases file sorted by name. The records and
+// and writes them into the field book at once; "Grabar" asks before it replaces the
+// coordinates of a base of the point's name, and writes the base into the bases file sorted
+// by name. Both change only the records they mean in the files. The records and
 // lists belong to the caller; the screens change those the user edits.
 #pragma once
+
+#include <vector>
 
 #include "core/RegPunto3D.h"
 #include "core/VectorBloques.h"
@@ -27,6 +30,8 @@ class CDlgCalculoTramo : public CDlgBase {
   virtual const char* TituloTramo() const = 0;
   // The reading editor on the screen's observations: 1 after OK.
   virtual int EditarObservaciones() = 0;
+  // The screen's observations, the records EditarObservaciones changes.
+  virtual std::vector<RegLectura*> Observaciones() = 0;
   // Writes an edited record back into the field book list.
   void DevolverALibro(const RegLectura& lectura);
   // The base of a set-up record; null when its index is out of the list.
@@ -45,7 +50,12 @@ class CDlgCalculoTramo : public CDlgBase {
   RegPunto3D punto_{};
 
  private:
+  // "Editar": the observations edited and the field book written; when it cannot be
+  // written, error box (2,8,98) and the observations as the book holds them.
   void Editar();
+  // The list's records written back into the field book: only those that differ from the
+  // book's change (GrabarCambiosLecturas). 1 when written.
+  int GrabarLibroEditado(const char* libro);
   void Grabar();
 };
 
@@ -59,6 +69,7 @@ class CDlgComprobacionCalculo : public CDlgCalculoTramo {
  protected:
   void Calcular() override;
   int EditarObservaciones() override;
+  std::vector<RegLectura*> Observaciones() override { return {ida_, vuelta_}; }
   const char* TituloTramo() const override;
 
  private:
@@ -76,6 +87,7 @@ class CDlgCalculoCoordenadas : public CDlgCalculoTramo {
  protected:
   void Calcular() override;
   int EditarObservaciones() override;
+  std::vector<RegLectura*> Observaciones() override { return {ida_}; }
   const char* TituloTramo() const override { return "Cálculo Coordenadas"; }
 
  private:

@@ -9,6 +9,7 @@
 #include "core/Rutas.h"
 #include "core/Unidades.h"
 #include "project/Proyecto.h"
+#include "project/RegistrosFichero.h"
 #include "resources/dialogos/GirarPuntos.h"
 #include "tools/DlgSeleccionarPuntos.h"
 #include "tools/EntradasHerramientas.h"
@@ -76,7 +77,11 @@ void CDlgHerramientaPuntos::Designar() {
 }
 
 void CDlgHerramientaPuntos::GrabarYTerminar() {
-  const bool grabado = GrabarListaPuntos(ruta_, &puntos_) == 1;
+  // The points are every point of the file in file order (the selection's): only the points
+  // moved change in it, every other line stays as it stands.
+  COrigenFilas origen;
+  origen.Leidas(puntos_.ObtenerNumElementos());
+  const bool grabado = GrabarListaPuntosEnFichero(ruta_, &puntos_, &origen) == 1;
   const int* m = grabado ? mensajes_.grabado : mensajes_.noGrabado;
   if (grabado) {
     MostrarInformacion(ObtenerMensaje(m[0], m[1], m[2]));

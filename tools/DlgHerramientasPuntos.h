@@ -1,8 +1,9 @@
 // The point tools of the points menu that move a chosen subset of the project's points:
 // "Girar Puntos" turns them about an origin, "Trasladar Puntos" shifts them. Both work on
-// their own copy of every point, move the chosen ones and write the whole list back to the
-// points file at once (atomically: a failed write leaves the file as it was and the tool
-// ends as cancelled). The descriptions of the points go back unchanged.
+// their own copy of every point, move the chosen ones and write the list back into the
+// points file at once, only the moved points changing in it (atomically: a failed write
+// leaves the file as it was and the tool ends as cancelled). The descriptions of the points
+// go back unchanged.
 #pragma once
 
 #include <vector>

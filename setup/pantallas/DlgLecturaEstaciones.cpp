@@ -535,6 +535,9 @@ void CDlgLecturaEstaciones::CalcularEstacion() {
   if (g_RutaProyecto[0] &&
       ObtenerComponenteProyecto(ruta, COMPONENTE_LECTURAS, g_RutaProyecto) == 1)
     LeerListaLecturas(&lista, ruta);
+  // Each record knows its place in the book, where the calculation's edit writes it back.
+  for (int i = 0; i < lista.ObtenerNumElementos(); ++i)
+    lista.ObtenerElemento(i)->numeroRegistro = i;
   if (g_RutaProyecto[0] && ObtenerComponenteProyecto(ruta, COMPONENTE_BASES, g_RutaProyecto) == 1)
     LeerListaBases(&bases, ruta);
   if (lista.ObtenerNumElementos() == 0) {

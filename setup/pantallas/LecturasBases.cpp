@@ -23,6 +23,7 @@
 #include "project/FicheroLecturas.h"
 #include "project/ListasLecturas.h"
 #include "project/Proyecto.h"
+#include "project/RegistrosFichero.h"
 #include "setup/LecturasEstacion.h"
 #include "setup/ResiduoOrientacion.h"
 #include "setup/pantallas/PantallasExternas.h"
@@ -739,6 +740,8 @@ int CLecturasBases::GuardarBaseMedida(const char* nombre, const RegPunto3D& p, c
     MostrarMensajeError(Mensaje(6, 65));
     return 0;
   }
+  COrigenFilas origen;
+  origen.Leidas(bases.ObtenerNumElementos());
   int indice = 0;
   if (BuscarBaseEnLista(nombre, &bases, &indice)) {
     const RegBase* guardada = bases.ObtenerElemento(indice);
@@ -753,9 +756,11 @@ int CLecturasBases::GuardarBaseMedida(const char* nombre, const RegPunto3D& p, c
                     p.Z - guardada->z);
     if (!MostrarPregunta(pregunta)) return 0;
     BorrarBaseDeLista(nombre, &bases);
+    origen.Borrar(indice);
   }
   bases.Anadir(base);
-  if (!GrabarListaBases(ruta, &bases)) {
+  // Only the base changes in the file: every other line stays as it stands.
+  if (!GrabarListaBasesEnFichero(ruta, &bases, &origen)) {
     MostrarMensajeError(Mensaje(6, 73));
     return 0;
   }

@@ -462,8 +462,9 @@ TEST_F(ListadoTest, PointsAndBasesAreWrittenOnlyAfterAChangeAndOk) {
     EXPECT_EQ(pantalla.DoModal(), cancelar ? IDCANCEL : IDOK);
     ASSERT_TRUE(user.Finish());
     EXPECT_EQ(pregunta, "¿Borrar el punto?");
+    // Only the point deleted goes: the comment and the other point stay as they were.
     EXPECT_EQ(ReadDeviceFile("\\obra\\obra.pun"),
-              cancelar ? puntos : std::string("2 4.000 5.000 6.000 B \n"));
+              cancelar ? puntos : std::string("* cabecera\n2 4.000 5.000 6.000 B\n"));
   }
   // Kind 14: OK without a chosen base keeps the screen open with its error.
   WriteDeviceFile("\\obra\\obra.bse", "B1 10.000 20.000 1.000 1.00000000 uno\n");

@@ -51,17 +51,12 @@ constexpr const char* kObservaciones =
     "E B2 184.1409 97.8926 128.9452 1.800\n"
     "E B3 197.2553 99.9098 232.9773 1.800\n";
 // The station inserted among the bases by name, with the scale factor of plane coordinates
-// and no description; the file is written again whole, each line in the bases' own format.
-constexpr const char* kBaseE1 = "E1 500230.000 4400180.000 100.800 1.00000000 \n";
+// and no description, in the bases file's own line ends (CR LF); every other line stays as
+// it stood.
+constexpr const char* kBaseE1 = "E1 500230.000 4400180.000 100.800 1.00000000 \r\n";
 // The last-station file as every set-up writes it, the target height of the base readings
 // last.
 constexpr const char* kUltimaEstacionE1 = "E1\n0.0000\n1.600\n1.800\n";
-
-// The text with its CR LF line ends as LF.
-std::string SinRetornos(std::string texto) {
-  for (std::size_t i; (i = texto.find("\r\n")) != std::string::npos;) texto.erase(i, 1);
-  return texto;
-}
 
 class EstacionesTest : public TrabajoTest {
  protected:
@@ -162,7 +157,7 @@ TEST_F(EstacionesTest, ResectionFromThreeBasesOnANewStation) {
   // records after it start a set-up of their own with a correction of 0.
   EXPECT_EQ(ReadDeviceFile(kLibro),
             libroDemo_ + kEstacionE1Resuelta + kObservaciones + kEstacionE1Orientada);
-  EXPECT_EQ(ReadDeviceFile(kBases), SinRetornos(basesDemo_) + kBaseE1);
+  EXPECT_EQ(ReadDeviceFile(kBases), basesDemo_ + kBaseE1);
   EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionE1);
   EXPECT_STREQ(g_NombreEstacion, "E1");
   EXPECT_NEAR(g_CoordenadasEstacion.X, kE1.x, 0.0005);
@@ -248,7 +243,7 @@ TEST_F(EstacionesGeoComTest, ResectionFromThreeBasesWithARoboticInstrument) {
   EXPECT_EQ(puertoAbierto, 1);
   EXPECT_EQ(ReadDeviceFile(kLibro),
             libroDemo_ + kEstacionE1Resuelta + kObservacionesGeoCom + kEstacionE1Orientada);
-  EXPECT_EQ(ReadDeviceFile(kBases), SinRetornos(basesDemo_) + kBaseE1);
+  EXPECT_EQ(ReadDeviceFile(kBases), basesDemo_ + kBaseE1);
   EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionE1);
   EXPECT_STREQ(g_NombreEstacion, "E1");
   EXPECT_EQ(g_EstacionOrientada, 1);
@@ -318,7 +313,7 @@ TEST_F(EstacionesRemotoTest, ResectionFromThreeBasesByRemoteControl) {
   EXPECT_EQ(interseccionEnviada.diferencia, "Diferencia: 0.0000");
   EXPECT_EQ(ReadDeviceFile(kLibro),
             libroDemo_ + kEstacionE1Resuelta + kObservacionesGeoCom + kEstacionE1Orientada);
-  EXPECT_EQ(ReadDeviceFile(kBases), SinRetornos(basesDemo_) + kBaseE1);
+  EXPECT_EQ(ReadDeviceFile(kBases), basesDemo_ + kBaseE1);
   EXPECT_EQ(ReadDeviceFile(kUltimaEstacion), kUltimaEstacionE1);
   EXPECT_STREQ(g_NombreEstacion, "E1");
   EXPECT_EQ(g_EstacionOrientada, 1);

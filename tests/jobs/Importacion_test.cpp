@@ -21,12 +21,6 @@ constexpr const char* kPuntosOficina =
     "201 500160.500 4400230.250 101.200 FAROLA\n"
     "202 500170.000 4400240.000 101.400 ARB\n";
 constexpr const char* kPuntosImportados = "\\obra\\replanteo.pun";
-// The same points as the points table accepted writes them back: each line in the points'
-// own format, with its (empty) description.
-constexpr const char* kPuntosTrasTabla =
-    "200 500150.000 4400220.000 101.000 ARQUETA \n"
-    "201 500160.500 4400230.250 101.200 FAROLA \n"
-    "202 500170.000 4400240.000 101.400 ARB \n";
 
 // A point drawn on the plan: where and with which code.
 struct PuntoDibujado {
@@ -120,7 +114,8 @@ TEST_F(ImportacionTest, APointsFileImportedByThePlugInIsTheProjectsAndShowsOnThe
   EXPECT_EQ(pregunta, ObtenerMensaje(0, 9, 146));
   // The plug-in copies the office's file into place; the file itself stays as it was.
   EXPECT_EQ(ReadDeviceFile(kFicheroOficina), kPuntosOficina);
-  EXPECT_EQ(ReadDeviceFile(kPuntosImportados), kPuntosTrasTabla);
+  // The points table accepted without a change leaves every line as it was.
+  EXPECT_EQ(ReadDeviceFile(kPuntosImportados), kPuntosOficina);
   EXPECT_NE(ReadDeviceFile(kDemo).find("\nPUN=replanteo.pun"), std::string::npos);
   // The plan shows the imported points, and no longer the demo's.
   EXPECT_EQ(plano, (std::vector<PuntoDibujado>{{500150.000, 4400220.000, 101.000, "ARQUETA"},

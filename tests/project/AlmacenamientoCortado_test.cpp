@@ -1,9 +1,10 @@
 // Every way a stored reading reaches a file, and the other writers that must lose nothing
 // stored (the surface, the transformation definitions, the Txt and Mapex exports, the
 // simple-section file, the cross-section editor, a vertex inserted into a cross-section
-// file and the surveyed section), cut at the bytes they write (a full card), with a sync
-// that fails and with each of their renames failing: afterwards every file is byte for byte
-// as it was before or as the whole store makes it, never in between, and the next store is
+// file and the surveyed section, the data tables' saves, the field book's edits, the code
+// database and its symbology), cut at the bytes they write (a full card), with a sync that
+// fails and with each of their renames failing: afterwards every file is byte for byte as
+// it was before or as the whole store makes it, never in between, and the next store is
 // sound. The fault layer of tests/support stands under the files (the plug-in modules write
 // through it too).
 #include <gtest/gtest.h>
@@ -24,16 +25,20 @@
 #include "core/Rutas.h"
 #include "geodesy/ListaTransformaciones.h"
 #include "platform/base/files.h"
+#include "project/BaseCodigos.h"
 #include "project/FicheroLecturas.h"
 #include "project/RegistroLectura.h"
 #include "project/RegistrosFichero.h"
 #include "project/RegistrosPuntos.h"
+#include "project/SimbologiaCodigos.h"
 #include "roadmodel/ConjuntoTransversales.h"
 #include "roadmodel/Superficie.h"
 #include "roadstakeout/GeneradorSeccionSencilla.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/plugin_fixture.h"
+#include "tools/tablas/TablaPuntos.h"
+#include "tools/tablas/TablasPorPk.h"
 
 namespace {
 
@@ -52,6 +57,15 @@ const std::string kPuntosAntes =
     "* puntos de la obra\n1 100.000 200.000 10.000 BORDE\n2 110.000 210.000 11.000 EJE\n"
     "NOMBRE X Y Z\n3 120.000 220.000 123.456 ARQ";
 const std::string kBasesAntes = "B1 1000.000 2000.000 100.000 1.00000000 norte\nB3 1 2 3 1\n";
+// The files the tables and the code database write back, each with a line that is none of
+// their records.
+constexpr const char* kPerfil = "\\obra\\obra.lon";
+constexpr const char* kCodigos = "\\obra\\obra.bdc";
+constexpr const char* kSimbolos = "\\obra\\obra.smb";
+const std::string kPerfilAntes = "PK COTA\n0.000 100.000 a\n10,500 101.000 b\n20.000 102.000 c\n";
+const std::string kCodigosAntes =
+    "* codigos\nARB\t  1\tP\tVEG\t  3\tS1\t0.000\nMURO\t  3\tL\tOBRA\t  7\t\t0.000\n";
+const std::string kSimbolosAntes = "* simbolos\nARB, S1, Simbolos\nEJE, E, Simbolos\n";
 
 // The other writers' files.
 constexpr const char* kSuperficie = "\\obra\\obra.sup";
@@ -155,6 +169,38 @@ int GrabarSeccionLevantada() {
   return conjunto.ReemplazarSeccion(nuevos, 120.0, kTransversales);
 }
 
+// An accepted points table with one point's height changed.
+int GrabarTablaPuntos() {
+  CTablaPuntos tabla(kPuntos);
+  tabla.aceptada = 1;
+  tabla.registros.ObtenerElemento(1)->z = 99.5;
+  return tabla.Guardar();
+}
+
+// An accepted chainage-values table with one value changed.
+int GrabarTablaLongitudinal() {
+  CTablaLongitudinal tabla(kPerfil);
+  tabla.aceptada = 1;
+  tabla.registros.ObtenerElemento(1)->valor = 102.5;
+  return tabla.Guardar();
+}
+
+// The code database with one code's colour changed, as its screen and table save it.
+int GrabarCodigos() {
+  CVectorBloques<RegCodigo> lista(128);
+  int cuenta = 0;
+  if (LeerBaseCodigos(&cuenta, &lista, kCodigos) != 2) return 0;
+  lista.ObtenerElemento(1)->color = 9;
+  return GrabarBaseCodigos(cuenta, &lista, kCodigos);
+}
+
+int GrabarSimbolos() {
+  CVectorBloques<RegSimbologiaCodigo> lista(128);
+  if (!LeerFicheroSimbologia(kSimbolos, &lista) || lista.ObtenerNumElementos() != 2) return 0;
+  std::strcpy(lista.ObtenerElemento(1)->simbolo, "X");
+  return GrabarFicheroSimbologia(kSimbolos, &lista);
+}
+
 RegLectura Lectura() {
   RegLectura l;
   LimpiarLectura(&l);
@@ -231,6 +277,9 @@ class AlmacenamientoCortado : public testsupport::DeviceTest,
     WriteDeviceFile(kLibro, kLibroAntes);
     WriteDeviceFile(kPuntos, kPuntosAntes);
     WriteDeviceFile(kBases, kBasesAntes);
+    WriteDeviceFile(kPerfil, kPerfilAntes);
+    WriteDeviceFile(kCodigos, kCodigosAntes);
+    WriteDeviceFile(kSimbolos, kSimbolosAntes);
     WriteDeviceFile(kResultados, "09:05:07  5/ 3/2005\t1\t2\t3\tP1\tc\t4\t5\t6\t7\t8\t9\t\n");
     WriteDeviceFile(kBinario, std::string(16, 'r'));
     WriteDeviceFile(kTerreno, TerrenoTexto(-4.5));
@@ -426,6 +475,31 @@ INSTANTIATE_TEST_SUITE_P(
                     return InsertarBase(kBases, &b);
                   },
                   false},
+        Operacion{"reemplazar_base",
+                  {kBases},
+                  [] {
+                    RegBase b{};
+                    if (!LeerBasePorIndice(kBases, 1, &b)) return 0;
+                    b.z = 7.5;
+                    return ReemplazarRegistro(kBases, TIPO_FICHERO_BASES, sizeof b, 1, &b,
+                                              CompararNombresBase);
+                  },
+                  false},
+        Operacion{"tabla_puntos", {kPuntos}, GrabarTablaPuntos, true},
+        Operacion{"tabla_longitudinal", {kPerfil}, GrabarTablaLongitudinal, true},
+        Operacion{"cambios_libro",
+                  {kLibro},
+                  [] {
+                    return GrabarCambiosLecturas(
+                        kLibro, ContarRegistrosLecturas(kLibro), [](int k, RegLectura* l) {
+                          if (k != 1) return CambioLectura::Conservar;
+                          l->alturaPrisma = 1.7;
+                          return CambioLectura::Reemplazar;
+                        });
+                  },
+                  false},
+        Operacion{"base_codigos", {kCodigos}, GrabarCodigos, true},
+        Operacion{"simbologia", {kSimbolos}, GrabarSimbolos, false},
         Operacion{"resultado",
                   {kResultados},
                   [] {

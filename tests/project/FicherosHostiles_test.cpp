@@ -57,6 +57,30 @@ std::vector<Variante> Variantes(const Lineas& l) {
   };
 }
 
+// The text with every line end made "\n": a line written anew beside a line may end that line
+// with the file's own line end, as every changed line of the file is ended.
+std::string MismosFines(const std::string& texto) {
+  std::string unidos;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\r') {
+      unidos += '\n';
+      if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+    } else {
+      unidos += texto[i];
+    }
+  }
+  return unidos;
+}
+
+// The text (its line ends made "\n") without the one line `linea`.
+std::string SinLinea(const std::string& texto, const std::string& linea) {
+  std::string unidos = MismosFines(texto);
+  const std::size_t donde = unidos.find(linea + "\n");
+  EXPECT_NE(donde, std::string::npos) << linea;
+  if (donde != std::string::npos) unidos.erase(donde, linea.size() + 1);
+  return unidos;
+}
+
 class FicherosHostiles : public testsupport::DeviceTest {
  protected:
   void SetUp() override {
@@ -126,17 +150,15 @@ TEST_F(FicherosHostiles, Bases) {
     ASSERT_EQ(lista.ObtenerNumElementos(), 2);
     EXPECT_STREQ(lista.ObtenerElemento(0)->nombre, "B1");
     EXPECT_DOUBLE_EQ(lista.ObtenerElemento(1)->factorEscala, 0.9999);
-    // Inserting a base rewrites the file from its bases: a file with a record line that is
-    // not a base is refused as it stands.
+    // Inserting a base puts its line before the first base (name order), every other line
+    // kept where it stands.
     RegBase nueva = *lista.ObtenerElemento(1);
     std::strcpy(nueva.nombre, "B0");
-    EXPECT_EQ(InsertarBase("\\b.bse", &nueva), v.hostilesEsRegistro ? 0 : 1);
-    if (v.hostilesEsRegistro) {
-      EXPECT_EQ(ReadDeviceFile("\\b.bse"), v.contenido);
-    } else {
-      ASSERT_EQ(LeerListaBases(&lista, "\\b.bse"), 1);
-      EXPECT_EQ(lista.ObtenerNumElementos(), 5) << "the two read before and three now";
-    }
+    EXPECT_EQ(InsertarBase("\\b.bse", &nueva), 1);
+    EXPECT_EQ(SinLinea(ReadDeviceFile("\\b.bse"), "B0 1.500 2.500 3.500 0.99990000 "),
+              MismosFines(v.contenido));
+    ASSERT_EQ(LeerListaBases(&lista, "\\b.bse"), 1);
+    EXPECT_EQ(lista.ObtenerNumElementos(), 5) << "the two read before and three now";
   }
 }
 
@@ -203,11 +225,18 @@ TEST_F(FicherosHostiles, ChainageValues) {
     std::vector<RegPkValor> tabla(ContarRegistros("\\v.lon") + 1);
     EXPECT_EQ(LeerTablaPkValor(tabla.data(), "\\v.lon"), v.hostilesEsRegistro ? 0 : 1);
     RegPkValor nuevo{50.0, 7.0, "c"};
+    // The new record goes between the two it lies between, every other line kept; a file
+    // whose record lines are not all records, which its readers refuse, is left as it is.
     EXPECT_EQ(InsertarRegistro("\\v.lon", TIPO_FICHERO_LONGITUDINAL, sizeof nuevo, &nuevo,
                                CompararPkValor),
               v.hostilesEsRegistro ? 0 : 1);
+    const std::string escrito = ReadDeviceFile("\\v.lon");
     if (v.hostilesEsRegistro) {
-      EXPECT_EQ(ReadDeviceFile("\\v.lon"), v.contenido);
+      EXPECT_EQ(escrito, v.contenido);
+    } else {
+      EXPECT_EQ(SinLinea(escrito, "50.000 7.000 c"), MismosFines(v.contenido));
+      EXPECT_LT(escrito.find("0.000 1.000 a"), escrito.find("50.000 7.000 c"));
+      EXPECT_LT(escrito.find("50.000 7.000 c"), escrito.find("100.000 2.500 b"));
     }
   }
 }

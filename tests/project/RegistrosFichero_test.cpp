@@ -213,11 +213,13 @@ TEST_F(RegistrosFichero, InsertingKeepsTheOrderAndPutsNewPointsLast) {
   ASSERT_EQ(InsertarRegistro("\\b.bse", TIPO_FICHERO_BASES, sizeof(RegBase), &a, CompararBases), 1);
   ASSERT_EQ(InsertarRegistro("\\b.bse", TIPO_FICHERO_BASES, sizeof(RegBase), &d, CompararBases), 1);
   EXPECT_EQ(ReadDeviceFile("\\b.bse"),
+            "* bases de la obra\n"
             "a 1.000 2.000 10.000 1.00000000 \n"
-            "B 2.000 4.000 10.000 1.00000000 \n"
-            "c 3.000 6.000 10.000 1.00000000 sin fin\n"
+            "B 2 4 10 1\n"
+            "c 3 6 10 1 sin fin\n"
             "D 4.000 8.000 10.000 1.00000000 \n")
-      << "the last line without a line end is kept; the comment goes with the rewrite";
+      << "the new bases take their places in name order; the comment and the bases there "
+         "stay as they were written";
 
   WriteDeviceFile("\\p.pun", "20 1 1 1\n10 2 2 2");
   RegPunto primero = Punto("1", "EJE");
@@ -255,8 +257,15 @@ TEST_F(RegistrosFichero, AStandardCrownSurvivesTheRewriteOfAnInsertion) {
   ASSERT_EQ(
       InsertarRegistro("\\t.per", TIPO_FICHERO_PERALTES, sizeof nuevo, &nuevo, CompararPeraltes),
       1);
-  EXPECT_EQ(ReadDeviceFile("\\t.per"),
-            "100.000 -2.000 -2.000\n150.000 -3.000 2.500\n200.000 -2.000 -2.000\n");
+  EXPECT_EQ(ReadDeviceFile("\\t.per"), "100 B\n150.000 -3.000 2.500\n200 p\n");
+  // A crown record written anew is written with its cross-falls.
+  RegPeralte bombeo{};
+  ASSERT_EQ(LeerRegistro("\\t.per", TIPO_FICHERO_PERALTES, &bombeo, 0), 1);
+  bombeo.pk = 250.0;
+  ASSERT_EQ(ReemplazarRegistro("\\t.per", TIPO_FICHERO_PERALTES, sizeof bombeo, 0, &bombeo,
+                               CompararPeraltes),
+            1);
+  EXPECT_EQ(ReadDeviceFile("\\t.per"), "150.000 -3.000 2.500\n200 p\n250.000 -2.000 -2.000\n");
 }
 
 TEST_F(RegistrosFichero, InsertingACrossSectionVertex) {
@@ -432,10 +441,9 @@ TEST_F(RegistrosFichero, ReplacingARecordIsOneRewriteInOrderOrInPlace) {
   WriteDeviceFile("\\b.bse", "a 1 2 10 1\nB 2 4 10 1\nc 3 6 10 1 fin\n");
   RegBase z = Base("z", 9);
   ASSERT_EQ(ReemplazarRegistro("\\b.bse", TIPO_FICHERO_BASES, sizeof z, 0, &z, CompararBases), 1);
-  EXPECT_EQ(ReadDeviceFile("\\b.bse"),
-            "B 2.000 4.000 10.000 1.00000000 \n"
-            "c 3.000 6.000 10.000 1.00000000 fin\n"
-            "z 9.000 18.000 10.000 1.00000000 \n");
+  // The other bases keep their lines, and the new one the numbers it shares with the base it
+  // replaces as they were written.
+  EXPECT_EQ(ReadDeviceFile("\\b.bse"), "B 2 4 10 1\nc 3 6 10 1 fin\nz 9.000 18.000 10 1 \n");
   // Points: point n's own line (the header row is no point), every other line as it stands
   // (comments, CR LF).
   const std::string puntos = "* obra\r\n1 1 1 1 EJE\r\nNombre X Y\r\n2 2 2 2 BORDE\tMEDIDO\r\n";
@@ -446,13 +454,20 @@ TEST_F(RegistrosFichero, ReplacingARecordIsOneRewriteInOrderOrInPlace) {
             1);
   EXPECT_EQ(ReadDeviceFile("\\p.pun"),
             "* obra\r\n1 1 1 1 EJE\r\nNombre X Y\r\n2b 1.000 2.000 3.000 POZO\tMEDIDO\r\n");
-  // No record n, a sorted file with a line that is no record of its kind, or a rewrite that
-  // stops part-way: 0 and the file as it was.
+  // A header row of a bases file is no base: it stays where it is.
+  WriteDeviceFile("\\c.bse", "Nombre X Y Z K\na 1 2 10 1\n");
+  EXPECT_EQ(ReemplazarRegistro("\\c.bse", TIPO_FICHERO_BASES, sizeof z, 0, &z, CompararBases), 1);
+  EXPECT_EQ(ReadDeviceFile("\\c.bse"), "Nombre X Y Z K\nz 9.000 18.000 10 1 \n");
+  // No record n, a file whose record lines count whether they parse or not with a line that
+  // does not, or a rewrite that stops part-way: 0 and the file as it was.
   EXPECT_EQ(ReemplazarRegistro("\\p.pun", TIPO_FICHERO_PUNTOS, sizeof nuevo, 2, &nuevo, nullptr),
             0);
-  WriteDeviceFile("\\c.bse", "a 1 2 10 1\nNombre X Y Z K\n");
-  EXPECT_EQ(ReemplazarRegistro("\\c.bse", TIPO_FICHERO_BASES, sizeof z, 0, &z, CompararBases), 0);
-  EXPECT_EQ(ReadDeviceFile("\\c.bse"), "a 1 2 10 1\nNombre X Y Z K\n");
+  WriteDeviceFile("\\c.lon", "PK VALOR\n100 5 a\n");
+  RegPkValor valor{100.0, 2.0, "n"};
+  EXPECT_EQ(ReemplazarRegistro("\\c.lon", TIPO_FICHERO_LONGITUDINAL, sizeof valor, 0, &valor,
+                               OrdenPkValor),
+            0);
+  EXPECT_EQ(ReadDeviceFile("\\c.lon"), "PK VALOR\n100 5 a\n");
   WriteDeviceFile("\\p.pun", puntos);
   const std::string bases = ReadDeviceFile("\\b.bse");
   {

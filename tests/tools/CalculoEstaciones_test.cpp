@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/CatalogoMensajes.h"
+#include "tests/support/faulty_files.h"
 #include "tests/tools/PruebasHerramientas.h"
 #include "tools/DlgCalculoEstaciones.h"
 #include "tools/DlgCalculoPoligonal.h"
@@ -303,18 +304,54 @@ TEST_F(CalculoEstacionesTest, AnEditedObservationRewritesTheFieldBookAndTheCheck
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(antes, "0.010");
   EXPECT_EQ(despues, "0.020");
-  // The whole field book rewritten in its writer's format (a blank line before each set-up),
-  // the edit in its record.
-  EXPECT_EQ(ReadDeviceFile(kLibro),
-            "\nS B1 1.500 0.0000\n"
-            "E B0 200.0000 100.0000 100.000 1.500 \n"
-            "E P1 50.0000 99.2043 100.030 1.500 \n"
-            "E P2 150.0000 100.0000 80.000 1.500 \n"
-            "\nS P1 1.600 0.0000\n"
-            "E B1 250.0000 100.7933 99.990 1.600 \n"
-            "\nS B1 1.450 0.0000\n"
-            "E P2 150.0000 100.0000 80.000 1.500 \n");
+  // Only the edited record's line changes, and in it only the distance: its angles stay as
+  // they were written, every other line as it stood.
+  std::string libro = Fixture("poligonal.lea", "tools");
+  const std::string vieja = "E P1 50.0000 99.2043462843 100.010 1.500\n";
+  ASSERT_NE(libro.find(vieja), std::string::npos);
+  libro.replace(libro.find(vieja), vieja.size(), "E P1 50.0000 99.2043462843 100.030 1.500 \n");
+  EXPECT_EQ(ReadDeviceFile(kLibro), libro);
   EXPECT_EQ(ReadDeviceFile(kBases), Fixture("poligonal.bse", "tools"));
+}
+
+TEST_F(CalculoEstacionesTest, AnEditTheFieldBookDoesNotTakeIsToldAndTheCheckShowsTheBook) {
+  FijarEditorLecturaEstacion(&EditarDistancia);
+  ScriptedUser user;
+  std::string antes, caja, despues, grabada;
+  user.Start([&](ScriptedUser& u) {
+    HWND principal = u.WaitForTemplate(IDD_CALCULO_ESTACIONES);
+    ElegirVisada(u, "D P1");
+    u.Tap(u.Control(IDC_CE_CALCULAR));
+    u.WaitForTemplate(IDD_COMPROBACION_CALCULO);
+    antes = u.Text(IDC_CC_DIST_ERROR);
+    {
+      // The card refuses the last step of every replacement.
+      testsupport::FaultyFiles tarjeta;
+      tarjeta.FailRenames();
+      u.Tap(u.Control(IDC_CP_EDITAR));
+      caja = u.AnswerBox(IDOK);
+    }
+    u.Settle();
+    despues = u.Text(IDC_CC_DIST_ERROR);
+    // The point stored now is the one the field book's observations give.
+    u.Tap(u.Control(IDC_CP_GRABAR));
+    grabada = u.AnswerBox(IDOK);
+    u.WaitFor([&] { return u.ActiveWindow() == principal; }, "the set-ups screen again");
+    u.Settle();
+    Cancelar(u);
+  });
+  EXPECT_EQ(ComandoCalculoEstaciones(nullptr), IDCANCEL);
+  ASSERT_TRUE(user.Finish());
+  EXPECT_EQ(caja, ObtenerMensaje(2, 8, 98));
+  // The discrepancy of the observations as the field book holds them.
+  EXPECT_EQ(antes, "0.010");
+  EXPECT_EQ(despues, "0.010");
+  EXPECT_EQ(ReadDeviceFile(kLibro), Fixture("poligonal.lea", "tools"));
+  EXPECT_EQ(grabada, ObtenerMensaje(2, 8, 59));
+  EXPECT_EQ(ReadDeviceFile(kBases),
+            "B0 1000.000 1900.000 99.000 0.99990000 clavo\n"
+            "B1 1000.000 2000.000 100.000 1.00000000 base de partida\n"
+            "P1 1070.711 2070.711 101.248 1.00000000 \n");
 }
 
 }  // namespace

@@ -335,7 +335,7 @@ TEST_F(HerramientasPuntosTest, AnAbsoluteShiftFromOrToAnUnsetHeightLeavesTheHeig
               "12A 105.000 205.000 11.000 ARQUETA\tpozo\n"
               "12 0.000 0.000 0.000 farola \n"
               "A12 50.000 50.000 5.000 muro\tviejo\n"
-              "15 10.000 0.000 1.000 ARB \n");
+              "15 10.000 0.000 1.000 ARB\n");
   }
 }
 
@@ -370,12 +370,11 @@ TEST_F(HerramientasPuntosTest, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {
   CVectorBloques<RegPunto> puntos(128);
   CVectorBloques<int> marcas(128);
   Lista({"1"}, &puntos, &marcas);
-  // A code so long that its line passes 255 characters: the file cannot take it.
-  RegPunto largo = *puntos.ObtenerElemento(0);
-  std::memset(largo.codigo, 'C', 250);
-  largo.codigo[250] = '\0';
-  puntos.Anadir(largo);
-  marcas.Anadir(0);
+  // The chosen point with a code so long that its line passes 255 characters: the file
+  // cannot take it.
+  RegPunto* largo = puntos.ObtenerElemento(0);
+  std::memset(largo->codigo, 'C', 250);
+  largo->codigo[250] = '\0';
   CDlgGirarPuntos pantalla;
   pantalla.FijarPuntos(puntos, marcas);
   ScriptedUser user;

@@ -41,6 +41,7 @@ std::size_t LargoLineaBase(const RegBase* base) {
 
 CTablaBases::CTablaBases(const char* ficheroBases) : CTablaRegistros(ficheroBases) {
   LeerListaBases(&registros, fichero);
+  RegistrosLeidos();
   DefinirColumnas();
 }
 
@@ -81,13 +82,12 @@ void CTablaBases::MostrarTabla(bool modo) {
 
 int CTablaBases::Guardar() {
   if (aceptada != 1) return 1;
-  std::vector<RegBase> ordenadas;
-  for (int i = 0; i < registros.ObtenerNumElementos(); ++i)
-    ordenadas.push_back(*registros.ObtenerElemento(i));
-  std::stable_sort(ordenadas.begin(), ordenadas.end(), [](const RegBase& a, const RegBase& b) {
-    return CompararNombresBase(&a, &b) < 0;
-  });
-  if (GrabarTablaBases(fichero, ordenadas.data(), static_cast<int>(ordenadas.size()))) return 1;
+  // In name order, each base in the place of a base of the file.
+  const std::vector<int> orden = OrdenFilas(
+      [](const RegBase& a, const RegBase& b) { return CompararNombresBase(&a, &b) < 0; });
+  if (GrabarEnFichero(TIPO_FICHERO_BASES, orden,
+                      [](char* linea, const RegBase* base) { return FormatearBase(base, linea); }))
+    return 1;
   AvisarFalloGrabacion(fichero);
   return 0;
 }

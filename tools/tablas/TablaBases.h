@@ -17,7 +17,8 @@ class CTablaBases : public CTablaRegistros<RegBase> {
 
   // modo true: for viewing only (no "k" button); false: for editing.
   void MostrarTabla(bool modo);
-  // After OK, the bases sorted by name without regard to case replace the file. 1 when
+  // After OK, the bases sorted by name without regard to case are written back into the
+  // file (GrabarTablaEnFichero: every line that is no base stays as it stands). 1 when
   // written or when there was nothing to write; 0 after an error box when the file
   // could not be written (it is then as it was).
   int Guardar();

@@ -1,7 +1,9 @@
 #include "tools/tablas/TablaLevantamiento.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/CatalogoMensajes.h"
 #include "core/CuadrosMensaje.h"
@@ -47,6 +49,7 @@ void CTablaLevantamiento::CargarVista() {
   LeerListaLecturas(&lecturas, fichero);
   for (int i = 0; i < lecturas.ObtenerNumElementos(); ++i)
     lecturas.ObtenerElemento(i)->numeroRegistro = i;
+  origen.Leidas(lecturas.ObtenerNumElementos(), Huella());
   if (vista == VISTA_ESTACIONES) {
     ListarEstaciones(&lecturas, &estaciones);
   } else if (vista == VISTA_PUNTOS && estacion < 0) {
@@ -148,11 +151,40 @@ int CTablaLevantamiento::GrabarLibro() {
 }
 
 int CTablaLevantamiento::EscribirLibro() {
-  const int n = lecturas.ObtenerNumElementos();
-  const RegLectura* tabla = lecturas.ObtenerDatosContiguos();
-  if ((n == 0 || tabla) && GrabarTablaLecturas(fichero, tabla, n)) return 1;
+  // Only the records deleted or edited change: every other line of the book (comments,
+  // lines that are no reading, the readings as they were written) stays as it stands.
+  const auto huella = Huella();
+  if (GrabarTablaEnFichero(
+          fichero, lecturas.ObtenerNumElementos(), &origen,
+          RegistroDeLineaDeTipo(fichero, TIPO_FICHERO_LECTURAS), {},
+          [&](int i) {
+            if (origen.SinCambio(i, huella(i))) return std::string();
+            char linea[TAM_LINEA_FORMATEADA];
+            FormatearLectura(linea, lecturas.ObtenerElemento(i));
+            return std::string(linea);
+          },
+          huella))
+    return 1;
   MostrarMensajeError(ObtenerMensaje(2, 8, 98));
   return 0;
+}
+
+std::function<std::uint64_t(int)> CTablaLevantamiento::Huella() {
+  // The fields a reading's line holds: its position and the data the views add are no part
+  // of it.
+  return [this](int i) {
+    RegLectura l = *lecturas.ObtenerElemento(i);
+    RegLectura enLinea;
+    LimpiarLectura(&enLinea);
+    enLinea.tipo = l.tipo;
+    std::memcpy(enLinea.nombre, l.nombre, sizeof enLinea.nombre);
+    std::memcpy(enLinea.codigo, l.codigo, sizeof enLinea.codigo);
+    enLinea.hz = l.hz;
+    enLinea.v = l.v;
+    enLinea.distancia = l.distancia;
+    enLinea.alturaPrisma = l.alturaPrisma;
+    return HuellaBytes(&enLinea, offsetof(RegLectura, primerPunto));
+  };
 }
 
 void CTablaLevantamiento::CerrarVista() {
@@ -167,6 +199,7 @@ void CTablaLevantamiento::CerrarVista() {
 void CTablaLevantamiento::QuitarDelLibro(int numero, int cuenta) {
   if (numero < 0 || cuenta < 1 || numero + cuenta > lecturas.ObtenerNumElementos()) return;
   lecturas.EliminarElementos(numero, cuenta);
+  origen.Borrar(numero, cuenta);
   for (int i = numero; i < lecturas.ObtenerNumElementos(); ++i)
     lecturas.ObtenerElemento(i)->numeroRegistro = i;
   for (CVectorBloques<RegLectura>* lista : {&estaciones, &puntos, &referencias}) {
@@ -239,7 +272,8 @@ void CTablaLevantamiento::EditarLecturaElegida() {
     editada.numeroRegistro = numero;
     *l = editada;
     ListarPuntosDeEstacion(&lecturas, &puntos, editada.estacion);
-    GrabarLibro();
+    // A reading the book did not take is not shown as stored: the view as the book holds it.
+    if (!GrabarLibro()) CargarVista();
   } else if (vista == VISTA_REFERENCIAS) {
     const RegLectura* r = RegistroDeFila(referencias, filaActual);
     if (!r) return;
@@ -258,7 +292,7 @@ void CTablaLevantamiento::EditarLecturaElegida() {
       *lecturas.ObtenerElemento(numero + 1) = segunda;
     }
     ListarReferenciasSinPar(&lecturas, &referencias);
-    GrabarLibro();
+    if (!GrabarLibro()) CargarVista();
   }
 }
 

@@ -27,15 +27,16 @@ class CTablaLevantamiento : public CTablaRejilla {
   void CargarVista();
   // modo true: for viewing only (view 8 then chooses a station by a double tap).
   void MostrarTabla(bool modo);
-  // Writes every record of the book, one line each, replacing the file atomically; in view
-  // 8 with the set-ups as edited. 1 when written; 0 after error box (2,8,98) (the file is
-  // then as it was).
+  // Writes the book's records back into it, atomically, in view 8 with the set-ups as edited:
+  // only the records deleted or changed change (GrabarTablaEnFichero: every other line stays
+  // as it stands). 1 when written; 0 after error box (2,8,98) (the file is then as it was).
   int GrabarLibro();
   // Empties the lists but the set-ups and ends an open table window as OK does; in views 9
   // and 10 clears `aceptada`.
   void CerrarVista();
   // The reading of the row last tapped in its editor (views 9 and 10); the book is written
-  // when the editor ends with OK.
+  // when the editor ends with OK. When it cannot be written (after its box) the view is
+  // loaded again as the book holds it.
   void EditarLecturaElegida();
 
   void BorrarFila(int fila) override;
@@ -48,6 +49,7 @@ class CTablaLevantamiento : public CTablaRejilla {
   CVectorBloques<RegLectura> lecturas{128};     // every record of the book, as stored
   CVectorBloques<RegLectura> puntos{128};       // the P records of view 9
   CVectorBloques<RegLectura> referencias{128};  // the E records of view 10
+  COrigenFilas origen;  // the record of the book each of `lecturas` was read as
   CVectorBloques<RegColumnaRejilla> columnas{128};
   int vista = VISTA_ESTACIONES;
   int filaElegida = -1;  // row chosen by the row action or a double tap; -1 none
@@ -66,6 +68,8 @@ class CTablaLevantamiento : public CTablaRejilla {
   // The book as read, with what was deleted and what the editors stored, but without the
   // set-ups' edits that wait for OK.
   int EscribirLibro();
+  // The fingerprint of record i of `lecturas`, of the fields its line holds.
+  std::function<std::uint64_t(int)> Huella();
   void TextosFila(int i, std::string* celdas);
 };
 

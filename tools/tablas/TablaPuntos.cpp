@@ -79,6 +79,7 @@ std::vector<std::pair<std::string, std::string>> LineasConFin(const std::string&
 
 CTablaPuntos::CTablaPuntos(const char* ficheroPuntos) : CTablaRegistros(ficheroPuntos) {
   LeerListaPuntos(&registros, fichero);
+  RegistrosLeidos();
   CargarListaCodigos();
   DefinirColumnas();
 }
@@ -128,7 +129,11 @@ void CTablaPuntos::MostrarTabla(bool modo) {
 
 int CTablaPuntos::Guardar() {
   if (aceptada != 1) return 1;
-  if (GrabarListaPuntos(fichero, &registros)) return 1;
+  // A points file in the prn or csv form takes its points in the form its reader reads.
+  const auto formatear = [this](char* linea, const RegPunto* p) {
+    return FormatearPuntoEnFichero(linea, p, fichero);
+  };
+  if (GrabarEnFichero(TIPO_FICHERO_PUNTOS, {}, formatear)) return 1;
   MostrarMensajeError(ObtenerMensaje(0, 5, 59));
   return 0;
 }

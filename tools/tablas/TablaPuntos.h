@@ -30,9 +30,10 @@ class CTablaPuntos : public CTablaRegistros<RegPunto> {
   void CargarListaCodigos();
   // modo true: for viewing only; false: for editing.
   void MostrarTabla(bool modo);
-  // After OK the points replace the file in row order. 1 when written or when there was
-  // nothing to write; 0 after an error box when the file could not be written (it is then
-  // as it was).
+  // After OK the points are written back into the file in row order (GrabarTablaEnFichero:
+  // every line that is no point stays as it stands, an unchanged point's line too). 1 when
+  // written or when there was nothing to write; 0 after an error box when the file could not
+  // be written (it is then as it was).
   int Guardar();
 
   void FijarCelda(int fila, int columna, const char* texto) override;

@@ -5,13 +5,17 @@
 // steps in the order its own header gives.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/AccesoFicheros.h"
 #include "core/VectorBloques.h"
 #include "gridlib/InterfazRejilla.h"
+#include "project/RegistrosFichero.h"
 #include "tools/tablas/RejillaDll.h"
 
 // Bytes of the file path a table keeps.
@@ -82,17 +86,21 @@ bool BorrarRegistroDeFila(CVectorBloques<T>& lista, int fila) {
 
 // A table of the records of one file held in a block vector: the members and call-backs
 // that such tables share. A row deleted in the grid removes its record; the table has rows
-// while it holds a record.
+// while it holds a record. Each row knows the record of the file it was read as (`origen`),
+// so that a save writes back into the file only what the rows changed (GrabarEnFichero).
 template <typename T>
 class CTablaRegistros : public CTablaRejilla {
  public:
-  void BorrarFila(int fila) override { BorrarRegistroDeFila(registros, fila); }
+  void BorrarFila(int fila) override {
+    if (BorrarRegistroDeFila(registros, fila)) origen.Borrar(fila);
+  }
   unsigned char TieneFilas() override { return registros.ObtenerNumElementos() > 0 ? 1 : 0; }
 
   CVectorBloques<T> registros{128};
   CVectorBloques<RegColumnaRejilla> columnas{128};
   CRejillaDll rejilla;
   char fichero[TAM_FICHERO_TABLA] = "";
+  COrigenFilas origen;
 
  protected:
   // An empty table without file.
@@ -100,5 +108,40 @@ class CTablaRegistros : public CTablaRejilla {
   // The table of a file: its title and its path (nothing is read here).
   explicit CTablaRegistros(const char* ruta) : CTablaRejilla(ruta) {
     std::snprintf(fichero, sizeof fichero, "%s", ruta ? ruta : "");
+  }
+  // After the reader: the rows are the file's records, in file order, numbered as the
+  // kind's RegistroDeLineaDeTipo numbers them, each with its fingerprint.
+  void RegistrosLeidos() { origen.Leidas(registros.ObtenerNumElementos(), Huella()); }
+  // The rows written back into the file (GrabarTablaEnFichero) in the order `orden` (row
+  // order when empty), each changed one formatted by `formatear` (TAM_LINEA_FORMATEADA
+  // bytes). 1 when written; 0 with the file as it was.
+  int GrabarEnFichero(int tipo, const std::vector<int>& orden,
+                      const std::function<int(char*, const T*)>& formatear) {
+    const auto huella = Huella();
+    return GrabarTablaEnFichero(
+        fichero, registros.ObtenerNumElementos(), &origen, RegistroDeLineaDeTipo(fichero, tipo),
+        orden,
+        [&](int i) {
+          // A row still as it was read keeps its line without being formatted.
+          if (origen.SinCambio(i, huella(i))) return std::string();
+          std::vector<char> linea(TAM_LINEA_FORMATEADA);
+          formatear(linea.data(), registros.ObtenerElemento(i));
+          return std::string(linea.data());
+        },
+        huella);
+  }
+  // The fingerprint of row i's record.
+  std::function<std::uint64_t(int)> Huella() {
+    return [this](int i) { return HuellaRegistro(*registros.ObtenerElemento(i)); };
+  }
+  // The rows' order sorted by `menor` (equal rows keep their order).
+  template <typename Menor>
+  std::vector<int> OrdenFilas(Menor menor) {
+    std::vector<int> orden(static_cast<std::size_t>(registros.ObtenerNumElementos()));
+    for (std::size_t i = 0; i < orden.size(); ++i) orden[i] = static_cast<int>(i);
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
+      return menor(*registros.ObtenerElemento(a), *registros.ObtenerElemento(b));
+    });
+    return orden;
   }
 };

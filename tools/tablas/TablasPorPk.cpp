@@ -41,16 +41,6 @@ std::size_t LargoLinea(const T* registro, Formatear formatear) {
   return std::strcspn(linea, "\n");
 }
 
-// The records in one array in the order of `menor` (equal records keep their order).
-template <typename T, typename Menor>
-std::vector<T> Ordenados(CVectorBloques<T>& lista, Menor menor) {
-  std::vector<T> copia;
-  copia.reserve(static_cast<std::size_t>(lista.ObtenerNumElementos()));
-  for (int i = 0; i < lista.ObtenerNumElementos(); ++i) copia.push_back(*lista.ObtenerElemento(i));
-  std::stable_sort(copia.begin(), copia.end(), menor);
-  return copia;
-}
-
 }  // namespace
 
 // ---- Longitudinal profile -------------------------------------------------------------------
@@ -62,7 +52,11 @@ CTablaLongitudinal::CTablaLongitudinal(const char* ficheroPerfil) : CTablaRegist
 
 void CTablaLongitudinal::LeerRegistros() {
   registros.Vaciar();
-  LeerListaPkValor(&registros, fichero);
+  // Every record the file holds, past a line that is none: a save keeps that line.
+  LeerRegistrosDeTipo(
+      fichero, TIPO_FICHERO_LONGITUDINAL, sizeof(RegPkValor),
+      [this](const void* r) { return registros.Anadir(*static_cast<const RegPkValor*>(r)) >= 0; });
+  RegistrosLeidos();
 }
 
 void CTablaLongitudinal::DefinirColumnas() {
@@ -94,11 +88,10 @@ void CTablaLongitudinal::MostrarTabla(bool modo) {
 
 int CTablaLongitudinal::Guardar() {
   if (aceptada != 1) return 1;
-  const std::vector<RegPkValor> ordenados =
-      Ordenados(registros, [](const RegPkValor& a, const RegPkValor& b) {
-        return a.pk < b.pk || (a.pk == b.pk && a.valor < b.valor);
-      });
-  if (GrabarTablaPkValor(fichero, ordenados.data(), static_cast<int>(ordenados.size()))) return 1;
+  const std::vector<int> orden = OrdenFilas([](const RegPkValor& a, const RegPkValor& b) {
+    return a.pk < b.pk || (a.pk == b.pk && a.valor < b.valor);
+  });
+  if (GrabarEnFichero(TIPO_FICHERO_LONGITUDINAL, orden, FormatearPkValor)) return 1;
   AvisarFalloGrabacion(fichero);
   return 0;
 }
@@ -132,7 +125,17 @@ CTablaPeraltes::CTablaPeraltes(const char* ficheroPeraltes) : CTablaRegistros(fi
 
 void CTablaPeraltes::LeerRegistros() {
   registros.Vaciar();
-  LeerListaPeraltes(&registros, fichero);
+  // Every record the file holds, past a line that is none: a save keeps that line. The
+  // reader gives a crown as the catalogue's word: the table holds its cross-fall.
+  LeerRegistrosDeTipo(fichero, TIPO_FICHERO_PERALTES, sizeof(RegPeralte), [this](const void* r) {
+    RegPeralte peralte = *static_cast<const RegPeralte*>(r);
+    if (EsPeralteBombeo(peralte.izquierdo)) {
+      CopiarTextoEnCampo(peralte.izquierdo, sizeof peralte.izquierdo, kTextoBombeo);
+      CopiarTextoEnCampo(peralte.derecho, sizeof peralte.derecho, kTextoBombeo);
+    }
+    return registros.Anadir(peralte) >= 0;
+  });
+  RegistrosLeidos();
 }
 
 void CTablaPeraltes::DefinirColumnas() {
@@ -165,9 +168,9 @@ void CTablaPeraltes::MostrarTabla(bool modo) {
 
 int CTablaPeraltes::Guardar() {
   if (aceptada != 1) return 1;
-  const std::vector<RegPeralte> ordenados =
-      Ordenados(registros, [](const RegPeralte& a, const RegPeralte& b) { return a.pk < b.pk; });
-  if (GrabarTablaPeraltes(fichero, ordenados.data(), static_cast<int>(ordenados.size()))) return 1;
+  const std::vector<int> orden =
+      OrdenFilas([](const RegPeralte& a, const RegPeralte& b) { return a.pk < b.pk; });
+  if (GrabarEnFichero(TIPO_FICHERO_PERALTES, orden, FormatearPeralte)) return 1;
   AvisarFalloGrabacion(fichero);
   return 0;
 }

@@ -15,9 +15,11 @@ class CTablaLongitudinal : public CTablaRegistros<RegPkValor> {
   CTablaLongitudinal() = default;
   explicit CTablaLongitudinal(const char* ficheroPerfil);
 
+  // Every record of the file (a line that is none is passed over).
   void LeerRegistros();
   void MostrarTabla(bool modo);
-  // After OK the records sorted by chainage, then value, replace the file. 1 when written
+  // After OK the records, sorted by chainage, then value, are written back into the file
+  // (GrabarTablaEnFichero: every line that is no record stays as it stands). 1 when written
   // or when there was nothing to write; 0 after an error box (the file is then as it was).
   int Guardar();
 
@@ -33,12 +35,13 @@ class CTablaPeraltes : public CTablaRegistros<RegPeralte> {
   CTablaPeraltes() = default;
   explicit CTablaPeraltes(const char* ficheroPeraltes);
 
-  // Every record of the file (those before a line that is not one, when there is such a
-  // line); a crown ("B", "P") is read as -2.000 on both sides.
+  // Every record of the file (a line that is none is passed over); a crown ("B", "P") is
+  // read as -2.000 on both sides.
   void LeerRegistros();
   void MostrarTabla(bool modo);
-  // After OK the records sorted by chainage replace the file. 1 when written or when there
-  // was nothing to write; 0 after an error box (the file is then as it was).
+  // After OK the records, sorted by chainage, are written back into the file
+  // (GrabarTablaEnFichero: every line that is no record stays as it stands). 1 when written
+  // or when there was nothing to write; 0 after an error box (the file is then as it was).
   int Guardar();
 
   void FijarCelda(int fila, int columna, const char* texto) override;

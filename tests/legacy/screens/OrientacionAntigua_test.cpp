@@ -22,6 +22,7 @@
 #include "resources/dialogos/OrientacionCoordenadasAntigua.h"
 #include "resources/dialogos/SistemaProyeccion.h"
 #include "tests/setup/pantallas/EstacionPrueba.h"
+#include "tests/support/faulty_files.h"
 #include "tests/support/instrument_simulator.h"
 #include "tests/support/protocol_nikon.h"
 
@@ -416,10 +417,12 @@ TEST_F(OrientacionAntigua, WithoutAnAngleReadingTheCorrectionIsZeroAndAFailedSto
   EstadoPruebaDriver* estado = AbrirPrueba("ZQ_PruebaRC");
   ASSERT_NE(estado, nullptr);
   g_CorreccionOrientacion = g_CorreccionOrientacionLecturas = 5.0;
-  // A bases line the rewrite would lose: the store is refused and told.
+  // A card that refuses the store's last step: the store fails and is told.
   WriteDeviceFile(kBases, "B1 1000.000 2000.000 100.000 1.00000000 \nesto no es una base\n");
   CDlgResultadoInterseccionInversa pantalla;
   pantalla.EstablecerResultado(RegPunto3D{1.0, 2.0, 3.0}, 1.0, 1.0, 50.0, 1.6);
+  testsupport::FaultyFiles tarjeta;
+  tarjeta.FailRenames();
   ScriptedUser user;
   std::vector<std::string> cajas;
   user.Start([&](ScriptedUser& u) {

@@ -548,6 +548,7 @@ TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere
     bool fallanAngulos;
     std::vector<std::string> cajas;  // the boxes and their answers, in order
     bool orientado;                  // the instrument received the circle
+    bool fallaGrabacion = false;     // the card refuses every file's replacement
   };
   const std::string pregunta = PreguntaReemplazarBase("NUEVA");
   const std::vector<Caso> casos = {
@@ -559,7 +560,8 @@ TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere
        {pregunta},
        false},
       {"angles not read", "", IDYES, true, {Msg(2, 6, 51)}, false},
-      {"bases file refused", "ZZ no es una base\n", IDYES, false, {Msg(2, 6, 50)}, true},
+      // The line that is no base would stay; the store fails on the card.
+      {"bases file not written", "ZZ no es una base\n", IDYES, false, {Msg(2, 6, 50)}, true, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -570,6 +572,8 @@ TEST_F(AceptacionTest, EachFailedAcceptanceLeavesTheFilesAndTheStationAsTheyWere
     CDlgInterseccionInversa pantalla;
     std::vector<std::string> cajas;
     bool abierta = false;
+    testsupport::FaultyFiles tarjeta;
+    tarjeta.FailRenames(c.fallaGrabacion);
     const int resultado = Ejecutar(
         pantalla,
         [&](ScriptedUser& u) {

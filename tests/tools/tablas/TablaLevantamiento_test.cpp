@@ -10,6 +10,7 @@
 
 #include "core/Unidades.h"
 #include "resources/celdex/Rejilla.h"
+#include "tests/support/faulty_files.h"
 #include "tests/tools/tablas/PruebaTablas.h"
 #include "tools/tablas/EntradasTablas.h"
 
@@ -80,9 +81,10 @@ TEST_F(TablaLevantamientoTest, SetUpDeletionsAndEditsReachTheirRecords) {
   struct Caso {
     int respuesta;
     std::string libro;
-  } casos[] = {// The first set-up goes with its station readings (its point readings stay); the
-               // height typed in the row that E2 then has is E2's.
-               {IDYES, kP1 + kP2 + kP3 + "\nS E2 1.700 12.3456\n" + kE2 + kP456},
+  } casos[] = {// The first set-up goes with its station readings (its point readings stay, and so
+               // does the empty line before it, which is no record); the height typed in the row
+               // that E2 then has is E2's.
+               {IDYES, "\n" + kP1 + kP2 + kP3 + "\nS E2 1.700 12.3456\n" + kE2 + kP456},
                // Kept in the book, the set-up has still left the grid: the row is still E2's.
                {IDNO, kS1 + kE1 + kP1 + kP2 + kP3 + "\nS E2 1.700 12.3456\n" + kE2 + kP456}};
   for (const Caso& c : casos) {
@@ -91,8 +93,9 @@ TEST_F(TablaLevantamientoTest, SetUpDeletionsAndEditsReachTheirRecords) {
       Responder(c.respuesta);
       t->BorrarFila(0);
       // A deletion is in the file at once; the edit only after OK.
-      EXPECT_EQ(ReadDeviceFile(kLibro),
-                c.respuesta == IDYES ? kP1 + kP2 + kP3 + kS2 + kE2 + kP456 : Fixture("libro.lea"));
+      EXPECT_EQ(ReadDeviceFile(kLibro), c.respuesta == IDYES
+                                            ? "\n" + kP1 + kP2 + kP3 + kS2 + kE2 + kP456
+                                            : Fixture("libro.lea"));
       t->FijarCelda(0, 1, "1.700");
       t->aceptada = 1;
     });
@@ -138,6 +141,31 @@ TEST_F(TablaLevantamientoTest, AStationReadingDeletedThenAFacePairEditedThroughT
   tabla.EditarLecturaElegida();
   EXPECT_EQ(g_haySegunda, 0);
   EXPECT_STREQ(g_dada.nombre, "B2");
+}
+
+TEST_F(TablaLevantamientoTest, AnEditTheBookDoesNotTakeIsToldAndTheViewShowsTheBook) {
+  CTablaLevantamiento tabla(kLibro);
+  tabla.FijarVista(VISTA_PUNTOS, -1);
+  tabla.filaActual = 1;
+  {
+    // The card refuses the last step of every replacement.
+    testsupport::FaultyFiles tarjeta;
+    tarjeta.FailRenames();
+    tabla.EditarLecturaElegida();
+  }
+  EXPECT_EQ(g_ediciones, 1);
+  EXPECT_EQ(Cajas(), V{Mensaje(2, 8, 98)});
+  EXPECT_EQ(ReadDeviceFile(kLibro), Fixture("libro.lea"));
+  // The rows as the book holds them: point 2 still of code EJE.
+  ASSERT_EQ(tabla.puntos.ObtenerNumElementos(), 6);
+  EXPECT_STREQ(tabla.puntos.ObtenerElemento(1)->nombre, "2");
+  EXPECT_STREQ(tabla.puntos.ObtenerElemento(1)->codigo, "EJE");
+  EXPECT_STREQ(tabla.lecturas.ObtenerElemento(5)->codigo, "EJE");
+  // The edit made again once the card takes it reaches the book.
+  tabla.filaActual = 1;
+  tabla.EditarLecturaElegida();
+  EXPECT_EQ(ReadDeviceFile(kLibro),
+            kS1 + kE1 + kP1 + "P 2 20.0000 100.0000 21.000 1.500 MURO\n" + kP3 + kS2 + kE2 + kP456);
 }
 
 TEST_F(TablaLevantamientoTest, AnOrientationTypedInDdMmSsIsStoredInGonsAndReadsAsTyped) {
@@ -251,7 +279,7 @@ TEST_F(TablaLevantamientoTest, OnTheRealWindowDeletionsAreWrittenAndCancelDropsT
   });
   MostrarEstacionesLibro(kLibro);
   ASSERT_TRUE(user.Finish());
-  EXPECT_EQ(libroTrasBorrar, kP1 + kP2 + kP3 + kS2 + kE2 + kP456);
+  EXPECT_EQ(libroTrasBorrar, "\n" + kP1 + kP2 + kP3 + kS2 + kE2 + kP456);
   // The height typed is not written after Cancel.
   EXPECT_EQ(ReadDeviceFile(kLibro), libroTrasBorrar);
 }

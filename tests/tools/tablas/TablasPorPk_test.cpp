@@ -76,8 +76,9 @@ TEST_F(TablasPorPkTest, SuperelevationWithTheStandardCrownAcceptedIsSortedByChai
   ASSERT_TRUE(user.Finish());
   EXPECT_EQ(bombeoMostrado, (V{bombeo, bombeo}));
   EXPECT_EQ(tabla.Guardar(), 1);
+  // The crown the file wrote "B" stays so; the one the action made is written as cross-falls.
   EXPECT_EQ(ReadDeviceFile("\\obra\\obra.per"),
-            "0.000 -2.000 -2.000\n75.000 1.5 -1.5\n100.000 -2.000 -2.000\n");
+            "0.000 B\n75.000 1.5 -1.5\n100.000 -2.000 -2.000\n");
 }
 
 TEST_F(TablasPorPkTest, CrossSectionsAcceptedAreSortedByChainageThenOffset) {
