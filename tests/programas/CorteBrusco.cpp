@@ -6,13 +6,14 @@
 // again. After every kill each file must hold its first contents byte for byte, then only
 // whole records with exactly the values stored, every store reported as done among them
 // (at most one more, whose report the kill cut off), and no half line; the next child goes
-// on from there. Then the same number of kills cut the writers that replace whole files
-// (ReemplazosCortados.cpp).
+// on from there. Then kills cut the writers that replace whole files, each writer as many
+// times (ReemplazosCortados.cpp).
 //
 // A writer joins the loop as one row of its table: the appenders below (Anotadores), the
 // replacing writers in ReemplazosCortados.cpp (Escritores).
 //
-//   corte_brusco [points in the file] [kills] [seed]     (defaults 100000 200 1)
+//   corte_brusco [points in the file] [kills] [seed] [kills of each replacing writer]
+//                                                         (defaults 100000 200 1 20)
 //
 // Prints one summary line for each loop; exit status 0 when nothing was lost or half
 // written.
@@ -246,6 +247,7 @@ int main(int argc, char** argv) {
   const long puntos = argc > 1 ? std::atol(argv[1]) : 100000;
   const int cortes = argc > 2 ? std::atoi(argv[2]) : 200;
   const unsigned semilla = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 1u;
+  const int cortesPorEscritor = argc > 4 ? std::atoi(argv[4]) : 20;
 
   std::string raiz = (std::filesystem::temp_directory_path() / "orvzq-corte-XXXXXX").string();
   if (!::mkdtemp(raiz.data())) return 1;
@@ -331,15 +333,21 @@ int main(int argc, char** argv) {
       confirmados, cortesEntreGuardados, ronda, espera.max(), temporalesVistos, temporalesAlFinal);
   bool sano = fallo.empty() && temporalesAlFinal <= 1;
 
+  const auto inicio = std::chrono::steady_clock::now();
   const ResultadoReemplazos reemplazos =
-      sano ? CortarReemplazos("\\obra\\reemplazos", cortes, &azar) : ResultadoReemplazos{};
+      sano ? CortarReemplazos("\\obra\\reemplazos", cortesPorEscritor, &azar)
+           : ResultadoReemplazos{};
   if (sano) {
+    std::string porEscritor;
+    for (const auto& [nombre, guardados] : reemplazos.porEscritor)
+      porEscritor += (porEscritor.empty() ? "" : ", ") + nombre + " " + std::to_string(guardados);
     std::printf(
-        "corte_brusco: replacing writers, %d kills: %s after %ld replacements confirmed; "
-        "temporaries left by kills seen %ld times\n",
-        cortes,
+        "corte_brusco: %zu replacing writers, %d kills each: %s after %ld replacements "
+        "confirmed (%s); temporaries left by kills seen %ld times; %.1f s\n",
+        reemplazos.porEscritor.size(), cortesPorEscritor,
         reemplazos.fallo.empty() ? "nothing lost or half written" : reemplazos.fallo.c_str(),
-        reemplazos.guardados, reemplazos.temporalesVistos);
+        reemplazos.guardados, porEscritor.c_str(), reemplazos.temporalesVistos,
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
     sano = reemplazos.fallo.empty();
   }
   std::error_code error;

@@ -1,8 +1,10 @@
 // The kill -9 loop over the writers that replace whole files: the surface, the
 // transformation definitions (GuardarTodas), the Txt and Mapex exports (through the
 // plug-in modules, loaded from the program folder as the program loads them), the
-// simple-section generator's file, the cross-section editor's file and a surveyed section
-// (ReemplazarSeccion, the text and then its index).
+// simple-section generator's file, the cross-section editor's file, a surveyed section
+// (ReemplazarSeccion, the text and then its index), and the writers that put a user's
+// edit back into the user's file: the points and chainage-values tables' saves, the field book's
+// edit, the code database, a base replaced in the bases file.
 //
 // Each writer stores numbered versions of its files; version v writes the contents of
 // v % 3, so three contents are enough to tell the last version stored (reported through
@@ -12,13 +14,24 @@
 // Each kill falls at a random moment of one writer's stores, so that a store that wrote its
 // file in place would often be cut with the file half written.
 //
+// A writer that puts an edit back into a user's file keeps every line it does not change:
+// its file holds before the day a header, comments and record lines its reader refuses
+// (one of them just before the last record), and each of the three contents must be that
+// file with one line changed, the edited record's. So every file found after a kill, being
+// one of them whole, still holds those lines, byte for byte and in their places.
+//
 // A writer joins the loop as one row of Escritores: its name, the files it replaces in the
-// order it replaces them, its store of a version and what it needs before the day.
+// order it replaces them, its store of a version, what it needs before the day and, for a
+// writer that edits one record of a user's file, that file's text before the day and the
+// edited record's line.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,11 +39,17 @@
 #include "geodesy/ListaTransformaciones.h"
 #include "platform/base/files.h"
 #include "platform/base/modules.h"
+#include "project/BaseCodigos.h"
+#include "project/FicheroLecturas.h"
+#include "project/RegistrosFichero.h"
+#include "project/RegistrosPuntos.h"
 #include "roadmodel/ConjuntoTransversales.h"
 #include "roadmodel/Superficie.h"
 #include "roadstakeout/GeneradorSeccionSencilla.h"
 #include "tests/programas/CorteBrusco.h"
 #include "tests/support/malla_superficie.h"
+#include "tools/tablas/TablaPuntos.h"
+#include "tools/tablas/TablasPorPk.h"
 
 namespace {
 
@@ -53,12 +72,17 @@ std::string En(const char* nombre) {
 
 // One writer: the files it replaces, in the order it replaces them, its store of a version
 // (1 when it reported success), and what it needs before the day, made before the children
-// are forked (null when nothing; false when it could not be made).
+// are forked (null when nothing; false when it could not be made). A writer that edits one
+// record of a user's file gives that file's (its first file's) text before the day, which
+// the loop writes, and the edited record's line in it (without its line end): every version
+// must be that text with that line, and only that line, changed. Null for the others.
 struct Escritor {
   const char* nombre;
   std::vector<std::string> ficheros;
   int (*guardar)(long version);
   bool (*preparar)();
+  std::string (*antes)() = nullptr;
+  const char* editada = nullptr;
 };
 
 // The surface: a 14 x 14 grid of points 5 m apart, two triangles a cell, as the program
@@ -176,28 +200,32 @@ int GuardarSeccionSencilla(long version) {
   return secciones.Grabar(En("sencilla.tra").c_str());
 }
 
-// A cross-section file of 120 sections of five vertices, with comment lines.
+// A cross-section file of 120 sections of five vertices, with comment lines, a header row
+// and two vertex lines the reader refuses for a decimal comma (in the section at 140 and
+// just before the last vertex).
 std::string TextoTransversales() {
-  std::string texto = "* eje 1\n* secciones del proyecto, tramo norte\n";
+  std::string texto = "* eje 1\n* secciones del proyecto, tramo norte\nPK DESPL COTA CODIGO\n";
   char linea[96];
   for (int k = 0; k < 120; ++k) {
     for (double desplazamiento : {-12.0, -6.0, 0.0, 6.0, 12.0}) {
+      if (k == 119 && desplazamiento == 12.0) texto += "1190.000 12,000 111.660 1\n";
       std::snprintf(linea, sizeof linea, "%8.3lf %8.3lf %8.3lf %s\n", 10.0 * k, desplazamiento,
                     100.0 + 0.1 * k - std::fabs(desplazamiento) / 50, desplazamiento ? "1" : "0");
       texto += linea;
     }
+    if (k == 14) texto += "140.000 0,000 11,000 EJE\n";
   }
   return texto;
 }
-bool PrepararEdicion() {
-  return platform::ReplaceFileContents(En("editada.tra").c_str(), TextoTransversales());
-}
-// What the cross-section editor writes on OK: the whole file as read, one vertex changed.
+// What the cross-section editor and table write on OK: the whole file as read, sorted, one
+// vertex changed.
 int GuardarEdicion(long version) {
   const std::string fichero = En("editada.tra");
   CConjuntoTransversales conjunto;
-  if (conjunto.Leer(fichero.c_str()) <= 0 || conjunto.lineasDescartadas > 0) return 0;
+  // The header row and the two refused vertex lines are no vertices.
+  if (conjunto.Leer(fichero.c_str()) <= 0 || conjunto.lineasDescartadas != 3) return 0;
   conjunto.vertices.ObtenerElementoExistente(302)->cota = 150.0 + version % 3;
+  conjunto.Ordenar();
   return conjunto.Grabar(fichero.c_str());
 }
 // A section surveyed at chainage 120 stored as the cross-section survey stores it: two to
@@ -239,6 +267,142 @@ std::string SeccionPorIndice() {
   return igual ? "" : "the surveyed section reads back other than its file holds it";
 }
 
+// ---- The writers that put a user's edit back into the user's file. Each file holds, besides
+// its records, a header, a comment and two record lines its reader refuses (a decimal comma,
+// a word where a number stands, a letter O for a zero), the second just before the last
+// record.
+
+// A user's file: the header and comment lines `cabecera`, then the record lines linea(0) ..
+// linea(n - 1) ("\n" ended, in snprintf's form), `rechazada` just before record k and
+// `ultima` just before the last record.
+std::string TextoUsuario(const char* cabecera, int n, int k, const char* rechazada,
+                         const char* ultima, const std::function<std::string(int)>& linea) {
+  std::string texto = cabecera;
+  for (int i = 0; i < n; ++i) {
+    if (i == k) texto += rechazada;
+    if (i == n - 1) texto += ultima;
+    texto += linea(i);
+  }
+  return texto;
+}
+// A line of at most 127 characters, as snprintf formats it.
+std::string Formato(const char* formato, ...) __attribute__((format(printf, 1, 2)));
+std::string Formato(const char* formato, ...) {
+  char linea[128];
+  va_list args;
+  va_start(args, formato);
+  std::vsnprintf(linea, sizeof linea, formato, args);
+  va_end(args);
+  return linea;
+}
+
+// 400 points, 1 to 400.
+std::string TextoTablaPuntos() {
+  return TextoUsuario("NOMBRE X Y Z CODIGO\n* levantamiento del 12 de marzo\n", 400, 149,
+                      "P150 441010.500 4478010.250 MURO\n",
+                      "P399 441498.750 4477700.250 6O3.990 COD0\n", [](int k) {
+                        const int i = k + 1;
+                        return Formato("%d %.3f %.3f %.3f COD%d\n", i, 441000.0 + 1.25 * i,
+                                       4478000.0 - 0.75 * i, 600.0 + 0.01 * i, i % 7);
+                      });
+}
+// A data table's save on OK (tools/tablas): the table read from its file as it opens it, its
+// `filas` rows every record and neither refused line, row `fila` edited.
+template <typename Tabla, typename Editar>
+int GuardarTabla(const char* nombre, int filas, int fila, Editar editar) {
+  Tabla tabla(En(nombre).c_str());
+  if (tabla.registros.ObtenerNumElementos() != filas) return 0;
+  editar(tabla.registros.ObtenerElementoExistente(fila));
+  tabla.aceptada = 1;
+  return tabla.Guardar();
+}
+// The points table's save (CTablaPuntos): point 200's height edited.
+int GuardarTablaPuntos(long version) {
+  return GuardarTabla<CTablaPuntos>("tabla.pun", 400, 199,
+                                    [&](RegPunto* p) { p->z = 700.25 + version % 3; });
+}
+
+// 300 chainage values every 10 m, sorted.
+std::string TextoPerfil() {
+  return TextoUsuario(
+      "PK COTA TEXTO\n* perfil del eje 1\n", 300, 2, "10,500 101.000 b\n", "2985.000 1O3.000 c\n",
+      [](int i) { return Formato("%.3f %.3f p%d\n", 10.0 * i, 100.0 + 0.02 * i, i); });
+}
+// The chainage-values table's save (CTablaLongitudinal, which writes its rows sorted by
+// chainage, then value): value 150 edited.
+int GuardarTablaPerfil(long version) {
+  return GuardarTabla<CTablaLongitudinal>("perfil.lon", 300, 150,
+                                          [&](RegPkValor* r) { r->valor = 120.5 + version % 3; });
+}
+
+// A set-up and 400 point readings, 1 to 400.
+std::string TextoLibro() {
+  return TextoUsuario(
+      "LIBRETA DE CAMPO\n* obra 1, 12 de marzo\n\nS E1 1.550 12.34567\n"
+      "E B1 0.0000 100.0000 50.000 1.500\n",
+      400, 99, "P 99B 20,0000 100,0000 21,000 1,500 EJE\n",
+      "P 399B 30.0000 1OO.0000 22.000 1.500 EJE\n", [](int k) {
+        const int i = k + 1;
+        return Formato("P %d %.4f 99.8765 %.3f 1.500 BORDE\n", i, 0.9 * i, 10.0 + 0.05 * i);
+      });
+}
+// The field book's edit as the traverse and the resection write it back: reading 200's
+// horizontal angle. The set-up, its observation and every point reading are records, and
+// neither refused line.
+int GuardarLibro(long version) {
+  const std::string fichero = En("libro.lea");
+  const int registros = ContarRegistrosLecturas(fichero.c_str());
+  if (registros != 402) return 0;
+  return GrabarCambiosLecturas(fichero.c_str(), registros, [&](int k, RegLectura* l) {
+    if (k != 200) return CambioLectura::Conservar;
+    l->hz = 250.1234 + version % 3;
+    return CambioLectura::Reemplazar;
+  });
+}
+
+// 80 codes, sorted.
+std::string TextoCodigos() {
+  return TextoUsuario("CODIGO NUMERO TIPO CAPA COLOR SIMBOLO\n* codigos de la obra\n", 80, 30,
+                      "FAROLA\t  4\tP\tURBANO\t 2,5\t\t0.000\n",
+                      "POSTE\t  5\tP\tURBANO\t 7,5\t\t0.000\n", [](int i) {
+                        return Formato("C%03d\t%3d\t%c\tCAPA%d\t%3d\t%s\t0.000\n", i, i,
+                                       i % 2 ? 'L' : 'P', i % 5, i % 9, i % 2 ? "" : "S1");
+                      });
+}
+// The code database's save: code 40's colour edited. Every code was read and neither
+// refused line.
+int GuardarCodigos(long version) {
+  const std::string fichero = En("obra.bdc");
+  CVectorBloques<RegCodigo> codigos(128);
+  int cuenta = 0;
+  if (!LeerBaseCodigos(&cuenta, &codigos, fichero.c_str()) || cuenta != 80) return 0;
+  codigos.ObtenerElementoExistente(40)->color = 20 + static_cast<int>(version % 3);
+  return GrabarBaseCodigos(cuenta, &codigos, fichero.c_str());
+}
+
+// 200 bases B001 to B200 sorted by name, with the line ends of a desktop editor (CR LF).
+std::string TextoBases() {
+  return TextoUsuario("NOMBRE X Y Z FACTOR DESCRIPCION\r\n* bases de replanteo\r\n", 200, 59,
+                      "B059X 1100.5 2100.25 1.0 estaca\r\n",
+                      "B199X 1200.000 2200.000 1O2.000 1.0 mal\r\n", [](int k) {
+                        const int i = k + 1;
+                        return Formato("B%03d %.3f %.3f %.3f 1.00000000 clavo %d\r\n", i,
+                                       1000.0 + 2.5 * i, 2000.0 + 1.5 * i, 100.0 + 0.01 * i, i);
+                      });
+}
+// A base computed again replaced in the bases file, as the resection and the traverse's
+// new base store it: base 120's height. Every base line is a base and neither refused line.
+int GuardarBase(long version) {
+  const std::string fichero = En("obra.bse");
+  RegBase base{};
+  if (ContarRegistrosDeTipo(fichero.c_str(), TIPO_FICHERO_BASES) != 200 ||
+      !LeerRegistro(fichero.c_str(), TIPO_FICHERO_BASES, &base, 120))
+    return 0;
+  base.z = 300.5 + version % 3;
+  return ReemplazarRegistro(fichero.c_str(), TIPO_FICHERO_BASES, sizeof base, 120, &base,
+                            CompararNombresBase);
+}
+
 const std::vector<Escritor>& Escritores() {
   static const std::vector<Escritor> escritores = {
       {"surface", {"obra.sup"}, GuardarSuperficie, PrepararSuperficie},
@@ -249,11 +413,49 @@ const std::vector<Escritor>& Escritores() {
       {"Txt export", {"exportados.txt"}, GuardarTxt, PrepararTxt},
       {"Mapex export", {"mapa.dbf", "mapa.shx", "mapa.shp"}, GuardarMapex, PrepararMapex},
       {"simple section", {"sencilla.tra"}, GuardarSeccionSencilla, nullptr},
-      {"cross-section editor", {"editada.tra"}, GuardarEdicion, PrepararEdicion},
+      {"cross-section editor",
+       {"editada.tra"},
+       GuardarEdicion,
+       nullptr,
+       TextoTransversales,
+       " 600.000    0.000  106.000 0"},
       {"surveyed section",
        {"levantada.tra", "levantada.bin"},
        GuardarSeccionLevantada,
        PrepararSeccionLevantada},
+      // The edited records' lines as the texts before the day write them (python3:
+      // '%d %.3f %.3f %.3f COD%d' % (200, 441000 + 1.25 * 200, 4478000 - 0.75 * 200,
+      // 600 + 0.01 * 200, 200 % 7), and so on).
+      {"points table",
+       {"tabla.pun"},
+       GuardarTablaPuntos,
+       nullptr,
+       TextoTablaPuntos,
+       "200 441250.000 4477850.000 602.000 COD4"},
+      {"chainage-values table",
+       {"perfil.lon"},
+       GuardarTablaPerfil,
+       nullptr,
+       TextoPerfil,
+       "1500.000 103.000 p150"},
+      {"field-book edit",
+       {"libro.lea"},
+       GuardarLibro,
+       nullptr,
+       TextoLibro,
+       "P 199 179.1000 99.8765 19.950 1.500 BORDE"},
+      {"code database",
+       {"obra.bdc"},
+       GuardarCodigos,
+       nullptr,
+       TextoCodigos,
+       "C040\t 40\tP\tCAPA0\t  4\tS1\t0.000"},
+      {"base replaced",
+       {"obra.bse"},
+       GuardarBase,
+       nullptr,
+       TextoBases,
+       "B121 1302.500 2181.500 101.210 1.00000000 clavo 121"},
   };
   return escritores;
 }
@@ -261,8 +463,11 @@ const std::vector<Escritor>& Escritores() {
 // The folder, and what each writer needs before the day. "" when all is ready.
 std::string Preparar() {
   if (!CreateDirectory(g_datos.carpeta.c_str())) return "the folder cannot be made";
-  for (const Escritor& e : Escritores())
-    if (e.preparar && !e.preparar()) return std::string("the ") + e.nombre + " cannot be prepared";
+  for (const Escritor& e : Escritores()) {
+    if ((e.antes && !platform::ReplaceFileContents(En(e.ficheros[0].c_str()).c_str(), e.antes())) ||
+        (e.preparar && !e.preparar()))
+      return std::string("the ") + e.nombre + " cannot be prepared";
+  }
   return "";
 }
 
@@ -297,19 +502,67 @@ size_t Temporales() {
 // The three contents of every writer's files, [writer][version % 3][file].
 using Contenidos = std::vector<std::vector<std::vector<std::string>>>;
 
+// The lines of a text, each with its line end.
+std::vector<std::string> Lineas(const std::string& texto) {
+  std::vector<std::string> lineas;
+  for (size_t inicio = 0; inicio < texto.size();) {
+    const size_t fin = std::min(texto.find('\n', inicio), texto.size() - 1) + 1;
+    lineas.push_back(texto.substr(inicio, fin - inicio));
+    inicio = fin;
+  }
+  return lineas;
+}
+
+// "" when `despues` is `antes` with exactly one line changed, the line `editada` (without its
+// line end), every other line as it stood.
+std::string UnaLineaCambiada(const std::string& antes, const std::string& despues,
+                             const std::string& editada) {
+  const std::vector<std::string> a = Lineas(antes), d = Lineas(despues);
+  if (a.size() != d.size())
+    return std::to_string(a.size()) + " lines became " + std::to_string(d.size());
+  size_t distintas = 0, cambiada = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == d[i]) continue;
+    ++distintas;
+    cambiada = i;
+  }
+  if (distintas != 1) return std::to_string(distintas) + " lines changed";
+  const std::string linea = a[cambiada].substr(0, a[cambiada].find_first_of("\r\n"));
+  return linea == editada ? ""
+                          : "line " + std::to_string(cambiada + 1) + " changed, \"" + linea + "\"";
+}
+
 // Versions 1 to 3 of every writer, unkilled: their contents, and the time of each writer's
-// store (the third, timed in a child). "" when all were stored.
+// store, the longest of the three (each stored in a child, as the loop stores: a store's time
+// varies much with the file system's syncs, and a kill timed on a short one would mostly fall
+// before the first store ends). A writer that edits one record leaves every other line of its
+// file as it stood before the day, and each file differs in the three. "" when all were
+// stored so.
 std::string GuardarTresVersiones(Contenidos* contenidos, std::vector<long>* duracion) {
   const std::vector<Escritor>& escritores = Escritores();
   for (long version = 1; version <= 3; ++version) {
     for (size_t w = 0; w < escritores.size(); ++w) {
-      if (version < 3 ? !escritores[w].guardar(version) : ((*duracion)[w] = CronometrarEnHijo([&] {
-                                                             return escritores[w].guardar(version);
-                                                           })) < 0)
-        return std::string("the ") + escritores[w].nombre + " could not be stored";
-      for (const std::string& fichero : escritores[w].ficheros)
+      const Escritor& e = escritores[w];
+      const long us = CronometrarEnHijo([&] { return e.guardar(version); });
+      (*duracion)[w] = std::max((*duracion)[w], us);
+      if (us < 0) return std::string("the ") + e.nombre + " could not be stored";
+      for (const std::string& fichero : e.ficheros)
         (*contenidos)[w][version % 3].push_back(Leer(fichero));
+      const std::string cambio =
+          e.antes ? UnaLineaCambiada(e.antes(), (*contenidos)[w][version % 3][0], e.editada) : "";
+      if (!cambio.empty())
+        return e.ficheros[0] + " (" + e.nombre + ") is not its first contents with the edited " +
+               "record's line changed: " + cambio;
     }
+  }
+  // A file alike in two versions would not tell after a kill which one it holds, and a store
+  // that changed nothing would pass.
+  for (size_t w = 0; w < escritores.size(); ++w) {
+    const auto& c = (*contenidos)[w];
+    for (size_t f = 0; f < escritores[w].ficheros.size(); ++f)
+      if (c[0][f] == c[1][f] || c[1][f] == c[2][f] || c[0][f] == c[2][f])
+        return escritores[w].ficheros[f] + " (" + escritores[w].nombre +
+               ") is alike in two of its three versions";
   }
   return "";
 }
@@ -339,18 +592,21 @@ std::string ComprobarEscritor(size_t w, const Contenidos& contenidos, long* vers
 
 }  // namespace
 
-ResultadoReemplazos CortarReemplazos(const char* carpeta, int cortes, std::mt19937* azar) {
+ResultadoReemplazos CortarReemplazos(const char* carpeta, int cortesPorEscritor,
+                                     std::mt19937* azar) {
   ResultadoReemplazos r;
   g_datos.carpeta = carpeta;
   r.fallo = Preparar();
   if (!r.fallo.empty()) return r;
   const std::vector<Escritor>& escritores = Escritores();
   const size_t n = escritores.size();
+  for (const Escritor& e : escritores) r.porEscritor.emplace_back(e.nombre, 0);
   Contenidos contenidos(n, std::vector<std::vector<std::string>>(3));
   std::vector<long> duracion(n, 0);
   r.fallo = GuardarTresVersiones(&contenidos, &duracion);
   std::vector<long> versiones(n, 3);
 
+  const int cortes = cortesPorEscritor * static_cast<int>(n);
   for (int corte = 0; corte < cortes && r.fallo.empty(); ++corte) {
     // One writer stores again and again, the writers in turn, and the kill falls within
     // its first two stores: anywhere in a store, however long the store takes this time.
@@ -367,6 +623,7 @@ ResultadoReemplazos CortarReemplazos(const char* carpeta, int cortes, std::mt199
       std::memcpy(&hecho, avisos.data() + i, sizeof hecho);
       versiones[hecho.escritor] = hecho.version;
       ++r.guardados;
+      ++r.porEscritor[static_cast<size_t>(hecho.escritor)].second;
     }
     for (size_t w = 0; w < n && r.fallo.empty(); ++w)
       r.fallo = ComprobarEscritor(w, contenidos, &versiones[w]);
