@@ -8,8 +8,6 @@
 // chainage check and every writer of the cross-section file.
 #include "tests/shell/EscriturasFichero.h"
 
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -353,8 +351,8 @@ int GrabarTablaTransversales(const std::string& fichero, bool cambiar, std::stri
   return SinPantalla([&] { return tabla.Guardar(); }, caja);
 }
 
-// The road stake-out's section view opened at 120 on the project's alignment (straight from
-// (1000, 2000) due east to 150, right-hand arc of radius 200 to 300), its section editor run
+// The road stake-out's section view opened at 120 on the project's alignment (a straight from
+// (1000, 2000) due east to 300), its section editor run
 // (changing vertex (120, 0)'s code when asked) and the view left.
 bool g_cambiarEnEditor = false;
 int EditorCambiaCodigo(CVectorBloques<RegPuntoTransversal>* seccion) {
@@ -365,15 +363,9 @@ int EditorCambiaCodigo(CVectorBloques<RegPuntoTransversal>* seccion) {
   return 1;
 }
 int GrabarEnVistaSeccion(const std::string& fichero, bool cambiar, std::string* caja) {
-  char eje[512];
-  const double t = 0.75;
-  std::snprintf(eje, sizeof eje,
-                "0.000 1000.000 2000.000 100.0000 0.000 0.000\n"
-                "150.000 1150.000 2000.000 100.0000 0.000 200.000\n"
-                "300.000 %0.6lf %0.6lf %0.6lf 0.000 0.000\n",
-                1150.0 + 200.0 * std::sin(t), 1800.0 + 200.0 * std::cos(t),
-                100.0 + t * 200.0 / M_PI);
-  platform::ReplaceFileContents(FicheroDe(COMPONENTE_EJE).c_str(), eje);
+  platform::ReplaceFileContents(FicheroDe(COMPONENTE_EJE).c_str(),
+                                "0.000 1000.000 2000.000 100.0000 0.000 0.000\n"
+                                "300.000 1300.000 2000.000 100.0000 0.000 0.000\n");
   RegConfiguracion configuracion = g_Configuracion.Copia();
   configuracion.prolongarEje = 0;
   g_Configuracion.Fijar(configuracion);
