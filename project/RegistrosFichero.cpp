@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -742,22 +743,43 @@ bool MismoNumero(const std::string& original, const std::string& formateado) {
   return formateado == texto;
 }
 
-// A changed record's new line (nuevo, formatted) with every number that the record's line
-// `original` holds, where the formatter's text of the record as read (`leido`) and of the
-// changed record agree, put back as the line held it. The words of the three must line up
-// one to one; otherwise the new line stays as formatted.
-std::string ConservarNumeros(const std::string& original, const std::string& leido,
-                             const std::string& nuevo) {
+// A changed record's line: the record's line as the file holds it (`original`) with only the
+// words the change changed, where the formatter's text of the record as read (`leido`) and
+// of the changed record (`nuevo`, formatted) differ, taken from `nuevo`; every other word,
+// and the blanks between them, as the line held them, so that a number the user did not
+// edit keeps the digits it was written with. The words of the line and of `leido` must line
+// up one to one (otherwise `nuevo` is written as formatted); those of `nuevo` pair with them
+// by position, all of them when it has as many, else those before its first word that
+// differs from `leido`'s (a code added, removed or split), and from there on the line is
+// `nuevo`'s. A word kept must be `leido`'s as the line wrote it: the same text, or a number
+// that the formatter writes as `leido` does; else it is taken from `nuevo` too.
+std::string LineaCambiada(const std::string& original, const std::string& leido,
+                          const std::string& nuevo) {
   const std::vector<Palabra> o = Palabras(original), l = Palabras(leido), n = Palabras(nuevo);
-  if (o.size() != l.size() || l.size() != n.size()) return nuevo;
-  std::string linea = nuevo;
+  if (o.size() != l.size()) return nuevo;
+  auto palabra = [](const std::string& texto, const Palabra& p) {
+    return texto.substr(p.inicio, p.fin - p.inicio);
+  };
+  std::size_t pares = n.size();
+  if (n.size() != l.size()) {
+    pares = 0;
+    while (pares < n.size() && pares < l.size() &&
+           palabra(nuevo, n[pares]) == palabra(leido, l[pares]))
+      ++pares;
+  }
+  if (pares == 0) return nuevo;
+  // The line up to its last paired word, then the rest: the line's own when every word
+  // paired, else `nuevo`'s.
+  std::string linea = pares == n.size() && pares == o.size()
+                          ? original + "\n"
+                          : original.substr(0, o[pares - 1].fin) + nuevo.substr(n[pares - 1].fin);
   // From the last word back, so that the positions of the earlier ones stay.
-  for (std::size_t k = n.size(); k-- > 0;) {
-    const std::string enFichero = original.substr(o[k].inicio, o[k].fin - o[k].inicio);
-    const std::string comoLeido = leido.substr(l[k].inicio, l[k].fin - l[k].inicio);
-    if (nuevo.compare(n[k].inicio, n[k].fin - n[k].inicio, comoLeido) != 0) continue;
-    if (enFichero == comoLeido || !MismoNumero(enFichero, comoLeido)) continue;
-    linea.replace(n[k].inicio, n[k].fin - n[k].inicio, enFichero);
+  for (std::size_t k = pares; k-- > 0;) {
+    const std::string enFichero = palabra(original, o[k]);
+    const std::string comoLeido = palabra(leido, l[k]);
+    const bool comoEstaba = nuevo.compare(n[k].inicio, n[k].fin - n[k].inicio, comoLeido) == 0;
+    if (comoEstaba && (enFichero == comoLeido || MismoNumero(enFichero, comoLeido))) continue;
+    linea.replace(o[k].inicio, o[k].fin - o[k].inicio, palabra(nuevo, n[k]));
   }
   return linea;
 }
@@ -765,7 +787,16 @@ std::string ConservarNumeros(const std::string& original, const std::string& lei
 }  // namespace
 
 int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLinea& registroDe,
-                         const std::vector<FilaTabla>& filas, std::size_t maximo) {
+                         const std::vector<FilaTabla>& filas, std::size_t maximo, bool limitado) {
+  if (!fichero || !*fichero) return 0;
+  std::string texto;
+  if (platform::FileExists(fichero) && !platform::ReadFileContents(fichero, &texto)) return 0;
+  return GrabarFilasEnTexto(texto, fichero, registros, registroDe, filas, maximo, limitado);
+}
+
+int GrabarFilasEnTexto(const std::string& texto, const char* fichero, int registros,
+                       const RegistroDeLinea& registroDe, const std::vector<FilaTabla>& filas,
+                       std::size_t maximo, bool limitado) {
   if (!fichero || !*fichero || registros < 0 || !registroDe) return 0;
   // Which rows came from which records, and the records whose row has a text of its own (only
   // those are formatted as read, to tell a changed row from an unchanged one).
@@ -779,17 +810,17 @@ int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLin
     lugares.push_back(k);
   }
   std::sort(lugares.begin(), lugares.end());
-  std::string texto;
-  if (platform::FileExists(fichero) && !platform::ReadFileContents(fichero, &texto)) return 0;
   // The file's records: the line of each, where its text lies and the reader's text of it.
   struct Leido {
     std::size_t linea;
     std::size_t inicio;
     std::size_t finTexto;
-    std::string texto;  // only for a record whose row has a text
+    std::string texto;       // only for a record whose row has a text
+    std::size_t otrasAntes;  // the lines that are no record before it
   };
   std::vector<Leido> leidos;
   leidos.reserve(static_cast<std::size_t>(registros));
+  std::vector<std::size_t> otras;  // the lines that are no record: their line numbers
   std::size_t lineas = 0;
   std::vector<char> buffer;
   bool sobran = false;
@@ -804,7 +835,9 @@ int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLin
         if (registroDe(linea, conTexto ? &registro : nullptr)) {
           if (k >= filaDe.size()) sobran = true;
           leidos.push_back({lineas, trozo.inicio, trozo.finTexto,
-                            conTexto ? LineaSola(registro) : std::string()});
+                            conTexto ? LineaSola(registro) : std::string(), otras.size()});
+        } else {
+          otras.push_back(lineas);
         }
         ++lineas;
       },
@@ -818,41 +851,59 @@ int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLin
   // that takes its place (empty: the line goes).
   std::vector<std::string> puesto(leidos.size());
   std::vector<char> queda(leidos.size(), 0);  // its own row is back in it as it was read
+  // New rows behind a line that is no record, by its place in `otras`.
+  std::map<std::size_t, std::string> trasOtra;
   bool correcto = true;
   auto formateada = [&](std::string linea) {
-    // A record line longer than its readers take would read back as two.
-    if (maximo == MAX_CARACTERES_LINEA_REGISTRO)
-      correcto = correcto && ComprobarLargoRegistro(linea.c_str());
+    // A record line longer than its readers take would read back as another record.
+    if (limitado) correcto = correcto && ComprobarLargoRegistro(linea.c_str());
     return linea;
   };
-  std::string nuevas;  // new rows waiting for their place
-  std::string cola;    // new rows of a file without records
-  int lugar = -1;      // the place (in `lugares`) of the last row read so far
-  auto colocarNuevas = [&] {
-    if (nuevas.empty()) return;
-    if (lugar >= 0) {
-      // After the row before them.
-      const std::size_t k = static_cast<std::size_t>(lugares[static_cast<std::size_t>(lugar)]);
-      if (queda[k]) puesto[k] = original(leidos[k]) + "\n";
-      queda[k] = 0;
-      puesto[k] += nuevas;
-    } else if (!lugares.empty()) {
-      // Before every row read: at the place of the first (whose row comes next).
-      puesto[static_cast<std::size_t>(lugares[0])] = nuevas;
-    } else if (!leidos.empty()) {
-      puesto[0] += nuevas;
-    } else {
-      cola += nuevas;
+  std::string cola;         // new rows of a file without records
+  int lugar = -1;           // the place (in `lugares`) of the last row read so far
+  std::size_t pasadas = 0;  // the lines between it and the next that new rows went behind
+  auto colocarNueva = [&](const FilaTabla& fila) {
+    const std::string linea = formateada(LineaSola(fila.texto));
+    if (leidos.empty()) {
+      cola += linea;
+      return;
     }
-    nuevas.clear();
+    // The lines that are no record between the place of the row before and of the row after.
+    const bool conAnterior = lugar >= 0;
+    const bool conSiguiente = static_cast<std::size_t>(lugar + 1) < lugares.size();
+    const std::size_t base =
+        conAnterior ? static_cast<std::size_t>(lugares[static_cast<std::size_t>(lugar)]) : 0;
+    const std::size_t siguiente =
+        conSiguiente ? static_cast<std::size_t>(lugares[static_cast<std::size_t>(lugar + 1)]) : 0;
+    const std::size_t desde = leidos[base].otrasAntes;
+    const std::size_t entre = (conSiguiente ? leidos[siguiente].otrasAntes : otras.size()) - desde;
+    std::size_t hueco = 0;
+    if (fila.hueco != HUECO_POR_DEFECTO)
+      hueco = std::min(static_cast<std::size_t>(std::max(fila.hueco, 0)), entre);
+    hueco = std::max(hueco, pasadas);
+    pasadas = hueco;
+    if (hueco == 0 && conAnterior) {
+      // Right after the row before.
+      if (queda[base]) puesto[base] = original(leidos[base]) + "\n";
+      queda[base] = 0;
+      puesto[base] += linea;
+    } else if (hueco == entre && conSiguiente) {
+      // Right before the row after, whose line is not placed yet.
+      puesto[siguiente] += linea;
+    } else if (hueco == 0) {
+      // No row read before or after: at the first record's place (its row deleted).
+      puesto[0] += linea;
+    } else {
+      trasOtra[desde + hueco - 1] += linea;
+    }
   };
   for (const FilaTabla& fila : filas) {
     if (fila.registro == FILA_NUEVA) {
-      nuevas += formateada(LineaSola(fila.texto));
+      colocarNueva(fila);
       continue;
     }
-    colocarNuevas();
     ++lugar;
+    pasadas = 0;
     const std::size_t propio = static_cast<std::size_t>(fila.registro);
     const std::size_t destino = static_cast<std::size_t>(lugares[static_cast<std::size_t>(lugar)]);
     const std::string linea = fila.texto.empty() ? std::string() : LineaSola(fila.texto);
@@ -865,19 +916,25 @@ int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLin
       }
     } else {
       puesto[destino] +=
-          formateada(ConservarNumeros(original(leidos[propio]), leidos[propio].texto, linea));
+          formateada(LineaCambiada(original(leidos[propio]), leidos[propio].texto, linea));
     }
   }
-  colocarNuevas();
   if (!correcto) return 0;
-  std::size_t numero = 0, siguiente = 0;
+  std::size_t numero = 0, siguiente = 0, otra = 0;
+  std::string conNuevas;
   return CopiarTextoCambiando(
       texto, fichero,
-      [&](char*, const TrozoLinea&) -> const std::string* {
+      [&](char*, const TrozoLinea& trozo) -> const std::string* {
         const std::size_t i = numero++;
-        if (siguiente >= leidos.size() || leidos[siguiente].linea != i) return nullptr;
-        const std::size_t k = siguiente++;
-        return queda[k] ? nullptr : &puesto[k];
+        if (siguiente < leidos.size() && leidos[siguiente].linea == i) {
+          const std::size_t k = siguiente++;
+          return queda[k] ? nullptr : &puesto[k];
+        }
+        const auto nuevas = trasOtra.find(otra++);
+        if (nuevas == trasOtra.end()) return nullptr;
+        conNuevas =
+            texto.substr(trozo.inicio, trozo.finTexto - trozo.inicio) + "\n" + nuevas->second;
+        return &conNuevas;
       },
       [&] { return cola; }, maximo);
 }

@@ -186,22 +186,33 @@ const char* FinDeLineaDeTexto(const std::string& texto);
 //   given: a table that kept its order puts every row back in its own record's place, a
 //   table sorted for the save fills the same places in its new order;
 // - writes a row that is its record as read (no text given, or the text of the record as
-//   read) as its record's line stood, byte for byte; a changed row is written as formatted,
-//   except that each number of the record's line whose formatted text did not change stays
-//   as it was written (a number the user did not edit is not rounded to the formatter's
-//   decimals);
-// - puts a new row right after the row before it; new rows before every row read go at the
-//   place of the file's first record, and into a file without records behind its last line.
+//   read) as its record's line stood, byte for byte; in a changed row's line only the words
+//   whose formatted text changed take the formatter's text, every other word and blank
+//   staying as it was written (a number the user did not edit is not rounded to the
+//   formatter's decimals); where that cannot be told word by word (the line's words are not
+//   those of its record's formatted text) the row is written as formatted;
+// - puts a new row among the lines that are no record between the place of the row before it
+//   (the file's first record when none is before it) and the place of the row after it (the
+//   file's end when none is after it), behind as many of them as its `hueco` says and behind
+//   the new rows before it; by default right after the row before it, or, when none is before
+//   it, at the place of the file's first record; into a file without records behind its
+//   last line.
 // After a save the file's records are the rows, in the order given.
 
 // The record of a new row.
 constexpr int FILA_NUEVA = -1;
+// The place of a new row that does not name one (see above).
+constexpr int HUECO_POR_DEFECTO = -1;
 
 // One row of a table on its way back to its file.
 struct FilaTabla {
   int registro;       // the record the row was read as; FILA_NUEVA for a row the file did not hold
   std::string texto;  // the row's formatted line, "\n" at its end; empty: the row is its record
                       // as read, unchanged (a new row always has its text)
+  // A new row's place: how many of the lines that are no record between the rows before and
+  // after it (as the file's lines are split) go before it; HUECO_POR_DEFECTO, or more than
+  // there are, as described above.
+  int hueco = HUECO_POR_DEFECTO;
 };
 
 // Whether the table's reader takes a record from a line (as a reader gets it, which it may
@@ -212,13 +223,20 @@ using RegistroDeLinea = std::function<bool(char* linea, std::string* texto)>;
 
 // Writes the rows into the file, atomically. `registros` is the number of records the table
 // read from it (a missing file holds none and is created). The file's lines are split as its
-// readers split them (`maximo`, as RecorrerLineasTexto). 1 when written; 0, the file as it
-// was, when the file cannot be read or written, does not hold `registros` records any more
-// (it changed since it was read), a row names a record that is not there or that another row
-// names, or a written record line would pass 255 characters (error box (2,8,4)).
+// readers split them (`maximo`, as RecorrerLineasTexto); with `limitado` its readers look at
+// no more than 255 characters of a line. 1 when written; 0, the file as it was, when the file
+// cannot be read or written, does not hold `registros` records any more (it changed since it
+// was read), a row names a record that is not there or that another row names, or, limitado,
+// a written record line would pass 255 characters (error box (2,8,4)).
 int GrabarFilasEnFichero(const char* fichero, int registros, const RegistroDeLinea& registroDe,
                          const std::vector<FilaTabla>& filas,
-                         std::size_t maximo = MAX_CARACTERES_LINEA_REGISTRO);
+                         std::size_t maximo = MAX_CARACTERES_LINEA_REGISTRO, bool limitado = true);
+// The same into the file whose bytes a writer has already read (texto): a writer that finds
+// the rows' records in those bytes itself saves what it read, not what the file may hold by
+// then.
+int GrabarFilasEnTexto(const std::string& texto, const char* fichero, int registros,
+                       const RegistroDeLinea& registroDe, const std::vector<FilaTabla>& filas,
+                       std::size_t maximo = MAX_CARACTERES_LINEA_REGISTRO, bool limitado = true);
 
 // The reader of a record kind (0 to 5, 7 and 8) as GrabarFilasEnFichero wants it: the
 // record lines its parser takes (points by the parser of the file's extension), each as its

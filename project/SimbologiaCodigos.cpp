@@ -223,7 +223,7 @@ int GrabarFicheroSimbologia(const char* fichero, CVectorBloques<RegSimbologiaCod
     filas.push_back({registro, FormatearLineaSimbologia(*e)});
   }
   return GrabarFilasEnFichero(fichero, static_cast<int>(codigos.size()), leer, filas,
-                              LINEAS_ENTERAS);
+                              LINEAS_ENTERAS, false);
 }
 
 int BuscarSimbologia(CVectorBloques<RegSimbologiaCodigo>* lista, const char* codigo) {

@@ -185,7 +185,7 @@ TEST_F(ListadoTest, EditingAFacePairRewritesOnlyTheChangedFace) {
   EXPECT_EQ(FilaQueEmpieza(filas, "E1|B3|"), -1);
   EXPECT_EQ(inversa, "0.0001");  // 0.0005 gons = 1.62", whole seconds
   EXPECT_EQ(ReadDeviceFile(kLibro),
-            LibroCon({{"E B3 0.0005 300.0000 60.002 1.600", "E B3 0.0019 300.0000 60.002 1.600 "}}));
+            LibroCon({{"E B3 0.0005 300.0000 60.002 1.600", "E B3 0.0019 300.0000 60.002 1.600"}}));
 }
 
 TEST_F(ListadoTest, AnEditAfterADeletionReachesTheRecordItWasMadeOn) {

@@ -203,9 +203,9 @@ TEST_F(FicherosHostiles, CrossSections) {
     // first line names none (a header row, a comment, "nan") is left as it is.
     const bool rehace = SeccionesSinNumerar("\\t.tra") == 1;
     EXPECT_EQ(RenumerarPuntosSecciones("\\t.tra"), 1);
-    const std::string renumerado = Reemplazada(
-        Reemplazada(v.contenido, "100.000 -5.000 50.000", " 100.000   -5.000   50.000 1\n"),
-        "100.000 5.000 50.100", " 100.000    5.000   50.100 1\n");
+    const std::string renumerado =
+        Reemplazada(Reemplazada(v.contenido, "100.000 -5.000 50.000", "100.000 -5.000 50.000 1\n"),
+                    "100.000 5.000 50.100", "100.000 5.000 50.100 1\n");
     EXPECT_EQ(ReadDeviceFile("\\t.tra"), rehace ? renumerado : v.contenido);
   }
 }

@@ -1,5 +1,5 @@
 // Writing a cross-section file again from a list of vertices: which line holds which vertex,
-// where the lines that are no vertex and the new vertices go, the decimals of a written
+// where the lines that are no vertex and the new vertices go, the digits of a written
 // number, and the refusals that leave the file as it was.
 #include "project/ReescrituraTransversales.h"
 
@@ -55,6 +55,14 @@ TEST_F(ReescrituraTransversales, OnlyTheLinesOfChangedVerticesChange) {
       // vertex line after it, the header stays first.
       {"out of order", "PK D C\n120 0 1 B\n* nota de 100\n100 0 1 A\n",
        [](Lista& l) { Ordenar(l); }, "PK D C\n* nota de 100\n100 0 1 A\n120 0 1 B\n"},
+      // Sorted with a vertex deleted, the file's last line without a line end: the deleted
+      // vertex's note goes with the line after it, and the file still ends unended.
+      {"out of order, deleted", "120 0 1 B\n* nota de 110\n110 0 1 C\n* nota de 100\n100 0 1 A",
+       [](Lista& l) {
+         Ordenar(l);
+         l.EliminarElementos(static_cast<int>(Buscar(l, 110, 1) - l.ObtenerElemento(0)), 1);
+       },
+       "* nota de 110\n* nota de 100\n100 0 1 A\n120 0 1 B"},
       // A vertex deleted: the note before it stays before the next line that stays.
       {"deleted", "* cabecera\n100 0 1 A\n* nota de 110\n110 0 1 C\n120 0 1 B\n",
        [](Lista& l) {
@@ -62,23 +70,29 @@ TEST_F(ReescrituraTransversales, OnlyTheLinesOfChangedVerticesChange) {
        },
        "* cabecera\n100 0 1 A\n* nota de 110\n120 0 1 B\n"},
       // A line of more than 255 characters is one line: it stays whole, and so does a line
-      // the reader refuses, while the vertex after it takes its new text.
+      // the reader refuses, while the vertex after it takes its new elevation, the rest of
+      // its line as it was written.
       {"long line", "100 0 1 " + largo + "\n120 0 abc X\n120 5 1 B",
        [](Lista& l) { Buscar(l, 120, 1)->cota = 2; },
-       "100 0 1 " + largo + "\n120 0 abc X\n 120.000    5.000    2.000 B\n"},
-      // New vertices: a typed value keeps its decimals, a computed one has three.
+       "100 0 1 " + largo + "\n120 0 abc X\n120 5 2.000 B\n"},
+      // An edited vertex: the number edited in "%.3lf", every number not edited as the line
+      // wrote it, however many decimals it has (none rounded to the file's three).
+      {"edited vertex", "130\t1.23456789  5.00049 N\n",
+       [](Lista& l) { Buscar(l, 130, 5.00049)->cota = 6.25; }, "130\t1.23456789  6.250 N\n"},
+      // New vertices in the file's layout "%8.3lf %8.3lf %8.3lf %s" (python3: '%8.3f' % v).
       {"new vertex", "100 0 1 A\n",
        [](Lista& l) {
          l.Anadir(Punto(130, 1.23456789, 2.0 / 3.0, "N"));
          l.Anadir(Punto(140, -0.0005, 1e5, ""));
        },
-       "100 0 1 A\n 130.000 1.23456789    0.667 N\n 140.000  -0.0005 100000.000 \n"},
+       "100 0 1 A\n 130.000    1.235    0.667 N\n 140.000   -0.001 100000.000 \n"},
       // A byte-order mark and CR LF line ends stay; the changed line keeps its own end.
       {"byte-order mark",
        "\xEF\xBB\xBF"
        "100 0 1 A\r\n120 0 1 B\r\n",
        [](Lista& l) { Buscar(l, 100, 1)->cota = 2; },
-       "\xEF\xBB\xBF 100.000    0.000    2.000 A\r\n120 0 1 B\r\n"},
+       "\xEF\xBB\xBF"
+       "100 0 2.000 A\r\n120 0 1 B\r\n"},
       // Vertices with one chainage and offset: each keeps a line of its own, an unchanged one
       // its own line first.
       {"same key", "100 0 1 A\n100 0 1 A\n100 0 3 A\n",
@@ -89,7 +103,7 @@ TEST_F(ReescrituraTransversales, OnlyTheLinesOfChangedVerticesChange) {
              break;
            }
        },
-       "100 0 1 A\n 100.000    0.000    2.000 A\n100 0 3 A\n"},
+       "100 0 1 A\n100 0 2.000 A\n100 0 3 A\n"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);

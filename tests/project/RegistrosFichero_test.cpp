@@ -443,7 +443,7 @@ TEST_F(RegistrosFichero, ReplacingARecordIsOneRewriteInOrderOrInPlace) {
   ASSERT_EQ(ReemplazarRegistro("\\b.bse", TIPO_FICHERO_BASES, sizeof z, 0, &z, CompararBases), 1);
   // The other bases keep their lines, and the new one the numbers it shares with the base it
   // replaces as they were written.
-  EXPECT_EQ(ReadDeviceFile("\\b.bse"), "B 2 4 10 1\nc 3 6 10 1 fin\nz 9.000 18.000 10 1 \n");
+  EXPECT_EQ(ReadDeviceFile("\\b.bse"), "B 2 4 10 1\nc 3 6 10 1 fin\nz 9.000 18.000 10 1\n");
   // Points: point n's own line (the header row is no point), every other line as it stands
   // (comments, CR LF).
   const std::string puntos = "* obra\r\n1 1 1 1 EJE\r\nNombre X Y\r\n2 2 2 2 BORDE\tMEDIDO\r\n";
@@ -457,7 +457,7 @@ TEST_F(RegistrosFichero, ReplacingARecordIsOneRewriteInOrderOrInPlace) {
   // A header row of a bases file is no base: it stays where it is.
   WriteDeviceFile("\\c.bse", "Nombre X Y Z K\na 1 2 10 1\n");
   EXPECT_EQ(ReemplazarRegistro("\\c.bse", TIPO_FICHERO_BASES, sizeof z, 0, &z, CompararBases), 1);
-  EXPECT_EQ(ReadDeviceFile("\\c.bse"), "Nombre X Y Z K\nz 9.000 18.000 10 1 \n");
+  EXPECT_EQ(ReadDeviceFile("\\c.bse"), "Nombre X Y Z K\nz 9.000 18.000 10 1\n");
   // No record n, a file whose record lines count whether they parse or not with a line that
   // does not, or a rewrite that stops part-way: 0 and the file as it was.
   EXPECT_EQ(ReemplazarRegistro("\\p.pun", TIPO_FICHERO_PUNTOS, sizeof nuevo, 2, &nuevo, nullptr),

@@ -419,10 +419,10 @@ TEST_F(ConjuntoTransversales, ReplacingASectionRewritesTheFileSortedWithAMatchin
   nuevos.Anadir(Punto(120.0004, 6, 11.6, "B"));
   nuevos.Anadir(Punto(120.0004, -6, 11.1, "A"));
   ASSERT_EQ(conjunto.ReemplazarSeccion(nuevos, 0.0, "\\s.tra"), 1);
-  // The new lines in the file's layout, each number with the decimals it needs.
+  // The new lines in the file's layout "%8.3lf %8.3lf %8.3lf %s".
   EXPECT_EQ(ReadDeviceFile("\\s.tra"),
             " 100.000   -5.000   10.000 1\n 100.000    5.000   10.500 1\n"
-            "120.0004   -6.000   11.100 A\n120.0004    6.000   11.600 B\n"
+            " 120.000   -6.000   11.100 A\n 120.000    6.000   11.600 B\n"
             " 140.000    0.000   12.000 0\n");
   // The object holds the new vertices and the index of the new file, and the index
   // file on disk reads each section back.
@@ -438,7 +438,7 @@ TEST_F(ConjuntoTransversales, ReplacingASectionRewritesTheFileSortedWithAMatchin
   nuevos.Vaciar();
   ASSERT_EQ(conjunto.ReemplazarSeccion(nuevos, 100.0, "\\s.tra"), 1);
   EXPECT_EQ(ReadDeviceFile("\\s.tra"),
-            "120.0004   -6.000   11.100 A\n120.0004    6.000   11.600 B\n"
+            " 120.000   -6.000   11.100 A\n 120.000    6.000   11.600 B\n"
             " 140.000    0.000   12.000 0\n");
   ASSERT_EQ(otro.LeerIndice("\\s.tra"), 1);
   EXPECT_EQ(otro.NumSecciones(), 2);

@@ -1,5 +1,6 @@
 // Renumbering of the points of a cross-section file: the check on the first section and
-// the rewrite that gives every section the codes 0 (axis), 1, 2 ... outward on each side.
+// the rewrite that gives every section the codes 0 (axis), 1, 2 ... outward on each side, each
+// line taking its code with its numbers as the file wrote them.
 #include "roadmodel/RenumeracionTransversales.h"
 
 #include <gtest/gtest.h>
@@ -75,15 +76,15 @@ TEST_F(Renumeracion, SectionsWithAnAxisPointGetZeroAndCodesOutward) {
   WriteDeviceFile("\\obra\\s.tmp", "an older copy");
   ASSERT_EQ(RenumerarPuntosSecciones("\\obra\\s.tra"), 1);
   EXPECT_EQ(ReadDeviceFile("\\obra\\s.tra"),
-            " 100.000   -7.000   10.100 2\n"
-            " 100.000   -3.500   10.200 1\n"
-            " 100.000    0.000   10.300 0\n"
-            " 100.000    3.500   10.200 1\n"
-            " 100.000    7.000   10.100 2\n"
-            " 120.500   -2.000   11.000 1\n"
-            " 120.500    0.000   11.100 0\n"
-            " 120.500    2.000   11.000 1\n"
-            " 120.500    4.000   12.000 2\n");
+            "100 -7 10.1 2\n"
+            "100 -3.5 10.2 1\n"
+            "100 0 10.3 0\n"
+            "100 3.5 10.2 1\n"
+            "100 7 10.1 2\n"
+            "120.5 -2 11 1\n"
+            "120.5 0 11.1 0\n"
+            "120.5 2 11 1\n"
+            "120.5 4 12 2\n");
   // The file as it was stays beside it; the index of the old file is gone.
   EXPECT_EQ(ReadDeviceFile("\\obra\\s.tmp"), original);
   EXPECT_FALSE(platform::FileExists("\\obra\\s.bin"));
@@ -99,11 +100,11 @@ TEST_F(Renumeracion, SectionsWithoutAnAxisPointAreNumberedOnEachSide) {
   WriteDeviceFile("\\s.tra", "100 -5 10\n100 4 10.5\n100 8 11\n200 -9 1\n200 -3 2\n");
   ASSERT_EQ(RenumerarPuntosSecciones("\\s.tra"), 1);
   EXPECT_EQ(ReadDeviceFile("\\s.tra"),
-            " 100.000   -5.000   10.000 1\n"
-            " 100.000    4.000   10.500 1\n"
-            " 100.000    8.000   11.000 2\n"
-            " 200.000   -9.000    1.000 2\n"
-            " 200.000   -3.000    2.000 1\n");
+            "100 -5 10 1\n"
+            "100 4 10.5 1\n"
+            "100 8 11 2\n"
+            "200 -9 1 2\n"
+            "200 -3 2 1\n");
 }
 
 TEST_F(Renumeracion, EveryPointIsWrittenExactlyOnce) {
@@ -117,18 +118,18 @@ TEST_F(Renumeracion, EveryPointIsWrittenExactlyOnce) {
                   "100 6 10.4\n");
   ASSERT_EQ(RenumerarPuntosSecciones("\\s.tra"), 1);
   EXPECT_EQ(ReadDeviceFile("\\s.tra"),
-            " 100.000   -3.000   10.000 1\n"
-            " 100.000    0.000   10.100 0\n"
-            " 100.000    0.000   10.200 1\n"
-            " 100.000    4.000   10.300 2\n"
-            " 100.000    6.000   10.400 3\n"
-            " 120.000    0.005   11.000 0\n"
-            " 120.000    3.000   11.500 1\n"
-            " 140.000   -7.000   12.400 2\n"
-            " 140.000   -3.500   12.300 1\n"
-            " 140.000    0.000   12.100 0\n"
-            " 140.000    3.500   12.000 1\n"
-            " 140.000    7.000   12.200 2\n");
+            "100 -3 10 1\n"
+            "100 0 10.1 0\n"
+            "100 0 10.2 1\n"
+            "100 4 10.3 2\n"
+            "100 6 10.4 3\n"
+            "120 0.005 11 0\n"
+            "120 3 11.5 1\n"
+            "140 -7 12.4 2\n"
+            "140 -3.5 12.3 1\n"
+            "140 0 12.1 0\n"
+            "140 3.5 12 1\n"
+            "140 7 12.2 2\n");
   EXPECT_EQ(SeccionesSinNumerar("\\s.tra"), 0);
 }
 
@@ -136,8 +137,8 @@ TEST_F(Renumeracion, AFailedRewriteLeavesTheFileAsItWas) {
   const std::string original = "100 -7 1\n100 0 1\n100 7 1\n";
   WriteDeviceFile("\\s.tra", original);
   {
-    // Room for the copy but not for the rewritten file, whose lines are wider.
-    testsupport::ScopedWriteLimit limite(original.size() + 10);
+    // Room for the copy but not for the rewritten file, whose lines take their codes.
+    testsupport::ScopedWriteLimit limite(original.size() + 2);
     EXPECT_EQ(RenumerarPuntosSecciones("\\s.tra"), 0);
   }
   EXPECT_EQ(ReadDeviceFile("\\s.tra"), original);

@@ -370,7 +370,8 @@ TEST_F(VistaSeccionTest, NothingToShowIsToldAndClosesTheView) {
 
 // The editor: accepted unchanged or cancelled after changes, the file keeps its bytes (a
 // file in another layout included); accepted with changes, only the section's changed and
-// new vertices are written (sorted, every number with its own decimals), every other line
+// new vertices are written (sorted; a changed vertex's line keeps every number not edited as
+// it was written, a new vertex in the file's layout), every other line
 // keeps its bytes, and the index is rebuilt; emptied, the section leaves the file and the
 // view shows the nearer neighbour with picking and editing off.
 TEST_F(VistaSeccionTest, TheSectionEditorWritesOnlyAChange) {
@@ -417,7 +418,7 @@ TEST_F(VistaSeccionTest, TheSectionEditorWritesOnlyAChange) {
   EXPECT_EQ(vertices120, 4);
   EXPECT_EQ(ReadDeviceFile(kTransversales),
             "100 -10 12 TIL\n100 0 10.1 EJE\n100 10 12 TDR\n"
-            " 120.000   -5.000   10.450 BIL\n 120.000   -2.250   10.550 CUNETA\n"
+            "120.000   -5.0000   10.450 BIL\n 120.000   -2.250   10.550 CUNETA\n"
             "120.000 0.000 10.6 EJE\n120.000    5.1234   10.400 BDR\n140.000 0.000 11.000 EJE\n");
   // The index is the file's own again: three sections, 120 read through it.
   CConjuntoTransversales indice;

@@ -4,8 +4,8 @@
 // saved with one record changed only that record's line changes, and in it only what changed
 // (a number the user did not edit keeps the digits it was written with). The tables, the list
 // screen, the point tools, the traverse, the set-up's new base, the code database and its
-// symbology, the record insertion and replacement, the field book's edits and the alignment's
-// chainage check.
+// symbology, the record insertion and replacement, the field book's edits, the alignment's
+// chainage check and every writer of the cross-section file.
 #include "tests/shell/EscriturasFichero.h"
 
 #include <cstring>
@@ -27,6 +27,11 @@
 #include "resources/dialogos/CalculoEstaciones.h"
 #include "resources/dialogos/GirarPuntos.h"
 #include "resources/dialogos/Listado.h"
+#include "resources/dialogos/VistaSeccionReplanteo.h"
+#include "roadmodel/ConjuntoTransversales.h"
+#include "roadmodel/RenumeracionTransversales.h"
+#include "roadstakeout/DlgVistaSeccionReplanteo.h"
+#include "roadstakeout/TransversalActual.h"
 #include "setup/pantallas/LecturasBases.h"
 #include "shell/ConversionesDatos.h"
 #include "tools/DlgCalculoPoligonal.h"
@@ -190,6 +195,41 @@ const std::string kCodigos =
     "FAROLA\t  4\tP\tURBANO\t 2,5\t\t0.000\n"
     "MURO\t  3\tL\tOBRA\t  7\t\t0.000\n";
 
+// A header row, a comment, section 120 with a comment inside and a vertex whose elevation
+// has four decimals, a record refused for its decimal commas standing for section 140, and
+// the last good record without a line end.
+const std::string kTransversales =
+    "PK DESPL COTA CODIGO\n"
+    "* eje 1, tramo norte\n"
+    " 100.000   -5.000   10.000 1\n"
+    "100 5 10.5 1\n"
+    "* seccion 120 revisada\n"
+    " 120.000   -5.000   11.000 1\n"
+    " 120.000    0.000  11.2345 EJE\n"
+    " 120.000    5.000   11.500 1\n"
+    "140.000 0,000 11,000 EJE\n"
+    " 160.000    0.000   12.000 0";
+// The record every changing save changes: its code, the other numbers as they were.
+const std::string kEje120 = " 120.000    0.000  11.2345 EJE";
+const std::string kEje120Cambiado = " 120.000    0.000  11.2345 EJE2";
+
+// The same lines ended by CR LF, as a desktop editor leaves them.
+std::string ConCrLf(const std::string& texto) {
+  std::string crlf;
+  for (char c : texto) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return crlf;
+}
+
+// The first section has no codes: the renumbering gives them, and only those lines change.
+const std::string kSinNumerar =
+    " 100.000   -5.000  10.0005\n"
+    "* bordes sin codigo\n"
+    " 100.000    0.000   10.100\n"
+    " 100.000    5.000   10.200\n"
+    "NOTA revisar el talud\n"
+    " 120.000 -5,000 11 1\n"
+    " 120.000    0.000   11.000 0\n";
+
 // ---- The steps of the screens ----------------------------------------------------------
 
 // The list screen's rows, pixels (the list control's font on the display).
@@ -287,6 +327,88 @@ int Poligonal(int ida, bool grabar, std::string* caja) {
   const int resultado = static_cast<int>(pantalla.DoModal());
   if (!user.Finish()) return 0;
   return !grabar || resultado == IDOK ? 1 : 0;
+}
+
+RegPuntoTransversal* BuscarVertice(CVectorBloques<RegPuntoTransversal>& lista, double pk,
+                                   double desplazamiento) {
+  for (int i = 0; i < lista.ObtenerNumElementos(); ++i) {
+    RegPuntoTransversal* v = lista.ObtenerElemento(i);
+    if (v->pk == pk && v->desplazamiento == desplazamiento) return v;
+  }
+  return nullptr;
+}
+
+// The cross-section table after OK, with the code cell of vertex (120, 0) typed over when
+// asked.
+int GrabarTablaTransversales(const std::string& fichero, bool cambiar, std::string* caja) {
+  CTablaTransversales tabla(fichero.c_str());
+  if (cambiar) {
+    const RegPuntoTransversal* eje = BuscarVertice(tabla.conjunto.vertices, 120, 0);
+    if (!eje) return 0;
+    tabla.FijarCelda(static_cast<int>(eje - tabla.conjunto.vertices.ObtenerElemento(0)), 3, "EJE2");
+  }
+  tabla.aceptada = 1;
+  return SinPantalla([&] { return tabla.Guardar(); }, caja);
+}
+
+// The road stake-out's section view opened at 120 on the project's alignment (a straight from
+// (1000, 2000) due east to 300), its section editor run
+// (changing vertex (120, 0)'s code when asked) and the view left.
+bool g_cambiarEnEditor = false;
+int EditorCambiaCodigo(CVectorBloques<RegPuntoTransversal>* seccion) {
+  if (g_cambiarEnEditor) {
+    RegPuntoTransversal* eje = BuscarVertice(*seccion, 120, 0);
+    if (eje) std::strcpy(eje->codigo, "EJE2");
+  }
+  return 1;
+}
+int GrabarEnVistaSeccion(const std::string& fichero, bool cambiar, std::string* caja) {
+  platform::ReplaceFileContents(FicheroDe(COMPONENTE_EJE).c_str(),
+                                "0.000 1000.000 2000.000 100.0000 0.000 0.000\n"
+                                "300.000 1300.000 2000.000 100.0000 0.000 0.000\n");
+  RegConfiguracion configuracion = g_Configuracion.Copia();
+  configuracion.prolongarEje = 0;
+  g_Configuracion.Fijar(configuracion);
+  FijarRutaTransversalActual(fichero.c_str());
+  g_cambiarEnEditor = cambiar;
+  FijarEditorSeccionTransversal(&EditorCambiaCodigo);
+  CDlgVistaSeccionReplanteo vista;
+  vista.FijarPkPedido(120);
+  ScriptedUser user;
+  user.Start([](ScriptedUser& u) {
+    HWND ventana = u.WaitForTemplate(IDD_VISTA_SECCION_REPLANTEO);
+    auto* v = dynamic_cast<CDlgVistaSeccionReplanteo*>(CWnd::FromHandlePermanent(ventana));
+    if (!v) return u.Fail("not the cross-section view");
+    u.WaitFor([v] { return !v->Ocupado(); }, "the view prepared");
+    u.TapAt(39 + 18, 10);
+    u.ChooseMenuEntry(ObtenerMensaje(0, 9, 124));
+    u.Settle();
+    u.SavePng("vista_seccion_reescrita.png");
+    u.TapAt(18, 10);
+  });
+  const int cerrada = vista.DoModal() == IDCANCEL;
+  FijarEditorSeccionTransversal(nullptr);
+  FijarRutaTransversalActual("");
+  const bool terminada = user.Finish();
+  if (!terminada) *caja = "the section view did not end";
+  return terminada && cerrada ? 1 : 0;
+}
+
+// The survey stores section 120 again, as read (with vertex (120, 0)'s code changed when
+// asked).
+int ReemplazarSeccion120(const std::string& fichero, bool cambiar, std::string* caja) {
+  CConjuntoTransversales leido;
+  if (leido.Leer(fichero.c_str()) <= 0) return 0;
+  CVectorBloques<RegPuntoTransversal> seccion(128);
+  for (int i = 0; i < leido.vertices.ObtenerNumElementos(); ++i)
+    if (leido.vertices.ObtenerElemento(i)->pk == 120)
+      seccion.Anadir(*leido.vertices.ObtenerElemento(i));
+  RegPuntoTransversal* eje = BuscarVertice(seccion, 120, 0);
+  if (!eje) return 0;
+  if (cambiar) std::strcpy(eje->codigo, "EJE2");
+  CConjuntoTransversales conjunto;
+  return SinPantalla([&] { return conjunto.ReemplazarSeccion(seccion, 120, fichero.c_str()); },
+                     caja);
 }
 
 // ---- The rows --------------------------------------------------------------------------
@@ -539,6 +661,58 @@ std::vector<EscrituraFichero> Filas() {
                             "50.000\t550.000\t1000.000\t100.0000\t0.000\t20.000\n"
                             "        85.000\t      569.680\t      976.435\t  211.4085\t     "
                             "0.000\t   20.000")});
+  // ---- The cross-section file: its table, the stake-out's section view, the insertion of a
+  // vertex, the surveyed section's replacement and the renumbering a file gets when it joins
+  // the project (an insertion always adds its line, a renumbering always renumbers).
+  const std::string transversales = FicheroDe(COMPONENTE_TRANSVERSALES);
+  const std::string eje120Cambiado = Cambiado(kTransversales, kEje120, kEje120Cambiado);
+  filas.push_back({"TablaTransversales", transversales, kTransversales,
+                   [transversales](bool cambiar, std::string* caja) {
+                     return GrabarTablaTransversales(transversales, cambiar, caja);
+                   },
+                   eje120Cambiado});
+  filas.push_back({"TablaTransversalesCrLf", transversales, ConCrLf(kTransversales),
+                   [transversales](bool cambiar, std::string* caja) {
+                     return GrabarTablaTransversales(transversales, cambiar, caja);
+                   },
+                   ConCrLf(eje120Cambiado)});
+  filas.push_back({"VistaSeccion", transversales, kTransversales,
+                   [transversales](bool cambiar, std::string* caja) {
+                     return GrabarEnVistaSeccion(transversales, cambiar, caja);
+                   },
+                   eje120Cambiado});
+  filas.push_back({"InsertarTransversal", transversales, kTransversales,
+                   [transversales](bool cambiar, std::string* caja) {
+                     if (!cambiar) return -1;
+                     RegPuntoTransversal v{};
+                     v.pk = 120;
+                     v.desplazamiento = 2.5;
+                     v.cota = 11.3;
+                     std::strcpy(v.codigo, "X");
+                     return SinPantalla(
+                         [&] {
+                           return InsertarRegistro(transversales.c_str(),
+                                                   TIPO_FICHERO_TRANSVERSALES, sizeof v, &v,
+                                                   CompararPuntosTransversales);
+                         },
+                         caja);
+                   },
+                   Cambiado(kTransversales, kEje120, kEje120 + "\n 120.000    2.500   11.300 X")});
+  filas.push_back({"SeccionLevantada", transversales, kTransversales,
+                   [transversales](bool cambiar, std::string* caja) {
+                     return ReemplazarSeccion120(transversales, cambiar, caja);
+                   },
+                   eje120Cambiado});
+  filas.push_back({"RenumerarTransversales", transversales, kSinNumerar,
+                   [transversales](bool cambiar, std::string* caja) {
+                     if (!cambiar) return -1;
+                     return SinPantalla(
+                         [&] { return RenumerarPuntosSecciones(transversales.c_str()); }, caja);
+                   },
+                   Cambiado(Cambiado(Cambiado(kSinNumerar, " 100.000   -5.000  10.0005",
+                                              " 100.000   -5.000  10.0005 1"),
+                                     " 100.000    0.000   10.100", " 100.000    0.000   10.100 0"),
+                            " 100.000    5.000   10.200", " 100.000    5.000   10.200 1")});
   return filas;
 }
 

@@ -309,7 +309,7 @@ TEST_F(CalculoEstacionesTest, AnEditedObservationRewritesTheFieldBookAndTheCheck
   std::string libro = Fixture("poligonal.lea", "tools");
   const std::string vieja = "E P1 50.0000 99.2043462843 100.010 1.500\n";
   ASSERT_NE(libro.find(vieja), std::string::npos);
-  libro.replace(libro.find(vieja), vieja.size(), "E P1 50.0000 99.2043462843 100.030 1.500 \n");
+  libro.replace(libro.find(vieja), vieja.size(), "E P1 50.0000 99.2043462843 100.030 1.500\n");
   EXPECT_EQ(ReadDeviceFile(kLibro), libro);
   EXPECT_EQ(ReadDeviceFile(kBases), Fixture("poligonal.bse", "tools"));
 }

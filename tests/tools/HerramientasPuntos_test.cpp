@@ -331,7 +331,7 @@ TEST_F(HerramientasPuntosTest, AnAbsoluteShiftFromOrToAnUnsetHeightLeavesTheHeig
     EXPECT_EQ(caja, ObtenerMensaje(0, 4, 79));
     EXPECT_EQ(ReadDeviceFile(kPuntos),
               "1 20.000 -10.000 -99999999.000 EJE\tinicio\n"
-              "2 120.000 190.000 -99999999.000 BORDE, eje \n"
+              "2 120.000 190.000 -99999999.000 BORDE, eje\n"
               "12A 105.000 205.000 11.000 ARQUETA\tpozo\n"
               "12 0.000 0.000 0.000 farola \n"
               "A12 50.000 50.000 5.000 muro\tviejo\n"

@@ -13,7 +13,6 @@
 #include "core/CatalogoMensajes.h"
 #include "core/Textos.h"
 #include "platform/ui/afxwin.h"
-#include "project/ReescrituraTransversales.h"
 
 namespace {
 
@@ -290,7 +289,7 @@ void CTablaTransversales::FijarCelda(int fila, int columna, const char* texto) {
     return;
   }
   AjustarTextoALinea(&rejilla, fila, 3, v->codigo,
-                     [v] { return LargoLinea(v, FormatearPuntoTransversalExacto); });
+                     [v] { return LargoLinea(v, FormatearPuntoTransversal); });
 }
 
 void CTablaTransversales::AnadirFila() {

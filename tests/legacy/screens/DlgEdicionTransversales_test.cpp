@@ -82,11 +82,12 @@ TEST_F(EdicionTransversalesTest, OkWritesTheEditedSetAndBothCancelsWriteNothing)
     EXPECT_FALSE(anterior);
     EXPECT_TRUE(siguiente);
     EXPECT_EQ(tercero, "100.000 5.000 97.500 BORDE");
-    // Only the changed vertex's line is written again, in the file's own format "%8.3lf
-    // %8.3lf %8.3lf %s"; every other line keeps its bytes.
+    // Only the changed vertex's line is written again, its edited elevation as the file's
+    // format writes it ("%.3lf"), the rest of the line as it was; every other line keeps
+    // its bytes.
     const std::string escrito =
         "100.000   -5.000   98.000 PIE\n100.000    0.000  100.000 EJE\n"
-        " 100.000    5.000   97.500 BORDE\n200.000    0.000  101.000 EJE\n";
+        "100.000    5.000   97.500 BORDE\n200.000    0.000  101.000 EJE\n";
     EXPECT_EQ(ReadDeviceFile(kTransversales),
               caso.salida == OK ? escrito : FixtureAntigua("obra.tra"));
   }
@@ -219,12 +220,12 @@ TEST_F(EdicionTransversalesTest, CodesWithBlanksCommentsAndUnreadableLinesSurviv
       {"comments",
        "* obra de prueba\n100.000 -5.000 98.000 PIE IZQ\n"
        "  * revisado\n100.000 0.000 100.000 EJE\n",
-       "* obra de prueba\n 100.000   -5.000   97.000 PIE IZQ\n"
+       "* obra de prueba\n100.000 -5.000 97.000 PIE IZQ\n"
        "  * revisado\n100.000 0.000 100.000 EJE\n"},
       {"unreadable lines",
        "100.000 -5.000 98.000 PIE IZQ\nPK DESPL COTA\n"
        "100.000 0.000 100.000 EJE\n100.000 5.000 abc BORDE\n",
-       " 100.000   -5.000   97.000 PIE IZQ\nPK DESPL COTA\n"
+       "100.000 -5.000 97.000 PIE IZQ\nPK DESPL COTA\n"
        "100.000 0.000 100.000 EJE\n100.000 5.000 abc BORDE\n"},
   };
   for (const Caso& caso : casos) {
