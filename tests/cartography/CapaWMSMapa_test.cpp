@@ -173,12 +173,22 @@ TEST_F(CapaWMSMapa, EveryThirdFailedRequestIsReportedAndHidesTheLayer) {
     servidor.Responder("/wms", caso.respuesta);
     vista->EliminarCapas();
     CCapaWMSMapa* capa = Crear();
+    // Every drawing after a failure asks again. Waiting for that request after each drawing
+    // makes each drawing count exactly one failed request, whether or not the server answers
+    // before the test draws again.
+    capa->Dibujar(*vista);
+    EsperarDescarga(*capa);
+    const auto falla = [&] {
+      const Lineas lineas = Dibujado(*capa);
+      EsperarDescarga(*capa);
+      return lineas;
+    };
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
-      EXPECT_TRUE(DibujadoTrasDescarga(*capa).empty());
-      EXPECT_TRUE(DibujadoTrasDescarga(*capa).empty());
+      EXPECT_TRUE(falla().empty());
+      EXPECT_TRUE(falla().empty());
       EXPECT_TRUE(Cuadros().empty());
       EXPECT_TRUE(CapaVisible());
-      EXPECT_TRUE(DibujadoTrasDescarga(*capa).empty());
+      EXPECT_TRUE(falla().empty());
       EXPECT_EQ(Cuadros(), std::vector<std::string>{caso.texto});
       EXPECT_FALSE(CapaVisible());
       EXPECT_EQ(capa->ObtenerFallos(), 0);
